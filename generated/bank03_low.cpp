@@ -1708,8 +1708,8 @@ void func_03_6606(gb_context* ctx) { test_box_cells_in_range(ctx); }
 void func_03_6615(gb_context* ctx) { test_box_cells_in_range(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region camera_setup_region: bank 0x03, 83 instruction(s) in 1 routine(s):
-//   set_camera_position          0x5AD9-0x5B72  reconstructed
+// Region camera_setup_region: bank 0x03, 106 instruction(s) in 1 routine(s):
+//   set_camera_position          0x5AD9-0x5B91  reconstructed
 // ---------------------------------------------------------------------------
 void func_03_5ad9(gb_context* ctx) { camera_setup_region(ctx); }
 static void camera_setup_region(gb_context* ctx) {
@@ -1779,12 +1779,12 @@ static void camera_setup_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5AE7: L_5AE7: {
-        // JR Z,3
+        // JR Z,4
         GBRT_COUNT_NATIVE(364);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5AEC, 12);
+            gbrt_timed_jump(ctx, 0x5AED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[364] && gb_rom_bank_of(ctx, 0x5AEC) == 0x03) goto L_5AEC;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x5AED) == 0x03) goto L_5AED;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AE9, 8);
@@ -1792,381 +1792,418 @@ static void camera_setup_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5AE9: L_5AE9: {
-        // LD DE,0x0000
+        // LD D,0x00
         GBRT_COUNT_NATIVE(364);
-        ctx->de = 0x0000;
-        ctx->pc = 0x5AEC;
-        gb_tick(ctx, 12);
+        ctx->d = 0x00;
+        ctx->pc = 0x5AEB;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5AEC: L_5AEC: {
-        // LD A,E
+    case 0x5AEB: L_5AEB: {
+        // LD E,0x00
         GBRT_COUNT_NATIVE(364);
-        ctx->a = ctx->e;
+        ctx->e = 0x00;
         ctx->pc = 0x5AED;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5AED: L_5AED: {
-        // LD (0xC0B8),A
+        // LD A,E
         GBRT_COUNT_NATIVE(364);
-        gb_timed_fast_write8(ctx, 0xC0B8, ctx->a, 16);
-        ctx->pc = 0x5AF0;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5AF0: L_5AF0: {
-        // LD A,D
-        GBRT_COUNT_NATIVE(364);
-        ctx->a = ctx->d;
-        ctx->pc = 0x5AF1;
+        ctx->a = ctx->e;
+        ctx->pc = 0x5AEE;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5AF1: L_5AF1: {
-        // LD (0xC0B9),A
+    case 0x5AEE: L_5AEE: {
+        // LD (0xC0B8),A
         GBRT_COUNT_NATIVE(364);
-        gb_timed_fast_write8(ctx, 0xC0B9, ctx->a, 16);
-        ctx->pc = 0x5AF4;
+        gb_timed_fast_write8(ctx, 0xC0B8, ctx->a, 16);
+        ctx->pc = 0x5AF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5AF4: L_5AF4: {
+    case 0x5AF1: L_5AF1: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = ctx->d;
+        ctx->pc = 0x5AF2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AF2: L_5AF2: {
+        // LD (0xC0B9),A
+        GBRT_COUNT_NATIVE(364);
+        gb_timed_fast_write8(ctx, 0xC0B9, ctx->a, 16);
+        ctx->pc = 0x5AF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AF5: L_5AF5: {
         // CALL 0x14B3
         GBRT_COUNT_NATIVE(364);
-        gbrt_timed_call(ctx, 0x14B3, 0x5AF7);
+        gbrt_timed_call(ctx, 0x14B3, 0x5AF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
         return;
     }
-    case 0x5AF7: L_5AF7: {
+    case 0x5AF8: L_5AF8: {
         // SLA E
         GBRT_COUNT_NATIVE(364);
         ctx->e = gb_sla(ctx, ctx->e);
-        ctx->pc = 0x5AF9;
+        ctx->pc = 0x5AFA;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5AF9: L_5AF9: {
+    case 0x5AFA: L_5AFA: {
         // RL D
         GBRT_COUNT_NATIVE(364);
         ctx->d = gb_rl(ctx, ctx->d);
-        ctx->pc = 0x5AFB;
+        ctx->pc = 0x5AFC;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5AFB: L_5AFB: {
-        // LD HL,0xC4B7
+    case 0x5AFC: L_5AFC: {
+        // LD A,E
         GBRT_COUNT_NATIVE(364);
-        ctx->hl = 0xC4B7;
-        ctx->pc = 0x5AFE;
-        gb_tick(ctx, 12);
+        ctx->a = ctx->e;
+        ctx->pc = 0x5AFD;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5AFE: L_5AFE: {
-        // ADD HL,DE
+    case 0x5AFD: L_5AFD: {
+        // ADD A,0xB7
         GBRT_COUNT_NATIVE(364);
-        gb_add16(ctx, ctx->de);
+        gb_add8(ctx, 0xB7);
         ctx->pc = 0x5AFF;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5AFF: L_5AFF: {
-        // LD A,(HL+)
+        // LD L,A
         GBRT_COUNT_NATIVE(364);
-        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->l = ctx->a;
         ctx->pc = 0x5B00;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B00: L_5B00: {
-        // ADD A,0x35
-        GBRT_COUNT_NATIVE(364);
-        gb_add8(ctx, 0x35);
-        ctx->pc = 0x5B02;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B02: L_5B02: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(364);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5B03;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B03: L_5B03: {
-        // LD A,(HL)
+    case 0x5B00: L_5B00: {
+        // LD A,D
         GBRT_COUNT_NATIVE(364);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5B04;
+        ctx->a = ctx->d;
+        ctx->pc = 0x5B01;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B04: L_5B04: {
-        // ADC A,0xC8
+    case 0x5B01: L_5B01: {
+        // ADC A,0xC4
         GBRT_COUNT_NATIVE(364);
-        gb_adc8(ctx, 0xC8);
-        ctx->pc = 0x5B06;
+        gb_adc8(ctx, 0xC4);
+        ctx->pc = 0x5B03;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B06: L_5B06: {
+    case 0x5B03: L_5B03: {
         // LD H,A
         GBRT_COUNT_NATIVE(364);
         ctx->h = ctx->a;
+        ctx->pc = 0x5B04;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B04: L_5B04: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x5B05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B05: L_5B05: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(364);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5B06;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B06: L_5B06: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(364);
+        ctx->l = ctx->a;
         ctx->pc = 0x5B07;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B07: L_5B07: {
-        // LD L,C
+        // LD A,L
         GBRT_COUNT_NATIVE(364);
-        ctx->l = ctx->c;
+        ctx->a = ctx->l;
         ctx->pc = 0x5B08;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B08: L_5B08: {
-        // LD A,(0xC0BA)
+        // ADD A,0x35
         GBRT_COUNT_NATIVE(364);
-        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
+        gb_add8(ctx, 0x35);
+        ctx->pc = 0x5B0A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B0A: L_5B0A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(364);
+        ctx->l = ctx->a;
         ctx->pc = 0x5B0B;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B0B: L_5B0B: {
-        // SUB 0x20
+        // LD A,H
         GBRT_COUNT_NATIVE(364);
-        gb_sub8(ctx, 0x20);
-        ctx->pc = 0x5B0D;
-        gb_tick(ctx, 8);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5B0C;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B0D: L_5B0D: {
-        // LD E,A
+    case 0x5B0C: L_5B0C: {
+        // ADC A,0xC8
         GBRT_COUNT_NATIVE(364);
-        ctx->e = ctx->a;
+        gb_adc8(ctx, 0xC8);
         ctx->pc = 0x5B0E;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B0E: L_5B0E: {
-        // LD A,(0xC0BB)
+        // LD H,A
         GBRT_COUNT_NATIVE(364);
-        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
-        ctx->pc = 0x5B11;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B11: L_5B11: {
-        // SBC A,0x00
-        GBRT_COUNT_NATIVE(364);
-        gb_sbc8(ctx, 0x00);
-        ctx->pc = 0x5B13;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B13: L_5B13: {
-        // LD D,A
-        GBRT_COUNT_NATIVE(364);
-        ctx->d = ctx->a;
-        ctx->pc = 0x5B14;
+        ctx->h = ctx->a;
+        ctx->pc = 0x5B0F;
         gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B0F: L_5B0F: {
+        // LD A,(0xC0BA)
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
+        ctx->pc = 0x5B12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B12: L_5B12: {
+        // SUB 0x20
+        GBRT_COUNT_NATIVE(364);
+        gb_sub8(ctx, 0x20);
+        ctx->pc = 0x5B14;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B14: L_5B14: {
-        // BIT 7,A
+        // LD E,A
         GBRT_COUNT_NATIVE(364);
-        gb_bit(ctx, 7, ctx->a);
-        ctx->pc = 0x5B16;
-        gb_tick(ctx, 8);
+        ctx->e = ctx->a;
+        ctx->pc = 0x5B15;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B16: L_5B16: {
-        // JR Z,3
+    case 0x5B15: L_5B15: {
+        // LD A,(0xC0BB)
         GBRT_COUNT_NATIVE(364);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5B1B, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[364] && gb_rom_bank_of(ctx, 0x5B1B) == 0x03) goto L_5B1B;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5B18, 8);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
+        ctx->pc = 0x5B18;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B18: L_5B18: {
-        // LD DE,0x0000
+        // SBC A,0x00
         GBRT_COUNT_NATIVE(364);
-        ctx->de = 0x0000;
-        ctx->pc = 0x5B1B;
-        gb_tick(ctx, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B1B: L_5B1B: {
-        // LD A,E
-        GBRT_COUNT_NATIVE(364);
-        ctx->a = ctx->e;
-        ctx->pc = 0x5B1C;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B1C: L_5B1C: {
-        // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(364);
-        gb_timed_fast_write8(ctx, 0xC0BA, ctx->a, 16);
-        ctx->pc = 0x5B1F;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B1F: L_5B1F: {
-        // LD A,D
-        GBRT_COUNT_NATIVE(364);
-        ctx->a = ctx->d;
-        ctx->pc = 0x5B20;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B20: L_5B20: {
-        // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(364);
-        gb_timed_fast_write8(ctx, 0xC0BB, ctx->a, 16);
-        ctx->pc = 0x5B23;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B23: L_5B23: {
-        // CALL 0x14B3
-        GBRT_COUNT_NATIVE(364);
-        gbrt_timed_call(ctx, 0x14B3, 0x5B26);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
-        return;
-    }
-    case 0x5B26: L_5B26: {
-        // ADD HL,DE
-        GBRT_COUNT_NATIVE(364);
-        gb_add16(ctx, ctx->de);
-        ctx->pc = 0x5B27;
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x5B1A;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B27: L_5B27: {
-        // LD D,H
+    case 0x5B1A: L_5B1A: {
+        // LD D,A
         GBRT_COUNT_NATIVE(364);
-        ctx->d = ctx->h;
-        ctx->pc = 0x5B28;
+        ctx->d = ctx->a;
+        ctx->pc = 0x5B1B;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B28: L_5B28: {
-        // LD E,L
+    case 0x5B1B: L_5B1B: {
+        // BIT 7,A
         GBRT_COUNT_NATIVE(364);
-        ctx->e = ctx->l;
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5B1D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B1D: L_5B1D: {
+        // JP Z,0x5B24
+        GBRT_COUNT_NATIVE(364);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5B24, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x5B24) == 0x03) goto L_5B24;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5B20, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B20: L_5B20: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(364);
+        ctx->d = 0x00;
+        ctx->pc = 0x5B22;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B22: L_5B22: {
+        // LD E,0x00
+        GBRT_COUNT_NATIVE(364);
+        ctx->e = 0x00;
+        ctx->pc = 0x5B24;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B24: L_5B24: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = ctx->e;
+        ctx->pc = 0x5B25;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B25: L_5B25: {
+        // LD (0xC0BA),A
+        GBRT_COUNT_NATIVE(364);
+        gb_timed_fast_write8(ctx, 0xC0BA, ctx->a, 16);
+        ctx->pc = 0x5B28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B28: L_5B28: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = ctx->d;
         ctx->pc = 0x5B29;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B29: L_5B29: {
-        // LD A,(0xC0BA)
+        // LD (0xC0BB),A
         GBRT_COUNT_NATIVE(364);
-        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
+        gb_timed_fast_write8(ctx, 0xC0BB, ctx->a, 16);
         ctx->pc = 0x5B2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B2C: L_5B2C: {
-        // AND 0xF0
+        // CALL 0x14B3
         GBRT_COUNT_NATIVE(364);
-        gb_and8(ctx, 0xF0);
-        ctx->pc = 0x5B2E;
-        gb_tick(ctx, 8);
+        gbrt_timed_call(ctx, 0x14B3, 0x5B2F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
+        return;
     }
-    case 0x5B2E: L_5B2E: {
-        // LD L,A
+    case 0x5B2F: L_5B2F: {
+        // LD A,L
         GBRT_COUNT_NATIVE(364);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5B2F;
+        ctx->a = ctx->l;
+        ctx->pc = 0x5B30;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B2F: L_5B2F: {
-        // LD H,0x00
+    case 0x5B30: L_5B30: {
+        // ADD A,E
         GBRT_COUNT_NATIVE(364);
-        ctx->h = 0x00;
+        gb_add8(ctx, ctx->e);
         ctx->pc = 0x5B31;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B31: L_5B31: {
-        // ADD HL,HL
+        // LD E,A
         GBRT_COUNT_NATIVE(364);
-        gb_add16(ctx, ctx->hl);
+        ctx->e = ctx->a;
         ctx->pc = 0x5B32;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B32: L_5B32: {
-        // ADD HL,HL
+        // LD A,H
         GBRT_COUNT_NATIVE(364);
-        gb_add16(ctx, ctx->hl);
+        ctx->a = ctx->h;
         ctx->pc = 0x5B33;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B33: L_5B33: {
-        // LD A,(0xC0B8)
+        // ADC A,D
         GBRT_COUNT_NATIVE(364);
-        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
-        ctx->pc = 0x5B36;
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x5B34;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B36: L_5B36: {
-        // AND 0xF0
+    case 0x5B34: L_5B34: {
+        // LD D,A
         GBRT_COUNT_NATIVE(364);
-        gb_and8(ctx, 0xF0);
+        ctx->d = ctx->a;
+        ctx->pc = 0x5B35;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B35: L_5B35: {
+        // LD A,(0xC0BA)
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x5B38;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B38: L_5B38: {
-        // SRL A
+        // AND 0xF0
         GBRT_COUNT_NATIVE(364);
-        ctx->a = gb_srl(ctx, ctx->a);
+        gb_and8(ctx, 0xF0);
         ctx->pc = 0x5B3A;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2191,253 +2228,423 @@ static void camera_setup_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5B3E: L_5B3E: {
-        // LD C,A
+        // SRL A
         GBRT_COUNT_NATIVE(364);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5B3F;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B3F: L_5B3F: {
-        // LD B,0x00
-        GBRT_COUNT_NATIVE(364);
-        ctx->b = 0x00;
-        ctx->pc = 0x5B41;
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x5B40;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B41: L_5B41: {
-        // ADD HL,BC
+    case 0x5B40: L_5B40: {
+        // SRL A
         GBRT_COUNT_NATIVE(364);
-        gb_add16(ctx, ctx->bc);
+        ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5B42;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B42: L_5B42: {
-        // LD BC,0x9800
+        // LD L,A
         GBRT_COUNT_NATIVE(364);
-        ctx->bc = 0x9800;
+        ctx->l = ctx->a;
+        ctx->pc = 0x5B43;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B43: L_5B43: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(364);
+        ctx->h = 0x00;
         ctx->pc = 0x5B45;
-        gb_tick(ctx, 12);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B45: L_5B45: {
-        // ADD HL,BC
+        // ADD HL,HL
         GBRT_COUNT_NATIVE(364);
-        gb_add16(ctx, ctx->bc);
+        gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5B46;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B46: L_5B46: {
-        // LD B,H
+        // ADD HL,HL
         GBRT_COUNT_NATIVE(364);
-        ctx->b = ctx->h;
+        gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5B47;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B47: L_5B47: {
-        // LD C,L
-        GBRT_COUNT_NATIVE(364);
-        ctx->c = ctx->l;
-        ctx->pc = 0x5B48;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B48: L_5B48: {
-        // PUSH DE
-        GBRT_COUNT_NATIVE(364);
-        gbrt_timed_push16(ctx, ctx->de);
-        ctx->pc = 0x5B49;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B49: L_5B49: {
-        // PUSH BC
-        GBRT_COUNT_NATIVE(364);
-        gbrt_timed_push16(ctx, ctx->bc);
-        ctx->pc = 0x5B4A;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B4A: L_5B4A: {
-        // LD A,0xFD
-        GBRT_COUNT_NATIVE(364);
-        ctx->a = 0xFD;
-        ctx->pc = 0x5B4C;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B4C: L_5B4C: {
-        // LDH (0xFFD5),A
+    case 0x5B47: L_5B47: {
+        // ADD HL,HL
         GBRT_COUNT_NATIVE(364);
-        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x5B48;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B48: L_5B48: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(364);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x5B49;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B49: L_5B49: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(364);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x5B4A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B4A: L_5B4A: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(364);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x5B4B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B4B: L_5B4B: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5B4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B4E: L_5B4E: {
-        // LD A,0xD7
+        // AND 0xF0
         GBRT_COUNT_NATIVE(364);
-        ctx->a = 0xD7;
+        gb_and8(ctx, 0xF0);
         ctx->pc = 0x5B50;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B50: L_5B50: {
-        // LDH (0xFFD6),A
+        // SRL A
         GBRT_COUNT_NATIVE(364);
-        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5B52;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B52: L_5B52: {
-        // LD A,0x00
+        // SRL A
         GBRT_COUNT_NATIVE(364);
-        ctx->a = 0x00;
+        ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5B54;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B54: L_5B54: {
-        // LDH (0xFFD7),A
+        // SRL A
         GBRT_COUNT_NATIVE(364);
-        gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
+        ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5B56;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B56: L_5B56: {
-        // LD A,0x01
+        // SRL A
         GBRT_COUNT_NATIVE(364);
-        ctx->a = 0x01;
+        ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5B58;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B58: L_5B58: {
-        // LDH (0xFFD9),A
+        // SLA A
         GBRT_COUNT_NATIVE(364);
-        gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
+        ctx->a = gb_sla(ctx, ctx->a);
         ctx->pc = 0x5B5A;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B5A: L_5B5A: {
-        // CALL 0x5B92
+        // ADD A,L
         GBRT_COUNT_NATIVE(364);
-        gbrt_timed_call(ctx, 0x5B92, 0x5B5D);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[365] && gb_rom_bank_of(ctx, 0x5B92) == 0x03) return func_03_5b92(ctx);
-        return;
-    }
-    case 0x5B5D: L_5B5D: {
-        // POP BC
-        GBRT_COUNT_NATIVE(364);
-        ctx->bc = gbrt_timed_pop16(ctx);
-        ctx->pc = 0x5B5E;
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x5B5B;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B5E: L_5B5E: {
-        // POP DE
+    case 0x5B5B: L_5B5B: {
+        // LD L,A
         GBRT_COUNT_NATIVE(364);
-        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5B5C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B5C: L_5B5C: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5B5D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B5D: L_5B5D: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(364);
+        gb_adc8(ctx, 0x00);
         ctx->pc = 0x5B5F;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B5F: L_5B5F: {
-        // LD A,0x30
+        // LD H,A
         GBRT_COUNT_NATIVE(364);
-        ctx->a = 0x30;
-        ctx->pc = 0x5B61;
-        gb_tick(ctx, 8);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5B60;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B61: L_5B61: {
-        // LDH (0xFFD5),A
+    case 0x5B60: L_5B60: {
+        // LD BC,0x9800
         GBRT_COUNT_NATIVE(364);
-        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->bc = 0x9800;
         ctx->pc = 0x5B63;
+        gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B63: L_5B63: {
-        // LD A,0xDA
+        // ADD HL,BC
         GBRT_COUNT_NATIVE(364);
-        ctx->a = 0xDA;
-        ctx->pc = 0x5B65;
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x5B64;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B65: L_5B65: {
-        // LDH (0xFFD6),A
+    case 0x5B64: L_5B64: {
+        // LD B,H
         GBRT_COUNT_NATIVE(364);
-        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->b = ctx->h;
+        ctx->pc = 0x5B65;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B65: L_5B65: {
+        // LD C,L
+        GBRT_COUNT_NATIVE(364);
+        ctx->c = ctx->l;
+        ctx->pc = 0x5B66;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B66: L_5B66: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(364);
+        gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B67: L_5B67: {
-        // LD A,0x01
+        // PUSH BC
         GBRT_COUNT_NATIVE(364);
-        ctx->a = 0x01;
-        ctx->pc = 0x5B69;
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x5B68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B68: L_5B68: {
+        // LD A,0xFD
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = 0xFD;
+        ctx->pc = 0x5B6A;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B69: L_5B69: {
+    case 0x5B6A: L_5B6A: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(364);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x5B6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B6C: L_5B6C: {
+        // LD A,0xD7
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = 0xD7;
+        ctx->pc = 0x5B6E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B6E: L_5B6E: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(364);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x5B70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B70: L_5B70: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = 0x00;
+        ctx->pc = 0x5B72;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B72: L_5B72: {
         // LDH (0xFFD7),A
         GBRT_COUNT_NATIVE(364);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
-        ctx->pc = 0x5B6B;
+        ctx->pc = 0x5B74;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B6B: L_5B6B: {
-        // LD A,0x02
+    case 0x5B74: L_5B74: {
+        // LD A,0x01
         GBRT_COUNT_NATIVE(364);
-        ctx->a = 0x02;
-        ctx->pc = 0x5B6D;
+        ctx->a = 0x01;
+        ctx->pc = 0x5B76;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B6D: L_5B6D: {
-        // LDH (0xFFD9),A
+    case 0x5B76: L_5B76: {
+        // LD (0xFFD9),A
         GBRT_COUNT_NATIVE(364);
-        gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
-        ctx->pc = 0x5B6F;
+        gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 16);
+        ctx->pc = 0x5B79;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B6F: L_5B6F: {
+    case 0x5B79: L_5B79: {
         // CALL 0x5B92
         GBRT_COUNT_NATIVE(364);
-        gbrt_timed_call(ctx, 0x5B92, 0x5B72);
+        gbrt_timed_call(ctx, 0x5B92, 0x5B7C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[365] && gb_rom_bank_of(ctx, 0x5B92) == 0x03) return func_03_5b92(ctx);
         return;
     }
-    case 0x5B72: L_5B72: {
+    case 0x5B7C: L_5B7C: {
+        // POP BC
+        GBRT_COUNT_NATIVE(364);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5B7D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B7D: L_5B7D: {
+        // POP DE
+        GBRT_COUNT_NATIVE(364);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5B7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B7E: L_5B7E: {
+        // LD A,0x30
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = 0x30;
+        ctx->pc = 0x5B80;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B80: L_5B80: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(364);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x5B82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B82: L_5B82: {
+        // LD A,0xDA
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = 0xDA;
+        ctx->pc = 0x5B84;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B84: L_5B84: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(364);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x5B86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B86: L_5B86: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = 0x01;
+        ctx->pc = 0x5B88;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B88: L_5B88: {
+        // LDH (0xFFD7),A
+        GBRT_COUNT_NATIVE(364);
+        gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
+        ctx->pc = 0x5B8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B8A: L_5B8A: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = 0x02;
+        ctx->pc = 0x5B8C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B8C: L_5B8C: {
+        // LDH (0xFFD9),A
+        GBRT_COUNT_NATIVE(364);
+        gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
+        ctx->pc = 0x5B8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B8E: L_5B8E: {
+        // CALL 0x5B92
+        GBRT_COUNT_NATIVE(364);
+        gbrt_timed_call(ctx, 0x5B92, 0x5B91);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[365] && gb_rom_bank_of(ctx, 0x5B92) == 0x03) return func_03_5b92(ctx);
+        return;
+    }
+    case 0x5B91: L_5B91: {
         // RET
         GBRT_COUNT_NATIVE(364);
         gbrt_timed_ret(ctx);
@@ -2445,12 +2652,12 @@ static void camera_setup_region(gb_context* ctx) {
     }
     }
 }
-void func_03_5aec(gb_context* ctx) { camera_setup_region(ctx); }
-void func_03_5b1b(gb_context* ctx) { camera_setup_region(ctx); }
+void func_03_5aed(gb_context* ctx) { camera_setup_region(ctx); }
+void func_03_5b24(gb_context* ctx) { camera_setup_region(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region bg_block_region: bank 0x03, 111 instruction(s) in 1 routine(s):
-//   copy_bg_block                0x5B92-0x5C35  reconstructed
+// Region bg_block_region: bank 0x03, 112 instruction(s) in 1 routine(s):
+//   copy_bg_block                0x5B92-0x5C3F  reconstructed
 // ---------------------------------------------------------------------------
 void func_03_5b92(gb_context* ctx) { bg_block_region(ctx); }
 static void bg_block_region(gb_context* ctx) {
@@ -2595,48 +2802,39 @@ static void bg_block_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5BAD: L_5BAD: {
-        // LDH (0xFF70),A
+        // LD (0xFF70),A
         GBRT_COUNT_NATIVE(365);
-        gb_tick(ctx, 11);
+        gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BAF;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BAF: L_5BAF: {
-        // LD A,(DE)
-        GBRT_COUNT_NATIVE(365);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
         ctx->pc = 0x5BB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BB0: L_5BB0: {
-        // LD L,A
+        // LD A,(DE)
         GBRT_COUNT_NATIVE(365);
-        ctx->l = ctx->a;
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x5BB1;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BB1: L_5BB1: {
-        // LD H,0x00
+        // LD L,A
         GBRT_COUNT_NATIVE(365);
-        ctx->h = 0x00;
-        ctx->pc = 0x5BB3;
-        gb_tick(ctx, 8);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5BB2;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5BB3: L_5BB3: {
-        // ADD HL,HL
+    case 0x5BB2: L_5BB2: {
+        // LD H,0x00
         GBRT_COUNT_NATIVE(365);
-        gb_add16(ctx, ctx->hl);
+        ctx->h = 0x00;
         ctx->pc = 0x5BB4;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2652,441 +2850,424 @@ static void bg_block_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5BB5: L_5BB5: {
-        // LDH A,(0xFFD5)
+        // ADD HL,HL
         GBRT_COUNT_NATIVE(365);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x5BB6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BB6: L_5BB6: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(365);
+        gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BB7: L_5BB7: {
-        // ADD A,L
+        // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(365);
-        gb_add8(ctx, ctx->l);
-        ctx->pc = 0x5BB8;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BB8: L_5BB8: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(365);
-        ctx->l = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5BB9;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BB9: L_5BB9: {
-        // LDH A,(0xFFD6)
+        // LD E,A
         GBRT_COUNT_NATIVE(365);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
-        ctx->pc = 0x5BBB;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BBB: L_5BBB: {
-        // ADC A,H
-        GBRT_COUNT_NATIVE(365);
-        gb_adc8(ctx, ctx->h);
-        ctx->pc = 0x5BBC;
+        ctx->e = ctx->a;
+        ctx->pc = 0x5BBA;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5BBC: L_5BBC: {
-        // LD H,A
+    case 0x5BBA: L_5BBA: {
+        // LDH A,(0xFFD6)
         GBRT_COUNT_NATIVE(365);
-        ctx->h = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->pc = 0x5BBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BBC: L_5BBC: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(365);
+        ctx->d = ctx->a;
         ctx->pc = 0x5BBD;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BBD: L_5BBD: {
-        // LDH A,(0xFFD9)
+        // ADD HL,DE
         GBRT_COUNT_NATIVE(365);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x5BBE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BBE: L_5BBE: {
+        // POP DE
+        GBRT_COUNT_NATIVE(365);
+        ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5BBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BBF: L_5BBF: {
+        // LD A,(0xFFD9)
+        GBRT_COUNT_NATIVE(365);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 16);
+        ctx->pc = 0x5BC2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BC2: L_5BC2: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(365);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
-        ctx->pc = 0x5BC1;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BC1: L_5BC1: {
-        // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(365);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        gb_write8(ctx, 0xFF70, v);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BC3;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BC3: L_5BC3: {
-        // LD A,(HL+)
-        GBRT_COUNT_NATIVE(365);
-        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BC4: L_5BC4: {
-        // LD (BC),A
-        GBRT_COUNT_NATIVE(365);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BC5;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BC5: L_5BC5: {
-        // INC BC
-        GBRT_COUNT_NATIVE(365);
-        gbrt_timed_inc16(ctx, &ctx->bc);
-        ctx->pc = 0x5BC6;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BC6: L_5BC6: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(365);
-        ctx->a = ctx->c;
-        ctx->pc = 0x5BC7;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BC7: L_5BC7: {
-        // AND 0x1F
-        GBRT_COUNT_NATIVE(365);
-        gb_and8(ctx, 0x1F);
-        ctx->pc = 0x5BC9;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BC9: L_5BC9: {
-        // JR NZ,4
-        GBRT_COUNT_NATIVE(365);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5BCF, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[365] && gb_rom_bank_of(ctx, 0x5BCF) == 0x03) goto L_5BCF;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5BCB, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BCB: L_5BCB: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(365);
-        ctx->a = ctx->c;
-        ctx->pc = 0x5BCC;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BCC: L_5BCC: {
-        // SUB 0x20
-        GBRT_COUNT_NATIVE(365);
-        gb_sub8(ctx, 0x20);
-        ctx->pc = 0x5BCE;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BCE: L_5BCE: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(365);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5BCF;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BCF: L_5BCF: {
-        // LD A,(HL+)
-        GBRT_COUNT_NATIVE(365);
-        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
-        ctx->pc = 0x5BD0;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD0: L_5BD0: {
-        // LD (BC),A
-        GBRT_COUNT_NATIVE(365);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BD1;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD1: L_5BD1: {
-        // POP BC
-        GBRT_COUNT_NATIVE(365);
-        ctx->bc = gbrt_timed_pop16(ctx);
-        ctx->pc = 0x5BD2;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD2: L_5BD2: {
-        // PUSH BC
-        GBRT_COUNT_NATIVE(365);
-        gbrt_timed_push16(ctx, ctx->bc);
-        ctx->pc = 0x5BD3;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD3: L_5BD3: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(365);
-        ctx->a = ctx->c;
-        ctx->pc = 0x5BD4;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD4: L_5BD4: {
-        // ADD A,0x20
-        GBRT_COUNT_NATIVE(365);
-        gb_add8(ctx, 0x20);
-        ctx->pc = 0x5BD6;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD6: L_5BD6: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(365);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5BD7;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD7: L_5BD7: {
-        // LD A,B
-        GBRT_COUNT_NATIVE(365);
-        ctx->a = ctx->b;
-        ctx->pc = 0x5BD8;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD8: L_5BD8: {
-        // ADC A,0x00
-        GBRT_COUNT_NATIVE(365);
-        gb_adc8(ctx, 0x00);
-        ctx->pc = 0x5BDA;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BDA: L_5BDA: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(365);
-        ctx->b = ctx->a;
-        ctx->pc = 0x5BDB;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BDB: L_5BDB: {
-        // RES 2,B
-        GBRT_COUNT_NATIVE(365);
-        ctx->b &= static_cast<u8>(~0x04);
-        ctx->pc = 0x5BDD;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BDD: L_5BDD: {
-        // LD A,(HL+)
-        GBRT_COUNT_NATIVE(365);
-        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
-        ctx->pc = 0x5BDE;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BDE: L_5BDE: {
-        // LD (BC),A
-        GBRT_COUNT_NATIVE(365);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BDF;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BDF: L_5BDF: {
-        // INC BC
-        GBRT_COUNT_NATIVE(365);
-        gbrt_timed_inc16(ctx, &ctx->bc);
-        ctx->pc = 0x5BE0;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE0: L_5BE0: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(365);
-        ctx->a = ctx->c;
-        ctx->pc = 0x5BE1;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE1: L_5BE1: {
-        // AND 0x1F
-        GBRT_COUNT_NATIVE(365);
-        gb_and8(ctx, 0x1F);
-        ctx->pc = 0x5BE3;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE3: L_5BE3: {
-        // JR NZ,4
-        GBRT_COUNT_NATIVE(365);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5BE9, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[365] && gb_rom_bank_of(ctx, 0x5BE9) == 0x03) goto L_5BE9;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5BE5, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE5: L_5BE5: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(365);
-        ctx->a = ctx->c;
-        ctx->pc = 0x5BE6;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE6: L_5BE6: {
-        // SUB 0x20
-        GBRT_COUNT_NATIVE(365);
-        gb_sub8(ctx, 0x20);
-        ctx->pc = 0x5BE8;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE8: L_5BE8: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(365);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5BE9;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE9: L_5BE9: {
-        // LD A,(HL)
-        GBRT_COUNT_NATIVE(365);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BEA;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BEA: L_5BEA: {
-        // LD (BC),A
-        GBRT_COUNT_NATIVE(365);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BEB;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BEB: L_5BEB: {
-        // LD A,0x01
-        GBRT_COUNT_NATIVE(365);
-        ctx->a = 0x01;
-        ctx->pc = 0x5BED;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BED: L_5BED: {
-        // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(365);
-        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
-        ctx->pc = 0x5BEF;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BEF: L_5BEF: {
         // LDH (0xFF70),A
         GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
         gb_tick(ctx, 1);
+        ctx->pc = 0x5BC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BC6: L_5BC6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(365);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x5BC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BC7: L_5BC7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(365);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5BC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BC8: L_5BC8: {
+        // INC BC
+        GBRT_COUNT_NATIVE(365);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x5BC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BC9: L_5BC9: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(365);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5BCA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BCA: L_5BCA: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(365);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x5BCC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BCC: L_5BCC: {
+        // JP NZ,0x5BD3
+        GBRT_COUNT_NATIVE(365);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5BD3, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[365] && gb_rom_bank_of(ctx, 0x5BD3) == 0x03) goto L_5BD3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5BCF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BCF: L_5BCF: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(365);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5BD0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD0: L_5BD0: {
+        // SUB 0x20
+        GBRT_COUNT_NATIVE(365);
+        gb_sub8(ctx, 0x20);
+        ctx->pc = 0x5BD2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD2: L_5BD2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(365);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5BD3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD3: L_5BD3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(365);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x5BD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD4: L_5BD4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(365);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5BD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD5: L_5BD5: {
+        // POP BC
+        GBRT_COUNT_NATIVE(365);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5BD6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD6: L_5BD6: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(365);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x5BD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD7: L_5BD7: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(365);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x5BD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD8: L_5BD8: {
+        // LD HL,0x0020
+        GBRT_COUNT_NATIVE(365);
+        ctx->hl = 0x0020;
+        ctx->pc = 0x5BDB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BDB: L_5BDB: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(365);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x5BDC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BDC: L_5BDC: {
+        // LD B,H
+        GBRT_COUNT_NATIVE(365);
+        ctx->b = ctx->h;
+        ctx->pc = 0x5BDD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BDD: L_5BDD: {
+        // LD C,L
+        GBRT_COUNT_NATIVE(365);
+        ctx->c = ctx->l;
+        ctx->pc = 0x5BDE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BDE: L_5BDE: {
+        // POP HL
+        GBRT_COUNT_NATIVE(365);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5BDF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BDF: L_5BDF: {
+        // RES 2,B
+        GBRT_COUNT_NATIVE(365);
+        ctx->b &= static_cast<u8>(~0x04);
+        ctx->pc = 0x5BE1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE1: L_5BE1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(365);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x5BE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE2: L_5BE2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(365);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5BE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE3: L_5BE3: {
+        // INC BC
+        GBRT_COUNT_NATIVE(365);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x5BE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE4: L_5BE4: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(365);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5BE5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE5: L_5BE5: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(365);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x5BE7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE7: L_5BE7: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(365);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5BED, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[365] && gb_rom_bank_of(ctx, 0x5BED) == 0x03) goto L_5BED;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5BE9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE9: L_5BE9: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(365);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5BEA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BEA: L_5BEA: {
+        // SUB 0x20
+        GBRT_COUNT_NATIVE(365);
+        gb_sub8(ctx, 0x20);
+        ctx->pc = 0x5BEC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BEC: L_5BEC: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(365);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5BED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BED: L_5BED: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(365);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5BEE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BEE: L_5BEE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(365);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5BEF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BEF: L_5BEF: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(365);
+        ctx->a = 0x01;
         ctx->pc = 0x5BF1;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BF1: L_5BF1: {
-        // POP BC
+        // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(365);
-        ctx->bc = gbrt_timed_pop16(ctx);
-        ctx->pc = 0x5BF2;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BF2: L_5BF2: {
-        // INC BC
-        GBRT_COUNT_NATIVE(365);
-        gbrt_timed_inc16(ctx, &ctx->bc);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5BF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BF3: L_5BF3: {
-        // LD A,C
+        // LD (0xFF70),A
         GBRT_COUNT_NATIVE(365);
-        ctx->a = ctx->c;
-        ctx->pc = 0x5BF4;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BF4: L_5BF4: {
-        // AND 0x1F
-        GBRT_COUNT_NATIVE(365);
-        gb_and8(ctx, 0x1F);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
         ctx->pc = 0x5BF6;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BF6: L_5BF6: {
-        // JR NZ,4
+        // POP BC
         GBRT_COUNT_NATIVE(365);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5BFC, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[365] && gb_rom_bank_of(ctx, 0x5BFC) == 0x03) goto L_5BFC;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5BF8, 8);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5BF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BF7: L_5BF7: {
+        // INC BC
+        GBRT_COUNT_NATIVE(365);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x5BF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
@@ -3100,28 +3281,24 @@ static void bg_block_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5BF9: L_5BF9: {
-        // SUB 0x20
+        // AND 0x1F
         GBRT_COUNT_NATIVE(365);
-        gb_sub8(ctx, 0x20);
+        gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BFB;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BFB: L_5BFB: {
-        // LD C,A
+        // JR NZ,4
         GBRT_COUNT_NATIVE(365);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5BFC;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BFC: L_5BFC: {
-        // INC BC
-        GBRT_COUNT_NATIVE(365);
-        gbrt_timed_inc16(ctx, &ctx->bc);
-        ctx->pc = 0x5BFD;
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5C01, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[365] && gb_rom_bank_of(ctx, 0x5C01) == 0x03) goto L_5C01;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5BFD, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
@@ -3135,24 +3312,28 @@ static void bg_block_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5BFE: L_5BFE: {
-        // AND 0x1F
+        // SUB 0x20
         GBRT_COUNT_NATIVE(365);
-        gb_and8(ctx, 0x1F);
+        gb_sub8(ctx, 0x20);
         ctx->pc = 0x5C00;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C00: L_5C00: {
-        // JR NZ,4
+        // LD C,A
         GBRT_COUNT_NATIVE(365);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5C06, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[365] && gb_rom_bank_of(ctx, 0x5C06) == 0x03) goto L_5C06;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5C02, 8);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5C01;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C01: L_5C01: {
+        // INC BC
+        GBRT_COUNT_NATIVE(365);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x5C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
@@ -3166,227 +3347,258 @@ static void bg_block_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5C03: L_5C03: {
-        // SUB 0x20
+        // AND 0x1F
         GBRT_COUNT_NATIVE(365);
-        gb_sub8(ctx, 0x20);
+        gb_and8(ctx, 0x1F);
         ctx->pc = 0x5C05;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C05: L_5C05: {
-        // LD C,A
+        // JP NZ,0x5C0C
         GBRT_COUNT_NATIVE(365);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5C06;
-        gb_tick(ctx, 4);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5C0C, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[365] && gb_rom_bank_of(ctx, 0x5C0C) == 0x03) goto L_5C0C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C08, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5C06: L_5C06: {
-        // LD A,(0xDF93)
+    case 0x5C08: L_5C08: {
+        // LD A,C
         GBRT_COUNT_NATIVE(365);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
+        ctx->a = ctx->c;
         ctx->pc = 0x5C09;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C09: L_5C09: {
-        // ADD A,E
+        // SUB 0x20
         GBRT_COUNT_NATIVE(365);
-        gb_add8(ctx, ctx->e);
-        ctx->pc = 0x5C0A;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C0A: L_5C0A: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(365);
-        ctx->e = ctx->a;
+        gb_sub8(ctx, 0x20);
         ctx->pc = 0x5C0B;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C0B: L_5C0B: {
-        // LD A,D
+        // LD C,A
         GBRT_COUNT_NATIVE(365);
-        ctx->a = ctx->d;
+        ctx->c = ctx->a;
         ctx->pc = 0x5C0C;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C0C: L_5C0C: {
-        // ADC A,0x00
+        // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(365);
-        gb_adc8(ctx, 0x00);
-        ctx->pc = 0x5C0E;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C0E: L_5C0E: {
-        // LD D,A
-        GBRT_COUNT_NATIVE(365);
-        ctx->d = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5C0F;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C0F: L_5C0F: {
-        // LDH A,(0xFF92)
+        // LD L,A
         GBRT_COUNT_NATIVE(365);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
-        ctx->pc = 0x5C11;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C11: L_5C11: {
-        // DEC A
-        GBRT_COUNT_NATIVE(365);
-        ctx->a = gb_dec8(ctx, ctx->a);
-        ctx->pc = 0x5C12;
+        ctx->l = ctx->a;
+        ctx->pc = 0x5C10;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5C12: L_5C12: {
-        // LDH (0xFF92),A
+    case 0x5C10: L_5C10: {
+        // LD H,0x00
         GBRT_COUNT_NATIVE(365);
-        gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
+        ctx->h = 0x00;
+        ctx->pc = 0x5C12;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C12: L_5C12: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(365);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x5C13;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C13: L_5C13: {
+        // LD D,H
+        GBRT_COUNT_NATIVE(365);
+        ctx->d = ctx->h;
         ctx->pc = 0x5C14;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C14: L_5C14: {
-        // JR NZ,-110
+        // LD E,L
         GBRT_COUNT_NATIVE(365);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5BA8, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[365] && gb_rom_bank_of(ctx, 0x5BA8) == 0x03) goto L_5BA8;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5C16, 8);
+        ctx->e = ctx->l;
+        ctx->pc = 0x5C15;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5C16: L_5C16: {
-        // POP BC
+    case 0x5C15: L_5C15: {
+        // LDH A,(0xFF92)
         GBRT_COUNT_NATIVE(365);
-        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x5C17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C17: L_5C17: {
-        // POP DE
+        // DEC A
         GBRT_COUNT_NATIVE(365);
-        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C18;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C18: L_5C18: {
-        // INC DE
+        // LDH (0xFF92),A
         GBRT_COUNT_NATIVE(365);
-        gbrt_timed_inc16(ctx, &ctx->de);
-        ctx->pc = 0x5C19;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C19: L_5C19: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(365);
-        ctx->a = ctx->c;
+        gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x5C1A;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C1A: L_5C1A: {
-        // ADD A,0x40
+        // JP NZ,0x5BA8
         GBRT_COUNT_NATIVE(365);
-        gb_add8(ctx, 0x40);
-        ctx->pc = 0x5C1C;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C1C: L_5C1C: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(365);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5C1D;
-        gb_tick(ctx, 4);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5BA8, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[365] && gb_rom_bank_of(ctx, 0x5BA8) == 0x03) goto L_5BA8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C1D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C1D: L_5C1D: {
-        // LD A,B
+        // POP BC
         GBRT_COUNT_NATIVE(365);
-        ctx->a = ctx->b;
+        ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5C1E;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C1E: L_5C1E: {
-        // ADC A,0x00
+        // POP DE
         GBRT_COUNT_NATIVE(365);
-        gb_adc8(ctx, 0x00);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5C1F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C1F: L_5C1F: {
+        // INC DE
+        GBRT_COUNT_NATIVE(365);
+        gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C20;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C20: L_5C20: {
-        // LD B,A
+        // LD A,C
         GBRT_COUNT_NATIVE(365);
-        ctx->b = ctx->a;
+        ctx->a = ctx->c;
         ctx->pc = 0x5C21;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C21: L_5C21: {
-        // RES 2,B
+        // ADD A,0x40
         GBRT_COUNT_NATIVE(365);
-        ctx->b &= static_cast<u8>(~0x04);
+        gb_add8(ctx, 0x40);
         ctx->pc = 0x5C23;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C23: L_5C23: {
-        // LDH A,(0xFF94)
+        // LD C,A
         GBRT_COUNT_NATIVE(365);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFF94, 12);
-        ctx->pc = 0x5C25;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C25: L_5C25: {
-        // DEC A
-        GBRT_COUNT_NATIVE(365);
-        ctx->a = gb_dec8(ctx, ctx->a);
-        ctx->pc = 0x5C26;
+        ctx->c = ctx->a;
+        ctx->pc = 0x5C24;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5C26: L_5C26: {
-        // LDH (0xFF94),A
+    case 0x5C24: L_5C24: {
+        // LD A,B
         GBRT_COUNT_NATIVE(365);
-        gb_timed_fast_write8(ctx, 0xFF94, ctx->a, 12);
+        ctx->a = ctx->b;
+        ctx->pc = 0x5C25;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C25: L_5C25: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(365);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x5C27;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C27: L_5C27: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(365);
+        ctx->b = ctx->a;
         ctx->pc = 0x5C28;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C28: L_5C28: {
+        // RES 2,B
+        GBRT_COUNT_NATIVE(365);
+        ctx->b &= static_cast<u8>(~0x04);
+        ctx->pc = 0x5C2A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C2A: L_5C2A: {
+        // LDH A,(0xFF94)
+        GBRT_COUNT_NATIVE(365);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF94, 12);
+        ctx->pc = 0x5C2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C2C: L_5C2C: {
+        // DEC A
+        GBRT_COUNT_NATIVE(365);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x5C2D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C2D: L_5C2D: {
+        // LDH (0xFF94),A
+        GBRT_COUNT_NATIVE(365);
+        gb_timed_fast_write8(ctx, 0xFF94, ctx->a, 12);
+        ctx->pc = 0x5C2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C2F: L_5C2F: {
         // JP NZ,0x5BA2
         GBRT_COUNT_NATIVE(365);
         if (!ctx->flag_z) {
@@ -3395,11 +3607,11 @@ static void bg_block_region(gb_context* ctx) {
             if (!off[365] && gb_rom_bank_of(ctx, 0x5BA2) == 0x03) goto L_5BA2;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5C2B, 12);
+        gbrt_timed_jump(ctx, 0x5C32, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5C2B: L_5C2B: {
+    case 0x5C32: L_5C32: {
         // POP AF
         GBRT_COUNT_NATIVE(365);
         u16 v = gbrt_timed_pop16(ctx);
@@ -3408,62 +3620,62 @@ static void bg_block_region(gb_context* ctx) {
         ctx->flag_n = (v >> 6) & 1;
         ctx->flag_h = (v >> 5) & 1;
         ctx->flag_c = (v >> 4) & 1;
-        ctx->pc = 0x5C2C;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C2C: L_5C2C: {
-        // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(365);
-        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
-        ctx->pc = 0x5C2E;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C2E: L_5C2E: {
-        // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(365);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        gb_write8(ctx, 0xFF4F, v);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5C30;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C30: L_5C30: {
-        // POP AF
-        GBRT_COUNT_NATIVE(365);
-        u16 v = gbrt_timed_pop16(ctx);
-        ctx->af = static_cast<u16>(v & 0xFFF0);
-        ctx->flag_z = (v >> 7) & 1;
-        ctx->flag_n = (v >> 6) & 1;
-        ctx->flag_h = (v >> 5) & 1;
-        ctx->flag_c = (v >> 4) & 1;
-        ctx->pc = 0x5C31;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C31: L_5C31: {
-        // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(365);
-        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5C33;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C33: L_5C33: {
+        // LD (0xFFFC),A
+        GBRT_COUNT_NATIVE(365);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 16);
+        ctx->pc = 0x5C36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C36: L_5C36: {
+        // LD (0xFF4F),A
+        GBRT_COUNT_NATIVE(365);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C39: L_5C39: {
+        // POP AF
+        GBRT_COUNT_NATIVE(365);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x5C3A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C3A: L_5C3A: {
+        // LD (0xFFFA),A
+        GBRT_COUNT_NATIVE(365);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 16);
+        ctx->pc = 0x5C3D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C3D: L_5C3D: {
         // LDH (0xFF70),A
         GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
         gb_tick(ctx, 1);
-        ctx->pc = 0x5C35;
+        ctx->pc = 0x5C3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5C35: L_5C35: {
+    case 0x5C3F: L_5C3F: {
         // RET
         GBRT_COUNT_NATIVE(365);
         gbrt_timed_ret(ctx);
@@ -3473,10 +3685,10 @@ static void bg_block_region(gb_context* ctx) {
 }
 void func_03_5ba2(gb_context* ctx) { bg_block_region(ctx); }
 void func_03_5ba8(gb_context* ctx) { bg_block_region(ctx); }
-void func_03_5bcf(gb_context* ctx) { bg_block_region(ctx); }
-void func_03_5be9(gb_context* ctx) { bg_block_region(ctx); }
-void func_03_5bfc(gb_context* ctx) { bg_block_region(ctx); }
-void func_03_5c06(gb_context* ctx) { bg_block_region(ctx); }
+void func_03_5bd3(gb_context* ctx) { bg_block_region(ctx); }
+void func_03_5bed(gb_context* ctx) { bg_block_region(ctx); }
+void func_03_5c01(gb_context* ctx) { bg_block_region(ctx); }
+void func_03_5c0c(gb_context* ctx) { bg_block_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region ceiling_bump_check: bank 0x03, 70 instruction(s) in 1 routine(s):
@@ -4591,7 +4803,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
         GBRT_COUNT_NATIVE(367);
         gbrt_timed_call(ctx, 0x5EA7, 0x5C9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[382] && gb_rom_bank_of(ctx, 0x5EA7) == 0x03) return func_03_5ea7(ctx);
+        if (!off[383] && gb_rom_bank_of(ctx, 0x5EA7) == 0x03) return func_03_5ea7(ctx);
         return;
     }
     case 0x5C9C: L_5C9C: {
@@ -5154,8 +5366,8 @@ void func_03_5d1a(gb_context* ctx) { bank03_state_dispatcher(ctx); }
 void func_03_5d2a(gb_context* ctx) { bank03_state_dispatcher(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region feet_floor_check: bank 0x03, 78 instruction(s) in 1 routine(s):
-//   feet_floor_check             0x5E15-0x5E97  reconstructed
+// Region feet_floor_check: bank 0x03, 90 instruction(s) in 1 routine(s):
+//   feet_floor_check             0x5E15-0x5EA6  reconstructed
 // ---------------------------------------------------------------------------
 void func_03_5e15(gb_context* ctx) { feet_floor_check(ctx); }
 static void feet_floor_check(gb_context* ctx) {
@@ -5209,12 +5421,12 @@ static void feet_floor_check(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5E1D: L_5E1D: {
-        // JR Z,22
+        // JR Z,37
         GBRT_COUNT_NATIVE(368);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5E35, 12);
+            gbrt_timed_jump(ctx, 0x5E44, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[368] && gb_rom_bank_of(ctx, 0x5E35) == 0x03) goto L_5E35;
+            if (!off[368] && gb_rom_bank_of(ctx, 0x5E44) == 0x03) goto L_5E44;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E1F, 8);
@@ -5222,354 +5434,357 @@ static void feet_floor_check(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5E1F: L_5E1F: {
-        // LDH A,(0xFFCF)
+        // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E21: L_5E21: {
-        // LD L,A
+        // LD H,A
         GBRT_COUNT_NATIVE(368);
-        ctx->l = ctx->a;
+        ctx->h = ctx->a;
         ctx->pc = 0x5E22;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E22: L_5E22: {
-        // LDH A,(0xFFD0)
+        // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E24;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E24: L_5E24: {
-        // LD H,A
+        // SRL H
         GBRT_COUNT_NATIVE(368);
-        ctx->h = ctx->a;
-        ctx->pc = 0x5E25;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E25: L_5E25: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(368);
-        ctx->e = ctx->a;
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5E26;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E26: L_5E26: {
-        // CALL 0x14C2
+        // RRA
         GBRT_COUNT_NATIVE(368);
-        gbrt_timed_call(ctx, 0x14C2, 0x5E29);
+        gb_rra(ctx);
+        ctx->pc = 0x5E27;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
-        return;
+        [[fallthrough]];
+    }
+    case 0x5E27: L_5E27: {
+        // SRL H
+        GBRT_COUNT_NATIVE(368);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5E29;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
     }
     case 0x5E29: L_5E29: {
-        // LD B,A
+        // RRA
         GBRT_COUNT_NATIVE(368);
-        ctx->b = ctx->a;
+        gb_rra(ctx);
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E2A: L_5E2A: {
-        // LDH A,(0xFFE4)
+        // SRL H
         GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5E2C;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E2C: L_5E2C: {
-        // LD L,A
+        // RRA
         GBRT_COUNT_NATIVE(368);
-        ctx->l = ctx->a;
+        gb_rra(ctx);
         ctx->pc = 0x5E2D;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E2D: L_5E2D: {
-        // LDH A,(0xFFE5)
+        // SRL H
         GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5E2F;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E2F: L_5E2F: {
-        // LD H,A
+        // RRA
         GBRT_COUNT_NATIVE(368);
-        ctx->h = ctx->a;
+        gb_rra(ctx);
         ctx->pc = 0x5E30;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E30: L_5E30: {
-        // CALL 0x14C2
+        // LD B,A
         GBRT_COUNT_NATIVE(368);
-        gbrt_timed_call(ctx, 0x14C2, 0x5E33);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5E31;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
-        return;
+        [[fallthrough]];
+    }
+    case 0x5E31: L_5E31: {
+        // LDH A,(0xFFE5)
+        GBRT_COUNT_NATIVE(368);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
+        ctx->pc = 0x5E33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
     }
     case 0x5E33: L_5E33: {
-        // CP B
+        // LD H,A
         GBRT_COUNT_NATIVE(368);
-        gb_cp8(ctx, ctx->b);
+        ctx->h = ctx->a;
         ctx->pc = 0x5E34;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E34: L_5E34: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(368);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
+        ctx->pc = 0x5E36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E36: L_5E36: {
+        // SRL H
+        GBRT_COUNT_NATIVE(368);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5E38;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E38: L_5E38: {
+        // RRA
+        GBRT_COUNT_NATIVE(368);
+        gb_rra(ctx);
+        ctx->pc = 0x5E39;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E39: L_5E39: {
+        // SRL H
+        GBRT_COUNT_NATIVE(368);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5E3B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E3B: L_5E3B: {
+        // RRA
+        GBRT_COUNT_NATIVE(368);
+        gb_rra(ctx);
+        ctx->pc = 0x5E3C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E3C: L_5E3C: {
+        // SRL H
+        GBRT_COUNT_NATIVE(368);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5E3E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E3E: L_5E3E: {
+        // RRA
+        GBRT_COUNT_NATIVE(368);
+        gb_rra(ctx);
+        ctx->pc = 0x5E3F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E3F: L_5E3F: {
+        // SRL H
+        GBRT_COUNT_NATIVE(368);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5E41;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E41: L_5E41: {
+        // RRA
+        GBRT_COUNT_NATIVE(368);
+        gb_rra(ctx);
+        ctx->pc = 0x5E42;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E42: L_5E42: {
+        // CP B
+        GBRT_COUNT_NATIVE(368);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x5E43;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E43: L_5E43: {
         // RET Z
         GBRT_COUNT_NATIVE(368);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
-        gbrt_timed_jump(ctx, 0x5E35, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E35: L_5E35: {
-        // LDH A,(0xFFED)
-        GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFED, 12);
-        ctx->pc = 0x5E37;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E37: L_5E37: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(368);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5E38;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E38: L_5E38: {
-        // LDH A,(0xFFEE)
-        GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFEE, 12);
-        ctx->pc = 0x5E3A;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E3A: L_5E3A: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(368);
-        ctx->h = ctx->a;
-        ctx->pc = 0x5E3B;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E3B: L_5E3B: {
-        // LDH A,(0xFFEF)
-        GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFEF, 12);
-        ctx->pc = 0x5E3D;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E3D: L_5E3D: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(368);
-        ctx->e = ctx->a;
-        ctx->pc = 0x5E3E;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E3E: L_5E3E: {
-        // LDH A,(0xFFF0)
-        GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF0, 12);
-        ctx->pc = 0x5E40;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E40: L_5E40: {
-        // LD D,A
-        GBRT_COUNT_NATIVE(368);
-        ctx->d = ctx->a;
-        ctx->pc = 0x5E41;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E41: L_5E41: {
-        // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
-        ctx->pc = 0x5E44;
+        gbrt_timed_jump(ctx, 0x5E44, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E44: L_5E44: {
-        // LD C,A
+        // LDH A,(0xFFED)
         GBRT_COUNT_NATIVE(368);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5E45;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFED, 12);
+        ctx->pc = 0x5E46;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E46: L_5E46: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(368);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5E47;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E45: L_5E45: {
-        // LD A,(0xDF94)
+    case 0x5E47: L_5E47: {
+        // LDH A,(0xFFEE)
         GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF94, 16);
-        ctx->pc = 0x5E48;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E48: L_5E48: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(368);
-        ctx->b = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFEE, 12);
         ctx->pc = 0x5E49;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E49: L_5E49: {
-        // LD A,(0xDFD8)
+        // LD H,A
         GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5E4A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E4A: L_5E4A: {
+        // LDH A,(0xFFEF)
+        GBRT_COUNT_NATIVE(368);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFEF, 12);
         ctx->pc = 0x5E4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E4C: L_5E4C: {
-        // DEC A
+        // LD E,A
         GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->e = ctx->a;
         ctx->pc = 0x5E4D;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E4D: L_5E4D: {
-        // CP (HL)
+        // LDH A,(0xFFF0)
         GBRT_COUNT_NATIVE(368);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        gb_cp8(ctx, v);
-        ctx->pc = 0x5E4E;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF0, 12);
+        ctx->pc = 0x5E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E4E: L_5E4E: {
-        // JR NC,6
+    case 0x5E4F: L_5E4F: {
+        // LD D,A
         GBRT_COUNT_NATIVE(368);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x5E56, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[368] && gb_rom_bank_of(ctx, 0x5E56) == 0x03) goto L_5E56;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5E50, 8);
+        ctx->d = ctx->a;
+        ctx->pc = 0x5E50;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E50: L_5E50: {
-        // LD A,(0xDFDB)
+        // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E53: L_5E53: {
-        // CP (HL)
+        // LD C,A
         GBRT_COUNT_NATIVE(368);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        gb_cp8(ctx, v);
+        ctx->c = ctx->a;
         ctx->pc = 0x5E54;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E54: L_5E54: {
-        // JR NC,11
+        // LD B,0x00
         GBRT_COUNT_NATIVE(368);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x5E61, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[368] && gb_rom_bank_of(ctx, 0x5E61) == 0x03) goto L_5E61;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5E56, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E56: L_5E56: {
-        // ADD HL,BC
-        GBRT_COUNT_NATIVE(368);
-        gb_add16(ctx, ctx->bc);
-        ctx->pc = 0x5E57;
+        ctx->b = 0x00;
+        ctx->pc = 0x5E56;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E57: L_5E57: {
-        // LD A,E
+    case 0x5E56: L_5E56: {
+        // LD A,(0xDFD8)
         GBRT_COUNT_NATIVE(368);
-        ctx->a = ctx->e;
-        ctx->pc = 0x5E58;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E58: L_5E58: {
-        // SUB L
-        GBRT_COUNT_NATIVE(368);
-        gb_sub8(ctx, ctx->l);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x5E59;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E59: L_5E59: {
-        // LD A,D
+        // DEC A
         GBRT_COUNT_NATIVE(368);
-        ctx->a = ctx->d;
+        ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E5A: L_5E5A: {
-        // SBC A,H
+        // CP (HL)
         GBRT_COUNT_NATIVE(368);
-        gb_sbc8(ctx, ctx->h);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
         ctx->pc = 0x5E5B;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E5B: L_5E5B: {
-        // JR NC,-20
+        // JR NC,6
         GBRT_COUNT_NATIVE(368);
         if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x5E49, 12);
+            gbrt_timed_jump(ctx, 0x5E63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[368] && gb_rom_bank_of(ctx, 0x5E49) == 0x03) goto L_5E49;
+            if (!off[368] && gb_rom_bank_of(ctx, 0x5E63) == 0x03) goto L_5E63;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E5D, 8);
@@ -5577,282 +5792,390 @@ static void feet_floor_check(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5E5D: L_5E5D: {
-        // CALL 0x6166
+        // LD A,(0xDFDB)
         GBRT_COUNT_NATIVE(368);
-        gbrt_timed_call(ctx, 0x6166, 0x5E60);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
+        ctx->pc = 0x5E60;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[381] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
-        return;
+        [[fallthrough]];
     }
     case 0x5E60: L_5E60: {
-        // RET
+        // CP (HL)
         GBRT_COUNT_NATIVE(368);
-        gbrt_timed_ret(ctx);
-        return;
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x5E61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
     }
     case 0x5E61: L_5E61: {
-        // LD A,(0xDF97)
+        // JR NC,11
         GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5E6E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[368] && gb_rom_bank_of(ctx, 0x5E6E) == 0x03) goto L_5E6E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E63, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E63: L_5E63: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(368);
+        gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5E64;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E64: L_5E64: {
-        // LD C,A
+        // LD A,E
         GBRT_COUNT_NATIVE(368);
-        ctx->c = ctx->a;
+        ctx->a = ctx->e;
         ctx->pc = 0x5E65;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E65: L_5E65: {
-        // LD B,0x00
+        // SUB L
         GBRT_COUNT_NATIVE(368);
-        ctx->b = 0x00;
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x5E66;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E66: L_5E66: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(368);
+        ctx->a = ctx->d;
         ctx->pc = 0x5E67;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E67: L_5E67: {
-        // LDH A,(0xFFE2)
+        // SBC A,H
         GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
-        ctx->pc = 0x5E69;
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x5E68;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E69: L_5E69: {
-        // LD L,A
+    case 0x5E68: L_5E68: {
+        // JR NC,-20
         GBRT_COUNT_NATIVE(368);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5E6A;
-        gb_tick(ctx, 4);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5E56, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[368] && gb_rom_bank_of(ctx, 0x5E56) == 0x03) goto L_5E56;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E6A, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E6A: L_5E6A: {
-        // LDH A,(0xFFE3)
+        // CALL 0x6166
         GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
-        ctx->pc = 0x5E6C;
+        gbrt_timed_call(ctx, 0x6166, 0x5E6D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[382] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
+        return;
+    }
+    case 0x5E6D: L_5E6D: {
+        // RET
+        GBRT_COUNT_NATIVE(368);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5E6E: L_5E6E: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(368);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
+        ctx->pc = 0x5E70;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E6C: L_5E6C: {
-        // LD H,A
+    case 0x5E70: L_5E70: {
+        // LD L,A
         GBRT_COUNT_NATIVE(368);
-        ctx->h = ctx->a;
-        ctx->pc = 0x5E6D;
+        ctx->l = ctx->a;
+        ctx->pc = 0x5E71;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E6D: L_5E6D: {
-        // CALL 0x5E00
+    case 0x5E71: L_5E71: {
+        // LDH A,(0xFFE3)
         GBRT_COUNT_NATIVE(368);
-        gbrt_timed_call(ctx, 0x5E00, 0x5E70);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[362] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
-        return;
-    }
-    case 0x5E70: L_5E70: {
-        // ADD HL,BC
-        GBRT_COUNT_NATIVE(368);
-        gb_add16(ctx, ctx->bc);
-        ctx->pc = 0x5E71;
-        gb_tick(ctx, 8);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
+        ctx->pc = 0x5E73;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E71: L_5E71: {
-        // LD BC,0xC835
+    case 0x5E73: L_5E73: {
+        // LD H,A
         GBRT_COUNT_NATIVE(368);
-        ctx->bc = 0xC835;
+        ctx->h = ctx->a;
         ctx->pc = 0x5E74;
-        gb_tick(ctx, 12);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E74: L_5E74: {
-        // ADD HL,BC
+        // CALL 0x5E00
         GBRT_COUNT_NATIVE(368);
-        gb_add16(ctx, ctx->bc);
-        ctx->pc = 0x5E75;
+        gbrt_timed_call(ctx, 0x5E00, 0x5E77);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[362] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        return;
+    }
+    case 0x5E77: L_5E77: {
+        // LD A,(0xDF97)
+        GBRT_COUNT_NATIVE(368);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
+        ctx->pc = 0x5E7A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E7A: L_5E7A: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(368);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x5E7B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E7B: L_5E7B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(368);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5E7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E7C: L_5E7C: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(368);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5E7D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E7D: L_5E7D: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(368);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x5E7F;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E75: L_5E75: {
+    case 0x5E7F: L_5E7F: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(368);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5E80;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E80: L_5E80: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(368);
+        ctx->de = 0xC835;
+        ctx->pc = 0x5E83;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E83: L_5E83: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(368);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x5E84;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E84: L_5E84: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(368);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
-        ctx->pc = 0x5E76;
+        ctx->pc = 0x5E85;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E76: L_5E76: {
+    case 0x5E85: L_5E85: {
         // CP 0x28
         GBRT_COUNT_NATIVE(368);
         gb_cp8(ctx, 0x28);
-        ctx->pc = 0x5E78;
+        ctx->pc = 0x5E87;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E78: L_5E78: {
+    case 0x5E87: L_5E87: {
         // RET C
         GBRT_COUNT_NATIVE(368);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
-        gbrt_timed_jump(ctx, 0x5E79, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E79: L_5E79: {
-        // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
-        ctx->pc = 0x5E7B;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E7B: L_5E7B: {
-        // AND 0xF0
-        GBRT_COUNT_NATIVE(368);
-        gb_and8(ctx, 0xF0);
-        ctx->pc = 0x5E7D;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E7D: L_5E7D: {
-        // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(368);
-        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
-        ctx->pc = 0x5E7F;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E7F: L_5E7F: {
-        // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
-        ctx->pc = 0x5E81;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E81: L_5E81: {
-        // AND A
-        GBRT_COUNT_NATIVE(368);
-        gb_and8(ctx, ctx->a);
-        ctx->pc = 0x5E82;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E82: L_5E82: {
-        // JR Z,8
-        GBRT_COUNT_NATIVE(368);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5E8C, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[368] && gb_rom_bank_of(ctx, 0x5E8C) == 0x03) goto L_5E8C;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5E84, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E84: L_5E84: {
-        // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
-        ctx->pc = 0x5E86;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E86: L_5E86: {
-        // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(368);
-        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
-        ctx->pc = 0x5E88;
+        gbrt_timed_jump(ctx, 0x5E88, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E88: L_5E88: {
-        // LDH A,(0xFFE3)
+        // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(368);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E8A: L_5E8A: {
-        // LDH (0xFFCE),A
+        // AND 0xF0
         GBRT_COUNT_NATIVE(368);
-        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E8C;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E8C: L_5E8C: {
-        // XOR A
-        GBRT_COUNT_NATIVE(368);
-        gb_xor8(ctx, ctx->a);
-        ctx->pc = 0x5E8D;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E8D: L_5E8D: {
-        // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(368);
-        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
-        ctx->pc = 0x5E8F;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E8F: L_5E8F: {
-        // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(368);
-        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
-        ctx->pc = 0x5E91;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E91: L_5E91: {
-        // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(368);
-        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
-        ctx->pc = 0x5E93;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E93: L_5E93: {
-        // LD A,0xFF
-        GBRT_COUNT_NATIVE(368);
-        ctx->a = 0xFF;
-        ctx->pc = 0x5E95;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E95: L_5E95: {
-        // LDH (0xFFDF),A
+    case 0x5E8C: L_5E8C: {
+        // LDH (0xFFCF),A
         GBRT_COUNT_NATIVE(368);
-        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x5E8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E8E: L_5E8E: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(368);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x5E90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E90: L_5E90: {
+        // AND A
+        GBRT_COUNT_NATIVE(368);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5E91;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E91: L_5E91: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(368);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5E9B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[368] && gb_rom_bank_of(ctx, 0x5E9B) == 0x03) goto L_5E9B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E93, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E93: L_5E93: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(368);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
+        ctx->pc = 0x5E95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E95: L_5E95: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(368);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5E97;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E97: L_5E97: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(368);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
+        ctx->pc = 0x5E99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E99: L_5E99: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(368);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x5E9B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E9B: L_5E9B: {
+        // XOR A
+        GBRT_COUNT_NATIVE(368);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x5E9C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E9C: L_5E9C: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(368);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x5E9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E9E: L_5E9E: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(368);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x5EA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EA0: L_5EA0: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(368);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x5EA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EA2: L_5EA2: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(368);
+        ctx->a = 0xFF;
+        ctx->pc = 0x5EA4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EA4: L_5EA4: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(368);
+        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        ctx->pc = 0x5EA6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EA6: L_5EA6: {
         // RET
         GBRT_COUNT_NATIVE(368);
         gbrt_timed_ret(ctx);
@@ -5860,16 +6183,17 @@ static void feet_floor_check(gb_context* ctx) {
     }
     }
 }
-void func_03_5e35(gb_context* ctx) { feet_floor_check(ctx); }
-void func_03_5e49(gb_context* ctx) { feet_floor_check(ctx); }
+void func_03_5e44(gb_context* ctx) { feet_floor_check(ctx); }
 void func_03_5e56(gb_context* ctx) { feet_floor_check(ctx); }
-void func_03_5e61(gb_context* ctx) { feet_floor_check(ctx); }
-void func_03_5e8c(gb_context* ctx) { feet_floor_check(ctx); }
+void func_03_5e63(gb_context* ctx) { feet_floor_check(ctx); }
+void func_03_5e6e(gb_context* ctx) { feet_floor_check(ctx); }
+void func_03_5e9b(gb_context* ctx) { feet_floor_check(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region floor_slope_resolution: bank 0x03, 417 instruction(s) in 2 routine(s):
-//   floor_slope_resolution       0x625C-0x6472  reconstructed
-//   floor_slope_blocked_and_fall 0x64E0-0x65BE  reconstructed
+// Region floor_slope_resolution: bank 0x03, 458 instruction(s) in 3 routine(s):
+//   floor_slope_resolution       0x625C-0x64B4  reconstructed
+//   floor_slope_settle_calls     0x64C6-0x64DD  reconstructed
+//   floor_slope_blocked_and_fall 0x64E0-0x65DA  reconstructed
 // ---------------------------------------------------------------------------
 void func_03_625c(gb_context* ctx) { floor_slope_resolution(ctx); }
 static void floor_slope_resolution(gb_context* ctx) {
@@ -6024,12 +6348,12 @@ static void floor_slope_resolution(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x627B: L_627B: {
-        // JP Z,0x637B
+        // JP Z,0x6396
         GBRT_COUNT_NATIVE(369);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x637B, 16);
+            gbrt_timed_jump(ctx, 0x6396, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x637B) == 0x03) goto L_637B;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x6396) == 0x03) goto L_6396;
             return;
         }
         gbrt_timed_jump(ctx, 0x627E, 12);
@@ -6088,19 +6412,19 @@ static void floor_slope_resolution(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x6287: L_6287: {
-        // LDH (0xFFD5),A
+        // LD E,A
         GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
-        ctx->pc = 0x6289;
+        ctx->e = ctx->a;
+        ctx->pc = 0x6288;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6289: L_6289: {
-        // LD B,A
+    case 0x6288: L_6288: {
+        // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(369);
-        ctx->b = ctx->a;
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x628A;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
@@ -6131,358 +6455,348 @@ static void floor_slope_resolution(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x628F: L_628F: {
-        // JR NZ,5
+        // JP NZ,0x629A
         GBRT_COUNT_NATIVE(369);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x6296, 12);
+            gbrt_timed_jump(ctx, 0x629A, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x6296) == 0x03) goto L_6296;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x629A) == 0x03) goto L_629A;
             return;
         }
-        gbrt_timed_jump(ctx, 0x6291, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6291: L_6291: {
-        // LD A,B
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = ctx->b;
-        ctx->pc = 0x6292;
-        gb_tick(ctx, 4);
+        gbrt_timed_jump(ctx, 0x6292, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6292: L_6292: {
-        // AND A
+        // LD A,E
         GBRT_COUNT_NATIVE(369);
-        gb_and8(ctx, ctx->a);
+        ctx->a = ctx->e;
         ctx->pc = 0x6293;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6293: L_6293: {
-        // JP NZ,0x6501
+        // AND A
         GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x6501, 16);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x6501) == 0x03) goto L_6501;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6296, 12);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6294;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6296: L_6296: {
+    case 0x6294: L_6294: {
+        // JP Z,0x629A
+        GBRT_COUNT_NATIVE(369);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x629A, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x629A) == 0x03) goto L_629A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6297, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6297: L_6297: {
+        // JP 0x6501
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_jump(ctx, 0x6501, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[371] && gb_rom_bank_of(ctx, 0x6501) == 0x03) goto L_6501;
+        return;
+    }
+    case 0x629A: L_629A: {
         // LDH A,(0xFFE2)
         GBRT_COUNT_NATIVE(369);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
-        ctx->pc = 0x6298;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6298: L_6298: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->e = ctx->a;
-        ctx->pc = 0x6299;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6299: L_6299: {
-        // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
-        ctx->pc = 0x629B;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x629B: L_629B: {
-        // LD D,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->d = ctx->a;
         ctx->pc = 0x629C;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x629C: L_629C: {
-        // LDH A,(0xFFCD)
+        // LD E,A
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
-        ctx->pc = 0x629E;
+        ctx->e = ctx->a;
+        ctx->pc = 0x629D;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x629E: L_629E: {
-        // SUB E
+    case 0x629D: L_629D: {
+        // LDH A,(0xFFE3)
         GBRT_COUNT_NATIVE(369);
-        gb_sub8(ctx, ctx->e);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x629F;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x629F: L_629F: {
-        // LDH (0xFFD5),A
+        // LD D,A
         GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
-        ctx->pc = 0x62A1;
+        ctx->d = ctx->a;
+        ctx->pc = 0x62A0;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x62A1: L_62A1: {
-        // LDH A,(0xFFCE)
+    case 0x62A0: L_62A0: {
+        // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x62A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A2: L_62A2: {
+        // SUB E
+        GBRT_COUNT_NATIVE(369);
+        gb_sub8(ctx, ctx->e);
         ctx->pc = 0x62A3;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x62A3: L_62A3: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x62A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A5: L_62A5: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x62A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A7: L_62A7: {
         // SBC A,D
         GBRT_COUNT_NATIVE(369);
         gb_sbc8(ctx, ctx->d);
-        ctx->pc = 0x62A4;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62A4: L_62A4: {
-        // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
-        ctx->pc = 0x62A6;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62A6: L_62A6: {
-        // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF3, 12);
         ctx->pc = 0x62A8;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x62A8: L_62A8: {
-        // LD L,A
+        // LDH (0xFFD6),A
         GBRT_COUNT_NATIVE(369);
-        ctx->l = ctx->a;
-        ctx->pc = 0x62A9;
-        gb_tick(ctx, 4);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x62AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x62A9: L_62A9: {
-        // LDH A,(0xFFF4)
+    case 0x62AA: L_62AA: {
+        // LDH A,(0xFFF3)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
-        ctx->pc = 0x62AB;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62AB: L_62AB: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->h = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF3, 12);
         ctx->pc = 0x62AC;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x62AC: L_62AC: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->l = ctx->a;
+        ctx->pc = 0x62AD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AD: L_62AD: {
+        // LDH A,(0xFFF4)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
+        ctx->pc = 0x62AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AF: L_62AF: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->h = ctx->a;
+        ctx->pc = 0x62B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B0: L_62B0: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
-        ctx->pc = 0x62AD;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62AD: L_62AD: {
-        // CP 0x28
-        GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x28);
-        ctx->pc = 0x62AF;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62AF: L_62AF: {
-        // JR NC,25
-        GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x62CA, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x62CA) == 0x03) goto L_62CA;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x62B1, 8);
+        ctx->pc = 0x62B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x62B1: L_62B1: {
-        // CALL 0x60DE
+        // CP 0x28
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x60DE, 0x62B4);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x62B3;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[377] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
-        return;
+        [[fallthrough]];
     }
-    case 0x62B4: L_62B4: {
-        // LD C,A
+    case 0x62B3: L_62B3: {
+        // JR NC,20
         GBRT_COUNT_NATIVE(369);
-        ctx->c = ctx->a;
-        ctx->pc = 0x62B5;
-        gb_tick(ctx, 4);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x62C9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x62C9) == 0x03) goto L_62C9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62B5, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x62B5: L_62B5: {
-        // CP 0x80
+        // CALL 0x60DE
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x80);
-        ctx->pc = 0x62B7;
-        gb_tick(ctx, 8);
+        gbrt_timed_call(ctx, 0x60DE, 0x62B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        if (!off[378] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        return;
     }
-    case 0x62B7: L_62B7: {
-        // JR Z,10
+    case 0x62B8: L_62B8: {
+        // LD C,A
         GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x62C3, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x62B9, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62B9: L_62B9: {
-        // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
-        ctx->pc = 0x62BB;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62BB: L_62BB: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(369);
-        gb_and8(ctx, 0x0F);
-        ctx->pc = 0x62BD;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62BD: L_62BD: {
-        // CP C
-        GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, ctx->c);
-        ctx->pc = 0x62BE;
+        ctx->c = ctx->a;
+        ctx->pc = 0x62B9;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x62BE: L_62BE: {
-        // JR C,3
+    case 0x62B9: L_62B9: {
+        // CP 0x80
         GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x62C3, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x62C0, 8);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x62BB;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x62C0: L_62C0: {
-        // JR Z,1
+    case 0x62BB: L_62BB: {
+        // JR Z,31
         GBRT_COUNT_NATIVE(369);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x62C3, 12);
+            gbrt_timed_jump(ctx, 0x62DC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x62DC) == 0x03) goto L_62DC;
             return;
         }
-        gbrt_timed_jump(ctx, 0x62C2, 8);
+        gbrt_timed_jump(ctx, 0x62BD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BD: L_62BD: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
+        ctx->pc = 0x62BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BF: L_62BF: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(369);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x62C1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C1: L_62C1: {
+        // CP C
+        GBRT_COUNT_NATIVE(369);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x62C2;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x62C2: L_62C2: {
+        // JP C,0x62DC
+        GBRT_COUNT_NATIVE(369);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x62DC, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x62DC) == 0x03) goto L_62DC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62C5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C5: L_62C5: {
+        // JP Z,0x62DC
+        GBRT_COUNT_NATIVE(369);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62DC, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x62DC) == 0x03) goto L_62DC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62C8, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C8: L_62C8: {
         // RET
         GBRT_COUNT_NATIVE(369);
         gbrt_timed_ret(ctx);
         return;
     }
-    case 0x62C3: L_62C3: {
-        // CALL 0x636B
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x636B, 0x62C6);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[369] && gb_rom_bank_of(ctx, 0x636B) == 0x03) goto L_636B;
-        return;
-    }
-    case 0x62C6: L_62C6: {
-        // JR Z,96
-        GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x6328, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x6328) == 0x03) goto L_6328;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x62C8, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62C8: L_62C8: {
-        // JR 4
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_jump(ctx, 0x62CE, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[369] && gb_rom_bank_of(ctx, 0x62CE) == 0x03) goto L_62CE;
-        return;
-    }
-    case 0x62CA: L_62CA: {
-        // CALL 0x636B
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x636B, 0x62CD);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[369] && gb_rom_bank_of(ctx, 0x636B) == 0x03) goto L_636B;
-        return;
-    }
-    case 0x62CD: L_62CD: {
-        // RET Z
-        GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x62CE, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62CE: L_62CE: {
+    case 0x62C9: L_62C9: {
         // LD A,(0xDF9F)
         GBRT_COUNT_NATIVE(369);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
-        ctx->pc = 0x62D1;
+        ctx->pc = 0x62CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x62D1: L_62D1: {
-        // LD L,A
+    case 0x62CC: L_62CC: {
+        // LD B,A
         GBRT_COUNT_NATIVE(369);
-        ctx->l = ctx->a;
-        ctx->pc = 0x62D2;
+        ctx->b = ctx->a;
+        ctx->pc = 0x62CD;
         gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62CD: L_62CD: {
+        // LDH A,(0xFFE9)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
+        ctx->pc = 0x62CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62CF: L_62CF: {
+        // CP B
+        GBRT_COUNT_NATIVE(369);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x62D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D0: L_62D0: {
+        // JR NZ,28
+        GBRT_COUNT_NATIVE(369);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62EE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x62EE) == 0x03) goto L_62EE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62D2, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
@@ -6495,40 +6809,38 @@ static void floor_slope_resolution(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x62D5: L_62D5: {
-        // LD H,A
+        // LD B,A
         GBRT_COUNT_NATIVE(369);
-        ctx->h = ctx->a;
+        ctx->b = ctx->a;
         ctx->pc = 0x62D6;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x62D6: L_62D6: {
-        // LD A,(HL)
+        // LDH A,(0xFFEA)
         GBRT_COUNT_NATIVE(369);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x62D7;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
+        ctx->pc = 0x62D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x62D7: L_62D7: {
-        // CP 0x28
+    case 0x62D8: L_62D8: {
+        // CP B
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x28);
+        gb_cp8(ctx, ctx->b);
         ctx->pc = 0x62D9;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x62D9: L_62D9: {
-        // JR NC,77
+        // JR NZ,19
         GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x6328, 12);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62EE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x6328) == 0x03) goto L_6328;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x62EE) == 0x03) goto L_62EE;
             return;
         }
         gbrt_timed_jump(ctx, 0x62DB, 8);
@@ -6536,573 +6848,522 @@ static void floor_slope_resolution(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x62DB: L_62DB: {
-        // LDH A,(0xFFE2)
+        // RET
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
-        ctx->pc = 0x62DD;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        gbrt_timed_ret(ctx);
+        return;
     }
-    case 0x62DD: L_62DD: {
-        // AND 0x0F
+    case 0x62DC: L_62DC: {
+        // LD A,(0xDF9F)
         GBRT_COUNT_NATIVE(369);
-        gb_and8(ctx, 0x0F);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
         ctx->pc = 0x62DF;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x62DF: L_62DF: {
-        // LD E,A
+        // LD B,A
         GBRT_COUNT_NATIVE(369);
-        ctx->e = ctx->a;
+        ctx->b = ctx->a;
         ctx->pc = 0x62E0;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x62E0: L_62E0: {
-        // LDH A,(0xFFD5)
+        // LDH A,(0xFFE9)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
         ctx->pc = 0x62E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x62E2: L_62E2: {
-        // ADD A,E
+        // CP B
         GBRT_COUNT_NATIVE(369);
-        gb_add8(ctx, ctx->e);
+        gb_cp8(ctx, ctx->b);
         ctx->pc = 0x62E3;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x62E3: L_62E3: {
-        // LD E,A
+        // JR NZ,9
         GBRT_COUNT_NATIVE(369);
-        ctx->e = ctx->a;
-        ctx->pc = 0x62E4;
-        gb_tick(ctx, 4);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62EE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x62EE) == 0x03) goto L_62EE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62E5, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x62E4: L_62E4: {
-        // LDH A,(0xFFD6)
+    case 0x62E5: L_62E5: {
+        // LD A,(0xDFA0)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
-        ctx->pc = 0x62E6;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62E6: L_62E6: {
-        // ADC A,0x00
-        GBRT_COUNT_NATIVE(369);
-        gb_adc8(ctx, 0x00);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
         ctx->pc = 0x62E8;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x62E8: L_62E8: {
-        // BIT 7,A
+        // LD B,A
         GBRT_COUNT_NATIVE(369);
-        gb_bit(ctx, 7, ctx->a);
-        ctx->pc = 0x62EA;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62EA: L_62EA: {
-        // JR Z,14
-        GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x62FA, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x62FA) == 0x03) goto L_62FA;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x62EC, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62EC: L_62EC: {
-        // LD E,0x00
-        GBRT_COUNT_NATIVE(369);
-        ctx->e = 0x00;
-        ctx->pc = 0x62EE;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62EE: L_62EE: {
-        // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
-        ctx->pc = 0x62F0;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62F0: L_62F0: {
-        // AND 0xF0
-        GBRT_COUNT_NATIVE(369);
-        gb_and8(ctx, 0xF0);
-        ctx->pc = 0x62F2;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62F2: L_62F2: {
-        // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
-        ctx->pc = 0x62F4;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62F4: L_62F4: {
-        // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
-        ctx->pc = 0x62F6;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62F6: L_62F6: {
-        // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
-        ctx->pc = 0x62F8;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x62F8: L_62F8: {
-        // JR 19
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_jump(ctx, 0x630D, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[369] && gb_rom_bank_of(ctx, 0x630D) == 0x03) goto L_630D;
-        return;
-    }
-    case 0x62FA: L_62FA: {
-        // LD A,E
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = ctx->e;
-        ctx->pc = 0x62FB;
+        ctx->b = ctx->a;
+        ctx->pc = 0x62E9;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x62FB: L_62FB: {
-        // CP 0x10
+    case 0x62E9: L_62E9: {
+        // LDH A,(0xFFEA)
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x10);
-        ctx->pc = 0x62FD;
-        gb_tick(ctx, 8);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
+        ctx->pc = 0x62EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x62FD: L_62FD: {
-        // JR C,14
+    case 0x62EB: L_62EB: {
+        // CP B
         GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x630D, 12);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x62EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EC: L_62EC: {
+        // JR Z,95
+        GBRT_COUNT_NATIVE(369);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x634D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x630D) == 0x03) goto L_630D;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x634D) == 0x03) goto L_634D;
             return;
         }
-        gbrt_timed_jump(ctx, 0x62FF, 8);
+        gbrt_timed_jump(ctx, 0x62EE, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x62FF: L_62FF: {
-        // LD E,0x0F
+    case 0x62EE: L_62EE: {
+        // LD A,(0xDF9F)
         GBRT_COUNT_NATIVE(369);
-        ctx->e = 0x0F;
-        ctx->pc = 0x6301;
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
+        ctx->pc = 0x62F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F1: L_62F1: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->l = ctx->a;
+        ctx->pc = 0x62F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F2: L_62F2: {
+        // LD A,(0xDFA0)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
+        ctx->pc = 0x62F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F5: L_62F5: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->h = ctx->a;
+        ctx->pc = 0x62F6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F6: L_62F6: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(369);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F7: L_62F7: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(369);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x62F9;
         gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F9: L_62F9: {
+        // JP NC,0x634D
+        GBRT_COUNT_NATIVE(369);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x634D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x634D) == 0x03) goto L_634D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62FC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62FC: L_62FC: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
+        ctx->pc = 0x62FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62FE: L_62FE: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(369);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x6300;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6300: L_6300: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->e = ctx->a;
+        ctx->pc = 0x6301;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6301: L_6301: {
-        // LDH A,(0xFFE2)
+        // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6303;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6303: L_6303: {
-        // AND 0xF0
+        // ADD A,E
         GBRT_COUNT_NATIVE(369);
-        gb_and8(ctx, 0xF0);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x6304;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6304: L_6304: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->e = ctx->a;
         ctx->pc = 0x6305;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6305: L_6305: {
-        // ADD A,0x0F
+        // LDH A,(0xFFD6)
         GBRT_COUNT_NATIVE(369);
-        gb_add8(ctx, 0x0F);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x6307;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6307: L_6307: {
-        // LDH (0xFFCD),A
+        // ADC A,0x00
         GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        gb_adc8(ctx, 0x00);
         ctx->pc = 0x6309;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6309: L_6309: {
-        // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
-        ctx->pc = 0x630B;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x630B: L_630B: {
-        // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
-        ctx->pc = 0x630D;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x630D: L_630D: {
-        // CALL 0x6103
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x6103, 0x6310);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[378] && gb_rom_bank_of(ctx, 0x6103) == 0x03) return func_03_6103(ctx);
-        return;
-    }
-    case 0x6310: L_6310: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->c = ctx->a;
-        ctx->pc = 0x6311;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6311: L_6311: {
-        // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
-        ctx->pc = 0x6313;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6313: L_6313: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(369);
-        gb_and8(ctx, 0x0F);
-        ctx->pc = 0x6315;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6315: L_6315: {
-        // CP C
+    case 0x6309: L_6309: {
+        // BIT 7,A
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, ctx->c);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x630B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x630B: L_630B: {
+        // JP Z,0x631D
+        GBRT_COUNT_NATIVE(369);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x631D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x631D) == 0x03) goto L_631D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x630E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x630E: L_630E: {
+        // LD E,0x00
+        GBRT_COUNT_NATIVE(369);
+        ctx->e = 0x00;
+        ctx->pc = 0x6310;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6310: L_6310: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
+        ctx->pc = 0x6312;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6312: L_6312: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(369);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x6314;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6314: L_6314: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6316;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6316: L_6316: {
-        // JR NC,43
+        // LDH A,(0xFFE3)
         GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x6343, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x6343) == 0x03) goto L_6343;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6318, 8);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
+        ctx->pc = 0x6318;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6318: L_6318: {
-        // LDH A,(0xFFE2)
+        // LDH (0xFFCE),A
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x631A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x631A: L_631A: {
-        // LD E,A
+        // JP 0x6331
         GBRT_COUNT_NATIVE(369);
-        ctx->e = ctx->a;
-        ctx->pc = 0x631B;
-        gb_tick(ctx, 4);
+        gbrt_timed_jump(ctx, 0x6331, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x631B: L_631B: {
-        // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
-        ctx->pc = 0x631D;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        if (!off[369] && gb_rom_bank_of(ctx, 0x6331) == 0x03) goto L_6331;
+        return;
     }
     case 0x631D: L_631D: {
-        // ADD A,E
+        // LD A,E
         GBRT_COUNT_NATIVE(369);
-        gb_add8(ctx, ctx->e);
+        ctx->a = ctx->e;
         ctx->pc = 0x631E;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x631E: L_631E: {
-        // LDH (0xFFCD),A
+        // CP 0x10
         GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        gb_cp8(ctx, 0x10);
         ctx->pc = 0x6320;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6320: L_6320: {
-        // LDH A,(0xFFE3)
+        // JP C,0x6331
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
-        ctx->pc = 0x6322;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6322: L_6322: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->e = ctx->a;
-        ctx->pc = 0x6323;
-        gb_tick(ctx, 4);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6331, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x6331) == 0x03) goto L_6331;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6323, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6323: L_6323: {
-        // LDH A,(0xFFD6)
+        // LD E,0x0F
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->e = 0x0F;
         ctx->pc = 0x6325;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6325: L_6325: {
-        // ADC A,E
+        // LDH A,(0xFFE2)
         GBRT_COUNT_NATIVE(369);
-        gb_adc8(ctx, ctx->e);
-        ctx->pc = 0x6326;
-        gb_tick(ctx, 4);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
+        ctx->pc = 0x6327;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6326: L_6326: {
-        // LDH (0xFFCE),A
+    case 0x6327: L_6327: {
+        // AND 0xF0
         GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
-        ctx->pc = 0x6328;
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x6329;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6328: L_6328: {
-        // LDH A,(0xFFE9)
+    case 0x6329: L_6329: {
+        // ADD A,0x0F
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
-        ctx->pc = 0x632A;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x632A: L_632A: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->l = ctx->a;
+        gb_add8(ctx, 0x0F);
         ctx->pc = 0x632B;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x632B: L_632B: {
-        // LDH A,(0xFFEA)
+        // LDH (0xFFCD),A
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x632D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x632D: L_632D: {
-        // LD H,A
+        // LDH A,(0xFFE3)
         GBRT_COUNT_NATIVE(369);
-        ctx->h = ctx->a;
-        ctx->pc = 0x632E;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x632E: L_632E: {
-        // LD A,(HL)
-        GBRT_COUNT_NATIVE(369);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x632F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x632F: L_632F: {
-        // CP 0x28
+        // LDH (0xFFCE),A
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x28);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6331;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6331: L_6331: {
-        // RET NC
+        // CALL 0x6103
         GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_c) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6332, 8);
+        gbrt_timed_call(ctx, 0x6103, 0x6334);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6332: L_6332: {
-        // CALL 0x608B
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x608B, 0x6335);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[375] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        if (!off[379] && gb_rom_bank_of(ctx, 0x6103) == 0x03) return func_03_6103(ctx);
         return;
     }
-    case 0x6335: L_6335: {
+    case 0x6334: L_6334: {
         // LD C,A
         GBRT_COUNT_NATIVE(369);
         ctx->c = ctx->a;
-        ctx->pc = 0x6336;
+        ctx->pc = 0x6335;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6336: L_6336: {
-        // CP 0x80
+    case 0x6335: L_6335: {
+        // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x80);
-        ctx->pc = 0x6338;
-        gb_tick(ctx, 8);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6337;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6338: L_6338: {
-        // RET Z
+    case 0x6337: L_6337: {
+        // AND 0x0F
         GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6339, 8);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x6339;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6339: L_6339: {
-        // BIT 7,A
+        // CP C
         GBRT_COUNT_NATIVE(369);
-        gb_bit(ctx, 7, ctx->a);
-        ctx->pc = 0x633B;
-        gb_tick(ctx, 8);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x633A;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x633B: L_633B: {
-        // JR NZ,6
+    case 0x633A: L_633A: {
+        // JP NC,0x636A
         GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x6343, 12);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x636A, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x6343) == 0x03) goto L_6343;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x636A) == 0x03) goto L_636A;
             return;
         }
-        gbrt_timed_jump(ctx, 0x633D, 8);
+        gbrt_timed_jump(ctx, 0x633D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x633D: L_633D: {
-        // LDH A,(0xFFCF)
+        // LDH A,(0xFFE2)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x633F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x633F: L_633F: {
-        // AND 0x0F
+        // LD E,A
         GBRT_COUNT_NATIVE(369);
-        gb_and8(ctx, 0x0F);
-        ctx->pc = 0x6341;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6341: L_6341: {
-        // CP C
-        GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, ctx->c);
-        ctx->pc = 0x6342;
+        ctx->e = ctx->a;
+        ctx->pc = 0x6340;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6342: L_6342: {
-        // RET C
+    case 0x6340: L_6340: {
+        // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_c) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6343, 8);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x6342;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6342: L_6342: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(369);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x6343;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6343: L_6343: {
-        // LD A,(HL)
+        // LDH (0xFFCD),A
         GBRT_COUNT_NATIVE(369);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x6344;
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6345;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6344: L_6344: {
-        // CP 0x14
+    case 0x6345: L_6345: {
+        // LDH A,(0xFFE3)
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x14);
-        ctx->pc = 0x6346;
-        gb_tick(ctx, 8);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
+        ctx->pc = 0x6347;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6346: L_6346: {
-        // JR C,13
+    case 0x6347: L_6347: {
+        // LD E,A
         GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x6355, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x6355) == 0x03) goto L_6355;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6348, 8);
+        ctx->e = ctx->a;
+        ctx->pc = 0x6348;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
@@ -7115,1136 +7376,1179 @@ static void floor_slope_resolution(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x634A: L_634A: {
-        // BIT 7,A
+        // ADC A,E
         GBRT_COUNT_NATIVE(369);
-        gb_bit(ctx, 7, ctx->a);
-        ctx->pc = 0x634C;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x634C: L_634C: {
-        // JR NZ,12
-        GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x635A, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x634E, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x634E: L_634E: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->b = ctx->a;
-        ctx->pc = 0x634F;
+        gb_adc8(ctx, ctx->e);
+        ctx->pc = 0x634B;
         gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634B: L_634B: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x634D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634D: L_634D: {
+        // LDH A,(0xFFE9)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
+        ctx->pc = 0x634F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x634F: L_634F: {
-        // LDH A,(0xFFD5)
+        // LD L,A
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
-        ctx->pc = 0x6351;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6351: L_6351: {
-        // OR B
-        GBRT_COUNT_NATIVE(369);
-        gb_or8(ctx, ctx->b);
-        ctx->pc = 0x6352;
+        ctx->l = ctx->a;
+        ctx->pc = 0x6350;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6352: L_6352: {
-        // JR Z,6
+    case 0x6350: L_6350: {
+        // LDH A,(0xFFEA)
         GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x635A, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6354, 8);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
+        ctx->pc = 0x6352;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6352: L_6352: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6353;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6353: L_6353: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(369);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6354;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6354: L_6354: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(369);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x6356;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6356: L_6356: {
+        // JR C,1
+        GBRT_COUNT_NATIVE(369);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6359, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x6359) == 0x03) goto L_6359;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6358, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6358: L_6358: {
         // RET
         GBRT_COUNT_NATIVE(369);
         gbrt_timed_ret(ctx);
         return;
     }
-    case 0x6355: L_6355: {
-        // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
-        ctx->pc = 0x6357;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6357: L_6357: {
-        // BIT 7,A
-        GBRT_COUNT_NATIVE(369);
-        gb_bit(ctx, 7, ctx->a);
-        ctx->pc = 0x6359;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
     case 0x6359: L_6359: {
-        // RET NZ
+        // CALL 0x608B
         GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x635A, 8);
+        gbrt_timed_call(ctx, 0x608B, 0x635C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x635A: L_635A: {
-        // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
-        ctx->pc = 0x635C;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        if (!off[376] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        return;
     }
     case 0x635C: L_635C: {
-        // LD L,A
+        // LD C,A
         GBRT_COUNT_NATIVE(369);
-        ctx->l = ctx->a;
+        ctx->c = ctx->a;
         ctx->pc = 0x635D;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x635D: L_635D: {
-        // LDH A,(0xFFD0)
+        // CP 0x80
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        gb_cp8(ctx, 0x80);
         ctx->pc = 0x635F;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x635F: L_635F: {
-        // LD H,A
+        // RET Z
         GBRT_COUNT_NATIVE(369);
-        ctx->h = ctx->a;
-        ctx->pc = 0x6360;
-        gb_tick(ctx, 4);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6360, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6360: L_6360: {
-        // CALL 0x6124
+        // BIT 7,A
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x6124, 0x6363);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6362;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[379] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
-        return;
+        [[fallthrough]];
     }
-    case 0x6363: L_6363: {
-        // XOR A
+    case 0x6362: L_6362: {
+        // JR NZ,6
         GBRT_COUNT_NATIVE(369);
-        gb_xor8(ctx, ctx->a);
-        ctx->pc = 0x6364;
-        gb_tick(ctx, 4);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x636A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x636A) == 0x03) goto L_636A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6364, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6364: L_6364: {
-        // LDH (0xFFC8),A
+        // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6366;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6366: L_6366: {
-        // LD A,0xFF
+        // AND 0x0F
         GBRT_COUNT_NATIVE(369);
-        ctx->a = 0xFF;
+        gb_and8(ctx, 0x0F);
         ctx->pc = 0x6368;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6368: L_6368: {
-        // LDH (0xFFDF),A
+        // CP C
         GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
-        ctx->pc = 0x636A;
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6369;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6369: L_6369: {
+        // RET C
+        GBRT_COUNT_NATIVE(369);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x636A, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x636A: L_636A: {
-        // RET
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_ret(ctx);
-        return;
-    }
-    case 0x636B: L_636B: {
-        // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
-        ctx->pc = 0x636E;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x636E: L_636E: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->b = ctx->a;
-        ctx->pc = 0x636F;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x636F: L_636F: {
-        // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
-        ctx->pc = 0x6371;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6371: L_6371: {
-        // CP B
-        GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, ctx->b);
-        ctx->pc = 0x6372;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6372: L_6372: {
-        // RET NZ
-        GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6373, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6373: L_6373: {
-        // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
-        ctx->pc = 0x6376;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6376: L_6376: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->b = ctx->a;
-        ctx->pc = 0x6377;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6377: L_6377: {
-        // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
-        ctx->pc = 0x6379;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6379: L_6379: {
-        // CP B
-        GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, ctx->b);
-        ctx->pc = 0x637A;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x637A: L_637A: {
-        // RET
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_ret(ctx);
-        return;
-    }
-    case 0x637B: L_637B: {
-        // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF3, 12);
-        ctx->pc = 0x637D;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x637D: L_637D: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->l = ctx->a;
-        ctx->pc = 0x637E;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x637E: L_637E: {
-        // LDH A,(0xFFF4)
-        GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
-        ctx->pc = 0x6380;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6380: L_6380: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->h = ctx->a;
-        ctx->pc = 0x6381;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6381: L_6381: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
-        ctx->pc = 0x6382;
+        ctx->pc = 0x636B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6382: L_6382: {
-        // CP 0x28
+    case 0x636B: L_636B: {
+        // CP 0x14
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x28);
-        ctx->pc = 0x6384;
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x636D;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6384: L_6384: {
-        // JP NC,0x643D
+    case 0x636D: L_636D: {
+        // JR NC,23
         GBRT_COUNT_NATIVE(369);
         if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x643D, 16);
+            gbrt_timed_jump(ctx, 0x6386, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x6386) == 0x03) goto L_6386;
             return;
         }
-        gbrt_timed_jump(ctx, 0x6387, 12);
+        gbrt_timed_jump(ctx, 0x636F, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6387: L_6387: {
-        // CALL 0x60DE
+    case 0x636F: L_636F: {
+        // LDH A,(0xFFD6)
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x60DE, 0x638A);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->pc = 0x6371;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[377] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
-        return;
+        [[fallthrough]];
     }
-    case 0x638A: L_638A: {
-        // LD C,A
+    case 0x6371: L_6371: {
+        // BIT 7,A
         GBRT_COUNT_NATIVE(369);
-        ctx->c = ctx->a;
-        ctx->pc = 0x638B;
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6373;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6373: L_6373: {
+        // JR NZ,32
+        GBRT_COUNT_NATIVE(369);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6395, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x6395) == 0x03) goto L_6395;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6375, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6375: L_6375: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6377;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6377: L_6377: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6378;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x638B: L_638B: {
-        // CP 0x80
+    case 0x6378: L_6378: {
+        // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x80);
-        ctx->pc = 0x638D;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x637A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x637A: L_637A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->h = ctx->a;
+        ctx->pc = 0x637B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x637B: L_637B: {
+        // CALL 0x6124
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_call(ctx, 0x6124, 0x637E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[380] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
+        return;
+    }
+    case 0x637E: L_637E: {
+        // XOR A
+        GBRT_COUNT_NATIVE(369);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x637F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x637F: L_637F: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6381;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6381: L_6381: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = 0xFF;
+        ctx->pc = 0x6383;
         gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6383: L_6383: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        ctx->pc = 0x6385;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6385: L_6385: {
+        // RET
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6386: L_6386: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->pc = 0x6388;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6388: L_6388: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(369);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x638A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x638A: L_638A: {
+        // JP NZ,0x6375
+        GBRT_COUNT_NATIVE(369);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6375, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x6375) == 0x03) goto L_6375;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x638D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x638D: L_638D: {
-        // JP Z,0x643D
+        // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x643D, 16);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6390, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x638F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x638F: L_638F: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6390;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6390: L_6390: {
-        // BIT 7,A
+        // LDH A,(0xFFD6)
         GBRT_COUNT_NATIVE(369);
-        gb_bit(ctx, 7, ctx->a);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x6392;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6392: L_6392: {
-        // JR NZ,8
+        // OR B
         GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x639C, 12);
+        gb_or8(ctx, ctx->b);
+        ctx->pc = 0x6393;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6393: L_6393: {
+        // JR Z,-32
+        GBRT_COUNT_NATIVE(369);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6375, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x639C) == 0x03) goto L_639C;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x6375) == 0x03) goto L_6375;
             return;
         }
-        gbrt_timed_jump(ctx, 0x6394, 8);
+        gbrt_timed_jump(ctx, 0x6395, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6394: L_6394: {
-        // LDH A,(0xFFE4)
+    case 0x6395: L_6395: {
+        // RET
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
-        ctx->pc = 0x6396;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        gbrt_timed_ret(ctx);
+        return;
     }
     case 0x6396: L_6396: {
-        // AND 0x0F
+        // LDH A,(0xFFF3)
         GBRT_COUNT_NATIVE(369);
-        gb_and8(ctx, 0x0F);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF3, 12);
         ctx->pc = 0x6398;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6398: L_6398: {
-        // CP C
+        // LD L,A
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, ctx->c);
+        ctx->l = ctx->a;
         ctx->pc = 0x6399;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6399: L_6399: {
-        // JP C,0x643D
+        // LDH A,(0xFFF4)
         GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x643D, 16);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x639C, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
+        ctx->pc = 0x639B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x639B: L_639B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->h = ctx->a;
+        ctx->pc = 0x639C;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x639C: L_639C: {
-        // LDH A,(0xFFF3)
+        // LD A,(HL)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF3, 12);
-        ctx->pc = 0x639E;
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x639D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x639E: L_639E: {
-        // LD B,A
+    case 0x639D: L_639D: {
+        // CP 0x28
         GBRT_COUNT_NATIVE(369);
-        ctx->b = ctx->a;
+        gb_cp8(ctx, 0x28);
         ctx->pc = 0x639F;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x639F: L_639F: {
-        // LDH A,(0xFFE9)
+        // JP NC,0x648B
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
-        ctx->pc = 0x63A1;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x63A1: L_63A1: {
-        // CP B
-        GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, ctx->b);
-        ctx->pc = 0x63A2;
-        gb_tick(ctx, 4);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x648B, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x648B) == 0x03) goto L_648B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63A2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63A2: L_63A2: {
-        // JR NZ,22
+        // CALL 0x60DE
         GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x63BA, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x63BA) == 0x03) goto L_63BA;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x63A4, 8);
+        gbrt_timed_call(ctx, 0x60DE, 0x63A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        if (!off[378] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        return;
     }
-    case 0x63A4: L_63A4: {
-        // LDH A,(0xFFF4)
+    case 0x63A5: L_63A5: {
+        // LD C,A
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
+        ctx->c = ctx->a;
         ctx->pc = 0x63A6;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63A6: L_63A6: {
-        // LD B,A
+        // CP 0x80
         GBRT_COUNT_NATIVE(369);
-        ctx->b = ctx->a;
-        ctx->pc = 0x63A7;
-        gb_tick(ctx, 4);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x63A8;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63A7: L_63A7: {
-        // LDH A,(0xFFEA)
+    case 0x63A8: L_63A8: {
+        // JP Z,0x648B
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
-        ctx->pc = 0x63A9;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x63A9: L_63A9: {
-        // CP B
-        GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, ctx->b);
-        ctx->pc = 0x63AA;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x63AA: L_63AA: {
-        // JR NZ,14
-        GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x63BA, 12);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x648B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x63BA) == 0x03) goto L_63BA;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x648B) == 0x03) goto L_648B;
             return;
         }
-        gbrt_timed_jump(ctx, 0x63AC, 8);
+        gbrt_timed_jump(ctx, 0x63AB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63AC: L_63AC: {
-        // LDH A,(0xFFE9)
+    case 0x63AB: L_63AB: {
+        // BIT 7,A
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
-        ctx->pc = 0x63AE;
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x63AD;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63AE: L_63AE: {
-        // LD L,A
+    case 0x63AD: L_63AD: {
+        // JR NZ,8
         GBRT_COUNT_NATIVE(369);
-        ctx->l = ctx->a;
-        ctx->pc = 0x63AF;
-        gb_tick(ctx, 4);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63B7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x63B7) == 0x03) goto L_63B7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63AF, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63AF: L_63AF: {
-        // LDH A,(0xFFEA)
+        // LDH A,(0xFFE4)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x63B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63B1: L_63B1: {
-        // LD H,A
+        // AND 0x0F
         GBRT_COUNT_NATIVE(369);
-        ctx->h = ctx->a;
-        ctx->pc = 0x63B2;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x63B2: L_63B2: {
-        // CALL 0x608B
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x608B, 0x63B5);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[375] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
-        return;
-    }
-    case 0x63B5: L_63B5: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->c = ctx->a;
-        ctx->pc = 0x63B6;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x63B6: L_63B6: {
-        // CP 0x80
-        GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x80);
-        ctx->pc = 0x63B8;
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x63B3;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63B8: L_63B8: {
-        // JR NZ,-96
+    case 0x63B3: L_63B3: {
+        // CP C
         GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x635A, 12);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x63B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63B4: L_63B4: {
+        // JP C,0x648B
+        GBRT_COUNT_NATIVE(369);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x648B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x648B) == 0x03) goto L_648B;
             return;
         }
-        gbrt_timed_jump(ctx, 0x63BA, 8);
+        gbrt_timed_jump(ctx, 0x63B7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63B7: L_63B7: {
+        // LDH A,(0xFFE9)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
+        ctx->pc = 0x63B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63B9: L_63B9: {
+        // CP L
+        GBRT_COUNT_NATIVE(369);
+        gb_cp8(ctx, ctx->l);
+        ctx->pc = 0x63BA;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63BA: L_63BA: {
-        // LDH A,(0xFFE9)
+        // JR NZ,31
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
-        ctx->pc = 0x63BC;
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63DB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x63DB) == 0x03) goto L_63DB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63BC, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63BC: L_63BC: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->l = ctx->a;
-        ctx->pc = 0x63BD;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x63BD: L_63BD: {
         // LDH A,(0xFFEA)
         GBRT_COUNT_NATIVE(369);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
+        ctx->pc = 0x63BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63BE: L_63BE: {
+        // CP H
+        GBRT_COUNT_NATIVE(369);
+        gb_cp8(ctx, ctx->h);
         ctx->pc = 0x63BF;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63BF: L_63BF: {
-        // LD H,A
+        // JR NZ,26
         GBRT_COUNT_NATIVE(369);
-        ctx->h = ctx->a;
-        ctx->pc = 0x63C0;
-        gb_tick(ctx, 4);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63DB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x63DB) == 0x03) goto L_63DB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63C1, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63C0: L_63C0: {
-        // CALL 0x6432
+    case 0x63C1: L_63C1: {
+        // CALL 0x608B
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x6432, 0x63C3);
+        gbrt_timed_call(ctx, 0x608B, 0x63C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[369] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
+        if (!off[376] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
         return;
     }
-    case 0x63C3: L_63C3: {
-        // JR NC,8
+    case 0x63C4: L_63C4: {
+        // LD C,A
         GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x63CD, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x63CD) == 0x03) goto L_63CD;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x63C5, 8);
+        ctx->c = ctx->a;
+        ctx->pc = 0x63C5;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63C5: L_63C5: {
-        // CALL 0x60B0
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x60B0, 0x63C8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[376] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
-        return;
-    }
-    case 0x63C8: L_63C8: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->c = ctx->a;
-        ctx->pc = 0x63C9;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x63C9: L_63C9: {
         // CP 0x80
         GBRT_COUNT_NATIVE(369);
         gb_cp8(ctx, 0x80);
-        ctx->pc = 0x63CB;
+        ctx->pc = 0x63C7;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63CB: L_63CB: {
-        // JR NZ,-115
+    case 0x63C7: L_63C7: {
+        // JP Z,0x63DB
         GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x635A, 12);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63DB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x63DB) == 0x03) goto L_63DB;
             return;
         }
-        gbrt_timed_jump(ctx, 0x63CD, 8);
+        gbrt_timed_jump(ctx, 0x63CA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63CA: L_63CA: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x63CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63CC: L_63CC: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->l = ctx->a;
+        ctx->pc = 0x63CD;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63CD: L_63CD: {
-        // LDH A,(0xFFE4)
+        // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x63CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63CF: L_63CF: {
-        // AND 0x0F
+        // LD H,A
         GBRT_COUNT_NATIVE(369);
-        gb_and8(ctx, 0x0F);
-        ctx->pc = 0x63D1;
-        gb_tick(ctx, 8);
+        ctx->h = ctx->a;
+        ctx->pc = 0x63D0;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63D1: L_63D1: {
-        // CP 0x08
+    case 0x63D0: L_63D0: {
+        // CALL 0x6124
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x08);
-        ctx->pc = 0x63D3;
-        gb_tick(ctx, 8);
+        gbrt_timed_call(ctx, 0x6124, 0x63D3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        if (!off[380] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
+        return;
     }
     case 0x63D3: L_63D3: {
-        // JR C,56
+        // XOR A
         GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x640D, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x640D) == 0x03) goto L_640D;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x63D5, 8);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x63D4;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63D5: L_63D5: {
-        // INC HL
+    case 0x63D4: L_63D4: {
+        // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_inc16(ctx, &ctx->hl);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x63D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63D6: L_63D6: {
-        // CALL 0x6432
+        // LD A,0xFF
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x6432, 0x63D9);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[369] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
-        return;
-    }
-    case 0x63D9: L_63D9: {
-        // JR NC,21
-        GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x63F0, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x63F0) == 0x03) goto L_63F0;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x63DB, 8);
+        ctx->a = 0xFF;
+        ctx->pc = 0x63D8;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63DB: L_63DB: {
-        // CALL 0x60B0
+    case 0x63D8: L_63D8: {
+        // LDH (0xFFDF),A
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x60B0, 0x63DE);
+        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        ctx->pc = 0x63DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[376] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
+        [[fallthrough]];
+    }
+    case 0x63DA: L_63DA: {
+        // RET
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_ret(ctx);
         return;
     }
-    case 0x63DE: L_63DE: {
-        // LD C,A
+    case 0x63DB: L_63DB: {
+        // LDH A,(0xFFE9)
         GBRT_COUNT_NATIVE(369);
-        ctx->c = ctx->a;
-        ctx->pc = 0x63DF;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
+        ctx->pc = 0x63DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63DD: L_63DD: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->l = ctx->a;
+        ctx->pc = 0x63DE;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63DF: L_63DF: {
-        // CP 0x80
+    case 0x63DE: L_63DE: {
+        // LDH A,(0xFFEA)
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x80);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
+        ctx->pc = 0x63E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63E0: L_63E0: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->h = ctx->a;
         ctx->pc = 0x63E1;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63E1: L_63E1: {
-        // JR Z,13
+        // LD A,(HL)
         GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x63F0, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x63F0) == 0x03) goto L_63F0;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x63E3, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63E3: L_63E3: {
-        // LDH A,(0xFFCF)
+    case 0x63E2: L_63E2: {
+        // CP 0x28
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
-        ctx->pc = 0x63E5;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x63E5: L_63E5: {
-        // ADD A,0x10
-        GBRT_COUNT_NATIVE(369);
-        gb_add8(ctx, 0x10);
-        ctx->pc = 0x63E7;
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x63E4;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63E7: L_63E7: {
-        // LD L,A
+    case 0x63E4: L_63E4: {
+        // JR C,6
         GBRT_COUNT_NATIVE(369);
-        ctx->l = ctx->a;
-        ctx->pc = 0x63E8;
-        gb_tick(ctx, 4);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x63EC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x63EC) == 0x03) goto L_63EC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63E6, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63E8: L_63E8: {
-        // LDH A,(0xFFD0)
+    case 0x63E6: L_63E6: {
+        // LD A,(0xDFDB)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
+        ctx->pc = 0x63E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63E9: L_63E9: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(369);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
         ctx->pc = 0x63EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63EA: L_63EA: {
-        // ADC A,0x00
+        // JR C,9
         GBRT_COUNT_NATIVE(369);
-        gb_adc8(ctx, 0x00);
-        ctx->pc = 0x63EC;
-        gb_tick(ctx, 8);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x63F5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x63F5) == 0x03) goto L_63F5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63EC, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63EC: L_63EC: {
-        // LD H,A
+        // CALL 0x60B0
         GBRT_COUNT_NATIVE(369);
-        ctx->h = ctx->a;
-        ctx->pc = 0x63ED;
+        gbrt_timed_call(ctx, 0x60B0, 0x63EF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[377] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
+        return;
+    }
+    case 0x63EF: L_63EF: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->c = ctx->a;
+        ctx->pc = 0x63F0;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63ED: L_63ED: {
-        // JP 0x6360
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_jump(ctx, 0x6360, 16);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[369] && gb_rom_bank_of(ctx, 0x6360) == 0x03) goto L_6360;
-        return;
-    }
     case 0x63F0: L_63F0: {
-        // LDH A,(0xFFCF)
+        // CP 0x80
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        gb_cp8(ctx, 0x80);
         ctx->pc = 0x63F2;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63F2: L_63F2: {
-        // AND 0xF0
+        // JP NZ,0x6375
         GBRT_COUNT_NATIVE(369);
-        gb_and8(ctx, 0xF0);
-        ctx->pc = 0x63F4;
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6375, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x6375) == 0x03) goto L_6375;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63F5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63F5: L_63F5: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
+        ctx->pc = 0x63F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63F7: L_63F7: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(369);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x63F9;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63F4: L_63F4: {
-        // ADD A,0x10
+    case 0x63F9: L_63F9: {
+        // CP 0x08
         GBRT_COUNT_NATIVE(369);
-        gb_add8(ctx, 0x10);
-        ctx->pc = 0x63F6;
+        gb_cp8(ctx, 0x08);
+        ctx->pc = 0x63FB;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63F6: L_63F6: {
-        // LDH (0xFFCF),A
+    case 0x63FB: L_63FB: {
+        // JR C,52
         GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
-        ctx->pc = 0x63F8;
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6431, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x6431) == 0x03) goto L_6431;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63FD, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x63F8: L_63F8: {
-        // LDH A,(0xFFD0)
+    case 0x63FD: L_63FD: {
+        // INC HL
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
-        ctx->pc = 0x63FA;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x63FA: L_63FA: {
-        // ADC A,0x00
-        GBRT_COUNT_NATIVE(369);
-        gb_adc8(ctx, 0x00);
-        ctx->pc = 0x63FC;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x63FC: L_63FC: {
-        // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x63FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x63FE: L_63FE: {
-        // LDH A,(0xFFCD)
+        // LD A,(HL)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
-        ctx->pc = 0x6400;
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6400: L_6400: {
-        // LDH (0xFFE2),A
+    case 0x63FF: L_63FF: {
+        // CP 0x28
         GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFE2, ctx->a, 12);
-        ctx->pc = 0x6402;
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x6401;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6402: L_6402: {
-        // LDH A,(0xFFCE)
+    case 0x6401: L_6401: {
+        // JR C,6
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
-        ctx->pc = 0x6404;
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6409, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x6409) == 0x03) goto L_6409;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6403, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6404: L_6404: {
-        // LDH (0xFFE3),A
+    case 0x6403: L_6403: {
+        // LD A,(0xDFDB)
         GBRT_COUNT_NATIVE(369);
-        gb_timed_fast_write8(ctx, 0xFFE3, ctx->a, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x6406;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6406: L_6406: {
-        // CALL 0x5D2B
+        // CP (HL)
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x5D2B, 0x6409);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6407;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[361] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
-        return;
+        [[fallthrough]];
+    }
+    case 0x6407: L_6407: {
+        // JR C,11
+        GBRT_COUNT_NATIVE(369);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6414, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x6414) == 0x03) goto L_6414;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6409, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
     }
     case 0x6409: L_6409: {
-        // CALL 0x5E15
+        // CALL 0x60B0
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x5E15, 0x640C);
+        gbrt_timed_call(ctx, 0x60B0, 0x640C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[368] && gb_rom_bank_of(ctx, 0x5E15) == 0x03) return func_03_5e15(ctx);
+        if (!off[377] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
         return;
     }
     case 0x640C: L_640C: {
-        // RET
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_ret(ctx);
-        return;
-    }
-    case 0x640D: L_640D: {
-        // DEC HL
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_dec16(ctx, &ctx->hl);
-        ctx->pc = 0x640E;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x640E: L_640E: {
-        // CALL 0x6432
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x6432, 0x6411);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[369] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
-        return;
-    }
-    case 0x6411: L_6411: {
-        // JR NC,27
-        GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x642E, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x642E) == 0x03) goto L_642E;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6413, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6413: L_6413: {
-        // CALL 0x613E
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x613E, 0x6416);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[380] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
-        return;
-    }
-    case 0x6416: L_6416: {
-        // JP C,0x64E0
-        GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x64E0, 16);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6419, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6419: L_6419: {
-        // CALL 0x60B0
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x60B0, 0x641C);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[376] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
-        return;
-    }
-    case 0x641C: L_641C: {
         // LD C,A
         GBRT_COUNT_NATIVE(369);
         ctx->c = ctx->a;
-        ctx->pc = 0x641D;
+        ctx->pc = 0x640D;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x641D: L_641D: {
+    case 0x640D: L_640D: {
         // CP 0x80
         GBRT_COUNT_NATIVE(369);
         gb_cp8(ctx, 0x80);
-        ctx->pc = 0x641F;
+        ctx->pc = 0x640F;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x641F: L_641F: {
-        // JR Z,13
+    case 0x640F: L_640F: {
+        // JR Z,3
         GBRT_COUNT_NATIVE(369);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x642E, 12);
+            gbrt_timed_jump(ctx, 0x6414, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x642E) == 0x03) goto L_642E;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x6414) == 0x03) goto L_6414;
             return;
         }
-        gbrt_timed_jump(ctx, 0x6421, 8);
+        gbrt_timed_jump(ctx, 0x6411, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6421: L_6421: {
+    case 0x6411: L_6411: {
+        // JP 0x6450
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_jump(ctx, 0x6450, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[369] && gb_rom_bank_of(ctx, 0x6450) == 0x03) goto L_6450;
+        return;
+    }
+    case 0x6414: L_6414: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(369);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
-        ctx->pc = 0x6423;
+        ctx->pc = 0x6416;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6423: L_6423: {
-        // SUB 0x10
+    case 0x6416: L_6416: {
+        // AND 0xF0
         GBRT_COUNT_NATIVE(369);
-        gb_sub8(ctx, 0x10);
-        ctx->pc = 0x6425;
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x6418;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6425: L_6425: {
-        // LD L,A
+    case 0x6418: L_6418: {
+        // ADD A,0x10
         GBRT_COUNT_NATIVE(369);
-        ctx->l = ctx->a;
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x641A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x641A: L_641A: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x641C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x641C: L_641C: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x641E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x641E: L_641E: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(369);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6420;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6420: L_6420: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x6422;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6422: L_6422: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6424;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6424: L_6424: {
+        // LDH (0xFFE2),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFE2, ctx->a, 12);
         ctx->pc = 0x6426;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6426: L_6426: {
-        // LDH A,(0xFFD0)
+        // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6428;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6428: L_6428: {
-        // SBC A,0x00
+        // LDH (0xFFE3),A
         GBRT_COUNT_NATIVE(369);
-        gb_sbc8(ctx, 0x00);
+        gb_timed_fast_write8(ctx, 0xFFE3, ctx->a, 12);
         ctx->pc = 0x642A;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x642A: L_642A: {
-        // LD H,A
+        // CALL 0x5D2B
         GBRT_COUNT_NATIVE(369);
-        ctx->h = ctx->a;
-        ctx->pc = 0x642B;
-        gb_tick(ctx, 4);
+        gbrt_timed_call(ctx, 0x5D2B, 0x642D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x642B: L_642B: {
-        // JP 0x6360
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_jump(ctx, 0x6360, 16);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[369] && gb_rom_bank_of(ctx, 0x6360) == 0x03) goto L_6360;
+        if (!off[361] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
         return;
     }
-    case 0x642E: L_642E: {
-        // CALL 0x6166
+    case 0x642D: L_642D: {
+        // CALL 0x5E15
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x6166, 0x6431);
+        gbrt_timed_call(ctx, 0x5E15, 0x6430);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[381] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
+        if (!off[368] && gb_rom_bank_of(ctx, 0x5E15) == 0x03) return func_03_5e15(ctx);
         return;
     }
-    case 0x6431: L_6431: {
+    case 0x6430: L_6430: {
         // RET
         GBRT_COUNT_NATIVE(369);
         gbrt_timed_ret(ctx);
         return;
+    }
+    case 0x6431: L_6431: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x6432;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
     }
     case 0x6432: L_6432: {
         // LD A,(HL)
@@ -8266,22 +8570,15 @@ static void floor_slope_resolution(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x6435: L_6435: {
-        // RET C
+        // JR C,6
         GBRT_COUNT_NATIVE(369);
         if (ctx->flag_c) {
-            gbrt_timed_ret_cc(ctx);
+            gbrt_timed_jump(ctx, 0x643D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
             return;
         }
-        gbrt_timed_jump(ctx, 0x6436, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6436: L_6436: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->b = ctx->a;
-        ctx->pc = 0x6437;
-        gb_tick(ctx, 4);
+        gbrt_timed_jump(ctx, 0x6437, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
@@ -8294,293 +8591,686 @@ static void floor_slope_resolution(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x643A: L_643A: {
-        // CP B
+        // CP (HL)
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, ctx->b);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
         ctx->pc = 0x643B;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x643B: L_643B: {
-        // CCF
+        // JR C,15
         GBRT_COUNT_NATIVE(369);
-        ctx->flag_n = 0;
-        ctx->flag_h = 0;
-        ctx->flag_c = ctx->flag_c ? 0 : 1;
-        ctx->pc = 0x643C;
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x644C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x644C) == 0x03) goto L_644C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x643D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x643D: L_643D: {
+        // CALL 0x613E
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_call(ctx, 0x613E, 0x6440);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[381] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
+        return;
+    }
+    case 0x6440: L_6440: {
+        // JP C,0x64E0
+        GBRT_COUNT_NATIVE(369);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x64E0, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6443, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6443: L_6443: {
+        // CALL 0x60B0
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_call(ctx, 0x60B0, 0x6446);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[377] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
+        return;
+    }
+    case 0x6446: L_6446: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6447;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x643C: L_643C: {
+    case 0x6447: L_6447: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(369);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x6449;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6449: L_6449: {
+        // JP NZ,0x6476
+        GBRT_COUNT_NATIVE(369);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6476, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x6476) == 0x03) goto L_6476;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x644C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x644C: L_644C: {
+        // CALL 0x6166
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_call(ctx, 0x6166, 0x644F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[382] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
+        return;
+    }
+    case 0x644F: L_644F: {
         // RET
         GBRT_COUNT_NATIVE(369);
         gbrt_timed_ret(ctx);
         return;
     }
-    case 0x643D: L_643D: {
-        // LDH A,(0xFFE9)
+    case 0x6450: L_6450: {
+        // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
-        ctx->pc = 0x643F;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6452;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x643F: L_643F: {
+    case 0x6452: L_6452: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(369);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x6454;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6454: L_6454: {
         // LD L,A
         GBRT_COUNT_NATIVE(369);
         ctx->l = ctx->a;
-        ctx->pc = 0x6440;
+        ctx->pc = 0x6455;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6440: L_6440: {
-        // LDH A,(0xFFEA)
+    case 0x6455: L_6455: {
+        // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(369);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
-        ctx->pc = 0x6442;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6457;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6442: L_6442: {
+    case 0x6457: L_6457: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(369);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6459;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6459: L_6459: {
         // LD H,A
         GBRT_COUNT_NATIVE(369);
         ctx->h = ctx->a;
-        ctx->pc = 0x6443;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6443: L_6443: {
-        // LD A,(HL)
-        GBRT_COUNT_NATIVE(369);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x6444;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6444: L_6444: {
-        // CP 0x28
-        GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x28);
-        ctx->pc = 0x6446;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6446: L_6446: {
-        // JR NC,17
-        GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x6459, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x6459) == 0x03) goto L_6459;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6448, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6448: L_6448: {
-        // CALL 0x608B
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x608B, 0x644B);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[375] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
-        return;
-    }
-    case 0x644B: L_644B: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(369);
-        ctx->c = ctx->a;
-        ctx->pc = 0x644C;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x644C: L_644C: {
-        // CP 0x80
-        GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x80);
-        ctx->pc = 0x644E;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x644E: L_644E: {
-        // JR Z,9
-        GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x6459, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[369] && gb_rom_bank_of(ctx, 0x6459) == 0x03) goto L_6459;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6450, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6450: L_6450: {
-        // CALL 0x64DE
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x64DE, 0x6453);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[371] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
-        return;
-    }
-    case 0x6453: L_6453: {
-        // JP C,0x64E0
-        GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x64E0, 16);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6456, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6456: L_6456: {
-        // JP 0x635A
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_jump(ctx, 0x635A, 16);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[369] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
-        return;
-    }
-    case 0x6459: L_6459: {
-        // DEC HL
-        GBRT_COUNT_NATIVE(369);
-        gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x645A;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x645A: L_645A: {
-        // LD A,(HL)
+        // CALL 0x6124
         GBRT_COUNT_NATIVE(369);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x645B;
+        gbrt_timed_call(ctx, 0x6124, 0x645D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x645B: L_645B: {
-        // CP 0x28
-        GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x28);
-        ctx->pc = 0x645D;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        if (!off[380] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
+        return;
     }
     case 0x645D: L_645D: {
-        // RET NC
+        // XOR A
         GBRT_COUNT_NATIVE(369);
-        if (!ctx->flag_c) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x645E, 8);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x645E;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x645E: L_645E: {
-        // CALL 0x613E
+        // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x613E, 0x6461);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6460;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[380] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
-        return;
+        [[fallthrough]];
     }
-    case 0x6461: L_6461: {
-        // JP C,0x64E0
+    case 0x6460: L_6460: {
+        // LD A,0xFF
         GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x64E0, 16);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6464, 12);
+        ctx->a = 0xFF;
+        ctx->pc = 0x6462;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6462: L_6462: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        ctx->pc = 0x6464;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6464: L_6464: {
-        // CALL 0x608B
+        // RET
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x608B, 0x6467);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[375] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        gbrt_timed_ret(ctx);
         return;
     }
-    case 0x6467: L_6467: {
-        // LD C,A
+    case 0x6465: L_6465: {
+        // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(369);
-        ctx->c = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6467;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6467: L_6467: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->l = ctx->a;
         ctx->pc = 0x6468;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6468: L_6468: {
-        // CP 0x80
+        // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(369);
-        gb_cp8(ctx, 0x80);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x646A;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x646A: L_646A: {
-        // RET Z
+        // LD H,A
         GBRT_COUNT_NATIVE(369);
-        if (ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x646B, 8);
+        ctx->h = ctx->a;
+        ctx->pc = 0x646B;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x646B: L_646B: {
-        // CALL 0x64DE
+        // CALL 0x6124
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_call(ctx, 0x64DE, 0x646E);
+        gbrt_timed_call(ctx, 0x6124, 0x646E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[371] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
+        if (!off[380] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
         return;
     }
     case 0x646E: L_646E: {
+        // XOR A
+        GBRT_COUNT_NATIVE(369);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x646F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x646F: L_646F: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6471;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6471: L_6471: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = 0xFF;
+        ctx->pc = 0x6473;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6473: L_6473: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        ctx->pc = 0x6475;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6475: L_6475: {
+        // RET
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6476: L_6476: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6478;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6478: L_6478: {
+        // SUB 0x10
+        GBRT_COUNT_NATIVE(369);
+        gb_sub8(ctx, 0x10);
+        ctx->pc = 0x647A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x647A: L_647A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->l = ctx->a;
+        ctx->pc = 0x647B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x647B: L_647B: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x647D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x647D: L_647D: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(369);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x647F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x647F: L_647F: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6480;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6480: L_6480: {
+        // CALL 0x6124
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_call(ctx, 0x6124, 0x6483);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[380] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
+        return;
+    }
+    case 0x6483: L_6483: {
+        // XOR A
+        GBRT_COUNT_NATIVE(369);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6484;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6484: L_6484: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6486;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6486: L_6486: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = 0xFF;
+        ctx->pc = 0x6488;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6488: L_6488: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        ctx->pc = 0x648A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x648A: L_648A: {
+        // RET
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x648B: L_648B: {
+        // LDH A,(0xFFE9)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
+        ctx->pc = 0x648D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x648D: L_648D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->l = ctx->a;
+        ctx->pc = 0x648E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x648E: L_648E: {
+        // LDH A,(0xFFEA)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
+        ctx->pc = 0x6490;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6490: L_6490: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6491;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6491: L_6491: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(369);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6492;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6492: L_6492: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(369);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x6494;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6494: L_6494: {
+        // JR NC,9
+        GBRT_COUNT_NATIVE(369);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x649F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x649F) == 0x03) goto L_649F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6496, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6496: L_6496: {
+        // CALL 0x608B
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_call(ctx, 0x608B, 0x6499);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[376] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        return;
+    }
+    case 0x6499: L_6499: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->c = ctx->a;
+        ctx->pc = 0x649A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x649A: L_649A: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(369);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x649C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x649C: L_649C: {
+        // JP NZ,0x64C6
+        GBRT_COUNT_NATIVE(369);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x64C6, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[370] && gb_rom_bank_of(ctx, 0x64C6) == 0x03) goto L_64C6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x649F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x649F: L_649F: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x64A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A0: L_64A0: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(369);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x64A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A1: L_64A1: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(369);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x64A3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A3: L_64A3: {
+        // JR NC,15
+        GBRT_COUNT_NATIVE(369);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x64B4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x64B4) == 0x03) goto L_64B4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64A5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A5: L_64A5: {
+        // CALL 0x613E
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_call(ctx, 0x613E, 0x64A8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[381] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
+        return;
+    }
+    case 0x64A8: L_64A8: {
         // JP C,0x64E0
         GBRT_COUNT_NATIVE(369);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x64E0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
             return;
         }
-        gbrt_timed_jump(ctx, 0x6471, 12);
+        gbrt_timed_jump(ctx, 0x64AB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6471: L_6471: {
-        // JR -82
+    case 0x64AB: L_64AB: {
+        // CALL 0x608B
         GBRT_COUNT_NATIVE(369);
-        gbrt_timed_jump(ctx, 0x6421, 12);
+        gbrt_timed_call(ctx, 0x608B, 0x64AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[369] && gb_rom_bank_of(ctx, 0x6421) == 0x03) goto L_6421;
+        if (!off[376] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        return;
+    }
+    case 0x64AE: L_64AE: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->c = ctx->a;
+        ctx->pc = 0x64AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64AF: L_64AF: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(369);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x64B1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64B1: L_64B1: {
+        // JP NZ,0x64CE
+        GBRT_COUNT_NATIVE(369);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x64CE, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[370] && gb_rom_bank_of(ctx, 0x64CE) == 0x03) goto L_64CE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64B4, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64B4: L_64B4: {
+        // RET
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x64C6: L_64C6: {
+        // CALL 0x64DE
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_call(ctx, 0x64DE, 0x64C9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[372] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
+        return;
+    }
+    case 0x64C9: L_64C9: {
+        // JR C,21
+        GBRT_COUNT_NATIVE(370);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x64E0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64CB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64CB: L_64CB: {
+        // JP 0x6465
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_jump(ctx, 0x6465, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[369] && gb_rom_bank_of(ctx, 0x6465) == 0x03) goto L_6465;
+        return;
+    }
+    case 0x64CE: L_64CE: {
+        // CALL 0x64DE
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_call(ctx, 0x64DE, 0x64D1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[372] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
+        return;
+    }
+    case 0x64D1: L_64D1: {
+        // JR C,13
+        GBRT_COUNT_NATIVE(370);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x64E0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64D3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64D3: L_64D3: {
+        // JP 0x6476
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_jump(ctx, 0x6476, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[369] && gb_rom_bank_of(ctx, 0x6476) == 0x03) goto L_6476;
+        return;
+    }
+    case 0x64D6: L_64D6: {
+        // CALL 0x64DE
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_call(ctx, 0x64DE, 0x64D9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[372] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
+        return;
+    }
+    case 0x64D9: L_64D9: {
+        // JR C,5
+        GBRT_COUNT_NATIVE(370);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x64E0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64DB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64DB: L_64DB: {
+        // JP 0x6476
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_jump(ctx, 0x6476, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[369] && gb_rom_bank_of(ctx, 0x6476) == 0x03) goto L_6476;
         return;
     }
     case 0x64E0: L_64E0: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x64E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8588,7 +9278,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E2: L_64E2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->b = ctx->a;
         ctx->pc = 0x64E3;
         gb_tick(ctx, 4);
@@ -8597,7 +9287,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E3: L_64E3: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x64E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8605,7 +9295,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E5: L_64E5: {
         // CP B
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x64E6;
         gb_tick(ctx, 4);
@@ -8614,11 +9304,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E6: L_64E6: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x64EC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x64EC) == 0x03) goto L_64EC;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x64EC) == 0x03) goto L_64EC;
             return;
         }
         gbrt_timed_jump(ctx, 0x64E8, 8);
@@ -8627,7 +9317,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E8: L_64E8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = 0x01;
         ctx->pc = 0x64EA;
         gb_tick(ctx, 8);
@@ -8636,7 +9326,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64EA: L_64EA: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x64EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8644,7 +9334,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64EC: L_64EC: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x64EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8652,7 +9342,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64EE: L_64EE: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x64F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8660,7 +9350,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F0: L_64F0: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x64F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8668,7 +9358,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F2: L_64F2: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x64F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8676,7 +9366,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F4: L_64F4: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x64F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8684,7 +9374,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F6: L_64F6: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x64F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8692,7 +9382,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F8: L_64F8: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
         ctx->pc = 0x64FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8700,7 +9390,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64FA: L_64FA: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x64FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8708,7 +9398,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64FC: L_64FC: {
         // LDH A,(0xFFDE)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDE, 12);
         ctx->pc = 0x64FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8716,7 +9406,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64FE: L_64FE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6500;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8724,13 +9414,13 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6500: L_6500: {
         // RET
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6501: L_6501: {
         // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
         ctx->pc = 0x6504;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8738,7 +9428,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6504: L_6504: {
         // LD B,A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->b = ctx->a;
         ctx->pc = 0x6505;
         gb_tick(ctx, 4);
@@ -8747,7 +9437,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6505: L_6505: {
         // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF3, 12);
         ctx->pc = 0x6507;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8755,7 +9445,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6507: L_6507: {
         // CP B
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6508;
         gb_tick(ctx, 4);
@@ -8763,959 +9453,974 @@ static void floor_slope_resolution(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x6508: L_6508: {
-        // JR NZ,9
-        GBRT_COUNT_NATIVE(370);
+        // JP NZ,0x6515
+        GBRT_COUNT_NATIVE(371);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x6513, 12);
+            gbrt_timed_jump(ctx, 0x6515, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x6513) == 0x03) goto L_6513;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x6515) == 0x03) goto L_6515;
             return;
         }
-        gbrt_timed_jump(ctx, 0x650A, 8);
+        gbrt_timed_jump(ctx, 0x650B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x650A: L_650A: {
+    case 0x650B: L_650B: {
         // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
-        ctx->pc = 0x650D;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x650D: L_650D: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->b = ctx->a;
         ctx->pc = 0x650E;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x650E: L_650E: {
-        // LDH A,(0xFFF4)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
-        ctx->pc = 0x6510;
+        // LD B,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->b = ctx->a;
+        ctx->pc = 0x650F;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6510: L_6510: {
-        // CP B
-        GBRT_COUNT_NATIVE(370);
-        gb_cp8(ctx, ctx->b);
+    case 0x650F: L_650F: {
+        // LDH A,(0xFFF4)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
         ctx->pc = 0x6511;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6511: L_6511: {
-        // JR Z,71
-        GBRT_COUNT_NATIVE(370);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x655A, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x655A) == 0x03) goto L_655A;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6513, 8);
+        // CP B
+        GBRT_COUNT_NATIVE(371);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x6512;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6513: L_6513: {
-        // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF3, 12);
-        ctx->pc = 0x6515;
+    case 0x6512: L_6512: {
+        // JP Z,0x6568
+        GBRT_COUNT_NATIVE(371);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6568, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x6568) == 0x03) goto L_6568;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6515, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6515: L_6515: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->l = ctx->a;
-        ctx->pc = 0x6516;
-        gb_tick(ctx, 4);
+        // LDH A,(0xFFF3)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF3, 12);
+        ctx->pc = 0x6517;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6516: L_6516: {
-        // LDH A,(0xFFF4)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
+    case 0x6517: L_6517: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->l = ctx->a;
         ctx->pc = 0x6518;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6518: L_6518: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->h = ctx->a;
-        ctx->pc = 0x6519;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6519: L_6519: {
-        // LD A,(HL)
-        GBRT_COUNT_NATIVE(370);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        // LDH A,(0xFFF4)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
         ctx->pc = 0x651A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x651A: L_651A: {
-        // CP 0x28
-        GBRT_COUNT_NATIVE(370);
-        gb_cp8(ctx, 0x28);
+        // LD H,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->h = ctx->a;
+        ctx->pc = 0x651B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x651B: L_651B: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(371);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x651C;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x651C: L_651C: {
-        // JR NC,26
-        GBRT_COUNT_NATIVE(370);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x6538, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x6538) == 0x03) goto L_6538;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x651E, 8);
+        // CP 0x28
+        GBRT_COUNT_NATIVE(371);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x651E;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x651E: L_651E: {
-        // CALL 0x60DE
-        GBRT_COUNT_NATIVE(370);
-        gbrt_timed_call(ctx, 0x60DE, 0x6521);
+        // JP NC,0x6541
+        GBRT_COUNT_NATIVE(371);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6541, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x6541) == 0x03) goto L_6541;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6521, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[377] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
-        return;
+        [[fallthrough]];
     }
     case 0x6521: L_6521: {
+        // CALL 0x60DE
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_call(ctx, 0x60DE, 0x6524);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[378] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        return;
+    }
+    case 0x6524: L_6524: {
         // LD C,A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->c = ctx->a;
-        ctx->pc = 0x6522;
+        ctx->pc = 0x6525;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6522: L_6522: {
+    case 0x6525: L_6525: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         gb_bit(ctx, 7, ctx->a);
-        ctx->pc = 0x6524;
+        ctx->pc = 0x6527;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6524: L_6524: {
-        // JR NZ,18
-        GBRT_COUNT_NATIVE(370);
+    case 0x6527: L_6527: {
+        // JP NZ,0x6541
+        GBRT_COUNT_NATIVE(371);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x6538, 12);
+            gbrt_timed_jump(ctx, 0x6541, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x6538) == 0x03) goto L_6538;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x6541) == 0x03) goto L_6541;
             return;
         }
-        gbrt_timed_jump(ctx, 0x6526, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6526: L_6526: {
-        // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
-        ctx->pc = 0x6528;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6528: L_6528: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(370);
-        gb_and8(ctx, 0x0F);
-        ctx->pc = 0x652A;
-        gb_tick(ctx, 8);
+        gbrt_timed_jump(ctx, 0x652A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x652A: L_652A: {
-        // CP C
-        GBRT_COUNT_NATIVE(370);
-        gb_cp8(ctx, ctx->c);
-        ctx->pc = 0x652B;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x652B: L_652B: {
-        // JR Z,2
-        GBRT_COUNT_NATIVE(370);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x652F, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x652F) == 0x03) goto L_652F;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x652D, 8);
+        // LD A,(0xFFE4)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 16);
+        ctx->pc = 0x652D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x652D: L_652D: {
-        // JR NC,123
-        GBRT_COUNT_NATIVE(370);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x65AA, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x652F, 8);
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(371);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x652F;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x652F: L_652F: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->b = ctx->a;
+        // CP C
+        GBRT_COUNT_NATIVE(371);
+        gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6530;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6530: L_6530: {
-        // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
-        ctx->pc = 0x6532;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6532: L_6532: {
-        // ADD A,B
-        GBRT_COUNT_NATIVE(370);
-        gb_add8(ctx, ctx->b);
-        ctx->pc = 0x6533;
-        gb_tick(ctx, 4);
+        // JP Z,0x6536
+        GBRT_COUNT_NATIVE(371);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6536, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x6536) == 0x03) goto L_6536;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6533, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6533: L_6533: {
-        // CP C
-        GBRT_COUNT_NATIVE(370);
-        gb_cp8(ctx, ctx->c);
-        ctx->pc = 0x6534;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6534: L_6534: {
-        // JR C,116
-        GBRT_COUNT_NATIVE(370);
-        if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x65AA, 12);
+        // JP NC,0x65C6
+        GBRT_COUNT_NATIVE(371);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x65C6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x65C6) == 0x03) goto L_65C6;
             return;
         }
-        gbrt_timed_jump(ctx, 0x6536, 8);
+        gbrt_timed_jump(ctx, 0x6536, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6536: L_6536: {
-        // JR 89
-        GBRT_COUNT_NATIVE(370);
-        gbrt_timed_jump(ctx, 0x6591, 12);
+        // LD B,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6537;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[370] && gb_rom_bank_of(ctx, 0x6591) == 0x03) goto L_6591;
-        return;
+        [[fallthrough]];
     }
-    case 0x6538: L_6538: {
-        // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
+    case 0x6537: L_6537: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x6539;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6539: L_6539: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(371);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x653A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x653A: L_653A: {
+        // CP C
+        GBRT_COUNT_NATIVE(371);
+        gb_cp8(ctx, ctx->c);
         ctx->pc = 0x653B;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x653B: L_653B: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->l = ctx->a;
-        ctx->pc = 0x653C;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x653C: L_653C: {
-        // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
-        ctx->pc = 0x653F;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x653F: L_653F: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->h = ctx->a;
-        ctx->pc = 0x6540;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6540: L_6540: {
-        // LD A,(HL)
-        GBRT_COUNT_NATIVE(370);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x6541;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6541: L_6541: {
-        // CP 0x28
-        GBRT_COUNT_NATIVE(370);
-        gb_cp8(ctx, 0x28);
-        ctx->pc = 0x6543;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6543: L_6543: {
-        // JR NC,101
-        GBRT_COUNT_NATIVE(370);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x65AA, 12);
+        // JP C,0x65C6
+        GBRT_COUNT_NATIVE(371);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x65C6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x65C6) == 0x03) goto L_65C6;
             return;
         }
-        gbrt_timed_jump(ctx, 0x6545, 8);
+        gbrt_timed_jump(ctx, 0x653E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x653E: L_653E: {
+        // JP 0x65AB
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_jump(ctx, 0x65AB, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[371] && gb_rom_bank_of(ctx, 0x65AB) == 0x03) goto L_65AB;
+        return;
+    }
+    case 0x6541: L_6541: {
+        // LD A,(0xDF9F)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
+        ctx->pc = 0x6544;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6544: L_6544: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6545;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6545: L_6545: {
-        // CALL 0x60DE
-        GBRT_COUNT_NATIVE(370);
-        gbrt_timed_call(ctx, 0x60DE, 0x6548);
+        // LD A,(0xDFA0)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
+        ctx->pc = 0x6548;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[377] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
-        return;
+        [[fallthrough]];
     }
     case 0x6548: L_6548: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->c = ctx->a;
+        // LD H,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->h = ctx->a;
         ctx->pc = 0x6549;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6549: L_6549: {
-        // CP 0x80
-        GBRT_COUNT_NATIVE(370);
-        gb_cp8(ctx, 0x80);
-        ctx->pc = 0x654B;
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(371);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x654A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x654A: L_654A: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(371);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x654C;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x654B: L_654B: {
-        // JR Z,93
-        GBRT_COUNT_NATIVE(370);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x65AA, 12);
+    case 0x654C: L_654C: {
+        // JP NC,0x65C6
+        GBRT_COUNT_NATIVE(371);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x65C6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x65C6) == 0x03) goto L_65C6;
             return;
         }
-        gbrt_timed_jump(ctx, 0x654D, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x654D: L_654D: {
-        // BIT 7,A
-        GBRT_COUNT_NATIVE(370);
-        gb_bit(ctx, 7, ctx->a);
-        ctx->pc = 0x654F;
-        gb_tick(ctx, 8);
+        gbrt_timed_jump(ctx, 0x654F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x654F: L_654F: {
-        // JR NZ,56
-        GBRT_COUNT_NATIVE(370);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x6589, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6551, 8);
+        // CALL 0x60DE
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_call(ctx, 0x60DE, 0x6552);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        if (!off[378] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        return;
     }
-    case 0x6551: L_6551: {
-        // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+    case 0x6552: L_6552: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->c = ctx->a;
         ctx->pc = 0x6553;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6553: L_6553: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(370);
-        gb_and8(ctx, 0x0F);
+        // CP 0x80
+        GBRT_COUNT_NATIVE(371);
+        gb_cp8(ctx, 0x80);
         ctx->pc = 0x6555;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6555: L_6555: {
-        // CP C
-        GBRT_COUNT_NATIVE(370);
-        gb_cp8(ctx, ctx->c);
-        ctx->pc = 0x6556;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6556: L_6556: {
-        // JR NC,49
-        GBRT_COUNT_NATIVE(370);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x6589, 12);
+        // JP Z,0x65C6
+        GBRT_COUNT_NATIVE(371);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x65C6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x65C6) == 0x03) goto L_65C6;
             return;
         }
-        gbrt_timed_jump(ctx, 0x6558, 8);
+        gbrt_timed_jump(ctx, 0x6558, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6558: L_6558: {
-        // JR 80
-        GBRT_COUNT_NATIVE(370);
-        gbrt_timed_jump(ctx, 0x65AA, 12);
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(371);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x655A;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[370] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
-        return;
+        [[fallthrough]];
     }
     case 0x655A: L_655A: {
-        // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
-        ctx->pc = 0x655D;
+        // JP NZ,0x659F
+        GBRT_COUNT_NATIVE(371);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x659F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x659F) == 0x03) goto L_659F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x655D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x655D: L_655D: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->l = ctx->a;
-        ctx->pc = 0x655E;
-        gb_tick(ctx, 4);
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x655F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x655E: L_655E: {
-        // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
+    case 0x655F: L_655F: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(371);
+        gb_and8(ctx, 0x0F);
         ctx->pc = 0x6561;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6561: L_6561: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->h = ctx->a;
+        // CP C
+        GBRT_COUNT_NATIVE(371);
+        gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6562;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6562: L_6562: {
-        // LD A,(HL)
-        GBRT_COUNT_NATIVE(370);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x6563;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6563: L_6563: {
-        // CP 0x28
-        GBRT_COUNT_NATIVE(370);
-        gb_cp8(ctx, 0x28);
-        ctx->pc = 0x6565;
-        gb_tick(ctx, 8);
+        // JP NC,0x659F
+        GBRT_COUNT_NATIVE(371);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x659F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x659F) == 0x03) goto L_659F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6565, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6565: L_6565: {
-        // JR NC,67
-        GBRT_COUNT_NATIVE(370);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x65AA, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6567, 8);
+        // JP 0x65C6
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_jump(ctx, 0x65C6, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6567: L_6567: {
-        // CALL 0x60DE
-        GBRT_COUNT_NATIVE(370);
-        gbrt_timed_call(ctx, 0x60DE, 0x656A);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[377] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        if (!off[371] && gb_rom_bank_of(ctx, 0x65C6) == 0x03) goto L_65C6;
         return;
     }
-    case 0x656A: L_656A: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->c = ctx->a;
+    case 0x6568: L_6568: {
+        // LD A,(0xDF9F)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
         ctx->pc = 0x656B;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x656B: L_656B: {
-        // CP 0x80
-        GBRT_COUNT_NATIVE(370);
-        gb_cp8(ctx, 0x80);
-        ctx->pc = 0x656D;
-        gb_tick(ctx, 8);
+        // LD L,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->l = ctx->a;
+        ctx->pc = 0x656C;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x656D: L_656D: {
-        // JR Z,59
-        GBRT_COUNT_NATIVE(370);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x65AA, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x656F, 8);
+    case 0x656C: L_656C: {
+        // LD A,(0xDFA0)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
+        ctx->pc = 0x656F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x656F: L_656F: {
-        // BIT 7,A
-        GBRT_COUNT_NATIVE(370);
-        gb_bit(ctx, 7, ctx->a);
+        // LD H,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6570;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6570: L_6570: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(371);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x6571;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6571: L_6571: {
-        // JR NZ,55
-        GBRT_COUNT_NATIVE(370);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x65AA, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6573, 8);
+        // CP 0x28
+        GBRT_COUNT_NATIVE(371);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x6573;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6573: L_6573: {
-        // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
-        ctx->pc = 0x6575;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6575: L_6575: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(370);
-        gb_and8(ctx, 0x0F);
-        ctx->pc = 0x6577;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6577: L_6577: {
-        // CP C
-        GBRT_COUNT_NATIVE(370);
-        gb_cp8(ctx, ctx->c);
-        ctx->pc = 0x6578;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6578: L_6578: {
-        // JR C,48
-        GBRT_COUNT_NATIVE(370);
-        if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x65AA, 12);
+        // JP NC,0x65C6
+        GBRT_COUNT_NATIVE(371);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x65C6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x65C6) == 0x03) goto L_65C6;
             return;
         }
-        gbrt_timed_jump(ctx, 0x657A, 8);
+        gbrt_timed_jump(ctx, 0x6576, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6576: L_6576: {
+        // CALL 0x60DE
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_call(ctx, 0x60DE, 0x6579);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[378] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        return;
+    }
+    case 0x6579: L_6579: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->c = ctx->a;
+        ctx->pc = 0x657A;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x657A: L_657A: {
-        // CALL 0x60DE
-        GBRT_COUNT_NATIVE(370);
-        gbrt_timed_call(ctx, 0x60DE, 0x657D);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[377] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
-        return;
-    }
-    case 0x657D: L_657D: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->c = ctx->a;
-        ctx->pc = 0x657E;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x657E: L_657E: {
-        // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
-        ctx->pc = 0x6580;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6580: L_6580: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(370);
-        gb_and8(ctx, 0x0F);
-        ctx->pc = 0x6582;
+        // CP 0x80
+        GBRT_COUNT_NATIVE(371);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x657C;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6582: L_6582: {
+    case 0x657C: L_657C: {
+        // JP Z,0x65C6
+        GBRT_COUNT_NATIVE(371);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x65C6, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x65C6) == 0x03) goto L_65C6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x657F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x657F: L_657F: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(371);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6581;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6581: L_6581: {
+        // JP NZ,0x65C6
+        GBRT_COUNT_NATIVE(371);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x65C6, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x65C6) == 0x03) goto L_65C6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6584, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6584: L_6584: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6586;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6586: L_6586: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(371);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x6588;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6588: L_6588: {
         // CP C
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         gb_cp8(ctx, ctx->c);
-        ctx->pc = 0x6583;
+        ctx->pc = 0x6589;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
-    }
-    case 0x6583: L_6583: {
-        // JR Z,4
-        GBRT_COUNT_NATIVE(370);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x6589, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6585, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6585: L_6585: {
-        // JR C,2
-        GBRT_COUNT_NATIVE(370);
-        if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x6589, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6587, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6587: L_6587: {
-        // JR 33
-        GBRT_COUNT_NATIVE(370);
-        gbrt_timed_jump(ctx, 0x65AA, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[370] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
-        return;
     }
     case 0x6589: L_6589: {
-        // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
-        ctx->pc = 0x658B;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x658B: L_658B: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->l = ctx->a;
-        ctx->pc = 0x658C;
-        gb_tick(ctx, 4);
+        // JP C,0x65C6
+        GBRT_COUNT_NATIVE(371);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x65C6, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x65C6) == 0x03) goto L_65C6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x658C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x658C: L_658C: {
-        // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
-        ctx->pc = 0x658E;
+        // CALL 0x60DE
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_call(ctx, 0x60DE, 0x658F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        if (!off[378] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        return;
     }
-    case 0x658E: L_658E: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->h = ctx->a;
-        ctx->pc = 0x658F;
+    case 0x658F: L_658F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6590;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x658F: L_658F: {
-        // JR 6
-        GBRT_COUNT_NATIVE(370);
-        gbrt_timed_jump(ctx, 0x6597, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[370] && gb_rom_bank_of(ctx, 0x6597) == 0x03) goto L_6597;
-        return;
-    }
-    case 0x6591: L_6591: {
-        // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
+    case 0x6590: L_6590: {
+        // LD A,(0xFFE4)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 16);
         ctx->pc = 0x6593;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6593: L_6593: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->l = ctx->a;
-        ctx->pc = 0x6594;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6594: L_6594: {
-        // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
-        ctx->pc = 0x6596;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6596: L_6596: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(370);
-        ctx->h = ctx->a;
-        ctx->pc = 0x6597;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6597: L_6597: {
-        // CALL 0x6124
-        GBRT_COUNT_NATIVE(370);
-        gbrt_timed_call(ctx, 0x6124, 0x659A);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[379] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
-        return;
-    }
-    case 0x659A: L_659A: {
-        // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
-        ctx->pc = 0x659C;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x659C: L_659C: {
-        // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(370);
-        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
-        ctx->pc = 0x659E;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x659E: L_659E: {
-        // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
-        ctx->pc = 0x65A0;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x65A0: L_65A0: {
-        // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(370);
-        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
-        ctx->pc = 0x65A2;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x65A2: L_65A2: {
-        // XOR A
-        GBRT_COUNT_NATIVE(370);
-        gb_xor8(ctx, ctx->a);
-        ctx->pc = 0x65A3;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x65A3: L_65A3: {
-        // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(370);
-        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
-        ctx->pc = 0x65A5;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x65A5: L_65A5: {
-        // LD A,0xFF
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = 0xFF;
-        ctx->pc = 0x65A7;
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(371);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x6595;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x65A7: L_65A7: {
-        // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(370);
-        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
-        ctx->pc = 0x65A9;
+    case 0x6595: L_6595: {
+        // CP C
+        GBRT_COUNT_NATIVE(371);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6596;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x65A9: L_65A9: {
-        // RET
-        GBRT_COUNT_NATIVE(370);
-        gbrt_timed_ret(ctx);
+    case 0x6596: L_6596: {
+        // JP Z,0x659F
+        GBRT_COUNT_NATIVE(371);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x659F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x659F) == 0x03) goto L_659F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6599, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6599: L_6599: {
+        // JP C,0x659F
+        GBRT_COUNT_NATIVE(371);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x659F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x659F) == 0x03) goto L_659F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x659C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x659C: L_659C: {
+        // JP 0x65C6
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_jump(ctx, 0x65C6, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[371] && gb_rom_bank_of(ctx, 0x65C6) == 0x03) goto L_65C6;
         return;
     }
-    case 0x65AA: L_65AA: {
-        // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
-        ctx->pc = 0x65AD;
+    case 0x659F: L_659F: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x65A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x65AD: L_65AD: {
-        // LDH (0xFFF3),A
-        GBRT_COUNT_NATIVE(370);
-        gb_timed_fast_write8(ctx, 0xFFF3, ctx->a, 12);
+    case 0x65A1: L_65A1: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->l = ctx->a;
+        ctx->pc = 0x65A2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65A2: L_65A2: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x65A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65A4: L_65A4: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->h = ctx->a;
+        ctx->pc = 0x65A5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65A5: L_65A5: {
+        // CALL 0x6124
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_call(ctx, 0x6124, 0x65A8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[380] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
+        return;
+    }
+    case 0x65A8: L_65A8: {
+        // JP 0x65B6
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_jump(ctx, 0x65B6, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[371] && gb_rom_bank_of(ctx, 0x65B6) == 0x03) goto L_65B6;
+        return;
+    }
+    case 0x65AB: L_65AB: {
+        // LD A,(0xFFE4)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 16);
+        ctx->pc = 0x65AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65AE: L_65AE: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->l = ctx->a;
         ctx->pc = 0x65AF;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x65AF: L_65AF: {
-        // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
+        // LD A,(0xFFE5)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 16);
         ctx->pc = 0x65B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x65B2: L_65B2: {
-        // LDH (0xFFF4),A
-        GBRT_COUNT_NATIVE(370);
-        gb_timed_fast_write8(ctx, 0xFFF4, ctx->a, 12);
-        ctx->pc = 0x65B4;
+        // LD H,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->h = ctx->a;
+        ctx->pc = 0x65B3;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x65B4: L_65B4: {
-        // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(370);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
-        ctx->pc = 0x65B6;
+    case 0x65B3: L_65B3: {
+        // CALL 0x6124
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_call(ctx, 0x6124, 0x65B6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        if (!off[380] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
+        return;
     }
     case 0x65B6: L_65B6: {
+        // XOR A
+        GBRT_COUNT_NATIVE(371);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x65B7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65B7: L_65B7: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(371);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x65B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65B9: L_65B9: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = 0xFF;
+        ctx->pc = 0x65BB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65BB: L_65BB: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(371);
+        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        ctx->pc = 0x65BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65BD: L_65BD: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
+        ctx->pc = 0x65BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65BF: L_65BF: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(371);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x65C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65C1: L_65C1: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
+        ctx->pc = 0x65C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65C3: L_65C3: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(371);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x65C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65C5: L_65C5: {
+        // RET
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x65C6: L_65C6: {
+        // LD A,(0xDF9F)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
+        ctx->pc = 0x65C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65C9: L_65C9: {
+        // LDH (0xFFF3),A
+        GBRT_COUNT_NATIVE(371);
+        gb_timed_fast_write8(ctx, 0xFFF3, ctx->a, 12);
+        ctx->pc = 0x65CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65CB: L_65CB: {
+        // LD A,(0xDFA0)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
+        ctx->pc = 0x65CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65CE: L_65CE: {
+        // LDH (0xFFF4),A
+        GBRT_COUNT_NATIVE(371);
+        gb_timed_fast_write8(ctx, 0xFFF4, ctx->a, 12);
+        ctx->pc = 0x65D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65D0: L_65D0: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x65D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65D2: L_65D2: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
-        ctx->pc = 0x65B8;
+        ctx->pc = 0x65D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x65B8: L_65B8: {
+    case 0x65D4: L_65D4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
-        ctx->pc = 0x65BA;
+        ctx->pc = 0x65D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x65BA: L_65BA: {
+    case 0x65D6: L_65D6: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(371);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
-        ctx->pc = 0x65BC;
+        ctx->pc = 0x65D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x65BC: L_65BC: {
-        // JP 0x6296
-        GBRT_COUNT_NATIVE(370);
-        gbrt_timed_jump(ctx, 0x6296, 16);
+    case 0x65D8: L_65D8: {
+        // JP 0x629A
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_jump(ctx, 0x629A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[369] && gb_rom_bank_of(ctx, 0x6296) == 0x03) goto L_6296;
+        if (!off[369] && gb_rom_bank_of(ctx, 0x629A) == 0x03) goto L_629A;
         return;
     }
     }
 }
-void func_03_6296(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_62c3(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_62ca(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_62ce(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_62fa(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_630d(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_6328(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_6343(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_6355(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_635a(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_6360(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_636b(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_637b(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_639c(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_63ba(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_63cd(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_63f0(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_640d(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_6421(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_642e(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_6432(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_629a(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_62c9(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_62dc(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_62ee(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_631d(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6331(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_634d(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6359(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_636a(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6375(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6386(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6395(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6396(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_63b7(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_63db(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_63ec(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_63f5(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6409(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6414(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6431(gb_context* ctx) { floor_slope_resolution(ctx); }
 void func_03_643d(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_6459(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_644c(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6450(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6465(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6476(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_648b(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_649f(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_64b4(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_64c6(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_64ce(gb_context* ctx) { floor_slope_resolution(ctx); }
 void func_03_64e0(gb_context* ctx) { floor_slope_resolution(ctx); }
 void func_03_64ec(gb_context* ctx) { floor_slope_resolution(ctx); }
 void func_03_6501(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_6513(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_652f(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_6538(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_655a(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_6589(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_6591(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_6597(gb_context* ctx) { floor_slope_resolution(ctx); }
-void func_03_65aa(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6515(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6536(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6541(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6568(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_659f(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_65ab(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_65b6(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_65c6(gb_context* ctx) { floor_slope_resolution(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region carry_clear_region: bank 0x03, 2 instruction(s) in 1 routine(s):
@@ -9728,7 +10433,7 @@ void func_03_64de(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x64DE: L_64DE: {
         // AND A
-        GBRT_COUNT_NATIVE(371);
+        GBRT_COUNT_NATIVE(372);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x64DF;
         gb_tick(ctx, 4);
@@ -9737,7 +10442,7 @@ void func_03_64de(gb_context* ctx) {
     }
     case 0x64DF: L_64DF: {
         // RET
-        GBRT_COUNT_NATIVE(371);
+        GBRT_COUNT_NATIVE(372);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9756,7 +10461,7 @@ static void level_tiles_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x57C1: L_57C1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9766,7 +10471,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C2: L_57C2: {
         // LD (0xDFD2),A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_timed_fast_write8(ctx, 0xDFD2, ctx->a, 16);
         ctx->pc = 0x57C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9774,7 +10479,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C5: L_57C5: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9784,7 +10489,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C6: L_57C6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9792,7 +10497,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C7: L_57C7: {
         // LD A,(0xDFD2)
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD2, 16);
         ctx->pc = 0x57CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9800,7 +10505,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CA: L_57CA: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9810,7 +10515,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CB: L_57CB: {
         // INC DE
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x57CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9818,7 +10523,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CC: L_57CC: {
         // DEC BC
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x57CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9826,7 +10531,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CD: L_57CD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = ctx->c;
         ctx->pc = 0x57CE;
         gb_tick(ctx, 4);
@@ -9835,7 +10540,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CE: L_57CE: {
         // OR B
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x57CF;
         gb_tick(ctx, 4);
@@ -9844,11 +10549,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CF: L_57CF: {
         // JR NZ,-16
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57C1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[372] && gb_rom_bank_of(ctx, 0x57C1) == 0x03) goto L_57C1;
+            if (!off[373] && gb_rom_bank_of(ctx, 0x57C1) == 0x03) goto L_57C1;
             return;
         }
         gbrt_timed_jump(ctx, 0x57D1, 8);
@@ -9857,7 +10562,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D1: L_57D1: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF54, 16);
         ctx->pc = 0x57D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9865,7 +10570,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D4: L_57D4: {
         // LD D,A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->d = ctx->a;
         ctx->pc = 0x57D5;
         gb_tick(ctx, 4);
@@ -9874,7 +10579,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D5: L_57D5: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x57D8;
         gb_tick(ctx, 12);
@@ -9883,7 +10588,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D8: L_57D8: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->bc = 0x0400;
         ctx->pc = 0x57DB;
         gb_tick(ctx, 12);
@@ -9892,7 +10597,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DB: L_57DB: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9902,7 +10607,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DC: L_57DC: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x57DD;
         gb_tick(ctx, 4);
@@ -9911,7 +10616,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DD: L_57DD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9919,7 +10624,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DE: L_57DE: {
         // DEC BC
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x57DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9927,7 +10632,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DF: L_57DF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = ctx->b;
         ctx->pc = 0x57E0;
         gb_tick(ctx, 4);
@@ -9936,7 +10641,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E0: L_57E0: {
         // OR C
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x57E1;
         gb_tick(ctx, 4);
@@ -9945,11 +10650,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E1: L_57E1: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[372] && gb_rom_bank_of(ctx, 0x57DB) == 0x03) goto L_57DB;
+            if (!off[373] && gb_rom_bank_of(ctx, 0x57DB) == 0x03) goto L_57DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x57E3, 8);
@@ -9958,7 +10663,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E3: L_57E3: {
         // POP DE
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x57E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9966,7 +10671,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E4: L_57E4: {
         // LD A,D
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = ctx->d;
         ctx->pc = 0x57E5;
         gb_tick(ctx, 4);
@@ -9975,7 +10680,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E5: L_57E5: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x57E7;
         gb_tick(ctx, 8);
@@ -9984,7 +10689,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E7: L_57E7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->d = ctx->a;
         ctx->pc = 0x57E8;
         gb_tick(ctx, 4);
@@ -9993,7 +10698,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E8: L_57E8: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_call(ctx, 0x14B3, 0x57EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -10001,7 +10706,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EB: L_57EB: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF54, 16);
         ctx->pc = 0x57EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10009,7 +10714,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EE: L_57EE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->b = ctx->a;
         ctx->pc = 0x57EF;
         gb_tick(ctx, 4);
@@ -10018,7 +10723,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EF: L_57EF: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = 0x80;
         ctx->pc = 0x57F1;
         gb_tick(ctx, 8);
@@ -10027,7 +10732,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F1: L_57F1: {
         // SUB B
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x57F2;
         gb_tick(ctx, 4);
@@ -10036,7 +10741,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F2: L_57F2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->c = ctx->a;
         ctx->pc = 0x57F3;
         gb_tick(ctx, 4);
@@ -10045,7 +10750,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F3: L_57F3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = ctx->e;
         ctx->pc = 0x57F4;
         gb_tick(ctx, 4);
@@ -10054,7 +10759,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F4: L_57F4: {
         // SUB C
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57F5;
         gb_tick(ctx, 4);
@@ -10063,7 +10768,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F5: L_57F5: {
         // SUB B
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x57F6;
         gb_tick(ctx, 4);
@@ -10072,7 +10777,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F6: L_57F6: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x57F8;
         gb_tick(ctx, 8);
@@ -10081,7 +10786,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F8: L_57F8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10092,7 +10797,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F9: L_57F9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->e = ctx->a;
         ctx->pc = 0x57FA;
         gb_tick(ctx, 4);
@@ -10101,7 +10806,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FA: L_57FA: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = 0x80;
         ctx->pc = 0x57FC;
         gb_tick(ctx, 8);
@@ -10110,7 +10815,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FC: L_57FC: {
         // SUB E
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x57FD;
         gb_tick(ctx, 4);
@@ -10119,7 +10824,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FD: L_57FD: {
         // LD (0xFFAA),A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 16);
         ctx->pc = 0x5800;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10127,7 +10832,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5800: L_5800: {
         // LD L,E
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->l = ctx->e;
         ctx->pc = 0x5801;
         gb_tick(ctx, 4);
@@ -10136,7 +10841,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5801: L_5801: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->h = 0x00;
         ctx->pc = 0x5803;
         gb_tick(ctx, 8);
@@ -10145,7 +10850,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5803: L_5803: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5804;
         gb_tick(ctx, 8);
@@ -10154,7 +10859,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5804: L_5804: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5805;
         gb_tick(ctx, 8);
@@ -10163,7 +10868,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5805: L_5805: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5806;
         gb_tick(ctx, 8);
@@ -10172,7 +10877,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5806: L_5806: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5807;
         gb_tick(ctx, 8);
@@ -10181,7 +10886,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5807: L_5807: {
         // LD B,H
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->b = ctx->h;
         ctx->pc = 0x5808;
         gb_tick(ctx, 4);
@@ -10190,7 +10895,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5808: L_5808: {
         // LD C,L
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->c = ctx->l;
         ctx->pc = 0x5809;
         gb_tick(ctx, 4);
@@ -10199,7 +10904,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5809: L_5809: {
         // LD A,(0xFFAA)
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 16);
         ctx->pc = 0x580C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10207,7 +10912,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580C: L_580C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->l = ctx->a;
         ctx->pc = 0x580D;
         gb_tick(ctx, 4);
@@ -10216,7 +10921,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580D: L_580D: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->h = 0x00;
         ctx->pc = 0x580F;
         gb_tick(ctx, 8);
@@ -10225,7 +10930,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580F: L_580F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5810;
         gb_tick(ctx, 8);
@@ -10234,7 +10939,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5810: L_5810: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5811;
         gb_tick(ctx, 8);
@@ -10243,7 +10948,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5811: L_5811: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5812;
         gb_tick(ctx, 8);
@@ -10252,7 +10957,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5812: L_5812: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5813;
         gb_tick(ctx, 8);
@@ -10261,7 +10966,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5813: L_5813: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->de = 0x8800;
         ctx->pc = 0x5816;
         gb_tick(ctx, 12);
@@ -10270,7 +10975,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5816: L_5816: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5817;
         gb_tick(ctx, 8);
@@ -10279,7 +10984,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5817: L_5817: {
         // LD D,H
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->d = ctx->h;
         ctx->pc = 0x5818;
         gb_tick(ctx, 4);
@@ -10288,7 +10993,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5818: L_5818: {
         // LD E,L
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->e = ctx->l;
         ctx->pc = 0x5819;
         gb_tick(ctx, 4);
@@ -10297,7 +11002,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5819: L_5819: {
         // LD HL,0x8800
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->hl = 0x8800;
         ctx->pc = 0x581C;
         gb_tick(ctx, 12);
@@ -10306,7 +11011,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x581C: L_581C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_rst(ctx, 0x0008, 0x581D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -10314,7 +11019,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5820: L_5820: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5822;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10322,7 +11027,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5822: L_5822: {
         // LD E,A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->e = ctx->a;
         ctx->pc = 0x5823;
         gb_tick(ctx, 4);
@@ -10331,7 +11036,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5823: L_5823: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF54, 16);
         ctx->pc = 0x5826;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10339,7 +11044,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5826: L_5826: {
         // LD D,A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->d = ctx->a;
         ctx->pc = 0x5827;
         gb_tick(ctx, 4);
@@ -10348,7 +11053,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5827: L_5827: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x582A;
         gb_tick(ctx, 12);
@@ -10357,7 +11062,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582A: L_582A: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->bc = 0x0400;
         ctx->pc = 0x582D;
         gb_tick(ctx, 12);
@@ -10366,7 +11071,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582D: L_582D: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10376,7 +11081,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582E: L_582E: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x5830;
         gb_tick(ctx, 8);
@@ -10385,11 +11090,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5830: L_5830: {
         // JR C,1
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5833, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[372] && gb_rom_bank_of(ctx, 0x5833) == 0x03) goto L_5833;
+            if (!off[373] && gb_rom_bank_of(ctx, 0x5833) == 0x03) goto L_5833;
             return;
         }
         gbrt_timed_jump(ctx, 0x5832, 8);
@@ -10398,7 +11103,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5832: L_5832: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x5833;
         gb_tick(ctx, 4);
@@ -10407,7 +11112,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5833: L_5833: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10415,7 +11120,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5834: L_5834: {
         // DEC BC
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x5835;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10423,7 +11128,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5835: L_5835: {
         // LD A,B
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = ctx->b;
         ctx->pc = 0x5836;
         gb_tick(ctx, 4);
@@ -10432,7 +11137,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5836: L_5836: {
         // OR C
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x5837;
         gb_tick(ctx, 4);
@@ -10441,11 +11146,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5837: L_5837: {
         // JR NZ,-12
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x582D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[372] && gb_rom_bank_of(ctx, 0x582D) == 0x03) goto L_582D;
+            if (!off[373] && gb_rom_bank_of(ctx, 0x582D) == 0x03) goto L_582D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5839, 8);
@@ -10454,7 +11159,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5839: L_5839: {
         // RET
-        GBRT_COUNT_NATIVE(372);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10477,7 +11182,7 @@ static void column_offsets_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x59D6: L_59D6: {
         // SUB A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x59D7;
         gb_tick(ctx, 4);
@@ -10486,7 +11191,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D7: L_59D7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->h = ctx->a;
         ctx->pc = 0x59D8;
         gb_tick(ctx, 4);
@@ -10495,7 +11200,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D8: L_59D8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->l = ctx->a;
         ctx->pc = 0x59D9;
         gb_tick(ctx, 4);
@@ -10504,7 +11209,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D9: L_59D9: {
         // LD E,0x03
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->e = 0x03;
         ctx->pc = 0x59DB;
         gb_tick(ctx, 8);
@@ -10513,7 +11218,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DB: L_59DB: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x59DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10521,7 +11226,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DE: L_59DE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->c = ctx->a;
         ctx->pc = 0x59DF;
         gb_tick(ctx, 4);
@@ -10530,7 +11235,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DF: L_59DF: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF94, 16);
         ctx->pc = 0x59E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10538,7 +11243,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E2: L_59E2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->b = ctx->a;
         ctx->pc = 0x59E3;
         gb_tick(ctx, 4);
@@ -10547,7 +11252,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E3: L_59E3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = ctx->l;
         ctx->pc = 0x59E4;
         gb_tick(ctx, 4);
@@ -10556,7 +11261,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E4: L_59E4: {
         // SUB C
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x59E5;
         gb_tick(ctx, 4);
@@ -10565,7 +11270,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E5: L_59E5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->l = ctx->a;
         ctx->pc = 0x59E6;
         gb_tick(ctx, 4);
@@ -10574,7 +11279,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E6: L_59E6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = ctx->h;
         ctx->pc = 0x59E7;
         gb_tick(ctx, 4);
@@ -10583,7 +11288,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E7: L_59E7: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x59E8;
         gb_tick(ctx, 4);
@@ -10592,7 +11297,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E8: L_59E8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->h = ctx->a;
         ctx->pc = 0x59E9;
         gb_tick(ctx, 4);
@@ -10601,7 +11306,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E9: L_59E9: {
         // DEC E
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x59EA;
         gb_tick(ctx, 4);
@@ -10610,11 +11315,11 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EA: L_59EA: {
         // JR NZ,-17
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[373] && gb_rom_bank_of(ctx, 0x59DB) == 0x03) goto L_59DB;
+            if (!off[374] && gb_rom_bank_of(ctx, 0x59DB) == 0x03) goto L_59DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x59EC, 8);
@@ -10623,7 +11328,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EC: L_59EC: {
         // LD DE,0xC4B1
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->de = 0xC4B1;
         ctx->pc = 0x59EF;
         gb_tick(ctx, 12);
@@ -10632,7 +11337,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EF: L_59EF: {
         // LD BC,0x0154
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->bc = 0x0154;
         ctx->pc = 0x59F2;
         gb_tick(ctx, 12);
@@ -10641,7 +11346,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F2: L_59F2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = ctx->l;
         ctx->pc = 0x59F3;
         gb_tick(ctx, 4);
@@ -10650,7 +11355,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F3: L_59F3: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10660,7 +11365,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F4: L_59F4: {
         // INC DE
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x59F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10668,7 +11373,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F5: L_59F5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = ctx->h;
         ctx->pc = 0x59F6;
         gb_tick(ctx, 4);
@@ -10677,7 +11382,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F6: L_59F6: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10687,7 +11392,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F7: L_59F7: {
         // INC DE
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x59F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10695,7 +11400,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F8: L_59F8: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x59FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10703,7 +11408,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FB: L_59FB: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x59FC;
         gb_tick(ctx, 4);
@@ -10712,7 +11417,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FC: L_59FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->l = ctx->a;
         ctx->pc = 0x59FD;
         gb_tick(ctx, 4);
@@ -10721,7 +11426,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FD: L_59FD: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF94, 16);
         ctx->pc = 0x5A00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10729,7 +11434,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A00: L_5A00: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x5A01;
         gb_tick(ctx, 4);
@@ -10738,7 +11443,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A01: L_5A01: {
         // LD H,A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->h = ctx->a;
         ctx->pc = 0x5A02;
         gb_tick(ctx, 4);
@@ -10747,7 +11452,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A02: L_5A02: {
         // DEC BC
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x5A03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10755,7 +11460,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A03: L_5A03: {
         // LD A,B
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = ctx->b;
         ctx->pc = 0x5A04;
         gb_tick(ctx, 4);
@@ -10764,7 +11469,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A04: L_5A04: {
         // OR C
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x5A05;
         gb_tick(ctx, 4);
@@ -10773,11 +11478,11 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A05: L_5A05: {
         // JR NZ,-21
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59F2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[373] && gb_rom_bank_of(ctx, 0x59F2) == 0x03) goto L_59F2;
+            if (!off[374] && gb_rom_bank_of(ctx, 0x59F2) == 0x03) goto L_59F2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A07, 8);
@@ -10786,7 +11491,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A07: L_5A07: {
         // RET
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10807,7 +11512,7 @@ static void player_scene_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x56E1: L_56E1: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x56E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10815,7 +11520,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56E3: L_56E3: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x56E5;
         gb_tick(ctx, 8);
@@ -10824,11 +11529,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56E5: L_56E5: {
         // JR Z,31
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56E7, 8);
@@ -10837,7 +11542,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56E7: L_56E7: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x56E9;
         gb_tick(ctx, 8);
@@ -10846,11 +11551,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56E9: L_56E9: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56EB, 8);
@@ -10859,7 +11564,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56EB: L_56EB: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x56ED;
         gb_tick(ctx, 8);
@@ -10868,11 +11573,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56ED: L_56ED: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56EF, 8);
@@ -10881,7 +11586,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56EF: L_56EF: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x56F1;
         gb_tick(ctx, 8);
@@ -10890,11 +11595,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56F1: L_56F1: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56F3, 8);
@@ -10903,7 +11608,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56F3: L_56F3: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x56F5;
         gb_tick(ctx, 8);
@@ -10912,11 +11617,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56F5: L_56F5: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56F7, 8);
@@ -10925,7 +11630,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56F7: L_56F7: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x56F9;
         gb_tick(ctx, 8);
@@ -10934,11 +11639,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56F9: L_56F9: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56FB, 8);
@@ -10947,7 +11652,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56FB: L_56FB: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x56FD;
         gb_tick(ctx, 8);
@@ -10956,11 +11661,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56FD: L_56FD: {
         // JR C,7
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56FF, 8);
@@ -10969,7 +11674,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56FF: L_56FF: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x5701;
         gb_tick(ctx, 8);
@@ -10978,11 +11683,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5701: L_5701: {
         // JR C,3
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x5703, 8);
@@ -10991,15 +11696,15 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5703: L_5703: {
         // JP 0x5731
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gbrt_timed_jump(ctx, 0x5731, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[374] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+        if (!off[375] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
         return;
     }
     case 0x5706: L_5706: {
         // LD A,(0xDFA6)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
         ctx->pc = 0x5709;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11007,7 +11712,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5709: L_5709: {
         // AND A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x570A;
         gb_tick(ctx, 4);
@@ -11016,11 +11721,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x570A: L_570A: {
         // JP NZ,0x5731
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5731, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
             return;
         }
         gbrt_timed_jump(ctx, 0x570D, 12);
@@ -11029,7 +11734,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x570D: L_570D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x570F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11037,7 +11742,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x570F: L_570F: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x5711;
         gb_tick(ctx, 8);
@@ -11046,11 +11751,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5711: L_5711: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5731, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
             return;
         }
         gbrt_timed_jump(ctx, 0x5713, 8);
@@ -11059,7 +11764,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5713: L_5713: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x5715;
         gb_tick(ctx, 8);
@@ -11068,11 +11773,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5715: L_5715: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5731, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
             return;
         }
         gbrt_timed_jump(ctx, 0x5717, 8);
@@ -11081,7 +11786,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5717: L_5717: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x5719;
         gb_tick(ctx, 8);
@@ -11090,11 +11795,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5719: L_5719: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5731, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
             return;
         }
         gbrt_timed_jump(ctx, 0x571B, 8);
@@ -11103,7 +11808,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x571B: L_571B: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x571D;
         gb_tick(ctx, 8);
@@ -11112,11 +11817,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x571D: L_571D: {
         // JR C,21
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5734, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
             return;
         }
         gbrt_timed_jump(ctx, 0x571F, 8);
@@ -11125,7 +11830,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x571F: L_571F: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x5721;
         gb_tick(ctx, 8);
@@ -11134,11 +11839,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5721: L_5721: {
         // JR C,17
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5734, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
             return;
         }
         gbrt_timed_jump(ctx, 0x5723, 8);
@@ -11147,7 +11852,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5723: L_5723: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x5725;
         gb_tick(ctx, 8);
@@ -11156,11 +11861,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5725: L_5725: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5734, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
             return;
         }
         gbrt_timed_jump(ctx, 0x5727, 8);
@@ -11169,7 +11874,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5727: L_5727: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x572A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11177,7 +11882,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x572A: L_572A: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x572C;
         gb_tick(ctx, 8);
@@ -11186,11 +11891,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x572C: L_572C: {
         // JP Z,0x5731
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5731, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
             return;
         }
         gbrt_timed_jump(ctx, 0x572F, 12);
@@ -11199,23 +11904,23 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x572F: L_572F: {
         // JR 0
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gbrt_timed_jump(ctx, 0x5731, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[374] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+        if (!off[375] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
         return;
     }
     case 0x5731: L_5731: {
         // JP 0x57B3
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gbrt_timed_jump(ctx, 0x57B3, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[374] && gb_rom_bank_of(ctx, 0x57B3) == 0x03) goto L_57B3;
+        if (!off[375] && gb_rom_bank_of(ctx, 0x57B3) == 0x03) goto L_57B3;
         return;
     }
     case 0x5734: L_5734: {
         // LD A,(0xFFCF)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 16);
         ctx->pc = 0x5737;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11223,7 +11928,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5737: L_5737: {
         // LD C,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->c = ctx->a;
         ctx->pc = 0x5738;
         gb_tick(ctx, 4);
@@ -11232,7 +11937,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5738: L_5738: {
         // LD A,(0xFFD0)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 16);
         ctx->pc = 0x573B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11240,7 +11945,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x573B: L_573B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->b = ctx->a;
         ctx->pc = 0x573C;
         gb_tick(ctx, 4);
@@ -11249,7 +11954,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x573C: L_573C: {
         // LD A,(0xFFE4)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 16);
         ctx->pc = 0x573F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11257,7 +11962,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x573F: L_573F: {
         // SUB C
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5740;
         gb_tick(ctx, 4);
@@ -11266,7 +11971,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5740: L_5740: {
         // LD E,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->e = ctx->a;
         ctx->pc = 0x5741;
         gb_tick(ctx, 4);
@@ -11275,7 +11980,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5741: L_5741: {
         // LD A,(0xFFE5)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 16);
         ctx->pc = 0x5744;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11283,7 +11988,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5744: L_5744: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x5745;
         gb_tick(ctx, 4);
@@ -11292,7 +11997,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5745: L_5745: {
         // LD D,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->d = ctx->a;
         ctx->pc = 0x5746;
         gb_tick(ctx, 4);
@@ -11301,7 +12006,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5746: L_5746: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5747;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11309,7 +12014,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5747: L_5747: {
         // LD A,(0xFFE4)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 16);
         ctx->pc = 0x574A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11317,7 +12022,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x574A: L_574A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->l = ctx->a;
         ctx->pc = 0x574B;
         gb_tick(ctx, 4);
@@ -11326,7 +12031,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x574B: L_574B: {
         // LD A,(0xFFE5)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 16);
         ctx->pc = 0x574E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11334,7 +12039,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x574E: L_574E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->h = ctx->a;
         ctx->pc = 0x574F;
         gb_tick(ctx, 4);
@@ -11343,7 +12048,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x574F: L_574F: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5750;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11351,7 +12056,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5750: L_5750: {
         // LD A,(0xFFC8)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 16);
         ctx->pc = 0x5753;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11359,7 +12064,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5753: L_5753: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x5755;
         gb_tick(ctx, 8);
@@ -11368,11 +12073,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5755: L_5755: {
         // JR Z,32
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5777, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
             return;
         }
         gbrt_timed_jump(ctx, 0x5757, 8);
@@ -11381,7 +12086,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5757: L_5757: {
         // LD A,(0xFFCF)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 16);
         ctx->pc = 0x575A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11389,7 +12094,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x575A: L_575A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->c = ctx->a;
         ctx->pc = 0x575B;
         gb_tick(ctx, 4);
@@ -11398,7 +12103,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x575B: L_575B: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x575E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11406,7 +12111,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x575E: L_575E: {
         // SUB C
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x575F;
         gb_tick(ctx, 4);
@@ -11415,7 +12120,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x575F: L_575F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5761;
         gb_tick(ctx, 8);
@@ -11424,11 +12129,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5761: L_5761: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5777, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
             return;
         }
         gbrt_timed_jump(ctx, 0x5763, 8);
@@ -11437,7 +12142,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5763: L_5763: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x5765;
         gb_tick(ctx, 8);
@@ -11446,11 +12151,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5765: L_5765: {
         // JR C,16
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5777, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
             return;
         }
         gbrt_timed_jump(ctx, 0x5767, 8);
@@ -11459,7 +12164,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5767: L_5767: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x576A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11467,7 +12172,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x576A: L_576A: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x576C;
         gb_tick(ctx, 8);
@@ -11476,7 +12181,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x576C: L_576C: {
         // LD (0xFFCF),A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 16);
         ctx->pc = 0x576F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11484,7 +12189,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x576F: L_576F: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x5772;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11492,7 +12197,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5772: L_5772: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5774;
         gb_tick(ctx, 8);
@@ -11501,7 +12206,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5774: L_5774: {
         // LD (0xFFD0),A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 16);
         ctx->pc = 0x5777;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11509,7 +12214,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5777: L_5777: {
         // LD A,(0xFFCF)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 16);
         ctx->pc = 0x577A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11517,7 +12222,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x577A: L_577A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->l = ctx->a;
         ctx->pc = 0x577B;
         gb_tick(ctx, 4);
@@ -11526,7 +12231,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x577B: L_577B: {
         // LD A,(0xFFD0)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 16);
         ctx->pc = 0x577E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11534,7 +12239,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x577E: L_577E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->h = ctx->a;
         ctx->pc = 0x577F;
         gb_tick(ctx, 4);
@@ -11543,7 +12248,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x577F: L_577F: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5780;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11551,7 +12256,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5780: L_5780: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5781;
         gb_tick(ctx, 8);
@@ -11560,7 +12265,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5781: L_5781: {
         // LD A,L
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = ctx->l;
         ctx->pc = 0x5782;
         gb_tick(ctx, 4);
@@ -11569,7 +12274,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5782: L_5782: {
         // LD (0xFFE4),A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 16);
         ctx->pc = 0x5785;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11577,7 +12282,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5785: L_5785: {
         // LD A,H
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = ctx->h;
         ctx->pc = 0x5786;
         gb_tick(ctx, 4);
@@ -11586,7 +12291,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5786: L_5786: {
         // LD (0xFFE5),A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 16);
         ctx->pc = 0x5789;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11594,7 +12299,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5789: L_5789: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x578A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11602,7 +12307,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x578A: L_578A: {
         // CALL 0x2F12
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gbrt_timed_call(ctx, 0x2F12, 0x578D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[28] && gb_rom_bank_of(ctx, 0x2F12) == 0x00) return func_2f12(ctx);
@@ -11610,7 +12315,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x578D: L_578D: {
         // POP HL
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x578E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11618,7 +12323,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x578E: L_578E: {
         // LD A,(0xFFE4)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 16);
         ctx->pc = 0x5791;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11626,7 +12331,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5791: L_5791: {
         // SUB L
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5792;
         gb_tick(ctx, 4);
@@ -11635,7 +12340,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5792: L_5792: {
         // LD C,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->c = ctx->a;
         ctx->pc = 0x5793;
         gb_tick(ctx, 4);
@@ -11644,7 +12349,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5793: L_5793: {
         // LD A,(0xFFE5)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 16);
         ctx->pc = 0x5796;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11652,7 +12357,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5796: L_5796: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x5797;
         gb_tick(ctx, 4);
@@ -11661,7 +12366,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5797: L_5797: {
         // LD B,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->b = ctx->a;
         ctx->pc = 0x5798;
         gb_tick(ctx, 4);
@@ -11670,7 +12375,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5798: L_5798: {
         // POP HL
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5799;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11678,7 +12383,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5799: L_5799: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x579B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11686,7 +12391,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x579B: L_579B: {
         // SUB L
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x579C;
         gb_tick(ctx, 4);
@@ -11695,7 +12400,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x579C: L_579C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->e = ctx->a;
         ctx->pc = 0x579D;
         gb_tick(ctx, 4);
@@ -11704,7 +12409,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x579D: L_579D: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x579F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11712,7 +12417,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x579F: L_579F: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x57A0;
         gb_tick(ctx, 4);
@@ -11721,7 +12426,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A0: L_57A0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->d = ctx->a;
         ctx->pc = 0x57A1;
         gb_tick(ctx, 4);
@@ -11730,7 +12435,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A1: L_57A1: {
         // POP HL
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x57A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11738,7 +12443,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A2: L_57A2: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x57A3;
         gb_tick(ctx, 8);
@@ -11747,7 +12452,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A3: L_57A3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = ctx->l;
         ctx->pc = 0x57A4;
         gb_tick(ctx, 4);
@@ -11756,7 +12461,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A4: L_57A4: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
         ctx->pc = 0x57A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11764,7 +12469,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A6: L_57A6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = ctx->h;
         ctx->pc = 0x57A7;
         gb_tick(ctx, 4);
@@ -11773,7 +12478,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A7: L_57A7: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
         ctx->pc = 0x57A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11781,7 +12486,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A9: L_57A9: {
         // POP HL
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x57AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11789,7 +12494,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57AA: L_57AA: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x57AB;
         gb_tick(ctx, 8);
@@ -11798,7 +12503,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57AB: L_57AB: {
         // LD A,L
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = ctx->l;
         ctx->pc = 0x57AC;
         gb_tick(ctx, 4);
@@ -11807,7 +12512,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57AC: L_57AC: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x57AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11815,7 +12520,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57AE: L_57AE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = ctx->h;
         ctx->pc = 0x57AF;
         gb_tick(ctx, 4);
@@ -11824,7 +12529,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57AF: L_57AF: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x57B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11832,15 +12537,15 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57B1: L_57B1: {
         // JR 3
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gbrt_timed_jump(ctx, 0x57B6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[374] && gb_rom_bank_of(ctx, 0x57B6) == 0x03) goto L_57B6;
+        if (!off[375] && gb_rom_bank_of(ctx, 0x57B6) == 0x03) goto L_57B6;
         return;
     }
     case 0x57B3: L_57B3: {
         // CALL 0x2F12
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gbrt_timed_call(ctx, 0x2F12, 0x57B6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[28] && gb_rom_bank_of(ctx, 0x2F12) == 0x00) return func_2f12(ctx);
@@ -11848,7 +12553,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57B6: L_57B6: {
         // RET
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(375);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11873,7 +12578,7 @@ static void surface_height_at_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x608B: L_608B: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x608C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11881,7 +12586,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608C: L_608C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11891,7 +12596,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608D: L_608D: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x608F;
         gb_tick(ctx, 8);
@@ -11900,11 +12605,11 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608F: L_608F: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6097, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
+            if (!off[376] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
             return;
         }
         gbrt_timed_jump(ctx, 0x6091, 8);
@@ -11913,7 +12618,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6091: L_6091: {
         // SRL A
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6093;
         gb_tick(ctx, 8);
@@ -11922,7 +12627,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6093: L_6093: {
         // SRL A
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6095;
         gb_tick(ctx, 8);
@@ -11931,23 +12636,23 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6095: L_6095: {
         // JR 2
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         gbrt_timed_jump(ctx, 0x6099, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[375] && gb_rom_bank_of(ctx, 0x6099) == 0x03) goto L_6099;
+        if (!off[376] && gb_rom_bank_of(ctx, 0x6099) == 0x03) goto L_6099;
         return;
     }
     case 0x6097: L_6097: {
         // JR -2
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         gbrt_timed_jump(ctx, 0x6097, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[375] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
+        if (!off[376] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
         return;
     }
     case 0x6099: L_6099: {
         // LD L,A
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         ctx->l = ctx->a;
         ctx->pc = 0x609A;
         gb_tick(ctx, 4);
@@ -11955,79 +12660,79 @@ static void surface_height_at_x(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x609A: L_609A: {
-        // LD H,0x00
-        GBRT_COUNT_NATIVE(375);
-        ctx->h = 0x00;
-        ctx->pc = 0x609C;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x609C: L_609C: {
-        // ADD HL,HL
-        GBRT_COUNT_NATIVE(375);
-        gb_add16(ctx, ctx->hl);
+        // LD A,(0xFFCD)
+        GBRT_COUNT_NATIVE(376);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
         ctx->pc = 0x609D;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x609D: L_609D: {
-        // ADD HL,HL
-        GBRT_COUNT_NATIVE(375);
-        gb_add16(ctx, ctx->hl);
-        ctx->pc = 0x609E;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x609E: L_609E: {
-        // ADD HL,HL
-        GBRT_COUNT_NATIVE(375);
-        gb_add16(ctx, ctx->hl);
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(376);
+        gb_and8(ctx, 0x0F);
         ctx->pc = 0x609F;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x609F: L_609F: {
-        // ADD HL,HL
-        GBRT_COUNT_NATIVE(375);
-        gb_add16(ctx, ctx->hl);
+        // LD E,A
+        GBRT_COUNT_NATIVE(376);
+        ctx->e = ctx->a;
         ctx->pc = 0x60A0;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60A0: L_60A0: {
-        // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(376);
+        ctx->h = 0x00;
+        ctx->pc = 0x60A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60A2: L_60A2: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(376);
+        gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60A3;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60A3: L_60A3: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(375);
-        gb_and8(ctx, 0x0F);
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(376);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x60A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60A4: L_60A4: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(376);
+        gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60A5;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60A5: L_60A5: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->e = ctx->a;
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(376);
+        gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60A6;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60A6: L_60A6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         ctx->d = 0x00;
         ctx->pc = 0x60A8;
         gb_tick(ctx, 8);
@@ -12036,7 +12741,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A8: L_60A8: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60A9;
         gb_tick(ctx, 8);
@@ -12045,7 +12750,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A9: L_60A9: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         ctx->de = 0x617C;
         ctx->pc = 0x60AC;
         gb_tick(ctx, 12);
@@ -12054,7 +12759,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AC: L_60AC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60AD;
         gb_tick(ctx, 8);
@@ -12063,7 +12768,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AD: L_60AD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12073,7 +12778,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AE: L_60AE: {
         // POP HL
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x60AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12081,7 +12786,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AF: L_60AF: {
         // RET
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(376);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12102,7 +12807,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60B0: L_60B0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x60B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12110,7 +12815,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B1: L_60B1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12120,7 +12825,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B2: L_60B2: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x60B4;
         gb_tick(ctx, 8);
@@ -12128,12 +12833,12 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x60B4: L_60B4: {
-        // JR C,9
-        GBRT_COUNT_NATIVE(376);
-        if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x60BF, 12);
+        // JR NC,6
+        GBRT_COUNT_NATIVE(377);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x60BC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[376] && gb_rom_bank_of(ctx, 0x60BF) == 0x03) goto L_60BF;
+            if (!off[377] && gb_rom_bank_of(ctx, 0x60BC) == 0x03) goto L_60BC;
             return;
         }
         gbrt_timed_jump(ctx, 0x60B6, 8);
@@ -12141,119 +12846,110 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x60B6: L_60B6: {
-        // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(376);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
-        ctx->pc = 0x60B9;
+        // SRL A
+        GBRT_COUNT_NATIVE(377);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x60B8;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x60B9: L_60B9: {
-        // CP (HL)
-        GBRT_COUNT_NATIVE(376);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        gb_cp8(ctx, v);
+    case 0x60B8: L_60B8: {
+        // SRL A
+        GBRT_COUNT_NATIVE(377);
+        ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60BA;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60BA: L_60BA: {
-        // JR C,9
-        GBRT_COUNT_NATIVE(376);
+        // JR 11
+        GBRT_COUNT_NATIVE(377);
+        gbrt_timed_jump(ctx, 0x60C7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[377] && gb_rom_bank_of(ctx, 0x60C7) == 0x03) goto L_60C7;
+        return;
+    }
+    case 0x60BC: L_60BC: {
+        // LD A,(0xDFDB)
+        GBRT_COUNT_NATIVE(377);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
+        ctx->pc = 0x60BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60BF: L_60BF: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(377);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x60C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60C0: L_60C0: {
+        // JR C,3
+        GBRT_COUNT_NATIVE(377);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60C5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[376] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
+            if (!off[377] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
             return;
         }
-        gbrt_timed_jump(ctx, 0x60BC, 8);
+        gbrt_timed_jump(ctx, 0x60C2, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x60BC: L_60BC: {
+    case 0x60C2: L_60C2: {
         // XOR A
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         gb_xor8(ctx, ctx->a);
-        ctx->pc = 0x60BD;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x60BD: L_60BD: {
-        // JR 29
-        GBRT_COUNT_NATIVE(376);
-        gbrt_timed_jump(ctx, 0x60DC, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[376] && gb_rom_bank_of(ctx, 0x60DC) == 0x03) goto L_60DC;
-        return;
-    }
-    case 0x60BF: L_60BF: {
-        // SRL A
-        GBRT_COUNT_NATIVE(376);
-        ctx->a = gb_srl(ctx, ctx->a);
-        ctx->pc = 0x60C1;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x60C1: L_60C1: {
-        // SRL A
-        GBRT_COUNT_NATIVE(376);
-        ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60C3;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60C3: L_60C3: {
-        // JR 2
-        GBRT_COUNT_NATIVE(376);
-        gbrt_timed_jump(ctx, 0x60C7, 12);
+        // JR 23
+        GBRT_COUNT_NATIVE(377);
+        gbrt_timed_jump(ctx, 0x60DC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[376] && gb_rom_bank_of(ctx, 0x60C7) == 0x03) goto L_60C7;
+        if (!off[377] && gb_rom_bank_of(ctx, 0x60DC) == 0x03) goto L_60DC;
         return;
     }
     case 0x60C5: L_60C5: {
         // JR -2
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         gbrt_timed_jump(ctx, 0x60C5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[376] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
+        if (!off[377] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
         return;
     }
     case 0x60C7: L_60C7: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(377);
+        ctx->d = 0x00;
+        ctx->pc = 0x60C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60C9: L_60C9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         ctx->l = ctx->a;
-        ctx->pc = 0x60C8;
+        ctx->pc = 0x60CA;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x60C8: L_60C8: {
-        // LD H,0x00
-        GBRT_COUNT_NATIVE(376);
-        ctx->h = 0x00;
-        ctx->pc = 0x60CA;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
     case 0x60CA: L_60CA: {
-        // ADD HL,HL
-        GBRT_COUNT_NATIVE(376);
-        gb_add16(ctx, ctx->hl);
-        ctx->pc = 0x60CB;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x60CB: L_60CB: {
-        // ADD HL,HL
-        GBRT_COUNT_NATIVE(376);
-        gb_add16(ctx, ctx->hl);
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(377);
+        ctx->h = 0x00;
         ctx->pc = 0x60CC;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12261,7 +12957,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CC: L_60CC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CD;
         gb_tick(ctx, 8);
@@ -12270,7 +12966,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CD: L_60CD: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CE;
         gb_tick(ctx, 8);
@@ -12278,43 +12974,52 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x60CE: L_60CE: {
-        // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(376);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
-        ctx->pc = 0x60D1;
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(377);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x60CF;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x60D1: L_60D1: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(376);
-        gb_and8(ctx, 0x0F);
-        ctx->pc = 0x60D3;
+    case 0x60CF: L_60CF: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(377);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x60D0;
         gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60D0: L_60D0: {
+        // LD A,(0xFFCD)
+        GBRT_COUNT_NATIVE(377);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
+        ctx->pc = 0x60D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60D3: L_60D3: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(376);
-        ctx->e = ctx->a;
-        ctx->pc = 0x60D4;
-        gb_tick(ctx, 4);
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(377);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x60D5;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x60D4: L_60D4: {
-        // LD D,0x00
-        GBRT_COUNT_NATIVE(376);
-        ctx->d = 0x00;
+    case 0x60D5: L_60D5: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(377);
+        ctx->e = ctx->a;
         ctx->pc = 0x60D6;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60D6: L_60D6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60D7;
         gb_tick(ctx, 8);
@@ -12323,7 +13028,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         ctx->de = 0x617C;
         ctx->pc = 0x60DA;
         gb_tick(ctx, 12);
@@ -12332,7 +13037,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DA: L_60DA: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60DB;
         gb_tick(ctx, 8);
@@ -12341,7 +13046,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12351,7 +13056,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DC: L_60DC: {
         // POP HL
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x60DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12359,13 +13064,13 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DD: L_60DD: {
         // RET
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(377);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
-void func_03_60bf(gb_context* ctx) { surface_height_at_x_or_solid(ctx); }
+void func_03_60bc(gb_context* ctx) { surface_height_at_x_or_solid(ctx); }
 void func_03_60c5(gb_context* ctx) { surface_height_at_x_or_solid(ctx); }
 void func_03_60c7(gb_context* ctx) { surface_height_at_x_or_solid(ctx); }
 void func_03_60dc(gb_context* ctx) { surface_height_at_x_or_solid(ctx); }
@@ -12382,7 +13087,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60DE: L_60DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x60DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12390,7 +13095,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60DF: L_60DF: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12400,7 +13105,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E0: L_60E0: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x60E2;
         gb_tick(ctx, 8);
@@ -12409,11 +13114,11 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[377] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
+            if (!off[378] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x60E4, 8);
@@ -12422,7 +13127,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E4: L_60E4: {
         // SRL A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60E6;
         gb_tick(ctx, 8);
@@ -12431,7 +13136,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E6: L_60E6: {
         // SRL A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60E8;
         gb_tick(ctx, 8);
@@ -12440,23 +13145,23 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // JR 2
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         gbrt_timed_jump(ctx, 0x60EC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[377] && gb_rom_bank_of(ctx, 0x60EC) == 0x03) goto L_60EC;
+        if (!off[378] && gb_rom_bank_of(ctx, 0x60EC) == 0x03) goto L_60EC;
         return;
     }
     case 0x60EA: L_60EA: {
         // JR -2
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         gbrt_timed_jump(ctx, 0x60EA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[377] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
+        if (!off[378] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
         return;
     }
     case 0x60EC: L_60EC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         ctx->l = ctx->a;
         ctx->pc = 0x60ED;
         gb_tick(ctx, 4);
@@ -12464,79 +13169,79 @@ static void surface_height_at_start_x(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x60ED: L_60ED: {
-        // LD H,0x00
-        GBRT_COUNT_NATIVE(377);
-        ctx->h = 0x00;
-        ctx->pc = 0x60EF;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x60EF: L_60EF: {
-        // ADD HL,HL
-        GBRT_COUNT_NATIVE(377);
-        gb_add16(ctx, ctx->hl);
+        // LD A,(0xFFE2)
+        GBRT_COUNT_NATIVE(378);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 16);
         ctx->pc = 0x60F0;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60F0: L_60F0: {
-        // ADD HL,HL
-        GBRT_COUNT_NATIVE(377);
-        gb_add16(ctx, ctx->hl);
-        ctx->pc = 0x60F1;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x60F1: L_60F1: {
-        // ADD HL,HL
-        GBRT_COUNT_NATIVE(377);
-        gb_add16(ctx, ctx->hl);
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(378);
+        gb_and8(ctx, 0x0F);
         ctx->pc = 0x60F2;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60F2: L_60F2: {
-        // ADD HL,HL
-        GBRT_COUNT_NATIVE(377);
-        gb_add16(ctx, ctx->hl);
+        // LD E,A
+        GBRT_COUNT_NATIVE(378);
+        ctx->e = ctx->a;
         ctx->pc = 0x60F3;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60F3: L_60F3: {
-        // LD A,(0xFFE2)
-        GBRT_COUNT_NATIVE(377);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 16);
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(378);
+        ctx->h = 0x00;
+        ctx->pc = 0x60F5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60F5: L_60F5: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(378);
+        gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F6;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60F6: L_60F6: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(377);
-        gb_and8(ctx, 0x0F);
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(378);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x60F7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60F7: L_60F7: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(378);
+        gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F8;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60F8: L_60F8: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(377);
-        ctx->e = ctx->a;
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(378);
+        gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F9;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x60F9: L_60F9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         ctx->d = 0x00;
         ctx->pc = 0x60FB;
         gb_tick(ctx, 8);
@@ -12545,7 +13250,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FB: L_60FB: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60FC;
         gb_tick(ctx, 8);
@@ -12554,7 +13259,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FC: L_60FC: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         ctx->de = 0x617C;
         ctx->pc = 0x60FF;
         gb_tick(ctx, 12);
@@ -12563,7 +13268,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FF: L_60FF: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6100;
         gb_tick(ctx, 8);
@@ -12572,7 +13277,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6100: L_6100: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12582,7 +13287,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6101: L_6101: {
         // POP HL
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12590,7 +13295,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6102: L_6102: {
         // RET
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(378);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12611,7 +13316,7 @@ static void surface_height_at_column(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6103: L_6103: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6104;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12619,7 +13324,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6104: L_6104: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12629,7 +13334,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6105: L_6105: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6107;
         gb_tick(ctx, 8);
@@ -12638,11 +13343,11 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6107: L_6107: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x610F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[378] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
+            if (!off[379] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6109, 8);
@@ -12651,7 +13356,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6109: L_6109: {
         // SRL A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x610B;
         gb_tick(ctx, 8);
@@ -12660,7 +13365,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x610B: L_610B: {
         // SRL A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x610D;
         gb_tick(ctx, 8);
@@ -12669,23 +13374,23 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x610D: L_610D: {
         // JR 2
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         gbrt_timed_jump(ctx, 0x6111, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[378] && gb_rom_bank_of(ctx, 0x6111) == 0x03) goto L_6111;
+        if (!off[379] && gb_rom_bank_of(ctx, 0x6111) == 0x03) goto L_6111;
         return;
     }
     case 0x610F: L_610F: {
         // JR -2
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         gbrt_timed_jump(ctx, 0x610F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[378] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
+        if (!off[379] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
         return;
     }
     case 0x6111: L_6111: {
         // LD L,A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         ctx->l = ctx->a;
         ctx->pc = 0x6112;
         gb_tick(ctx, 4);
@@ -12694,7 +13399,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6112: L_6112: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         ctx->h = 0x00;
         ctx->pc = 0x6114;
         gb_tick(ctx, 8);
@@ -12703,7 +13408,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6114: L_6114: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6115;
         gb_tick(ctx, 8);
@@ -12712,7 +13417,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6115: L_6115: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6116;
         gb_tick(ctx, 8);
@@ -12721,7 +13426,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6116: L_6116: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6117;
         gb_tick(ctx, 8);
@@ -12730,7 +13435,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6118;
         gb_tick(ctx, 8);
@@ -12739,7 +13444,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6118: L_6118: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         ctx->d = 0x00;
         ctx->pc = 0x611A;
         gb_tick(ctx, 8);
@@ -12748,7 +13453,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x611B;
         gb_tick(ctx, 8);
@@ -12757,7 +13462,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611B: L_611B: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         ctx->de = 0x617C;
         ctx->pc = 0x611E;
         gb_tick(ctx, 12);
@@ -12766,7 +13471,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611E: L_611E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x611F;
         gb_tick(ctx, 8);
@@ -12775,7 +13480,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611F: L_611F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12785,7 +13490,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6120: L_6120: {
         // POP HL
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6121;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12793,7 +13498,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6121: L_6121: {
         // RET
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(379);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12814,7 +13519,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6124: L_6124: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         ctx->b = 0x00;
         ctx->pc = 0x6126;
         gb_tick(ctx, 8);
@@ -12823,7 +13528,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6126: L_6126: {
         // BIT 7,C
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         gb_bit(ctx, 7, ctx->c);
         ctx->pc = 0x6128;
         gb_tick(ctx, 8);
@@ -12832,11 +13537,11 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6128: L_6128: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x612B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x612B) == 0x03) goto L_612B;
+            if (!off[380] && gb_rom_bank_of(ctx, 0x612B) == 0x03) goto L_612B;
             return;
         }
         gbrt_timed_jump(ctx, 0x612A, 8);
@@ -12845,7 +13550,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612A: L_612A: {
         // DEC B
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x612B;
         gb_tick(ctx, 4);
@@ -12854,7 +13559,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612B: L_612B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = ctx->l;
         ctx->pc = 0x612C;
         gb_tick(ctx, 4);
@@ -12863,7 +13568,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612C: L_612C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x612E;
         gb_tick(ctx, 8);
@@ -12872,7 +13577,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612E: L_612E: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x612F;
         gb_tick(ctx, 4);
@@ -12881,7 +13586,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612F: L_612F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         ctx->l = ctx->a;
         ctx->pc = 0x6130;
         gb_tick(ctx, 4);
@@ -12890,7 +13595,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6130: L_6130: {
         // LD A,H
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = ctx->h;
         ctx->pc = 0x6131;
         gb_tick(ctx, 4);
@@ -12899,7 +13604,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6131: L_6131: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x6132;
         gb_tick(ctx, 4);
@@ -12908,7 +13613,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6132: L_6132: {
         // LD H,A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         ctx->h = ctx->a;
         ctx->pc = 0x6133;
         gb_tick(ctx, 4);
@@ -12917,7 +13622,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6133: L_6133: {
         // LD A,L
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = ctx->l;
         ctx->pc = 0x6134;
         gb_tick(ctx, 4);
@@ -12926,7 +13631,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6136;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12934,7 +13639,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6136: L_6136: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
         ctx->pc = 0x6138;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12942,7 +13647,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6138: L_6138: {
         // LD A,H
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = ctx->h;
         ctx->pc = 0x6139;
         gb_tick(ctx, 4);
@@ -12951,7 +13656,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6139: L_6139: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x613B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12959,7 +13664,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x613B: L_613B: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
         ctx->pc = 0x613D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12967,7 +13672,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x613D: L_613D: {
         // RET
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(380);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12988,7 +13693,7 @@ static void steep_step_test(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x613E: L_613E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12998,7 +13703,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6141;
         gb_tick(ctx, 8);
@@ -13007,11 +13712,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6141: L_6141: {
         // JR NC,31
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6162, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[380] && gb_rom_bank_of(ctx, 0x6162) == 0x03) goto L_6162;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x6162) == 0x03) goto L_6162;
             return;
         }
         gbrt_timed_jump(ctx, 0x6143, 8);
@@ -13020,7 +13725,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6143: L_6143: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6145;
         gb_tick(ctx, 8);
@@ -13029,11 +13734,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6145: L_6145: {
         // JR C,2
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6149, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[380] && gb_rom_bank_of(ctx, 0x6149) == 0x03) goto L_6149;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x6149) == 0x03) goto L_6149;
             return;
         }
         gbrt_timed_jump(ctx, 0x6147, 8);
@@ -13042,7 +13747,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6147: L_6147: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6149;
         gb_tick(ctx, 8);
@@ -13051,7 +13756,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6149: L_6149: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x614B;
         gb_tick(ctx, 8);
@@ -13060,7 +13765,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614B: L_614B: {
         // CCF
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = ctx->flag_c ? 0 : 1;
@@ -13071,7 +13776,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614C: L_614C: {
         // RET NC
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13082,7 +13787,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614D: L_614D: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x614F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13090,7 +13795,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614F: L_614F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         ctx->e = ctx->a;
         ctx->pc = 0x6150;
         gb_tick(ctx, 4);
@@ -13099,7 +13804,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6150: L_6150: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
         ctx->pc = 0x6152;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13107,7 +13812,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6152: L_6152: {
         // LD D,A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         ctx->d = ctx->a;
         ctx->pc = 0x6153;
         gb_tick(ctx, 4);
@@ -13116,7 +13821,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6153: L_6153: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6155;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13124,7 +13829,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6155: L_6155: {
         // SUB E
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6156;
         gb_tick(ctx, 4);
@@ -13133,7 +13838,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6156: L_6156: {
         // LD E,A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         ctx->e = ctx->a;
         ctx->pc = 0x6157;
         gb_tick(ctx, 4);
@@ -13142,7 +13847,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6157: L_6157: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6159;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13150,7 +13855,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6159: L_6159: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x615A;
         gb_tick(ctx, 4);
@@ -13159,7 +13864,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615A: L_615A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x615C;
         gb_tick(ctx, 8);
@@ -13168,11 +13873,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615C: L_615C: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6164, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[380] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
             return;
         }
         gbrt_timed_jump(ctx, 0x615E, 8);
@@ -13181,7 +13886,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615E: L_615E: {
         // LD A,E
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = ctx->e;
         ctx->pc = 0x615F;
         gb_tick(ctx, 4);
@@ -13190,7 +13895,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615F: L_615F: {
         // AND A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6160;
         gb_tick(ctx, 4);
@@ -13199,11 +13904,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6160: L_6160: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6164, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[380] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
             return;
         }
         gbrt_timed_jump(ctx, 0x6162, 8);
@@ -13212,7 +13917,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6162: L_6162: {
         // AND A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6163;
         gb_tick(ctx, 4);
@@ -13221,13 +13926,13 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6163: L_6163: {
         // RET
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6164: L_6164: {
         // SCF
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -13238,13 +13943,13 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6165: L_6165: {
         // RET
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(381);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6166: L_6166: {
         // LDH A,(0xFFDF)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDF, 12);
         ctx->pc = 0x6168;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13252,7 +13957,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6168: L_6168: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(382);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x616A;
         gb_tick(ctx, 8);
@@ -13261,7 +13966,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616A: L_616A: {
         // RET NZ
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(382);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13272,7 +13977,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616B: L_616B: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x616D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13280,7 +13985,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616D: L_616D: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(382);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x616F;
         gb_tick(ctx, 8);
@@ -13289,7 +13994,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616F: L_616F: {
         // RET Z
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(382);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13300,7 +14005,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6170: L_6170: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = 0x20;
         ctx->pc = 0x6172;
         gb_tick(ctx, 8);
@@ -13309,7 +14014,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6172: L_6172: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(382);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6174;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13317,7 +14022,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6174: L_6174: {
         // XOR A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(382);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6175;
         gb_tick(ctx, 4);
@@ -13326,7 +14031,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6175: L_6175: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(382);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x6177;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13334,7 +14039,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6177: L_6177: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = 0x10;
         ctx->pc = 0x6179;
         gb_tick(ctx, 8);
@@ -13343,7 +14048,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6179: L_6179: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(382);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x617B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13351,7 +14056,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x617B: L_617B: {
         // RET
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(382);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13363,8 +14068,8 @@ void func_03_6164(gb_context* ctx) { steep_step_test(ctx); }
 void func_03_6166(gb_context* ctx) { steep_step_test(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region wall_push_region: bank 0x03, 228 instruction(s) in 2 routine(s):
-//   wall_push_check              0x5EA7-0x6007  reconstructed
+// Region wall_push_region: bank 0x03, 240 instruction(s) in 2 routine(s):
+//   wall_push_check              0x5EA7-0x6016  reconstructed
 //   draw_password_cursor         0x7CFB-0x7D10  exact
 // ---------------------------------------------------------------------------
 void func_03_5ea7(gb_context* ctx) { wall_push_region(ctx); }
@@ -13374,110 +14079,106 @@ static void wall_push_region(gb_context* ctx) {
     switch (ctx->pc) {
     default: // entered only with a pc of this region
     case 0x5EA7: L_5EA7: {
-        // LD A,(0xDF95)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF95, 16);
+        // LD A,(0xDF97)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
         ctx->pc = 0x5EAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EAA: L_5EAA: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5EAB;
-        gb_tick(ctx, 4);
+        // LD HL,0xDF95
+        GBRT_COUNT_NATIVE(383);
+        ctx->hl = 0xDF95;
+        ctx->pc = 0x5EAD;
+        gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EAB: L_5EAB: {
-        // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
+    case 0x5EAD: L_5EAD: {
+        // SUB (HL)
+        GBRT_COUNT_NATIVE(383);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sub8(ctx, v);
         ctx->pc = 0x5EAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EAE: L_5EAE: {
-        // SUB C
-        GBRT_COUNT_NATIVE(382);
-        gb_sub8(ctx, ctx->c);
+        // LD B,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->b = ctx->a;
         ctx->pc = 0x5EAF;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EAF: L_5EAF: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->b = ctx->a;
-        ctx->pc = 0x5EB0;
-        gb_tick(ctx, 4);
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x5EB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EB0: L_5EB0: {
-        // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+    case 0x5EB1: L_5EB1: {
+        // AND A
+        GBRT_COUNT_NATIVE(383);
+        gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EB2;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EB2: L_5EB2: {
-        // AND A
-        GBRT_COUNT_NATIVE(382);
-        gb_and8(ctx, ctx->a);
-        ctx->pc = 0x5EB3;
+        // JR Z,1
+        GBRT_COUNT_NATIVE(383);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5EB5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5EB5) == 0x03) goto L_5EB5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5EB4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EB4: L_5EB4: {
+        // INC B
+        GBRT_COUNT_NATIVE(383);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x5EB5;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EB3: L_5EB3: {
-        // JR Z,1
-        GBRT_COUNT_NATIVE(382);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5EB6, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5EB6) == 0x03) goto L_5EB6;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5EB5, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
     case 0x5EB5: L_5EB5: {
-        // INC B
-        GBRT_COUNT_NATIVE(382);
-        ctx->b = gb_inc8(ctx, ctx->b);
+        // LD A,B
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = ctx->b;
         ctx->pc = 0x5EB6;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EB6: L_5EB6: {
-        // LD A,B
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = ctx->b;
+        // AND A
+        GBRT_COUNT_NATIVE(383);
+        gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EB7;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EB7: L_5EB7: {
-        // AND A
-        GBRT_COUNT_NATIVE(382);
-        gb_and8(ctx, ctx->a);
-        ctx->pc = 0x5EB8;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EB8: L_5EB8: {
-        // RET Z
-        GBRT_COUNT_NATIVE(382);
-        if (ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
+        // JR NZ,1
+        GBRT_COUNT_NATIVE(383);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5EBA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5EBA) == 0x03) goto L_5EBA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EB9, 8);
@@ -13485,315 +14186,321 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5EB9: L_5EB9: {
-        // PUSH BC
-        GBRT_COUNT_NATIVE(382);
-        gbrt_timed_push16(ctx, ctx->bc);
-        ctx->pc = 0x5EBA;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        // RET
+        GBRT_COUNT_NATIVE(383);
+        gbrt_timed_ret(ctx);
+        return;
     }
     case 0x5EBA: L_5EBA: {
-        // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
-        ctx->pc = 0x5EBC;
+        // PUSH BC
+        GBRT_COUNT_NATIVE(383);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x5EBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EBC: L_5EBC: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->c = ctx->a;
+    case 0x5EBB: L_5EBB: {
+        // LDH A,(0xFFE7)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
         ctx->pc = 0x5EBD;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EBD: L_5EBD: {
-        // LD A,0xA0
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = 0xA0;
-        ctx->pc = 0x5EBF;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EBF: L_5EBF: {
-        // SUB C
-        GBRT_COUNT_NATIVE(382);
-        gb_sub8(ctx, ctx->c);
-        ctx->pc = 0x5EC0;
+        // LD C,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5EBE;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
+    case 0x5EBE: L_5EBE: {
+        // LD A,0xA0
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = 0xA0;
+        ctx->pc = 0x5EC0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
     case 0x5EC0: L_5EC0: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->c = ctx->a;
+        // SUB C
+        GBRT_COUNT_NATIVE(383);
+        gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EC1: L_5EC1: {
-        // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
-        ctx->pc = 0x5EC3;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EC3: L_5EC3: {
-        // SUB C
-        GBRT_COUNT_NATIVE(382);
-        gb_sub8(ctx, ctx->c);
-        ctx->pc = 0x5EC4;
+        // LD C,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5EC2;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
+    case 0x5EC2: L_5EC2: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5EC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
     case 0x5EC4: L_5EC4: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->e = ctx->a;
+        // SUB C
+        GBRT_COUNT_NATIVE(383);
+        gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5EC5;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EC5: L_5EC5: {
-        // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
-        ctx->pc = 0x5EC7;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EC7: L_5EC7: {
-        // SBC A,0x00
-        GBRT_COUNT_NATIVE(382);
-        gb_sbc8(ctx, 0x00);
-        ctx->pc = 0x5EC9;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EC9: L_5EC9: {
-        // LD D,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->d = ctx->a;
-        ctx->pc = 0x5ECA;
+        // LD E,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->e = ctx->a;
+        ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EC6: L_5EC6: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x5EC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EC8: L_5EC8: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(383);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x5ECA;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5ECA: L_5ECA: {
-        // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
-        ctx->pc = 0x5ECD;
+        // LD D,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->d = ctx->a;
+        ctx->pc = 0x5ECB;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5ECD: L_5ECD: {
-        // SUB E
-        GBRT_COUNT_NATIVE(382);
-        gb_sub8(ctx, ctx->e);
+    case 0x5ECB: L_5ECB: {
+        // LD A,(0xDF91)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x5ECE;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5ECE: L_5ECE: {
-        // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
-        ctx->pc = 0x5ED1;
+        // SUB E
+        GBRT_COUNT_NATIVE(383);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x5ECF;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5ED1: L_5ED1: {
-        // SBC A,D
-        GBRT_COUNT_NATIVE(382);
-        gb_sbc8(ctx, ctx->d);
+    case 0x5ECF: L_5ECF: {
+        // LD A,(0xDF92)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x5ED2;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5ED2: L_5ED2: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(383);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x5ED3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5ED3: L_5ED3: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_bit(ctx, 7, ctx->a);
-        ctx->pc = 0x5ED4;
+        ctx->pc = 0x5ED5;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5ED4: L_5ED4: {
-        // JR NZ,63
-        GBRT_COUNT_NATIVE(382);
+    case 0x5ED5: L_5ED5: {
+        // JR NZ,62
+        GBRT_COUNT_NATIVE(383);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F15, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5ED6, 8);
+        gbrt_timed_jump(ctx, 0x5ED7, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5ED6: L_5ED6: {
+    case 0x5ED7: L_5ED7: {
         // LDH A,(0xFFF1)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF1, 12);
-        ctx->pc = 0x5ED8;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5ED8: L_5ED8: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->l = ctx->a;
         ctx->pc = 0x5ED9;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5ED9: L_5ED9: {
-        // LDH A,(0xFFF2)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF2, 12);
-        ctx->pc = 0x5EDB;
+        // LD L,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5EDA;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EDB: L_5EDB: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->h = ctx->a;
+    case 0x5EDA: L_5EDA: {
+        // LDH A,(0xFFF2)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF2, 12);
         ctx->pc = 0x5EDC;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EDC: L_5EDC: {
-        // LD C,0x00
-        GBRT_COUNT_NATIVE(382);
-        ctx->c = 0x00;
-        ctx->pc = 0x5EDE;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EDE: L_5EDE: {
-        // LD E,0x00
-        GBRT_COUNT_NATIVE(382);
-        ctx->e = 0x00;
-        ctx->pc = 0x5EE0;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EE0: L_5EE0: {
-        // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
-        ctx->pc = 0x5EE3;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EE3: L_5EE3: {
-        // DEC A
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_dec8(ctx, ctx->a);
-        ctx->pc = 0x5EE4;
+        // LD H,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5EDD;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
+    case 0x5EDD: L_5EDD: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(383);
+        ctx->c = 0x00;
+        ctx->pc = 0x5EDF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EDF: L_5EDF: {
+        // LD E,0x00
+        GBRT_COUNT_NATIVE(383);
+        ctx->e = 0x00;
+        ctx->pc = 0x5EE1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE1: L_5EE1: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
+        ctx->pc = 0x5EE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
     case 0x5EE4: L_5EE4: {
-        // CP (HL)
-        GBRT_COUNT_NATIVE(382);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        gb_cp8(ctx, v);
+        // DEC A
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5EE5;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EE5: L_5EE5: {
-        // JR NC,15
-        GBRT_COUNT_NATIVE(382);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x5EF6, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5EE7, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EE7: L_5EE7: {
-        // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
-        ctx->pc = 0x5EEA;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EEA: L_5EEA: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
         gb_cp8(ctx, v);
+        ctx->pc = 0x5EE6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE6: L_5EE6: {
+        // JR NC,14
+        GBRT_COUNT_NATIVE(383);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5EF6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5EE8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE8: L_5EE8: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x5EEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EEB: L_5EEB: {
-        // JR C,9
-        GBRT_COUNT_NATIVE(382);
-        if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x5EF6, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5EED, 8);
+        // CP (HL)
+        GBRT_COUNT_NATIVE(383);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x5EEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EED: L_5EED: {
-        // LD A,B
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = ctx->b;
-        ctx->pc = 0x5EEE;
-        gb_tick(ctx, 4);
+    case 0x5EEC: L_5EEC: {
+        // JR C,8
+        GBRT_COUNT_NATIVE(383);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5EF6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5EEE, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EEE: L_5EEE: {
-        // CP 0x01
-        GBRT_COUNT_NATIVE(382);
-        gb_cp8(ctx, 0x01);
+        // LD A,B
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = ctx->b;
+        ctx->pc = 0x5EEF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EEF: L_5EEF: {
+        // DEC A
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5EF0;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EF0: L_5EF0: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EF5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5EF5) == 0x03) goto L_5EF5;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5EF5) == 0x03) goto L_5EF5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EF2, 8);
@@ -13802,7 +14509,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // INC E
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -13811,15 +14518,15 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // JR 1
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_jump(ctx, 0x5EF6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[382] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+        if (!off[383] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
         return;
     }
     case 0x5EF5: L_5EF5: {
         // INC C
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5EF6;
         gb_tick(ctx, 4);
@@ -13828,7 +14535,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // INC HL
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5EF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13836,7 +14543,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF7: L_5EF7: {
         // DEC B
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x5EF8;
         gb_tick(ctx, 4);
@@ -13844,12 +14551,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5EF8: L_5EF8: {
-        // JR NZ,-26
-        GBRT_COUNT_NATIVE(382);
+        // JR NZ,-25
+        GBRT_COUNT_NATIVE(383);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5EE0, 12);
+            gbrt_timed_jump(ctx, 0x5EE1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5EE0) == 0x03) goto L_5EE0;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5EE1) == 0x03) goto L_5EE1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFA, 8);
@@ -13858,7 +14565,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = ctx->c;
         ctx->pc = 0x5EFB;
         gb_tick(ctx, 4);
@@ -13867,7 +14574,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // OR E
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x5EFC;
         gb_tick(ctx, 4);
@@ -13876,11 +14583,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F15, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFE, 8);
@@ -13889,7 +14596,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFE: L_5EFE: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13897,7 +14604,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5F02;
         gb_tick(ctx, 8);
@@ -13905,12 +14612,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F02: L_5F02: {
-        // JP Z,0x5FBB
-        GBRT_COUNT_NATIVE(382);
+        // JP Z,0x5FC4
+        GBRT_COUNT_NATIVE(383);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5FBB, 16);
+            gbrt_timed_jump(ctx, 0x5FC4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5FC4) == 0x03) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F05, 12);
@@ -13919,7 +14626,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F05: L_5F05: {
         // LD A,C
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = ctx->c;
         ctx->pc = 0x5F06;
         gb_tick(ctx, 4);
@@ -13928,7 +14635,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F06: L_5F06: {
         // AND A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F07;
         gb_tick(ctx, 4);
@@ -13936,12 +14643,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F07: L_5F07: {
-        // JP NZ,0x5FBB
-        GBRT_COUNT_NATIVE(382);
+        // JP NZ,0x5FC4
+        GBRT_COUNT_NATIVE(383);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5FBB, 16);
+            gbrt_timed_jump(ctx, 0x5FC4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5FC4) == 0x03) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F0A, 12);
@@ -13950,7 +14657,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F0A: L_5F0A: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
         ctx->pc = 0x5F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13958,7 +14665,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->b = ctx->a;
         ctx->pc = 0x5F0E;
         gb_tick(ctx, 4);
@@ -13967,7 +14674,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F0E: L_5F0E: {
         // LD A,(0xDF99)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF99, 16);
         ctx->pc = 0x5F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13975,7 +14682,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // CP B
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5F12;
         gb_tick(ctx, 4);
@@ -13983,12 +14690,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F12: L_5F12: {
-        // JP Z,0x5FBB
-        GBRT_COUNT_NATIVE(382);
+        // JP Z,0x5FC4
+        GBRT_COUNT_NATIVE(383);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5FBB, 16);
+            gbrt_timed_jump(ctx, 0x5FC4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5FC4) == 0x03) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F15, 12);
@@ -13997,7 +14704,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F15: L_5F15: {
         // POP BC
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14005,7 +14712,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F16: L_5F16: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
         ctx->pc = 0x5F18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14013,7 +14720,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F18: L_5F18: {
         // LD C,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->c = ctx->a;
         ctx->pc = 0x5F19;
         gb_tick(ctx, 4);
@@ -14022,7 +14729,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // LD A,(0xDF9B)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF9B, 16);
         ctx->pc = 0x5F1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14030,7 +14737,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F1C: L_5F1C: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F1D;
         gb_tick(ctx, 4);
@@ -14039,7 +14746,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F1D: L_5F1D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->e = ctx->a;
         ctx->pc = 0x5F1E;
         gb_tick(ctx, 4);
@@ -14048,7 +14755,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F1E: L_5F1E: {
         // LD A,(0xDF9C)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF9C, 16);
         ctx->pc = 0x5F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14056,7 +14763,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F21: L_5F21: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F23;
         gb_tick(ctx, 8);
@@ -14065,7 +14772,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F23: L_5F23: {
         // LD D,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->d = ctx->a;
         ctx->pc = 0x5F24;
         gb_tick(ctx, 4);
@@ -14074,7 +14781,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F24: L_5F24: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14082,7 +14789,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // SUB E
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5F27;
         gb_tick(ctx, 4);
@@ -14091,7 +14798,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F27: L_5F27: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14099,7 +14806,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F29: L_5F29: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5F2A;
         gb_tick(ctx, 4);
@@ -14108,7 +14815,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F2A: L_5F2A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5F2C;
         gb_tick(ctx, 8);
@@ -14116,12 +14823,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F2C: L_5F2C: {
-        // JR NZ,60
-        GBRT_COUNT_NATIVE(382);
+        // JR NZ,59
+        GBRT_COUNT_NATIVE(383);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5F6A, 12);
+            gbrt_timed_jump(ctx, 0x5F69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5F69) == 0x03) goto L_5F69;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F2E, 8);
@@ -14130,7 +14837,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F2E: L_5F2E: {
         // LDH A,(0xFFEB)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEB, 12);
         ctx->pc = 0x5F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14138,7 +14845,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // LD L,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->l = ctx->a;
         ctx->pc = 0x5F31;
         gb_tick(ctx, 4);
@@ -14147,7 +14854,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F31: L_5F31: {
         // LDH A,(0xFFEC)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEC, 12);
         ctx->pc = 0x5F33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14155,7 +14862,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F33: L_5F33: {
         // LD H,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->h = ctx->a;
         ctx->pc = 0x5F34;
         gb_tick(ctx, 4);
@@ -14164,7 +14871,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F34: L_5F34: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->c = 0x00;
         ctx->pc = 0x5F36;
         gb_tick(ctx, 8);
@@ -14173,7 +14880,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F36: L_5F36: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->e = 0x00;
         ctx->pc = 0x5F38;
         gb_tick(ctx, 8);
@@ -14182,7 +14889,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F38: L_5F38: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x5F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14190,7 +14897,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // DEC A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5F3C;
         gb_tick(ctx, 4);
@@ -14199,7 +14906,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3C: L_5F3C: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14209,12 +14916,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F3D: L_5F3D: {
-        // JR NC,15
-        GBRT_COUNT_NATIVE(382);
+        // JR NC,14
+        GBRT_COUNT_NATIVE(383);
         if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x5F4E, 12);
+            gbrt_timed_jump(ctx, 0x5F4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F3F, 8);
@@ -14223,7 +14930,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3F: L_5F3F: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x5F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14231,7 +14938,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F42: L_5F42: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14241,12 +14948,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F43: L_5F43: {
-        // JR C,9
-        GBRT_COUNT_NATIVE(382);
+        // JR C,8
+        GBRT_COUNT_NATIVE(383);
         if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x5F4E, 12);
+            gbrt_timed_jump(ctx, 0x5F4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F45, 8);
@@ -14255,7 +14962,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F45: L_5F45: {
         // LD A,B
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = ctx->b;
         ctx->pc = 0x5F46;
         gb_tick(ctx, 4);
@@ -14263,1044 +14970,1155 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F46: L_5F46: {
-        // CP 0x01
-        GBRT_COUNT_NATIVE(382);
-        gb_cp8(ctx, 0x01);
-        ctx->pc = 0x5F48;
-        gb_tick(ctx, 8);
+        // DEC A
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x5F47;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F48: L_5F48: {
+    case 0x5F47: L_5F47: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5F4D, 12);
+            gbrt_timed_jump(ctx, 0x5F4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5F4C) == 0x03) goto L_5F4C;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5F4A, 8);
+        gbrt_timed_jump(ctx, 0x5F49, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F49: L_5F49: {
+        // INC E
+        GBRT_COUNT_NATIVE(383);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x5F4A;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F4A: L_5F4A: {
-        // INC E
-        GBRT_COUNT_NATIVE(382);
-        ctx->e = gb_inc8(ctx, ctx->e);
-        ctx->pc = 0x5F4B;
+        // JR 1
+        GBRT_COUNT_NATIVE(383);
+        gbrt_timed_jump(ctx, 0x5F4D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[383] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
+        return;
+    }
+    case 0x5F4C: L_5F4C: {
+        // INC C
+        GBRT_COUNT_NATIVE(383);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x5F4D;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F4B: L_5F4B: {
-        // JR 1
-        GBRT_COUNT_NATIVE(382);
-        gbrt_timed_jump(ctx, 0x5F4E, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[382] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
-        return;
-    }
     case 0x5F4D: L_5F4D: {
-        // INC C
-        GBRT_COUNT_NATIVE(382);
-        ctx->c = gb_inc8(ctx, ctx->c);
+        // INC HL
+        GBRT_COUNT_NATIVE(383);
+        gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5F4E;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F4E: L_5F4E: {
-        // INC HL
-        GBRT_COUNT_NATIVE(382);
-        gbrt_timed_inc16(ctx, &ctx->hl);
-        ctx->pc = 0x5F4F;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F4F: L_5F4F: {
         // DEC B
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->b = gb_dec8(ctx, ctx->b);
-        ctx->pc = 0x5F50;
+        ctx->pc = 0x5F4F;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F50: L_5F50: {
-        // JR NZ,-26
-        GBRT_COUNT_NATIVE(382);
+    case 0x5F4F: L_5F4F: {
+        // JR NZ,-25
+        GBRT_COUNT_NATIVE(383);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5F38) == 0x03) goto L_5F38;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5F38) == 0x03) goto L_5F38;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5F52, 8);
+        gbrt_timed_jump(ctx, 0x5F51, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F51: L_5F51: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5F52;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F52: L_5F52: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = ctx->c;
+        // OR E
+        GBRT_COUNT_NATIVE(383);
+        gb_or8(ctx, ctx->e);
         ctx->pc = 0x5F53;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F53: L_5F53: {
-        // OR E
-        GBRT_COUNT_NATIVE(382);
-        gb_or8(ctx, ctx->e);
-        ctx->pc = 0x5F54;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F54: L_5F54: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5F6A, 12);
+            gbrt_timed_jump(ctx, 0x5F69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5F69) == 0x03) goto L_5F69;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5F56, 8);
+        gbrt_timed_jump(ctx, 0x5F55, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F56: L_5F56: {
+    case 0x5F55: L_5F55: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
-        ctx->pc = 0x5F58;
+        ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F58: L_5F58: {
+    case 0x5F57: L_5F57: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_cp8(ctx, 0x10);
-        ctx->pc = 0x5F5A;
+        ctx->pc = 0x5F59;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F5A: L_5F5A: {
+    case 0x5F59: L_5F59: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5F6C, 12);
+            gbrt_timed_jump(ctx, 0x5F6B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5F6B) == 0x03) goto L_5F6B;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5F5C, 8);
+        gbrt_timed_jump(ctx, 0x5F5B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F5B: L_5F5B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5F5C;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F5C: L_5F5C: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = ctx->c;
+        // AND A
+        GBRT_COUNT_NATIVE(383);
+        gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F5D;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F5D: L_5F5D: {
-        // AND A
-        GBRT_COUNT_NATIVE(382);
-        gb_and8(ctx, ctx->a);
-        ctx->pc = 0x5F5E;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F5E: L_5F5E: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5F6C, 12);
+            gbrt_timed_jump(ctx, 0x5F6B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5F6B) == 0x03) goto L_5F6B;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5F60, 8);
+        gbrt_timed_jump(ctx, 0x5F5F, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F60: L_5F60: {
+    case 0x5F5F: L_5F5F: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
+        ctx->pc = 0x5F62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F62: L_5F62: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->b = ctx->a;
         ctx->pc = 0x5F63;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F63: L_5F63: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->b = ctx->a;
-        ctx->pc = 0x5F64;
-        gb_tick(ctx, 4);
+        // LD A,(0xDF99)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF99, 16);
+        ctx->pc = 0x5F66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F64: L_5F64: {
-        // LD A,(0xDF99)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF99, 16);
+    case 0x5F66: L_5F66: {
+        // CP B
+        GBRT_COUNT_NATIVE(383);
+        gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5F67;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F67: L_5F67: {
-        // CP B
-        GBRT_COUNT_NATIVE(382);
-        gb_cp8(ctx, ctx->b);
-        ctx->pc = 0x5F68;
-        gb_tick(ctx, 4);
+        // JR Z,2
+        GBRT_COUNT_NATIVE(383);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5F6B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x5F6B) == 0x03) goto L_5F6B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F69, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F68: L_5F68: {
-        // JR Z,2
-        GBRT_COUNT_NATIVE(382);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5F6C, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5F6A, 8);
+    case 0x5F69: L_5F69: {
+        // XOR A
+        GBRT_COUNT_NATIVE(383);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x5F6A;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F6A: L_5F6A: {
-        // XOR A
-        GBRT_COUNT_NATIVE(382);
-        gb_xor8(ctx, ctx->a);
-        ctx->pc = 0x5F6B;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F6B: L_5F6B: {
         // RET
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_ret(ctx);
         return;
     }
-    case 0x5F6C: L_5F6C: {
+    case 0x5F6B: L_5F6B: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
+        ctx->pc = 0x5F6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F6D: L_5F6D: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->c = ctx->a;
         ctx->pc = 0x5F6E;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F6E: L_5F6E: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5F6F;
-        gb_tick(ctx, 4);
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F6F: L_5F6F: {
-        // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+    case 0x5F70: L_5F70: {
+        // SUB C
+        GBRT_COUNT_NATIVE(383);
+        gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5F71;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F71: L_5F71: {
-        // SUB C
-        GBRT_COUNT_NATIVE(382);
-        gb_sub8(ctx, ctx->c);
-        ctx->pc = 0x5F72;
-        gb_tick(ctx, 4);
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(383);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x5F73;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F72: L_5F72: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(382);
-        gb_and8(ctx, 0x0F);
+    case 0x5F73: L_5F73: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->c = ctx->a;
         ctx->pc = 0x5F74;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F74: L_5F74: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5F75;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F75: L_5F75: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = 0x10;
-        ctx->pc = 0x5F77;
+        ctx->pc = 0x5F76;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F77: L_5F77: {
+    case 0x5F76: L_5F76: {
         // SUB C
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5F77;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F77: L_5F77: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->c = ctx->a;
         ctx->pc = 0x5F78;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F78: L_5F78: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5F79;
-        gb_tick(ctx, 4);
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5F7A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F79: L_5F79: {
-        // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+    case 0x5F7A: L_5F7A: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(383);
+        gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F7B;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F7B: L_5F7B: {
-        // ADD A,C
-        GBRT_COUNT_NATIVE(382);
-        gb_add8(ctx, ctx->c);
-        ctx->pc = 0x5F7C;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F7C: L_5F7C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
-        ctx->pc = 0x5F7E;
+        ctx->pc = 0x5F7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F7E: L_5F7E: {
+    case 0x5F7D: L_5F7D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
-        ctx->pc = 0x5F80;
+        ctx->pc = 0x5F7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F80: L_5F80: {
+    case 0x5F7F: L_5F7F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_adc8(ctx, 0x00);
-        ctx->pc = 0x5F82;
+        ctx->pc = 0x5F81;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F82: L_5F82: {
+    case 0x5F81: L_5F81: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
-        ctx->pc = 0x5F84;
+        ctx->pc = 0x5F83;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F84: L_5F84: {
+    case 0x5F83: L_5F83: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
+        ctx->pc = 0x5F86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F86: L_5F86: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->c = ctx->a;
         ctx->pc = 0x5F87;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F87: L_5F87: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5F88;
-        gb_tick(ctx, 4);
+        // LDH A,(0xFFED)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFED, 12);
+        ctx->pc = 0x5F89;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F88: L_5F88: {
-        // LDH A,(0xFFED)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFED, 12);
+    case 0x5F89: L_5F89: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(383);
+        gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F8A;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F8A: L_5F8A: {
-        // ADD A,C
-        GBRT_COUNT_NATIVE(382);
-        gb_add8(ctx, ctx->c);
-        ctx->pc = 0x5F8B;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F8B: L_5F8B: {
         // LDH (0xFFED),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_timed_fast_write8(ctx, 0xFFED, ctx->a, 12);
-        ctx->pc = 0x5F8D;
+        ctx->pc = 0x5F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F8D: L_5F8D: {
+    case 0x5F8C: L_5F8C: {
         // LDH A,(0xFFEE)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEE, 12);
-        ctx->pc = 0x5F8F;
+        ctx->pc = 0x5F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F8F: L_5F8F: {
+    case 0x5F8E: L_5F8E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_adc8(ctx, 0x00);
-        ctx->pc = 0x5F91;
+        ctx->pc = 0x5F90;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F91: L_5F91: {
+    case 0x5F90: L_5F90: {
         // LDH (0xFFEE),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_timed_fast_write8(ctx, 0xFFEE, ctx->a, 12);
-        ctx->pc = 0x5F93;
+        ctx->pc = 0x5F92;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F93: L_5F93: {
+    case 0x5F92: L_5F92: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
-        ctx->pc = 0x5F95;
+        ctx->pc = 0x5F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F95: L_5F95: {
+    case 0x5F94: L_5F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->c = ctx->a;
-        ctx->pc = 0x5F96;
+        ctx->pc = 0x5F95;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F96: L_5F96: {
+    case 0x5F95: L_5F95: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5F97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F97: L_5F97: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(383);
+        gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F98;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F98: L_5F98: {
-        // ADD A,C
-        GBRT_COUNT_NATIVE(382);
-        gb_add8(ctx, ctx->c);
+        // LD L,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->l = ctx->a;
         ctx->pc = 0x5F99;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F99: L_5F99: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5F9A;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F9A: L_5F9A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
-        ctx->pc = 0x5F9C;
+        ctx->pc = 0x5F9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F9C: L_5F9C: {
+    case 0x5F9B: L_5F9B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_adc8(ctx, 0x00);
-        ctx->pc = 0x5F9E;
+        ctx->pc = 0x5F9D;
         gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F9D: L_5F9D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5F9E;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F9E: L_5F9E: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->h = ctx->a;
-        ctx->pc = 0x5F9F;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F9F: L_5F9F: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(382);
-        gbrt_timed_call(ctx, 0x5E00, 0x5FA2);
+        GBRT_COUNT_NATIVE(383);
+        gbrt_timed_call(ctx, 0x5E00, 0x5FA1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[362] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
         return;
     }
-    case 0x5FA2: L_5FA2: {
+    case 0x5FA1: L_5FA1: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_push16(ctx, ctx->hl);
-        ctx->pc = 0x5FA3;
+        ctx->pc = 0x5FA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FA3: L_5FA3: {
-        // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+    case 0x5FA2: L_5FA2: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x5FA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FA4: L_5FA4: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->h = ctx->a;
         ctx->pc = 0x5FA5;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FA5: L_5FA5: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5FA6;
-        gb_tick(ctx, 4);
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x5FA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FA6: L_5FA6: {
-        // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
-        ctx->pc = 0x5FA8;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FA8: L_5FA8: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->h = ctx->a;
+    case 0x5FA7: L_5FA7: {
+        // SRL H
+        GBRT_COUNT_NATIVE(383);
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5FA9;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FA9: L_5FA9: {
-        // CALL 0x14C2
-        GBRT_COUNT_NATIVE(382);
-        gbrt_timed_call(ctx, 0x14C2, 0x5FAC);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
-        return;
-    }
-    case 0x5FAC: L_5FAC: {
-        // POP DE
-        GBRT_COUNT_NATIVE(382);
-        ctx->de = gbrt_timed_pop16(ctx);
-        ctx->pc = 0x5FAD;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FAD: L_5FAD: {
-        // ADD HL,DE
-        GBRT_COUNT_NATIVE(382);
-        gb_add16(ctx, ctx->de);
-        ctx->pc = 0x5FAE;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FAE: L_5FAE: {
-        // LD DE,0xC835
-        GBRT_COUNT_NATIVE(382);
-        ctx->de = 0xC835;
-        ctx->pc = 0x5FB1;
-        gb_tick(ctx, 12);
+    case 0x5FA9: L_5FA9: {
+        // RRA
+        GBRT_COUNT_NATIVE(383);
+        gb_rra(ctx);
+        ctx->pc = 0x5FAA;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FB1: L_5FB1: {
-        // ADD HL,DE
-        GBRT_COUNT_NATIVE(382);
-        gb_add16(ctx, ctx->de);
+    case 0x5FAA: L_5FAA: {
+        // SRL H
+        GBRT_COUNT_NATIVE(383);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5FAC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FAC: L_5FAC: {
+        // RRA
+        GBRT_COUNT_NATIVE(383);
+        gb_rra(ctx);
+        ctx->pc = 0x5FAD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FAD: L_5FAD: {
+        // SRL H
+        GBRT_COUNT_NATIVE(383);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5FAF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FAF: L_5FAF: {
+        // RRA
+        GBRT_COUNT_NATIVE(383);
+        gb_rra(ctx);
+        ctx->pc = 0x5FB0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB0: L_5FB0: {
+        // SRL H
+        GBRT_COUNT_NATIVE(383);
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5FB2;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FB2: L_5FB2: {
-        // LD A,L
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = ctx->l;
+        // RRA
+        GBRT_COUNT_NATIVE(383);
+        gb_rra(ctx);
         ctx->pc = 0x5FB3;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FB3: L_5FB3: {
-        // LDH (0xFFEF),A
-        GBRT_COUNT_NATIVE(382);
-        gb_timed_fast_write8(ctx, 0xFFEF, ctx->a, 12);
+        // LD L,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5FB4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB4: L_5FB4: {
+        // POP DE
+        GBRT_COUNT_NATIVE(383);
+        ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FB5: L_5FB5: {
-        // LD A,H
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = ctx->h;
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(383);
+        gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FB6;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FB6: L_5FB6: {
-        // LDH (0xFFF0),A
-        GBRT_COUNT_NATIVE(382);
-        gb_timed_fast_write8(ctx, 0xFFF0, ctx->a, 12);
-        ctx->pc = 0x5FB8;
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(383);
+        ctx->de = 0xC835;
+        ctx->pc = 0x5FB9;
+        gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FB8: L_5FB8: {
-        // LD A,0x01
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = 0x01;
+    case 0x5FB9: L_5FB9: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(383);
+        gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FBA;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FBA: L_5FBA: {
-        // RET
-        GBRT_COUNT_NATIVE(382);
-        gbrt_timed_ret(ctx);
-        return;
-    }
-    case 0x5FBB: L_5FBB: {
-        // POP BC
-        GBRT_COUNT_NATIVE(382);
-        ctx->bc = gbrt_timed_pop16(ctx);
-        ctx->pc = 0x5FBC;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FBC: L_5FBC: {
-        // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
-        ctx->pc = 0x5FBE;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FBE: L_5FBE: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5FBF;
+        // LD A,L
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = ctx->l;
+        ctx->pc = 0x5FBB;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FBF: L_5FBF: {
-        // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+    case 0x5FBB: L_5FBB: {
+        // LDH (0xFFEF),A
+        GBRT_COUNT_NATIVE(383);
+        gb_timed_fast_write8(ctx, 0xFFEF, ctx->a, 12);
+        ctx->pc = 0x5FBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FBD: L_5FBD: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5FBE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FBE: L_5FBE: {
+        // LD (0xFFF0),A
+        GBRT_COUNT_NATIVE(383);
+        gb_timed_fast_write8(ctx, 0xFFF0, ctx->a, 16);
         ctx->pc = 0x5FC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FC1: L_5FC1: {
-        // ADD A,C
-        GBRT_COUNT_NATIVE(382);
-        gb_add8(ctx, ctx->c);
-        ctx->pc = 0x5FC2;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FC2: L_5FC2: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(382);
-        gb_and8(ctx, 0x0F);
-        ctx->pc = 0x5FC4;
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = 0x01;
+        ctx->pc = 0x5FC3;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FC4: L_5FC4: {
-        // INC A
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_inc8(ctx, ctx->a);
-        ctx->pc = 0x5FC5;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+    case 0x5FC3: L_5FC3: {
+        // RET
+        GBRT_COUNT_NATIVE(383);
+        gbrt_timed_ret(ctx);
+        return;
     }
-    case 0x5FC5: L_5FC5: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->c = ctx->a;
+    case 0x5FC4: L_5FC4: {
+        // LDH A,(0xFFE7)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
         ctx->pc = 0x5FC6;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FC6: L_5FC6: {
-        // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
-        ctx->pc = 0x5FC8;
+        // LD C,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5FC7;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FC8: L_5FC8: {
-        // SUB C
-        GBRT_COUNT_NATIVE(382);
-        gb_sub8(ctx, ctx->c);
+    case 0x5FC7: L_5FC7: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5FC9;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FC9: L_5FC9: {
-        // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(382);
-        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
-        ctx->pc = 0x5FCB;
+        // ADD A,C
+        GBRT_COUNT_NATIVE(383);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x5FCA;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FCB: L_5FCB: {
-        // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
-        ctx->pc = 0x5FCD;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FCD: L_5FCD: {
-        // SBC A,0x00
-        GBRT_COUNT_NATIVE(382);
-        gb_sbc8(ctx, 0x00);
-        ctx->pc = 0x5FCF;
+    case 0x5FCA: L_5FCA: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(383);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x5FCC;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FCF: L_5FCF: {
-        // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(382);
-        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+    case 0x5FCC: L_5FCC: {
+        // INC A
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x5FCD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FCD: L_5FCD: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5FCE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FCE: L_5FCE: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5FD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FD0: L_5FD0: {
+        // SUB B
+        GBRT_COUNT_NATIVE(383);
+        gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5FD1;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FD1: L_5FD1: {
-        // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
-        ctx->pc = 0x5FD4;
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(383);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x5FD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FD4: L_5FD4: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->c = ctx->a;
+    case 0x5FD3: L_5FD3: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5FD5;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FD5: L_5FD5: {
-        // LDH A,(0xFFEF)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFEF, 12);
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(383);
+        gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FD7;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FD7: L_5FD7: {
-        // SUB C
-        GBRT_COUNT_NATIVE(382);
-        gb_sub8(ctx, ctx->c);
-        ctx->pc = 0x5FD8;
-        gb_tick(ctx, 4);
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(383);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x5FD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FD8: L_5FD8: {
-        // LDH (0xFFEF),A
-        GBRT_COUNT_NATIVE(382);
-        gb_timed_fast_write8(ctx, 0xFFEF, ctx->a, 12);
-        ctx->pc = 0x5FDA;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FDA: L_5FDA: {
-        // LDH A,(0xFFF0)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF0, 12);
+    case 0x5FD9: L_5FD9: {
+        // LD A,(0xDF93)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FDC: L_5FDC: {
-        // SBC A,0x00
-        GBRT_COUNT_NATIVE(382);
-        gb_sbc8(ctx, 0x00);
-        ctx->pc = 0x5FDE;
-        gb_tick(ctx, 8);
+        // LD B,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5FDD;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FDE: L_5FDE: {
-        // LDH (0xFFF0),A
-        GBRT_COUNT_NATIVE(382);
-        gb_timed_fast_write8(ctx, 0xFFF0, ctx->a, 12);
+    case 0x5FDD: L_5FDD: {
+        // LDH A,(0xFFEF)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFEF, 12);
+        ctx->pc = 0x5FDF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FDF: L_5FDF: {
+        // SUB B
+        GBRT_COUNT_NATIVE(383);
+        gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5FE0;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FE0: L_5FE0: {
-        // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
+        // LDH (0xFFEF),A
+        GBRT_COUNT_NATIVE(383);
+        gb_timed_fast_write8(ctx, 0xFFEF, ctx->a, 12);
         ctx->pc = 0x5FE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FE2: L_5FE2: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5FE3;
-        gb_tick(ctx, 4);
+        // LDH A,(0xFFF0)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF0, 12);
+        ctx->pc = 0x5FE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FE3: L_5FE3: {
-        // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
-        ctx->pc = 0x5FE5;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FE5: L_5FE5: {
-        // SUB C
-        GBRT_COUNT_NATIVE(382);
-        gb_sub8(ctx, ctx->c);
-        ctx->pc = 0x5FE6;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FE6: L_5FE6: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5FE7;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FE7: L_5FE7: {
-        // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
-        ctx->pc = 0x5FE9;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FE9: L_5FE9: {
+    case 0x5FE4: L_5FE4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gb_sbc8(ctx, 0x00);
-        ctx->pc = 0x5FEB;
+        ctx->pc = 0x5FE6;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
+    case 0x5FE6: L_5FE6: {
+        // LDH (0xFFF0),A
+        GBRT_COUNT_NATIVE(383);
+        gb_timed_fast_write8(ctx, 0xFFF0, ctx->a, 12);
+        ctx->pc = 0x5FE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE8: L_5FE8: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5FEA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FEA: L_5FEA: {
+        // SUB C
+        GBRT_COUNT_NATIVE(383);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5FEB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
     case 0x5FEB: L_5FEB: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->h = ctx->a;
+        // LD L,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->l = ctx->a;
         ctx->pc = 0x5FEC;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FEC: L_5FEC: {
-        // CALL 0x5E00
-        GBRT_COUNT_NATIVE(382);
-        gbrt_timed_call(ctx, 0x5E00, 0x5FEF);
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x5FEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[362] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
-        return;
+        [[fallthrough]];
     }
-    case 0x5FEF: L_5FEF: {
-        // PUSH HL
-        GBRT_COUNT_NATIVE(382);
-        gbrt_timed_push16(ctx, ctx->hl);
+    case 0x5FEE: L_5FEE: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(383);
+        gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FF0;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FF0: L_5FF0: {
-        // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
-        ctx->pc = 0x5FF2;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FF2: L_5FF2: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(382);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5FF3;
+        // LD H,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5FF1;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FF3: L_5FF3: {
-        // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+    case 0x5FF1: L_5FF1: {
+        // CALL 0x5E00
+        GBRT_COUNT_NATIVE(383);
+        gbrt_timed_call(ctx, 0x5E00, 0x5FF4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[362] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        return;
+    }
+    case 0x5FF4: L_5FF4: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(383);
+        gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5FF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FF5: L_5FF5: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x5FF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FF7: L_5FF7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         ctx->h = ctx->a;
-        ctx->pc = 0x5FF6;
+        ctx->pc = 0x5FF8;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FF6: L_5FF6: {
-        // CALL 0x14C2
-        GBRT_COUNT_NATIVE(382);
-        gbrt_timed_call(ctx, 0x14C2, 0x5FF9);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
-        return;
-    }
-    case 0x5FF9: L_5FF9: {
-        // POP DE
-        GBRT_COUNT_NATIVE(382);
-        ctx->de = gbrt_timed_pop16(ctx);
+    case 0x5FF8: L_5FF8: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5FFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FFA: L_5FFA: {
-        // ADD HL,DE
-        GBRT_COUNT_NATIVE(382);
-        gb_add16(ctx, ctx->de);
-        ctx->pc = 0x5FFB;
+        // SRL H
+        GBRT_COUNT_NATIVE(383);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5FFC;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FFB: L_5FFB: {
-        // LD DE,0xC835
-        GBRT_COUNT_NATIVE(382);
-        ctx->de = 0xC835;
-        ctx->pc = 0x5FFE;
-        gb_tick(ctx, 12);
+    case 0x5FFC: L_5FFC: {
+        // RRA
+        GBRT_COUNT_NATIVE(383);
+        gb_rra(ctx);
+        ctx->pc = 0x5FFD;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FFE: L_5FFE: {
-        // ADD HL,DE
-        GBRT_COUNT_NATIVE(382);
-        gb_add16(ctx, ctx->de);
+    case 0x5FFD: L_5FFD: {
+        // SRL H
+        GBRT_COUNT_NATIVE(383);
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5FFF;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FFF: L_5FFF: {
-        // LD A,L
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = ctx->l;
+        // RRA
+        GBRT_COUNT_NATIVE(383);
+        gb_rra(ctx);
         ctx->pc = 0x6000;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6000: L_6000: {
-        // LDH (0xFFED),A
-        GBRT_COUNT_NATIVE(382);
-        gb_timed_fast_write8(ctx, 0xFFED, ctx->a, 12);
+        // SRL H
+        GBRT_COUNT_NATIVE(383);
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6002;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6002: L_6002: {
-        // LD A,H
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = ctx->h;
+        // RRA
+        GBRT_COUNT_NATIVE(383);
+        gb_rra(ctx);
         ctx->pc = 0x6003;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6003: L_6003: {
-        // LDH (0xFFEE),A
-        GBRT_COUNT_NATIVE(382);
-        gb_timed_fast_write8(ctx, 0xFFEE, ctx->a, 12);
+        // SRL H
+        GBRT_COUNT_NATIVE(383);
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6005;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6005: L_6005: {
-        // LD A,0x02
-        GBRT_COUNT_NATIVE(382);
-        ctx->a = 0x02;
-        ctx->pc = 0x6007;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
+    case 0x6005: L_6005: {
+        // RRA
+        GBRT_COUNT_NATIVE(383);
+        gb_rra(ctx);
+        ctx->pc = 0x6006;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6006: L_6006: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(383);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6007;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
     case 0x6007: L_6007: {
+        // POP DE
+        GBRT_COUNT_NATIVE(383);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6008;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6008: L_6008: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(383);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x6009;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6009: L_6009: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(383);
+        ctx->de = 0xC835;
+        ctx->pc = 0x600C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x600C: L_600C: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(383);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x600D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x600D: L_600D: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = ctx->l;
+        ctx->pc = 0x600E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x600E: L_600E: {
+        // LDH (0xFFED),A
+        GBRT_COUNT_NATIVE(383);
+        gb_timed_fast_write8(ctx, 0xFFED, ctx->a, 12);
+        ctx->pc = 0x6010;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6010: L_6010: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6011;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6011: L_6011: {
+        // LDH (0xFFEE),A
+        GBRT_COUNT_NATIVE(383);
+        gb_timed_fast_write8(ctx, 0xFFEE, ctx->a, 12);
+        ctx->pc = 0x6013;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6013: L_6013: {
+        // POP BC
+        GBRT_COUNT_NATIVE(383);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6014;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6014: L_6014: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = 0x02;
+        ctx->pc = 0x6016;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6016: L_6016: {
         // RET
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7CFB: L_7CFB: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7CFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15308,7 +16126,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7CFE: L_7CFE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7CFF;
         gb_tick(ctx, 4);
@@ -15317,7 +16135,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7CFF: L_7CFF: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7D00;
         gb_tick(ctx, 4);
@@ -15326,7 +16144,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D00: L_7D00: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7D01;
         gb_tick(ctx, 4);
@@ -15335,7 +16153,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D01: L_7D01: {
         // LD B,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         ctx->b = ctx->a;
         ctx->pc = 0x7D02;
         gb_tick(ctx, 4);
@@ -15344,7 +16162,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D02: L_7D02: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7D03;
         gb_tick(ctx, 4);
@@ -15353,7 +16171,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D03: L_7D03: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x7D04;
         gb_tick(ctx, 4);
@@ -15362,7 +16180,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D04: L_7D04: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x7D06;
         gb_tick(ctx, 8);
@@ -15371,7 +16189,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D06: L_7D06: {
         // LD E,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         ctx->e = ctx->a;
         ctx->pc = 0x7D07;
         gb_tick(ctx, 4);
@@ -15380,7 +16198,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D07: L_7D07: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7D09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15388,7 +16206,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D09: L_7D09: {
         // LD A,0x58
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         ctx->a = 0x58;
         ctx->pc = 0x7D0B;
         gb_tick(ctx, 8);
@@ -15397,7 +16215,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D0B: L_7D0B: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15405,7 +16223,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D0D: L_7D0D: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         gbrt_timed_call(ctx, 0x39CD, 0x7D10);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -15413,21 +16231,22 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D10: L_7D10: {
         // RET
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(384);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
-void func_03_5eb6(gb_context* ctx) { wall_push_region(ctx); }
-void func_03_5ee0(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5eb5(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5eba(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5ee1(gb_context* ctx) { wall_push_region(ctx); }
 void func_03_5ef5(gb_context* ctx) { wall_push_region(ctx); }
 void func_03_5ef6(gb_context* ctx) { wall_push_region(ctx); }
 void func_03_5f15(gb_context* ctx) { wall_push_region(ctx); }
 void func_03_5f38(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5f4c(gb_context* ctx) { wall_push_region(ctx); }
 void func_03_5f4d(gb_context* ctx) { wall_push_region(ctx); }
-void func_03_5f4e(gb_context* ctx) { wall_push_region(ctx); }
-void func_03_5f6a(gb_context* ctx) { wall_push_region(ctx); }
-void func_03_5f6c(gb_context* ctx) { wall_push_region(ctx); }
-void func_03_5fbb(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5f69(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5f6b(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5fc4(gb_context* ctx) { wall_push_region(ctx); }
 void func_03_7cfb(gb_context* ctx) { wall_push_region(ctx); }

@@ -188,7 +188,7 @@ TEST_F(Bank03CameraSetup, LockstepWithAVerticalBlankInsideTheBlockDraw) {
     const kit::CountMark from = kit::mark(t);
     kit::Lockstep both(t, i);
     kit::Lockstep::VblankSeen seen;
-    const u16 inside = 0x5BAF;  // the first cell's read, WRAM bank 1 and VRAM bank 0 selected
+    const u16 inside = 0x5BB0;  // the first cell's read, WRAM bank 1 and VRAM bank 0 selected
     EXPECT_EQ(both.until_raising_vblank(
                   inside, true, [&](const gb_context* m) { return m->pc == trap && m->sp == kCallerSp; }, 2000000, seen),
               "");
