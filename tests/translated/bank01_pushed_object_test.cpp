@@ -10,6 +10,7 @@
 // cell, whose code each case sets.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -192,10 +193,15 @@ TEST_F(Bank01PushedObject, BlockedAndFreeInLockstep) {
         p.direction = 1;
         p.player = 0x0120;
         p.cell = cell;
-        kit::run_routine_lockstep(image(), call_of(p), [cell](gb_context* t) {
+        const kit::RoutineRun run = kit::run_routine_lockstep(image(), call_of(p), [cell](gb_context* t) {
             EXPECT_EQ(kit::ram16(t, static_cast<u16>(kRecord + 2)), cell ? 0x0110 : 0x010A);
             EXPECT_EQ(kit::ram(t, static_cast<u16>(kRecord + 0x0D)), cell ? 2 : 0);
         });
+        // Only the probe stand-in (19 instructions) is interpreted.
+        EXPECT_GT(run.counted.native_in("pushed_object_step_tail"), 0u);
+        EXPECT_EQ(run.counted.interpreted, 19u);
+        std::cout << (cell ? "a blocked" : "a free") << " push in lockstep: " << run.counted.native_total
+                  << " native, " << run.counted.interpreted << " interpreted\n";
     }
 }
 

@@ -9,6 +9,7 @@
 // RAM.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -176,10 +177,13 @@ TEST_F(Bank02HorizontalMomentum, TurnAndBrakeInLockstep) {
         call.entry = kStep;
         call.spans = {"update_horizontal_speed", "apply_horizontal_speed", "move_object_sideways"};
         call.setup = [m](gb_context* c) { put(c, m); };
-        kit::run_routine_lockstep(built(), call, [&m](gb_context* t) {
+        const kit::RoutineRun run = kit::run_routine_lockstep(built(), call, [&m](gb_context* t) {
             EXPECT_EQ(kit::ram16(t, guest::object_x), m.held == kLeft ? 0x017E : 0x017F);
             EXPECT_EQ(kit::ram(t, kMovedLeft), 1);
         });
+        EXPECT_EQ(run.counted.interpreted, 0u);
+        std::cout << (m.held == kLeft ? "a turn" : "a braking pass") << " in lockstep: " << run.counted.native_total
+                  << " native, " << run.counted.interpreted << " interpreted\n";
     }
 }
 
