@@ -15,6 +15,8 @@ static void scene_effect_region(gb_context* ctx);
 static void text_buffer_region(gb_context* ctx);
 static void fill_80_region(gb_context* ctx);
 static void bank01_low_mixed_region(gb_context* ctx);
+static void pushed_object_step(gb_context* ctx);
+static void pushed_object_step_tail(gb_context* ctx);
 static void bank01_state_update(gb_context* ctx);
 static void apply_y_drop(gb_context* ctx);
 void func_01_47ec(gb_context* ctx);
@@ -10800,6 +10802,1755 @@ void func_01_6369(gb_context* ctx) { bank01_low_mixed_region(ctx); }
 void func_01_636b(gb_context* ctx) { bank01_low_mixed_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region pushed_object_step: bank 0x01, 91 instruction(s) in 1 routine(s):
+//   pushed_object_step           0x43FD-0x44A3  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_43fd(gb_context* ctx) { pushed_object_step(ctx); }
+static void pushed_object_step(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x43FD: L_43FD: {
+        // LD A,(0xDF6B)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
+        ctx->pc = 0x4400;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4400: L_4400: {
+        // AND A
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4401;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4401: L_4401: {
+        // RET Z
+        GBRT_COUNT_NATIVE(265);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4402, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4402: L_4402: {
+        // LD A,(0xDF6E)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6E, 16);
+        ctx->pc = 0x4405;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4405: L_4405: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(265);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x4407;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4407: L_4407: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = ctx->a;
+        ctx->pc = 0x4408;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4408: L_4408: {
+        // LD A,(0xDF6F)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6F, 16);
+        ctx->pc = 0x440B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x440B: L_440B: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->b = ctx->a;
+        ctx->pc = 0x440C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x440C: L_440C: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x440D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x440D: L_440D: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->e = ctx->a;
+        ctx->pc = 0x440E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x440E: L_440E: {
+        // INC BC
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x440F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x440F: L_440F: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4410;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4410: L_4410: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4411;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4411: L_4411: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x4413;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4413: L_4413: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4414;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4414: L_4414: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x4416;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4416: L_4416: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4417;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4417: L_4417: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4418;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4418: L_4418: {
+        // CP D
+        GBRT_COUNT_NATIVE(265);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x4419;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4419: L_4419: {
+        // JP NZ,0x441E
+        GBRT_COUNT_NATIVE(265);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x441E, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x441E) == 0x01) goto L_441E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x441C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x441C: L_441C: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = ctx->l;
+        ctx->pc = 0x441D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x441D: L_441D: {
+        // CP E
+        GBRT_COUNT_NATIVE(265);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x441E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x441E: L_441E: {
+        // JR C,10
+        GBRT_COUNT_NATIVE(265);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x442A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x442A) == 0x01) goto L_442A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4420, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4420: L_4420: {
+        // LD A,(0xDF8B)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
+        ctx->pc = 0x4423;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4423: L_4423: {
+        // AND A
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4424;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4424: L_4424: {
+        // JP NZ,0x444E
+        GBRT_COUNT_NATIVE(265);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x444E, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4427, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4427: L_4427: {
+        // JP 0x4434
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_jump(ctx, 0x4434, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[265] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
+        return;
+    }
+    case 0x442A: L_442A: {
+        // LD A,(0xDF8B)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
+        ctx->pc = 0x442D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x442D: L_442D: {
+        // AND A
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x442E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x442E: L_442E: {
+        // JP Z,0x444E
+        GBRT_COUNT_NATIVE(265);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x444E, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4431, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4431: L_4431: {
+        // JP 0x4434
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_jump(ctx, 0x4434, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[265] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
+        return;
+    }
+    case 0x4434: L_4434: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4435;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4435: L_4435: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(265);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x4437;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4437: L_4437: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = ctx->a;
+        ctx->pc = 0x4438;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4438: L_4438: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = ctx->b;
+        ctx->pc = 0x4439;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4439: L_4439: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(265);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x443B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443B: L_443B: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->b = ctx->a;
+        ctx->pc = 0x443C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443C: L_443C: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = 0x00;
+        ctx->pc = 0x443E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443E: L_443E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x443F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443F: L_443F: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = 0x00;
+        ctx->pc = 0x4441;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4441: L_4441: {
+        // LD (0xDF6B),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xDF6B, ctx->a, 16);
+        ctx->pc = 0x4444;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4444: L_4444: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = 0x00;
+        ctx->pc = 0x4446;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4446: L_4446: {
+        // LD (0xDF6E),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xDF6E, ctx->a, 16);
+        ctx->pc = 0x4449;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4449: L_4449: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = 0x00;
+        ctx->pc = 0x444B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x444B: L_444B: {
+        // LD (0xDF6F),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xDF6F, ctx->a, 16);
+        ctx->pc = 0x444E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x444E: L_444E: {
+        // LD A,(0xDF6E)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6E, 16);
+        ctx->pc = 0x4451;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4451: L_4451: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = ctx->a;
+        ctx->pc = 0x4452;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4452: L_4452: {
+        // LD A,(0xDF6F)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6F, 16);
+        ctx->pc = 0x4455;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4455: L_4455: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4456;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4456: L_4456: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4457;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4457: L_4457: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x4459;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4459: L_4459: {
+        // INC BC
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x445A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x445A: L_445A: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x445B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x445B: L_445B: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x445D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x445D: L_445D: {
+        // INC BC
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x445E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x445E: L_445E: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x445F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x445F: L_445F: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x4461;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4461: L_4461: {
+        // INC BC
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x4462;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4462: L_4462: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4463;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4463: L_4463: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x4465;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4465: L_4465: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x4466;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4466: L_4466: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x4467;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4467: L_4467: {
+        // LD HL,0x000B
+        GBRT_COUNT_NATIVE(265);
+        ctx->hl = 0x000B;
+        ctx->pc = 0x446A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x446A: L_446A: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(265);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x446B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x446B: L_446B: {
+        // LD (HL),0x00
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x446D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x446D: L_446D: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x446F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x446F: L_446F: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4470;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4470: L_4470: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4472;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4472: L_4472: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4473;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4473: L_4473: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4474;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4474: L_4474: {
+        // LD A,(0xDF8B)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
+        ctx->pc = 0x4477;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4477: L_4477: {
+        // AND A
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4478;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4478: L_4478: {
+        // JP NZ,0x448A
+        GBRT_COUNT_NATIVE(265);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x448A, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x448A) == 0x01) goto L_448A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x447B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x447B: L_447B: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x447D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x447D: L_447D: {
+        // ADD A,0x0B
+        GBRT_COUNT_NATIVE(265);
+        gb_add8(ctx, 0x0B);
+        ctx->pc = 0x447F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x447F: L_447F: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x4481;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4481: L_4481: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4483;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4483: L_4483: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(265);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4485;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4485: L_4485: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x4487;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4487: L_4487: {
+        // JP 0x4496
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_jump(ctx, 0x4496, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[265] && gb_rom_bank_of(ctx, 0x4496) == 0x01) goto L_4496;
+        return;
+    }
+    case 0x448A: L_448A: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x448C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x448C: L_448C: {
+        // ADD A,0xF4
+        GBRT_COUNT_NATIVE(265);
+        gb_add8(ctx, 0xF4);
+        ctx->pc = 0x448E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x448E: L_448E: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x4490;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4490: L_4490: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4492;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4492: L_4492: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(265);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x4494;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4494: L_4494: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x4496;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4496: L_4496: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = 0x02;
+        ctx->pc = 0x4498;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4498: L_4498: {
+        // LD (0xDFA9),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
+        ctx->pc = 0x449B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x449B: L_449B: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = 0x00;
+        ctx->pc = 0x449D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x449D: L_449D: {
+        // LD (0xDFAA),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
+        ctx->pc = 0x44A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44A0: L_44A0: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_rst(ctx, 0x0008, 0x44A1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    }
+}
+void func_01_4400(gb_context* ctx) { pushed_object_step(ctx); }
+void func_01_440c(gb_context* ctx) { pushed_object_step(ctx); }
+void func_01_440e(gb_context* ctx) { pushed_object_step(ctx); }
+void func_01_441e(gb_context* ctx) { pushed_object_step(ctx); }
+void func_01_442a(gb_context* ctx) { pushed_object_step(ctx); }
+void func_01_4434(gb_context* ctx) { pushed_object_step(ctx); }
+void func_01_444e(gb_context* ctx) { pushed_object_step(ctx); }
+void func_01_448a(gb_context* ctx) { pushed_object_step(ctx); }
+void func_01_4496(gb_context* ctx) { pushed_object_step(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region pushed_object_step_tail: bank 0x01, 96 instruction(s) in 1 routine(s):
+//   pushed_object_step_tail      0x44A4-0x454A  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_44a4(gb_context* ctx) { pushed_object_step_tail(ctx); }
+static void pushed_object_step_tail(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x44A4: L_44A4: {
+        // POP HL
+        GBRT_COUNT_NATIVE(266);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x44A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44A5: L_44A5: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = ctx->l;
+        ctx->pc = 0x44A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44A6: L_44A6: {
+        // LD (0xFFCD),A
+        GBRT_COUNT_NATIVE(266);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 16);
+        ctx->pc = 0x44A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44A9: L_44A9: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = ctx->h;
+        ctx->pc = 0x44AA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44AA: L_44AA: {
+        // LD (0xFFCE),A
+        GBRT_COUNT_NATIVE(266);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 16);
+        ctx->pc = 0x44AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44AD: L_44AD: {
+        // LDH A,(0xFFEA)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
+        ctx->pc = 0x44AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44AF: L_44AF: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->h = ctx->a;
+        ctx->pc = 0x44B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44B0: L_44B0: {
+        // LDH A,(0xFFE9)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
+        ctx->pc = 0x44B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44B2: L_44B2: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->l = ctx->a;
+        ctx->pc = 0x44B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44B3: L_44B3: {
+        // POP BC
+        GBRT_COUNT_NATIVE(266);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x44B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44B4: L_44B4: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x44B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44B6: L_44B6: {
+        // CP 0x18
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x18);
+        ctx->pc = 0x44B8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44B8: L_44B8: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(266);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x44C6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x44C6) == 0x01) goto L_44C6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44BA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44BA: L_44BA: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(266);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44BB: L_44BB: {
+        // CP 0x34
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x34);
+        ctx->pc = 0x44BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44BD: L_44BD: {
+        // JR C,72
+        GBRT_COUNT_NATIVE(266);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4507, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44BF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44BF: L_44BF: {
+        // CP 0x36
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x36);
+        ctx->pc = 0x44C1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C1: L_44C1: {
+        // JR NC,68
+        GBRT_COUNT_NATIVE(266);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4507, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44C3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C3: L_44C3: {
+        // JP 0x44ED
+        GBRT_COUNT_NATIVE(266);
+        gbrt_timed_jump(ctx, 0x44ED, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
+        return;
+    }
+    case 0x44C6: L_44C6: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x44C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C8: L_44C8: {
+        // CP 0x0C
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x0C);
+        ctx->pc = 0x44CA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CA: L_44CA: {
+        // JR Z,12
+        GBRT_COUNT_NATIVE(266);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x44D8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44CC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CC: L_44CC: {
+        // CP 0x0E
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x0E);
+        ctx->pc = 0x44CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CE: L_44CE: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(266);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x44D8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44D0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D0: L_44D0: {
+        // CP 0x0F
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x0F);
+        ctx->pc = 0x44D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D2: L_44D2: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(266);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x44D8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44D4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D4: L_44D4: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x44D6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D6: L_44D6: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(266);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x44E4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x44E4) == 0x01) goto L_44E4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44D8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D8: L_44D8: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(266);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D9: L_44D9: {
+        // CP 0x31
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x31);
+        ctx->pc = 0x44DB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44DB: L_44DB: {
+        // JR C,42
+        GBRT_COUNT_NATIVE(266);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4507, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44DD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44DD: L_44DD: {
+        // CP 0x33
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x33);
+        ctx->pc = 0x44DF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44DF: L_44DF: {
+        // JR NC,38
+        GBRT_COUNT_NATIVE(266);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4507, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44E1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E1: L_44E1: {
+        // JP 0x44ED
+        GBRT_COUNT_NATIVE(266);
+        gbrt_timed_jump(ctx, 0x44ED, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
+        return;
+    }
+    case 0x44E4: L_44E4: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(266);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E5: L_44E5: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x44E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E7: L_44E7: {
+        // JR C,30
+        GBRT_COUNT_NATIVE(266);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4507, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44E9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E9: L_44E9: {
+        // CP 0x2E
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x2E);
+        ctx->pc = 0x44EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44EB: L_44EB: {
+        // JR NC,26
+        GBRT_COUNT_NATIVE(266);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4507, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44ED: L_44ED: {
+        // LD A,(0xDF7A)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7A, 16);
+        ctx->pc = 0x44F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F0: L_44F0: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(266);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x44F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F2: L_44F2: {
+        // LD A,(0xDF7B)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7B, 16);
+        ctx->pc = 0x44F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F5: L_44F5: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(266);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x44F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F7: L_44F7: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = ctx->c;
+        ctx->pc = 0x44F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F8: L_44F8: {
+        // ADD A,0x0B
+        GBRT_COUNT_NATIVE(266);
+        gb_add8(ctx, 0x0B);
+        ctx->pc = 0x44FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FA: L_44FA: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->l = ctx->a;
+        ctx->pc = 0x44FB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FB: L_44FB: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = ctx->b;
+        ctx->pc = 0x44FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FC: L_44FC: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(266);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x44FE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FE: L_44FE: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->h = ctx->a;
+        ctx->pc = 0x44FF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FF: L_44FF: {
+        // LD A,(0xDF8B)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
+        ctx->pc = 0x4502;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4502: L_4502: {
+        // INC A
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4503;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4503: L_4503: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(266);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4504;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4504: L_4504: {
+        // JP 0x454A
+        GBRT_COUNT_NATIVE(266);
+        gbrt_timed_jump(ctx, 0x454A, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
+        return;
+    }
+    case 0x4507: L_4507: {
+        // LD A,(0xDF6B)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
+        ctx->pc = 0x450A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x450A: L_450A: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x450C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x450C: L_450C: {
+        // RET Z
+        GBRT_COUNT_NATIVE(266);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x450D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x450D: L_450D: {
+        // LD A,(0xFFF7)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 16);
+        ctx->pc = 0x4510;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4510: L_4510: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4511;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4511: L_4511: {
+        // LD A,(0xFFF6)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 16);
+        ctx->pc = 0x4514;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4514: L_4514: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4515;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4515: L_4515: {
+        // LD A,(0xFFCE)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 16);
+        ctx->pc = 0x4518;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4518: L_4518: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4519;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4519: L_4519: {
+        // LD A,(0xFFCD)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
+        ctx->pc = 0x451C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x451C: L_451C: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->e = ctx->a;
+        ctx->pc = 0x451D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x451D: L_451D: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = ctx->h;
+        ctx->pc = 0x451E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x451E: L_451E: {
+        // CP D
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x451F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x451F: L_451F: {
+        // JP NZ,0x4524
+        GBRT_COUNT_NATIVE(266);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4524, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x4524) == 0x01) goto L_4524;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4522, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4522: L_4522: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4523;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4523: L_4523: {
+        // CP E
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x4524;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4524: L_4524: {
+        // JP NC,0x453A
+        GBRT_COUNT_NATIVE(266);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x453A, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x453A) == 0x01) goto L_453A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4527, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4527: L_4527: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x4529;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4529: L_4529: {
+        // ADD A,0x16
+        GBRT_COUNT_NATIVE(266);
+        gb_add8(ctx, 0x16);
+        ctx->pc = 0x452B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x452B: L_452B: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->e = ctx->a;
+        ctx->pc = 0x452C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x452C: L_452C: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x452E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x452E: L_452E: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(266);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4530;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4530: L_4530: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4531;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4531: L_4531: {
+        // LD L,C
+        GBRT_COUNT_NATIVE(266);
+        ctx->l = ctx->c;
+        ctx->pc = 0x4532;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4532: L_4532: {
+        // LD H,B
+        GBRT_COUNT_NATIVE(266);
+        ctx->h = ctx->b;
+        ctx->pc = 0x4533;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4533: L_4533: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = ctx->e;
+        ctx->pc = 0x4534;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4534: L_4534: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(266);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4535;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4535: L_4535: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = ctx->d;
+        ctx->pc = 0x4536;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4536: L_4536: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(266);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4537;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4537: L_4537: {
+        // JP 0x454A
+        GBRT_COUNT_NATIVE(266);
+        gbrt_timed_jump(ctx, 0x454A, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
+        return;
+    }
+    case 0x453A: L_453A: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x453C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x453C: L_453C: {
+        // ADD A,0xEA
+        GBRT_COUNT_NATIVE(266);
+        gb_add8(ctx, 0xEA);
+        ctx->pc = 0x453E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x453E: L_453E: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->e = ctx->a;
+        ctx->pc = 0x453F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x453F: L_453F: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x4541;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4541: L_4541: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(266);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x4543;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4543: L_4543: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4544;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4544: L_4544: {
+        // LD L,C
+        GBRT_COUNT_NATIVE(266);
+        ctx->l = ctx->c;
+        ctx->pc = 0x4545;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4545: L_4545: {
+        // LD H,B
+        GBRT_COUNT_NATIVE(266);
+        ctx->h = ctx->b;
+        ctx->pc = 0x4546;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4546: L_4546: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = ctx->e;
+        ctx->pc = 0x4547;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4547: L_4547: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(266);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4548;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4548: L_4548: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = ctx->d;
+        ctx->pc = 0x4549;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4549: L_4549: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(266);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x454A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x454A: L_454A: {
+        // RET
+        GBRT_COUNT_NATIVE(266);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_44c6(gb_context* ctx) { pushed_object_step_tail(ctx); }
+void func_01_44d8(gb_context* ctx) { pushed_object_step_tail(ctx); }
+void func_01_44e4(gb_context* ctx) { pushed_object_step_tail(ctx); }
+void func_01_44ed(gb_context* ctx) { pushed_object_step_tail(ctx); }
+void func_01_44f0(gb_context* ctx) { pushed_object_step_tail(ctx); }
+void func_01_44f2(gb_context* ctx) { pushed_object_step_tail(ctx); }
+void func_01_4507(gb_context* ctx) { pushed_object_step_tail(ctx); }
+void func_01_4524(gb_context* ctx) { pushed_object_step_tail(ctx); }
+void func_01_4534(gb_context* ctx) { pushed_object_step_tail(ctx); }
+void func_01_453a(gb_context* ctx) { pushed_object_step_tail(ctx); }
+void func_01_453e(gb_context* ctx) { pushed_object_step_tail(ctx); }
+void func_01_454a(gb_context* ctx) { pushed_object_step_tail(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region bank01_state_update: bank 0x01, 50 instruction(s) in 1 routine(s):
 //   bank01_state_update          0x478E-0x47EB  reconstructed
 // ---------------------------------------------------------------------------
@@ -10811,7 +12562,7 @@ static void bank01_state_update(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x478E: L_478E: {
         // LD A,(0xDFFC)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFFC, 16);
         ctx->pc = 0x4791;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10819,7 +12570,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4791: L_4791: {
         // AND A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4792;
         gb_tick(ctx, 4);
@@ -10828,7 +12579,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4792: L_4792: {
         // RET Z
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10839,15 +12590,15 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4793: L_4793: {
         // CALL 0x47EC
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_call(ctx, 0x47EC, 0x4796);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[266] && gb_rom_bank_of(ctx, 0x47EC) == 0x01) return func_01_47ec(ctx);
+        if (!off[268] && gb_rom_bank_of(ctx, 0x47EC) == 0x01) return func_01_47ec(ctx);
         return;
     }
     case 0x4796: L_4796: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
         ctx->pc = 0x4799;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10855,7 +12606,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4799: L_4799: {
         // AND A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x479A;
         gb_tick(ctx, 4);
@@ -10864,7 +12615,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // RET Z
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10875,7 +12626,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479B: L_479B: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x479D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10883,7 +12634,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479D: L_479D: {
         // CP 0x22
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_cp8(ctx, 0x22);
         ctx->pc = 0x479F;
         gb_tick(ctx, 8);
@@ -10892,7 +12643,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479F: L_479F: {
         // RET Z
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10903,7 +12654,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A0: L_47A0: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x47A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10911,7 +12662,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A2: L_47A2: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x47A4;
         gb_tick(ctx, 8);
@@ -10920,7 +12671,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A4: L_47A4: {
         // RET NZ
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10931,7 +12682,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A5: L_47A5: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x47A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10939,7 +12690,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x47A9;
         gb_tick(ctx, 8);
@@ -10948,7 +12699,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x47AB;
         gb_tick(ctx, 8);
@@ -10957,7 +12708,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47AB: L_47AB: {
         // RET NZ
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10968,7 +12719,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47AC: L_47AC: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x00;
         ctx->pc = 0x47AE;
         gb_tick(ctx, 8);
@@ -10977,7 +12728,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47AE: L_47AE: {
         // LD (0xDFB9),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
         ctx->pc = 0x47B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10985,7 +12736,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B1: L_47B1: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x47B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10993,7 +12744,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // AND A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x47B5;
         gb_tick(ctx, 4);
@@ -11002,11 +12753,11 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B5: L_47B5: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47C5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x47C5) == 0x01) goto L_47C5;
+            if (!off[267] && gb_rom_bank_of(ctx, 0x47C5) == 0x01) goto L_47C5;
             return;
         }
         gbrt_timed_jump(ctx, 0x47B7, 8);
@@ -11015,7 +12766,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B7: L_47B7: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x47B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11023,7 +12774,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B9: L_47B9: {
         // SUB 0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_sub8(ctx, 0x00);
         ctx->pc = 0x47BB;
         gb_tick(ctx, 8);
@@ -11032,7 +12783,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47BB: L_47BB: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x47BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11040,7 +12791,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47BD: L_47BD: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x47BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11048,7 +12799,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47BF: L_47BF: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x47C1;
         gb_tick(ctx, 8);
@@ -11057,7 +12808,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C1: L_47C1: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x47C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11065,15 +12816,15 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C3: L_47C3: {
         // JR 12
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_jump(ctx, 0x47D1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[265] && gb_rom_bank_of(ctx, 0x47D1) == 0x01) goto L_47D1;
+        if (!off[267] && gb_rom_bank_of(ctx, 0x47D1) == 0x01) goto L_47D1;
         return;
     }
     case 0x47C5: L_47C5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x47C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11081,7 +12832,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C7: L_47C7: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x47C9;
         gb_tick(ctx, 8);
@@ -11090,7 +12841,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C9: L_47C9: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x47CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11098,7 +12849,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47CB: L_47CB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x47CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11106,7 +12857,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47CD: L_47CD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x47CF;
         gb_tick(ctx, 8);
@@ -11115,7 +12866,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47CF: L_47CF: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x47D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11123,7 +12874,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D1: L_47D1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x47D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11131,7 +12882,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D3: L_47D3: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x47D5;
         gb_tick(ctx, 8);
@@ -11140,7 +12891,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D5: L_47D5: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x47D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11148,7 +12899,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D7: L_47D7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x47D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11156,7 +12907,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D9: L_47D9: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x47DB;
         gb_tick(ctx, 8);
@@ -11165,7 +12916,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47DB: L_47DB: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x47DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11173,7 +12924,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47DD: L_47DD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x47DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11181,7 +12932,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47DF: L_47DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->l = ctx->a;
         ctx->pc = 0x47E0;
         gb_tick(ctx, 4);
@@ -11190,7 +12941,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E0: L_47E0: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x47E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11198,7 +12949,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E2: L_47E2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->h = ctx->a;
         ctx->pc = 0x47E3;
         gb_tick(ctx, 4);
@@ -11207,7 +12958,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E3: L_47E3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = ctx->l;
         ctx->pc = 0x47E4;
         gb_tick(ctx, 4);
@@ -11216,7 +12967,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E4: L_47E4: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
         ctx->pc = 0x47E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11224,7 +12975,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E7: L_47E7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = ctx->h;
         ctx->pc = 0x47E8;
         gb_tick(ctx, 4);
@@ -11233,7 +12984,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E8: L_47E8: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
         ctx->pc = 0x47EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11241,7 +12992,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47EB: L_47EB: {
         // RET
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11272,7 +13023,7 @@ static void apply_y_drop(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47EC: L_47EC: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
         ctx->pc = 0x47EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11280,7 +13031,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47EF: L_47EF: {
         // AND A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x47F0;
         gb_tick(ctx, 4);
@@ -11289,7 +13040,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F0: L_47F0: {
         // RET Z
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11300,7 +13051,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F1: L_47F1: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x47F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11308,7 +13059,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F3: L_47F3: {
         // CP 0x23
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x23);
         ctx->pc = 0x47F5;
         gb_tick(ctx, 8);
@@ -11317,7 +13068,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F5: L_47F5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11328,7 +13079,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F6: L_47F6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x47F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11336,7 +13087,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F8: L_47F8: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x47FA;
         gb_tick(ctx, 8);
@@ -11345,7 +13096,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FA: L_47FA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x47FC;
         gb_tick(ctx, 8);
@@ -11354,7 +13105,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FC: L_47FC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11365,7 +13116,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FD: L_47FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x47FE;
         gb_tick(ctx, 4);
@@ -11374,7 +13125,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FE: L_47FE: {
         // LD (0xDFB8),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
         ctx->pc = 0x4801;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11382,7 +13133,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4801: L_4801: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x4804;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11390,7 +13141,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4804: L_4804: {
         // AND A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4805;
         gb_tick(ctx, 4);
@@ -11399,11 +13150,11 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4805: L_4805: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4815, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x4815) == 0x01) goto L_4815;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4815) == 0x01) goto L_4815;
             return;
         }
         gbrt_timed_jump(ctx, 0x4807, 8);
@@ -11412,7 +13163,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4807: L_4807: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4809;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11420,7 +13171,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4809: L_4809: {
         // SUB 0x00
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_sub8(ctx, 0x00);
         ctx->pc = 0x480B;
         gb_tick(ctx, 8);
@@ -11429,7 +13180,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x480B: L_480B: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x480D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11437,7 +13188,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x480D: L_480D: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x480F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11445,7 +13196,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x480F: L_480F: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4811;
         gb_tick(ctx, 8);
@@ -11454,7 +13205,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4811: L_4811: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4813;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11462,15 +13213,15 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4813: L_4813: {
         // JR 12
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_jump(ctx, 0x4821, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[266] && gb_rom_bank_of(ctx, 0x4821) == 0x01) goto L_4821;
+        if (!off[268] && gb_rom_bank_of(ctx, 0x4821) == 0x01) goto L_4821;
         return;
     }
     case 0x4815: L_4815: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4817;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11478,7 +13229,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4817: L_4817: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4819;
         gb_tick(ctx, 8);
@@ -11487,7 +13238,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4819: L_4819: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x481B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11495,7 +13246,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x481B: L_481B: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x481D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11503,7 +13254,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x481D: L_481D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x481F;
         gb_tick(ctx, 8);
@@ -11512,7 +13263,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x481F: L_481F: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4821;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11520,7 +13271,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4821: L_4821: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4823;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11528,7 +13279,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4823: L_4823: {
         // ADD A,0x30
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_add8(ctx, 0x30);
         ctx->pc = 0x4825;
         gb_tick(ctx, 8);
@@ -11537,7 +13288,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4825: L_4825: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x4827;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11545,7 +13296,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4827: L_4827: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4829;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11553,7 +13304,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4829: L_4829: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x482B;
         gb_tick(ctx, 8);
@@ -11562,7 +13313,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x482B: L_482B: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x482D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11570,7 +13321,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x482D: L_482D: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x482F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11578,7 +13329,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x482F: L_482F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->l = ctx->a;
         ctx->pc = 0x4830;
         gb_tick(ctx, 4);
@@ -11587,7 +13338,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4830: L_4830: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4832;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11595,7 +13346,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4832: L_4832: {
         // LD H,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->h = ctx->a;
         ctx->pc = 0x4833;
         gb_tick(ctx, 4);
@@ -11604,7 +13355,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4833: L_4833: {
         // LD A,L
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->l;
         ctx->pc = 0x4834;
         gb_tick(ctx, 4);
@@ -11613,7 +13364,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4834: L_4834: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
         ctx->pc = 0x4837;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11621,7 +13372,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4837: L_4837: {
         // LD A,H
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->h;
         ctx->pc = 0x4838;
         gb_tick(ctx, 4);
@@ -11630,7 +13381,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4838: L_4838: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
         ctx->pc = 0x483B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11638,7 +13389,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x483B: L_483B: {
         // RET
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_ret(ctx);
         return;
     }

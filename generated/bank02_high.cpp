@@ -9,6 +9,9 @@ static void player_move_step(gb_context* ctx);
 static void object_y_sub_c(gb_context* ctx);
 static void object_y_add_c(gb_context* ctx);
 static void horizontal_move_step(gb_context* ctx);
+static void course_speed_region(gb_context* ctx);
+static void apply_horizontal_speed(gb_context* ctx);
+static void move_object_region(gb_context* ctx);
 static void hide_oam_entries(gb_context* ctx);
 static void hide_oam_run(gb_context* ctx);
 static void count_b_hold(gb_context* ctx);
@@ -23,6 +26,9 @@ void func_02_5e57(gb_context* ctx);
 void func_02_5e63(gb_context* ctx);
 void func_02_5ec2(gb_context* ctx);
 void func_02_5ed3(gb_context* ctx);
+void func_02_6ab7(gb_context* ctx);
+void func_02_6adb(gb_context* ctx);
+void func_02_6af0(gb_context* ctx);
 void func_2d22(gb_context* ctx);
 void rst_08(gb_context* ctx);
 
@@ -38,7 +44,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E73: L_5E73: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x5E76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -46,7 +52,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E76: L_5E76: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x5E78;
         gb_tick(ctx, 8);
@@ -55,7 +61,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E78: L_5E78: {
         // RET C
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -66,7 +72,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x5E7B;
         gb_tick(ctx, 8);
@@ -75,7 +81,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // RET NC
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -86,7 +92,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7C: L_5E7C: {
         // LD A,(0xDF71)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF71, 16);
         ctx->pc = 0x5E7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -94,7 +100,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E80;
         gb_tick(ctx, 4);
@@ -103,11 +109,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E80: L_5E80: {
         // JR NZ,63
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E82, 8);
@@ -116,7 +122,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E82: L_5E82: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5E85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -124,7 +130,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E86;
         gb_tick(ctx, 4);
@@ -133,11 +139,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E86: L_5E86: {
         // JR NZ,57
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E88, 8);
@@ -146,7 +152,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E88: L_5E88: {
         // RST 08H
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_rst(ctx, 0x0008, 0x5E89);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -154,7 +160,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8C: L_5E8C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -164,7 +170,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5E8F;
         gb_tick(ctx, 8);
@@ -173,11 +179,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E91, 8);
@@ -186,7 +192,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LD A,(0xFFCB)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 16);
         ctx->pc = 0x5E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -194,7 +200,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E94: L_5E94: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x5E96;
         gb_tick(ctx, 8);
@@ -203,11 +209,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // JR C,41
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E98, 8);
@@ -216,7 +222,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E98: L_5E98: {
         // LD A,(0xFFD2)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 16);
         ctx->pc = 0x5E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -224,7 +230,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9B: L_5E9B: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x5E9D;
         gb_tick(ctx, 8);
@@ -233,11 +239,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9D: L_5E9D: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EAA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5EAA) == 0x02) goto L_5EAA;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5EAA) == 0x02) goto L_5EAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E9F, 8);
@@ -246,7 +252,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -255,11 +261,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EA3, 8);
@@ -268,7 +274,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5EA5;
         gb_tick(ctx, 8);
@@ -277,11 +283,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EA7, 8);
@@ -290,15 +296,15 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA7: L_5EA7: {
         // JP 0x5EC1
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_jump(ctx, 0x5EC1, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[297] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+        if (!off[299] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
         return;
     }
     case 0x5EAA: L_5EAA: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = 0x10;
         ctx->pc = 0x5EAC;
         gb_tick(ctx, 8);
@@ -307,7 +313,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EAC: L_5EAC: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x5EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -315,7 +321,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = 0x12;
         ctx->pc = 0x5EB1;
         gb_tick(ctx, 8);
@@ -324,7 +330,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB1: L_5EB1: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5EB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -332,13 +338,13 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB3: L_5EB3: {
         // RET
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5EB4: L_5EB4: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = 0x20;
         ctx->pc = 0x5EB6;
         gb_tick(ctx, 8);
@@ -347,7 +353,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB6: L_5EB6: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x5EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -355,7 +361,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB9: L_5EB9: {
         // LD A,0x21
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = 0x21;
         ctx->pc = 0x5EBB;
         gb_tick(ctx, 8);
@@ -364,7 +370,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBB: L_5EBB: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -372,7 +378,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBD: L_5EBD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = 0x01;
         ctx->pc = 0x5EBF;
         gb_tick(ctx, 8);
@@ -381,7 +387,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBF: L_5EBF: {
         // LDH (0xFFD2),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 12);
         ctx->pc = 0x5EC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -389,7 +395,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // RET
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -411,7 +417,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C34: L_5C34: {
         // LD A,(0xDFA5)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA5, 16);
         ctx->pc = 0x5C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -419,7 +425,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // AND A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(300);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C38;
         gb_tick(ctx, 4);
@@ -428,7 +434,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C38: L_5C38: {
         // RET Z
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -439,7 +445,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // XOR A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(300);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C3A;
         gb_tick(ctx, 4);
@@ -448,7 +454,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C3A: L_5C3A: {
         // LD (0xDFA5),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(300);
         gb_timed_fast_write8(ctx, 0xDFA5, ctx->a, 16);
         ctx->pc = 0x5C3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -456,7 +462,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C3D: L_5C3D: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF77, 16);
         ctx->pc = 0x5C40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -464,7 +470,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C40: L_5C40: {
         // AND A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(300);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C41;
         gb_tick(ctx, 4);
@@ -473,7 +479,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C41: L_5C41: {
         // RET NZ
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(300);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -484,7 +490,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C42: L_5C42: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = 0x78;
         ctx->pc = 0x5C44;
         gb_tick(ctx, 8);
@@ -493,7 +499,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C44: L_5C44: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(300);
         gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x5C47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -501,7 +507,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C47: L_5C47: {
         // RET
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -520,7 +526,7 @@ void func_02_5c48(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C48: L_5C48: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = 0x14;
         ctx->pc = 0x5C4A;
         gb_tick(ctx, 8);
@@ -529,7 +535,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4A: L_5C4A: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x5C4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -537,7 +543,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4D: L_5C4D: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = 0x14;
         ctx->pc = 0x5C4F;
         gb_tick(ctx, 8);
@@ -546,7 +552,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4F: L_5C4F: {
         // LDH (0xFFE0),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFFE0, ctx->a, 12);
         ctx->pc = 0x5C51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -554,15 +560,15 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C51: L_5C51: {
         // CALL 0x5C98
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_call(ctx, 0x5C98, 0x5C54);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[300] && gb_rom_bank_of(ctx, 0x5C98) == 0x02) return func_02_5c98(ctx);
+        if (!off[302] && gb_rom_bank_of(ctx, 0x5C98) == 0x02) return func_02_5c98(ctx);
         return;
     }
     case 0x5C54: L_5C54: {
         // RET
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -583,7 +589,7 @@ static void player_move_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C98: L_5C98: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5C9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -591,7 +597,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9B: L_5C9B: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5C9D;
         gb_tick(ctx, 8);
@@ -600,11 +606,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9D: L_5C9D: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5CA5) == 0x02) goto L_5CA5;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5CA5) == 0x02) goto L_5CA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C9F, 8);
@@ -613,7 +619,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9F: L_5C9F: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5CA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -621,7 +627,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA1: L_5CA1: {
         // AND 0xCF
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_and8(ctx, 0xCF);
         ctx->pc = 0x5CA3;
         gb_tick(ctx, 8);
@@ -630,7 +636,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA3: L_5CA3: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x5CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -638,7 +644,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA5: L_5CA5: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->c = 0x03;
         ctx->pc = 0x5CA7;
         gb_tick(ctx, 8);
@@ -647,7 +653,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA7: L_5CA7: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -655,7 +661,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAA: L_5CAA: {
         // ADD A,0x78
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x78);
         ctx->pc = 0x5CAC;
         gb_tick(ctx, 8);
@@ -664,7 +670,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->l = ctx->a;
         ctx->pc = 0x5CAD;
         gb_tick(ctx, 4);
@@ -673,7 +679,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAD: L_5CAD: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -681,7 +687,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5CB2;
         gb_tick(ctx, 8);
@@ -690,7 +696,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->h = ctx->a;
         ctx->pc = 0x5CB3;
         gb_tick(ctx, 4);
@@ -699,7 +705,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB3: L_5CB3: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5CB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -707,7 +713,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB5: L_5CB5: {
         // CP H
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x5CB6;
         gb_tick(ctx, 4);
@@ -716,11 +722,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // JR C,27
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CB8, 8);
@@ -729,11 +735,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5CC1) == 0x02) goto L_5CC1;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5CC1) == 0x02) goto L_5CC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CBA, 8);
@@ -742,7 +748,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5CBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -750,7 +756,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBC: L_5CBC: {
         // CP L
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x5CBD;
         gb_tick(ctx, 4);
@@ -759,11 +765,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // JR C,20
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CBF, 8);
@@ -772,11 +778,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBF: L_5CBF: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC1, 8);
@@ -785,7 +791,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC1: L_5CC1: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x5CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -793,7 +799,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC4: L_5CC4: {
         // AND A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CC5;
         gb_tick(ctx, 4);
@@ -802,11 +808,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC5: L_5CC5: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC7, 8);
@@ -815,7 +821,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC7: L_5CC7: {
         // LD A,(0xC2ED)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2ED, 16);
         ctx->pc = 0x5CCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -823,7 +829,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCA: L_5CCA: {
         // AND A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CCB;
         gb_tick(ctx, 4);
@@ -832,11 +838,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCB: L_5CCB: {
         // JR NZ,24
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CCD, 8);
@@ -845,7 +851,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -853,7 +859,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCF: L_5CCF: {
         // AND 0xEF
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_and8(ctx, 0xEF);
         ctx->pc = 0x5CD1;
         gb_tick(ctx, 8);
@@ -862,7 +868,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD1: L_5CD1: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x5CD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -870,7 +876,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD3: L_5CD3: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -878,7 +884,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD5: L_5CD5: {
         // AND C
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 4);
@@ -887,11 +893,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD8, 8);
@@ -900,7 +906,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -908,7 +914,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->l = ctx->a;
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -917,7 +923,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -925,7 +931,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->h = ctx->a;
         ctx->pc = 0x5CDE;
         gb_tick(ctx, 4);
@@ -934,7 +940,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDE: L_5CDE: {
         // INC HL
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -942,7 +948,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->l;
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -951,7 +957,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5CE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -959,7 +965,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE2: L_5CE2: {
         // LD A,H
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->h;
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 4);
@@ -968,7 +974,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5CE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -976,7 +982,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE5: L_5CE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = 0x02;
         ctx->pc = 0x5CE7;
         gb_tick(ctx, 8);
@@ -985,7 +991,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE7: L_5CE7: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x5CE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -993,7 +999,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = 0x01;
         ctx->pc = 0x5CEB;
         gb_tick(ctx, 8);
@@ -1002,7 +1008,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CEB: L_5CEB: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x5CED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1010,23 +1016,23 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5C34
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x5C34, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[298] && gb_rom_bank_of(ctx, 0x5C34) == 0x02) return func_02_5c34(ctx);
+        if (!off[300] && gb_rom_bank_of(ctx, 0x5C34) == 0x02) return func_02_5c34(ctx);
         return;
     }
     case 0x5CF0: L_5CF0: {
         // CALL 0x5D57
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x5D57, 0x5CF3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[303] && gb_rom_bank_of(ctx, 0x5D57) == 0x02) return func_02_5d57(ctx);
+        if (!off[305] && gb_rom_bank_of(ctx, 0x5D57) == 0x02) return func_02_5d57(ctx);
         return;
     }
     case 0x5CF3: L_5CF3: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1034,7 +1040,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CF6: L_5CF6: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 8);
@@ -1043,11 +1049,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D00, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5D00) == 0x02) goto L_5D00;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5D00) == 0x02) goto L_5D00;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CFA, 8);
@@ -1056,23 +1062,23 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CFA: L_5CFA: {
         // CALL 0x5D71
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x5D71, 0x5CFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[302] && gb_rom_bank_of(ctx, 0x5D71) == 0x02) goto L_5D71;
+        if (!off[304] && gb_rom_bank_of(ctx, 0x5D71) == 0x02) goto L_5D71;
         return;
     }
     case 0x5CFD: L_5CFD: {
         // CALL 0x5D04
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x5D04, 0x5D00);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[301] && gb_rom_bank_of(ctx, 0x5D04) == 0x02) goto L_5D04;
+        if (!off[303] && gb_rom_bank_of(ctx, 0x5D04) == 0x02) goto L_5D04;
         return;
     }
     case 0x5D00: L_5D00: {
         // CALL 0x2D22
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x2D22, 0x5D03);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[45] && gb_rom_bank_of(ctx, 0x2D22) == 0x00) return func_2d22(ctx);
@@ -1080,13 +1086,13 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D03: L_5D03: {
         // RET
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D04: L_5D04: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = 0x20;
         ctx->pc = 0x5D06;
         gb_tick(ctx, 8);
@@ -1095,7 +1101,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D06: L_5D06: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5D08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1103,7 +1109,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1111,7 +1117,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND 0xC0
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_and8(ctx, 0xC0);
         ctx->pc = 0x5D0C;
         gb_tick(ctx, 8);
@@ -1120,7 +1126,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0C: L_5D0C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->b = ctx->a;
         ctx->pc = 0x5D0D;
         gb_tick(ctx, 4);
@@ -1129,7 +1135,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1137,7 +1143,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0F: L_5D0F: {
         // AND A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D10;
         gb_tick(ctx, 4);
@@ -1146,11 +1152,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D12, 8);
@@ -1159,7 +1165,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D12: L_5D12: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x5D15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1167,7 +1173,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D15: L_5D15: {
         // AND A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D16;
         gb_tick(ctx, 4);
@@ -1176,11 +1182,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D18, 8);
@@ -1189,7 +1195,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D18: L_5D18: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->b;
         ctx->pc = 0x5D19;
         gb_tick(ctx, 4);
@@ -1198,7 +1204,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // AND A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D1A;
         gb_tick(ctx, 4);
@@ -1207,11 +1213,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1A: L_5D1A: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1C, 8);
@@ -1220,7 +1226,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1C: L_5D1C: {
         // LDH (0xFFD4),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
         ctx->pc = 0x5D1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1228,7 +1234,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1E: L_5D1E: {
         // XOR A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D1F;
         gb_tick(ctx, 4);
@@ -1237,7 +1243,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x5D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1245,7 +1251,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D22: L_5D22: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1253,7 +1259,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // XOR B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x5D25;
         gb_tick(ctx, 4);
@@ -1262,11 +1268,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D25: L_5D25: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5D36) == 0x02) goto L_5D36;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5D36) == 0x02) goto L_5D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D27, 8);
@@ -1275,7 +1281,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D27: L_5D27: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1283,7 +1289,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->b = ctx->a;
         ctx->pc = 0x5D2A;
         gb_tick(ctx, 4);
@@ -1292,7 +1298,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2A: L_5D2A: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1300,7 +1306,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5D2D;
         gb_tick(ctx, 4);
@@ -1309,7 +1315,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2D: L_5D2D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->b = ctx->a;
         ctx->pc = 0x5D2E;
         gb_tick(ctx, 4);
@@ -1318,7 +1324,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2E: L_5D2E: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1326,7 +1332,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D30: L_5D30: {
         // CP B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5D31;
         gb_tick(ctx, 4);
@@ -1335,11 +1341,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // JR C,30
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D33, 8);
@@ -1348,7 +1354,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->b;
         ctx->pc = 0x5D34;
         gb_tick(ctx, 4);
@@ -1357,15 +1363,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D34: L_5D34: {
         // JR 27
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_jump(ctx, 0x5D51, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[301] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+        if (!off[303] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
         return;
     }
     case 0x5D36: L_5D36: {
         // AND 0xC0
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_and8(ctx, 0xC0);
         ctx->pc = 0x5D38;
         gb_tick(ctx, 8);
@@ -1374,7 +1380,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x5D3A;
         gb_tick(ctx, 8);
@@ -1383,11 +1389,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3A: L_5D3A: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5D48) == 0x02) goto L_5D48;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5D48) == 0x02) goto L_5D48;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D3C, 8);
@@ -1396,7 +1402,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x5D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1404,7 +1410,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3E: L_5D3E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5D3F;
         gb_tick(ctx, 4);
@@ -1413,7 +1419,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->b = ctx->a;
         ctx->pc = 0x5D40;
         gb_tick(ctx, 4);
@@ -1422,7 +1428,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D40: L_5D40: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1430,7 +1436,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // SUB B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5D43;
         gb_tick(ctx, 4);
@@ -1439,11 +1445,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D43: L_5D43: {
         // JR NC,12
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D45, 8);
@@ -1452,7 +1458,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D45: L_5D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D46;
         gb_tick(ctx, 4);
@@ -1461,15 +1467,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D46: L_5D46: {
         // JR 9
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_jump(ctx, 0x5D51, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[301] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+        if (!off[303] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
         return;
     }
     case 0x5D48: L_5D48: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1477,7 +1483,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // LD HL,0xFFD7
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         ctx->hl = 0xFFD7;
         ctx->pc = 0x5D4D;
         gb_tick(ctx, 12);
@@ -1486,7 +1492,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4D: L_5D4D: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1497,11 +1503,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4E: L_5D4E: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D50, 8);
@@ -1510,7 +1516,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // XOR A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D51;
         gb_tick(ctx, 4);
@@ -1519,7 +1525,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D51: L_5D51: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5D53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1527,21 +1533,21 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D53: L_5D53: {
         // CALL 0x5DC6
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_call(ctx, 0x5DC6, 0x5D56);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[296] && gb_rom_bank_of(ctx, 0x5DC6) == 0x02) return func_02_5dc6(ctx);
+        if (!off[298] && gb_rom_bank_of(ctx, 0x5DC6) == 0x02) return func_02_5dc6(ctx);
         return;
     }
     case 0x5D56: L_5D56: {
         // RET
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D71: L_5D71: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = 0x20;
         ctx->pc = 0x5D73;
         gb_tick(ctx, 8);
@@ -1550,7 +1556,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D73: L_5D73: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1558,7 +1564,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D75: L_5D75: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1566,7 +1572,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D77: L_5D77: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x5D79;
         gb_tick(ctx, 8);
@@ -1575,7 +1581,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D79: L_5D79: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5D7A;
         gb_tick(ctx, 4);
@@ -1584,7 +1590,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7A: L_5D7A: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5D7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1592,7 +1598,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // AND A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D7D;
         gb_tick(ctx, 4);
@@ -1601,11 +1607,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7D: L_5D7D: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D7F, 8);
@@ -1614,7 +1620,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7F: L_5D7F: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x5D82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1622,7 +1628,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // AND A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D83;
         gb_tick(ctx, 4);
@@ -1631,11 +1637,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D83: L_5D83: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D85, 8);
@@ -1644,7 +1650,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D85: L_5D85: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5D86;
         gb_tick(ctx, 4);
@@ -1653,7 +1659,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // AND A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D87;
         gb_tick(ctx, 4);
@@ -1662,11 +1668,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D87: L_5D87: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D89, 8);
@@ -1675,7 +1681,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D89: L_5D89: {
         // LD (0xDFC9),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_timed_fast_write8(ctx, 0xDFC9, ctx->a, 16);
         ctx->pc = 0x5D8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1683,7 +1689,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D8C: L_5D8C: {
         // XOR A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D8D;
         gb_tick(ctx, 4);
@@ -1692,7 +1698,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x5D90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1700,7 +1706,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5D93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1708,7 +1714,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // XOR B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x5D94;
         gb_tick(ctx, 4);
@@ -1717,11 +1723,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D94: L_5D94: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5DA5) == 0x02) goto L_5DA5;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5DA5) == 0x02) goto L_5DA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D96, 8);
@@ -1730,7 +1736,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x5D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1738,7 +1744,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D98: L_5D98: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5D99;
         gb_tick(ctx, 4);
@@ -1747,7 +1753,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5D9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1755,7 +1761,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9B: L_5D9B: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5D9C;
         gb_tick(ctx, 4);
@@ -1764,7 +1770,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5D9D;
         gb_tick(ctx, 4);
@@ -1773,7 +1779,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9D: L_5D9D: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5D9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1781,7 +1787,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // CP B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5DA0;
         gb_tick(ctx, 4);
@@ -1790,11 +1796,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA0: L_5DA0: {
         // JR C,30
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DA2, 8);
@@ -1803,7 +1809,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA2: L_5DA2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5DA3;
         gb_tick(ctx, 4);
@@ -1812,15 +1818,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // JR 27
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_jump(ctx, 0x5DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[302] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+        if (!off[304] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
         return;
     }
     case 0x5DA5: L_5DA5: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x5DA7;
         gb_tick(ctx, 8);
@@ -1829,7 +1835,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA7: L_5DA7: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5DA9;
         gb_tick(ctx, 8);
@@ -1838,11 +1844,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA9: L_5DA9: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DB7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5DB7) == 0x02) goto L_5DB7;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5DB7) == 0x02) goto L_5DB7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DAB, 8);
@@ -1851,7 +1857,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1859,7 +1865,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5DAE;
         gb_tick(ctx, 4);
@@ -1868,7 +1874,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAE: L_5DAE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 4);
@@ -1877,7 +1883,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1885,7 +1891,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB1: L_5DB1: {
         // SUB B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5DB2;
         gb_tick(ctx, 4);
@@ -1894,11 +1900,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // JR NC,12
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB4, 8);
@@ -1907,7 +1913,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB4: L_5DB4: {
         // XOR A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DB5;
         gb_tick(ctx, 4);
@@ -1916,15 +1922,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // JR 9
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_jump(ctx, 0x5DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[302] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+        if (!off[304] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
         return;
     }
     case 0x5DB7: L_5DB7: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1932,7 +1938,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB9: L_5DB9: {
         // LD HL,0xFFD7
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         ctx->hl = 0xFFD7;
         ctx->pc = 0x5DBC;
         gb_tick(ctx, 12);
@@ -1941,7 +1947,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1952,11 +1958,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBD: L_5DBD: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBF, 8);
@@ -1965,7 +1971,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // XOR A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DC0;
         gb_tick(ctx, 4);
@@ -1974,7 +1980,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DC0: L_5DC0: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1982,15 +1988,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DC2: L_5DC2: {
         // CALL 0x5E33
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_call(ctx, 0x5E33, 0x5DC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[306] && gb_rom_bank_of(ctx, 0x5E33) == 0x02) return func_02_5e33(ctx);
+        if (!off[308] && gb_rom_bank_of(ctx, 0x5E33) == 0x02) return func_02_5e33(ctx);
         return;
     }
     case 0x5DC5: L_5DC5: {
         // RET
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2028,7 +2034,7 @@ void func_02_5d57(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D57: L_5D57: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x5D59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2036,7 +2042,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D59: L_5D59: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(305);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5D5B;
         gb_tick(ctx, 8);
@@ -2045,7 +2051,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // RET Z
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(305);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2056,7 +2062,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5C: L_5D5C: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2064,7 +2070,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5F: L_5D5F: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(305);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5D61;
         gb_tick(ctx, 8);
@@ -2073,7 +2079,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D61: L_5D61: {
         // RET NZ
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(305);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2084,7 +2090,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D62: L_5D62: {
         // XOR A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(305);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D63;
         gb_tick(ctx, 4);
@@ -2093,7 +2099,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D63: L_5D63: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(305);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x5D66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2101,7 +2107,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D66: L_5D66: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(305);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5D68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2109,7 +2115,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D68: L_5D68: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5D6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2117,7 +2123,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D6B: L_5D6B: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(305);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D6D;
         gb_tick(ctx, 8);
@@ -2126,7 +2132,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D6D: L_5D6D: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(305);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x5D70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2134,7 +2140,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D70: L_5D70: {
         // RET
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2153,7 +2159,7 @@ static void object_y_sub_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E1B: L_5E1B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2161,7 +2167,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // SUB C
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(306);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5E1E;
         gb_tick(ctx, 4);
@@ -2170,7 +2176,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E1E: L_5E1E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(306);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2178,7 +2184,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E20: L_5E20: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2186,7 +2192,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(306);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E24;
         gb_tick(ctx, 8);
@@ -2195,7 +2201,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E24: L_5E24: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(306);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2203,7 +2209,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // RET
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2224,7 +2230,7 @@ static void object_y_add_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E27: L_5E27: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2232,7 +2238,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E29: L_5E29: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(307);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 4);
@@ -2241,7 +2247,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2A: L_5E2A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(307);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2249,7 +2255,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2257,7 +2263,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2E: L_5E2E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(307);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E30;
         gb_tick(ctx, 8);
@@ -2266,7 +2272,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(307);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5E32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2274,7 +2280,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E32: L_5E32: {
         // RET
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2294,7 +2300,7 @@ static void horizontal_move_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E33: L_5E33: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5E35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2302,7 +2308,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // SRL A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5E37;
         gb_tick(ctx, 8);
@@ -2311,7 +2317,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E37: L_5E37: {
         // LD C,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         ctx->c = ctx->a;
         ctx->pc = 0x5E38;
         gb_tick(ctx, 4);
@@ -2320,7 +2326,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5E3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2328,7 +2334,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3A: L_5E3A: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 4);
@@ -2337,7 +2343,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         ctx->c = ctx->a;
         ctx->pc = 0x5E3C;
         gb_tick(ctx, 4);
@@ -2346,7 +2352,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3C: L_5E3C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5E3E;
         gb_tick(ctx, 8);
@@ -2355,7 +2361,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5E40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2363,7 +2369,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E40: L_5E40: {
         // LD A,C
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->c;
         ctx->pc = 0x5E41;
         gb_tick(ctx, 4);
@@ -2372,7 +2378,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E41: L_5E41: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E43;
         gb_tick(ctx, 8);
@@ -2381,7 +2387,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E43: L_5E43: {
         // SWAP A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5E45;
         gb_tick(ctx, 8);
@@ -2390,7 +2396,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E45: L_5E45: {
         // LD C,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         ctx->c = ctx->a;
         ctx->pc = 0x5E46;
         gb_tick(ctx, 4);
@@ -2399,7 +2405,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5E49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2407,7 +2413,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x5E4B;
         gb_tick(ctx, 8);
@@ -2416,11 +2422,11 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // CALL NZ,0x5E57
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E57, 0x5E4E);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x5E57) == 0x02) return func_02_5e57(ctx);
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5E57) == 0x02) return func_02_5e57(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5E4E, 12);
@@ -2429,7 +2435,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E4E: L_5E4E: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5E51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2437,7 +2443,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x5E53;
         gb_tick(ctx, 8);
@@ -2446,11 +2452,11 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // CALL NZ,0x5E63
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E63, 0x5E56);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x5E63) == 0x02) return func_02_5e63(ctx);
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5E63) == 0x02) return func_02_5e63(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5E56, 12);
@@ -2459,7 +2465,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E56: L_5E56: {
         // RET
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2479,7 +2485,7 @@ void func_02_5e57(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E57: L_5E57: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2487,7 +2493,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // SUB C
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
@@ -2496,7 +2502,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5A: L_5E5A: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5E5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2504,7 +2510,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2512,7 +2518,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5E: L_5E5E: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E60;
         gb_tick(ctx, 8);
@@ -2521,7 +2527,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5E62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2529,7 +2535,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E62: L_5E62: {
         // RET
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2547,7 +2553,7 @@ void func_02_5e63(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2555,7 +2561,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -2564,7 +2570,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5E68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2572,7 +2578,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2580,7 +2586,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6A: L_5E6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E6C;
         gb_tick(ctx, 8);
@@ -2589,7 +2595,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6C: L_5E6C: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2597,7 +2603,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6E: L_5E6E: {
         // XOR A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E6F;
         gb_tick(ctx, 4);
@@ -2606,7 +2612,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x5E72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2614,12 +2620,885 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // RET
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
+
+// ---------------------------------------------------------------------------
+// Region course_speed_region: bank 0x02, 48 instruction(s) in 1 routine(s):
+//   update_horizontal_speed      0x6A64-0x6AB6  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_6a64(gb_context* ctx) { course_speed_region(ctx); }
+static void course_speed_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6A64: L_6A64: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = 0x20;
+        ctx->pc = 0x6A66;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A66: L_6A66: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(311);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x6A68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A68: L_6A68: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x6A6A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A6A: L_6A6A: {
+        // AND A
+        GBRT_COUNT_NATIVE(311);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6A6B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A6B: L_6A6B: {
+        // JR NZ,18
+        GBRT_COUNT_NATIVE(311);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6A7F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A6D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A6D: L_6A6D: {
+        // LD A,(0xDFA8)
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
+        ctx->pc = 0x6A70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A70: L_6A70: {
+        // AND A
+        GBRT_COUNT_NATIVE(311);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6A71;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A71: L_6A71: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(311);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6A7F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A73, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A73: L_6A73: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x6A75;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A75: L_6A75: {
+        // AND 0x30
+        GBRT_COUNT_NATIVE(311);
+        gb_and8(ctx, 0x30);
+        ctx->pc = 0x6A77;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A77: L_6A77: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(311);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6A7F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A79, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A79: L_6A79: {
+        // LDH (0xFFD4),A
+        GBRT_COUNT_NATIVE(311);
+        gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
+        ctx->pc = 0x6A7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A7B: L_6A7B: {
+        // XOR A
+        GBRT_COUNT_NATIVE(311);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6A7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A7C: L_6A7C: {
+        // LD (0xDF75),A
+        GBRT_COUNT_NATIVE(311);
+        gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
+        ctx->pc = 0x6A7F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A7F: L_6A7F: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x6A81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A81: L_6A81: {
+        // AND 0x30
+        GBRT_COUNT_NATIVE(311);
+        gb_and8(ctx, 0x30);
+        ctx->pc = 0x6A83;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A83: L_6A83: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(311);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6A84;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A84: L_6A84: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
+        ctx->pc = 0x6A86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A86: L_6A86: {
+        // XOR C
+        GBRT_COUNT_NATIVE(311);
+        gb_xor8(ctx, ctx->c);
+        ctx->pc = 0x6A87;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A87: L_6A87: {
+        // JR NZ,15
+        GBRT_COUNT_NATIVE(311);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6A98, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6A98) == 0x02) goto L_6A98;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A89, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A89: L_6A89: {
+        // LDH A,(0xFFD9)
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
+        ctx->pc = 0x6A8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A8B: L_6A8B: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(311);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6A8C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A8C: L_6A8C: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x6A8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A8E: L_6A8E: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(311);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x6A8F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A8F: L_6A8F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(311);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6A90;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A90: L_6A90: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x6A92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A92: L_6A92: {
+        // CP C
+        GBRT_COUNT_NATIVE(311);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6A93;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A93: L_6A93: {
+        // JR NC,27
+        GBRT_COUNT_NATIVE(311);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6AB0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A95, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A95: L_6A95: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(311);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6A96;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A96: L_6A96: {
+        // JR 24
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_jump(ctx, 0x6AB0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
+        return;
+    }
+    case 0x6A98: L_6A98: {
+        // AND 0x30
+        GBRT_COUNT_NATIVE(311);
+        gb_and8(ctx, 0x30);
+        ctx->pc = 0x6A9A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A9A: L_6A9A: {
+        // CP 0x30
+        GBRT_COUNT_NATIVE(311);
+        gb_cp8(ctx, 0x30);
+        ctx->pc = 0x6A9C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A9C: L_6A9C: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(311);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6AA3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6AA3) == 0x02) goto L_6AA3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A9E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A9E: L_6A9E: {
+        // LDH A,(0xFFD7)
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
+        ctx->pc = 0x6AA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA0: L_6AA0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(311);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x6AA1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA1: L_6AA1: {
+        // JR 2
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_jump(ctx, 0x6AA5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x6AA5) == 0x02) goto L_6AA5;
+        return;
+    }
+    case 0x6AA3: L_6AA3: {
+        // LDH A,(0xFFD7)
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
+        ctx->pc = 0x6AA5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA5: L_6AA5: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(311);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6AA6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA6: L_6AA6: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x6AA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA8: L_6AA8: {
+        // SUB C
+        GBRT_COUNT_NATIVE(311);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x6AA9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA9: L_6AA9: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(311);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6AAA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AAA: L_6AAA: {
+        // JR C,2
+        GBRT_COUNT_NATIVE(311);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6AAE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6AAE) == 0x02) goto L_6AAE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AAC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AAC: L_6AAC: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(311);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6AB0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AAE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AAE: L_6AAE: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(311);
+        ctx->c = 0x00;
+        ctx->pc = 0x6AB0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AB0: L_6AB0: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = ctx->c;
+        ctx->pc = 0x6AB1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AB1: L_6AB1: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(311);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x6AB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AB3: L_6AB3: {
+        // CALL 0x6AB7
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_call(ctx, 0x6AB7, 0x6AB6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[312] && gb_rom_bank_of(ctx, 0x6AB7) == 0x02) return func_02_6ab7(ctx);
+        return;
+    }
+    case 0x6AB6: L_6AB6: {
+        // RET
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_6a7f(gb_context* ctx) { course_speed_region(ctx); }
+void func_02_6a98(gb_context* ctx) { course_speed_region(ctx); }
+void func_02_6aa3(gb_context* ctx) { course_speed_region(ctx); }
+void func_02_6aa5(gb_context* ctx) { course_speed_region(ctx); }
+void func_02_6aae(gb_context* ctx) { course_speed_region(ctx); }
+void func_02_6ab0(gb_context* ctx) { course_speed_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region apply_horizontal_speed: bank 0x02, 21 instruction(s) in 1 routine(s):
+//   apply_horizontal_speed       0x6AB7-0x6ADA  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_6ab7(gb_context* ctx) { apply_horizontal_speed(ctx); }
+static void apply_horizontal_speed(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6AB7: L_6AB7: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(312);
+        ctx->b = 0x00;
+        ctx->pc = 0x6AB9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AB9: L_6AB9: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x6ABB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ABB: L_6ABB: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6ABC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ABC: L_6ABC: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x6ABE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ABE: L_6ABE: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(312);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x6ABF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ABF: L_6ABF: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6AC0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC0: L_6AC0: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(312);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x6AC2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC2: L_6AC2: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(312);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x6AC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC4: L_6AC4: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = ctx->c;
+        ctx->pc = 0x6AC5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC5: L_6AC5: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(312);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x6AC7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC7: L_6AC7: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x6AC9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC9: L_6AC9: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6ACA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ACA: L_6ACA: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
+        ctx->pc = 0x6ACC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ACC: L_6ACC: {
+        // XOR B
+        GBRT_COUNT_NATIVE(312);
+        gb_xor8(ctx, ctx->b);
+        ctx->pc = 0x6ACD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ACD: L_6ACD: {
+        // BIT 5,A
+        GBRT_COUNT_NATIVE(312);
+        gb_bit(ctx, 5, ctx->a);
+        ctx->pc = 0x6ACF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ACF: L_6ACF: {
+        // CALL NZ,0x6ADB
+        GBRT_COUNT_NATIVE(312);
+        if (!ctx->flag_z) {
+            gbrt_timed_call(ctx, 0x6ADB, 0x6AD2);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[313] && gb_rom_bank_of(ctx, 0x6ADB) == 0x02) return func_02_6adb(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AD2, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AD2: L_6AD2: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
+        ctx->pc = 0x6AD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AD4: L_6AD4: {
+        // XOR B
+        GBRT_COUNT_NATIVE(312);
+        gb_xor8(ctx, ctx->b);
+        ctx->pc = 0x6AD5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AD5: L_6AD5: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(312);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x6AD7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AD7: L_6AD7: {
+        // CALL NZ,0x6AF0
+        GBRT_COUNT_NATIVE(312);
+        if (!ctx->flag_z) {
+            gbrt_timed_call(ctx, 0x6AF0, 0x6ADA);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[313] && gb_rom_bank_of(ctx, 0x6AF0) == 0x02) return func_02_6af0(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6ADA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ADA: L_6ADA: {
+        // RET
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_6acd(gb_context* ctx) { apply_horizontal_speed(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region move_object_region: bank 0x02, 23 instruction(s) in 1 routine(s):
+//   move_object_sideways         0x6ADB-0x6B03  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_6adb(gb_context* ctx) { move_object_region(ctx); }
+static void move_object_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6ADB: L_6ADB: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6ADD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ADD: L_6ADD: {
+        // SUB C
+        GBRT_COUNT_NATIVE(313);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x6ADE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ADE: L_6ADE: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(313);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6AE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AE0: L_6AE0: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6AE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AE2: L_6AE2: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(313);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x6AE4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AE4: L_6AE4: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(313);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x6AE6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AE6: L_6AE6: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = 0x00;
+        ctx->pc = 0x6AE8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AE8: L_6AE8: {
+        // CP B
+        GBRT_COUNT_NATIVE(313);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x6AE9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AE9: L_6AE9: {
+        // CCF
+        GBRT_COUNT_NATIVE(313);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = ctx->flag_c ? 0 : 1;
+        ctx->pc = 0x6AEA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AEA: L_6AEA: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(313);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6AEC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AEC: L_6AEC: {
+        // LD (0xDF8B),A
+        GBRT_COUNT_NATIVE(313);
+        gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
+        ctx->pc = 0x6AEF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AEF: L_6AEF: {
+        // RET
+        GBRT_COUNT_NATIVE(313);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6AF0: L_6AF0: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6AF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF2: L_6AF2: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(313);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x6AF3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF3: L_6AF3: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(313);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6AF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF5: L_6AF5: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6AF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF7: L_6AF7: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(313);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6AF9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF9: L_6AF9: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(313);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x6AFB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AFB: L_6AFB: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = 0x00;
+        ctx->pc = 0x6AFD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AFD: L_6AFD: {
+        // CP B
+        GBRT_COUNT_NATIVE(313);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x6AFE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AFE: L_6AFE: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(313);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6B00;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B00: L_6B00: {
+        // LD (0xDF8B),A
+        GBRT_COUNT_NATIVE(313);
+        gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
+        ctx->pc = 0x6B03;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B03: L_6B03: {
+        // RET
+        GBRT_COUNT_NATIVE(313);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_6af0(gb_context* ctx) { move_object_region(ctx); }
+void func_02_6b00(gb_context* ctx) { move_object_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region hide_oam_entries: bank 0x02, 12 instruction(s) in 1 routine(s):
@@ -2633,7 +3512,7 @@ static void hide_oam_entries(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F2E: L_5F2E: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2641,7 +3520,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(314);
         ctx->l = ctx->a;
         ctx->pc = 0x5F31;
         gb_tick(ctx, 4);
@@ -2650,7 +3529,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F31: L_5F31: {
         // LD H,0xC0
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(314);
         ctx->h = 0xC0;
         ctx->pc = 0x5F33;
         gb_tick(ctx, 8);
@@ -2659,7 +3538,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F33: L_5F33: {
         // LD DE,0x5F3F
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(314);
         ctx->de = 0x5F3F;
         ctx->pc = 0x5F36;
         gb_tick(ctx, 12);
@@ -2668,7 +3547,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F36: L_5F36: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(314);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x5F37;
         gb_tick(ctx, 4);
@@ -2677,7 +3556,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F37: L_5F37: {
         // LD E,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(314);
         ctx->e = ctx->a;
         ctx->pc = 0x5F38;
         gb_tick(ctx, 4);
@@ -2686,7 +3565,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F38: L_5F38: {
         // LD A,D
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = ctx->d;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 4);
@@ -2695,7 +3574,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(314);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F3B;
         gb_tick(ctx, 8);
@@ -2704,7 +3583,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(314);
         ctx->d = ctx->a;
         ctx->pc = 0x5F3C;
         gb_tick(ctx, 4);
@@ -2713,7 +3592,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3C: L_5F3C: {
         // SUB A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(314);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5F3D;
         gb_tick(ctx, 4);
@@ -2722,7 +3601,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3D: L_5F3D: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2730,7 +3609,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // RET
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2751,7 +3630,7 @@ static void hide_oam_run(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F80: L_5F80: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F81;
         gb_tick(ctx, 4);
@@ -2760,7 +3639,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F81: L_5F81: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F82;
         gb_tick(ctx, 4);
@@ -2769,7 +3648,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F82: L_5F82: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F83;
         gb_tick(ctx, 4);
@@ -2778,7 +3657,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F83: L_5F83: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2786,7 +3665,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F84: L_5F84: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F85;
         gb_tick(ctx, 4);
@@ -2795,7 +3674,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F85: L_5F85: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F86;
         gb_tick(ctx, 4);
@@ -2804,7 +3683,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F86: L_5F86: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F87;
         gb_tick(ctx, 4);
@@ -2813,7 +3692,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2821,7 +3700,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F88: L_5F88: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F89;
         gb_tick(ctx, 4);
@@ -2830,7 +3709,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F89: L_5F89: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8A;
         gb_tick(ctx, 4);
@@ -2839,7 +3718,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8A: L_5F8A: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8B;
         gb_tick(ctx, 4);
@@ -2848,7 +3727,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8B: L_5F8B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2856,7 +3735,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8C: L_5F8C: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8D;
         gb_tick(ctx, 4);
@@ -2865,7 +3744,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8E;
         gb_tick(ctx, 4);
@@ -2874,7 +3753,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8E: L_5F8E: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8F;
         gb_tick(ctx, 4);
@@ -2883,7 +3762,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8F: L_5F8F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2891,7 +3770,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F90: L_5F90: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F91;
         gb_tick(ctx, 4);
@@ -2900,7 +3779,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F92;
         gb_tick(ctx, 4);
@@ -2909,7 +3788,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F92: L_5F92: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F93;
         gb_tick(ctx, 4);
@@ -2918,7 +3797,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F93: L_5F93: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2926,7 +3805,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F95;
         gb_tick(ctx, 4);
@@ -2935,7 +3814,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F95: L_5F95: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F96;
         gb_tick(ctx, 4);
@@ -2944,7 +3823,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F96: L_5F96: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F97;
         gb_tick(ctx, 4);
@@ -2953,7 +3832,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2961,7 +3840,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F98: L_5F98: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F99;
         gb_tick(ctx, 4);
@@ -2970,7 +3849,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F99: L_5F99: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9A;
         gb_tick(ctx, 4);
@@ -2979,7 +3858,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -2988,7 +3867,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2996,7 +3875,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9C: L_5F9C: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9D;
         gb_tick(ctx, 4);
@@ -3005,7 +3884,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9D: L_5F9D: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9E;
         gb_tick(ctx, 4);
@@ -3014,7 +3893,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -3023,7 +3902,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3031,7 +3910,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -3040,7 +3919,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA2;
         gb_tick(ctx, 4);
@@ -3049,7 +3928,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA2: L_5FA2: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA3;
         gb_tick(ctx, 4);
@@ -3058,7 +3937,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA3: L_5FA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3066,7 +3945,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA5;
         gb_tick(ctx, 4);
@@ -3075,7 +3954,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -3084,7 +3963,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA7;
         gb_tick(ctx, 4);
@@ -3093,7 +3972,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA7: L_5FA7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3101,7 +3980,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA9;
         gb_tick(ctx, 4);
@@ -3110,7 +3989,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA9: L_5FA9: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAA;
         gb_tick(ctx, 4);
@@ -3119,7 +3998,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAA: L_5FAA: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAB;
         gb_tick(ctx, 4);
@@ -3128,7 +4007,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAB: L_5FAB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3136,7 +4015,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAD;
         gb_tick(ctx, 4);
@@ -3145,7 +4024,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAD: L_5FAD: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAE;
         gb_tick(ctx, 4);
@@ -3154,7 +4033,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAF;
         gb_tick(ctx, 4);
@@ -3163,7 +4042,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAF: L_5FAF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3171,7 +4050,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB0: L_5FB0: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB1;
         gb_tick(ctx, 4);
@@ -3180,7 +4059,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB1: L_5FB1: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB2;
         gb_tick(ctx, 4);
@@ -3189,7 +4068,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB3;
         gb_tick(ctx, 4);
@@ -3198,7 +4077,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB3: L_5FB3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3206,7 +4085,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB4: L_5FB4: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB5;
         gb_tick(ctx, 4);
@@ -3215,7 +4094,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB5: L_5FB5: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 4);
@@ -3224,7 +4103,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB7;
         gb_tick(ctx, 4);
@@ -3233,7 +4112,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3241,7 +4120,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB8: L_5FB8: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB9;
         gb_tick(ctx, 4);
@@ -3250,7 +4129,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB9: L_5FB9: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBA;
         gb_tick(ctx, 4);
@@ -3259,7 +4138,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBA: L_5FBA: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBB;
         gb_tick(ctx, 4);
@@ -3268,7 +4147,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3276,7 +4155,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBD;
         gb_tick(ctx, 4);
@@ -3285,7 +4164,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBE;
         gb_tick(ctx, 4);
@@ -3294,7 +4173,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBF;
         gb_tick(ctx, 4);
@@ -3303,7 +4182,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBF: L_5FBF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3311,7 +4190,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC1;
         gb_tick(ctx, 4);
@@ -3320,7 +4199,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC1: L_5FC1: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC2;
         gb_tick(ctx, 4);
@@ -3329,7 +4208,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC3;
         gb_tick(ctx, 4);
@@ -3338,7 +4217,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC3: L_5FC3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3346,7 +4225,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC5;
         gb_tick(ctx, 4);
@@ -3355,7 +4234,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC6;
         gb_tick(ctx, 4);
@@ -3364,7 +4243,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC6: L_5FC6: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC7;
         gb_tick(ctx, 4);
@@ -3373,7 +4252,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC7: L_5FC7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3381,7 +4260,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC8: L_5FC8: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 4);
@@ -3390,7 +4269,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCA;
         gb_tick(ctx, 4);
@@ -3399,7 +4278,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCA: L_5FCA: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCB;
         gb_tick(ctx, 4);
@@ -3408,7 +4287,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3416,7 +4295,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCC: L_5FCC: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCD;
         gb_tick(ctx, 4);
@@ -3425,7 +4304,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCE;
         gb_tick(ctx, 4);
@@ -3434,7 +4313,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCE: L_5FCE: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 4);
@@ -3443,7 +4322,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3451,7 +4330,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD0: L_5FD0: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD1;
         gb_tick(ctx, 4);
@@ -3460,7 +4339,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD2;
         gb_tick(ctx, 4);
@@ -3469,7 +4348,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD2: L_5FD2: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD3;
         gb_tick(ctx, 4);
@@ -3478,7 +4357,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD3: L_5FD3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3486,7 +4365,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD4: L_5FD4: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD5;
         gb_tick(ctx, 4);
@@ -3495,7 +4374,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD5: L_5FD5: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD6;
         gb_tick(ctx, 4);
@@ -3504,7 +4383,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD6: L_5FD6: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD7;
         gb_tick(ctx, 4);
@@ -3513,7 +4392,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3521,7 +4400,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD8: L_5FD8: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD9;
         gb_tick(ctx, 4);
@@ -3530,7 +4409,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD9: L_5FD9: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDA;
         gb_tick(ctx, 4);
@@ -3539,7 +4418,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDB;
         gb_tick(ctx, 4);
@@ -3548,7 +4427,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDB: L_5FDB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3556,7 +4435,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDD;
         gb_tick(ctx, 4);
@@ -3565,7 +4444,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDD: L_5FDD: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 4);
@@ -3574,7 +4453,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // INC L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -3583,7 +4462,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // RET
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3621,7 +4500,7 @@ void func_02_5c90(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C90: L_5C90: {
         // RST 08H
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(316);
         gbrt_timed_rst(ctx, 0x0008, 0x5C91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -3629,7 +4508,7 @@ void func_02_5c90(gb_context* ctx) {
     }
     case 0x5C97: L_5C97: {
         // RET
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(316);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3648,7 +4527,7 @@ static void count_b_hold(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EC2: L_5EC2: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(317);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3656,7 +4535,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // AND A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(317);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -3665,7 +4544,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // RET Z
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(317);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3676,7 +4555,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC7: L_5EC7: {
         // LD A,(0xDFCB)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(317);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCB, 16);
         ctx->pc = 0x5ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3684,7 +4563,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // CP 0xFA
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(317);
         gb_cp8(ctx, 0xFA);
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -3693,11 +4572,11 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(317);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5ED2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[312] && gb_rom_bank_of(ctx, 0x5ED2) == 0x02) goto L_5ED2;
+            if (!off[317] && gb_rom_bank_of(ctx, 0x5ED2) == 0x02) goto L_5ED2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ECE, 8);
@@ -3706,7 +4585,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECE: L_5ECE: {
         // INC A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(317);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5ECF;
         gb_tick(ctx, 4);
@@ -3715,7 +4594,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECF: L_5ECF: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(317);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5ED2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3723,7 +4602,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ED2: L_5ED2: {
         // RET
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(317);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3743,7 +4622,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ED3: L_5ED3: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3751,7 +4630,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED5: L_5ED5: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(318);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x5ED7;
         gb_tick(ctx, 8);
@@ -3760,11 +4639,11 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(318);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EDE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[313] && gb_rom_bank_of(ctx, 0x5EDE) == 0x02) goto L_5EDE;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5EDE) == 0x02) goto L_5EDE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ED9, 8);
@@ -3773,7 +4652,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED9: L_5ED9: {
         // XOR A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(318);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EDA;
         gb_tick(ctx, 4);
@@ -3782,7 +4661,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EDA: L_5EDA: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(318);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3790,13 +4669,13 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EDD: L_5EDD: {
         // RET
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5EDE: L_5EDE: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3804,7 +4683,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE1: L_5EE1: {
         // AND A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(318);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EE2;
         gb_tick(ctx, 4);
@@ -3813,7 +4692,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE2: L_5EE2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(318);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3824,7 +4703,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // XOR A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(318);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -3833,7 +4712,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(318);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5EE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3841,7 +4720,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // RET
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3861,7 +4740,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EE8: L_5EE8: {
         // LD A,(0xDFCD)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCD, 16);
         ctx->pc = 0x5EEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3869,7 +4748,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EEB: L_5EEB: {
         // AND A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EEC;
         gb_tick(ctx, 4);
@@ -3878,7 +4757,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EEC: L_5EEC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3889,15 +4768,15 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EED: L_5EED: {
         // CALL 0x5ED3
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_call(ctx, 0x5ED3, 0x5EF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[313] && gb_rom_bank_of(ctx, 0x5ED3) == 0x02) return func_02_5ed3(ctx);
+        if (!off[318] && gb_rom_bank_of(ctx, 0x5ED3) == 0x02) return func_02_5ed3(ctx);
         return;
     }
     case 0x5EF0: L_5EF0: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x5EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3905,7 +4784,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->l = ctx->a;
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -3914,7 +4793,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x5EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3922,7 +4801,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->h = ctx->a;
         ctx->pc = 0x5EF6;
         gb_tick(ctx, 4);
@@ -3931,7 +4810,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // LD A,(0xDDC2)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDDC2, 16);
         ctx->pc = 0x5EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3939,7 +4818,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF9: L_5EF9: {
         // AND A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EFA;
         gb_tick(ctx, 4);
@@ -3948,11 +4827,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[314] && gb_rom_bank_of(ctx, 0x5F04) == 0x02) goto L_5F04;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x5F04) == 0x02) goto L_5F04;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFC, 8);
@@ -3961,7 +4840,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x5EFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3969,7 +4848,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->l = ctx->a;
         ctx->pc = 0x5F00;
         gb_tick(ctx, 4);
@@ -3978,7 +4857,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x5F03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3986,7 +4865,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F03: L_5F03: {
         // LD H,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->h = ctx->a;
         ctx->pc = 0x5F04;
         gb_tick(ctx, 4);
@@ -3995,7 +4874,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F04: L_5F04: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5F07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4003,7 +4882,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F07: L_5F07: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x5F09;
         gb_tick(ctx, 8);
@@ -4012,11 +4891,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // JR NZ,26
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[314] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F0B, 8);
@@ -4025,7 +4904,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0B: L_5F0B: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4033,7 +4912,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x5F0F;
         gb_tick(ctx, 8);
@@ -4042,11 +4921,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0F: L_5F0F: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[314] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F11, 8);
@@ -4055,15 +4934,15 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // CALL 0x5EC2
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_call(ctx, 0x5EC2, 0x5F14);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[312] && gb_rom_bank_of(ctx, 0x5EC2) == 0x02) return func_02_5ec2(ctx);
+        if (!off[317] && gb_rom_bank_of(ctx, 0x5EC2) == 0x02) return func_02_5ec2(ctx);
         return;
     }
     case 0x5F14: L_5F14: {
         // LD A,(0xDFCB)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCB, 16);
         ctx->pc = 0x5F17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4071,7 +4950,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F17: L_5F17: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5F19;
         gb_tick(ctx, 8);
@@ -4080,11 +4959,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // JR C,10
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[314] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F1B, 8);
@@ -4093,7 +4972,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1B: L_5F1B: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x5F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4101,7 +4980,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1D: L_5F1D: {
         // ADD A,0x2E
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         gb_add8(ctx, 0x2E);
         ctx->pc = 0x5F1F;
         gb_tick(ctx, 8);
@@ -4110,7 +4989,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1F: L_5F1F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->l = ctx->a;
         ctx->pc = 0x5F20;
         gb_tick(ctx, 4);
@@ -4119,7 +4998,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x5F22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4127,7 +5006,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F22: L_5F22: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F24;
         gb_tick(ctx, 8);
@@ -4136,7 +5015,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F24: L_5F24: {
         // LD H,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->h = ctx->a;
         ctx->pc = 0x5F25;
         gb_tick(ctx, 4);
@@ -4145,7 +5024,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F25: L_5F25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = ctx->l;
         ctx->pc = 0x5F26;
         gb_tick(ctx, 4);
@@ -4154,7 +5033,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xDC72, ctx->a, 16);
         ctx->pc = 0x5F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4162,7 +5041,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F29: L_5F29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = ctx->h;
         ctx->pc = 0x5F2A;
         gb_tick(ctx, 4);
@@ -4171,7 +5050,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F2A: L_5F2A: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xDC73, ctx->a, 16);
         ctx->pc = 0x5F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4179,7 +5058,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F2D: L_5F2D: {
         // RET
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_ret(ctx);
         return;
     }

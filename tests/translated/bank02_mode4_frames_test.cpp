@@ -46,9 +46,18 @@ constexpr u16 kEdgeCounter = 0xDCDF;
 const u16 kSelector = kit::guest_addr("behaviour_selector");
 const u16 kFlipRequest = kit::guest_addr("actor_flip_request");
 constexpr u16 kWork9 = 0xFFD9, kWork7 = 0xFFD7;
-// Marks of the stand-ins: mode 4's (0xDAD0-0xDAD3), the lives digits'
+// Marks of the stand-ins: mode 4's (0xDAD0-0xDAD2), the lives digits'
 // (03:5687) and the actor's (the actor logic 03:67D6 that 0x34FF reaches).
-constexpr u16 kBank1StepCalls = 0xDAD0, kMoverSelector = 0xDAD1, kMoverCalls = 0xDAD2, kBank2StepCalls = 0xDAD3, kDigitsCalls = 0xDAD6, kActorLogicCalls = 0xDAC1;
+constexpr u16 kBank1StepCalls = 0xDAD0, kMoverSelector = 0xDAD1, kMoverCalls = 0xDAD2, kDigitsCalls = 0xDAD6, kActorLogicCalls = 0xDAC1;
+// The player step 02:6A64 is the real momentum step: each call moves the
+// player through apply_horizontal_speed once, 21 instructions on every path,
+// so its natively run instructions count the calls.
+constexpr u64 kMoveInstructions = 21;
+u64 player_steps(const kit::Counted& counted) {
+    const u64 n = counted.native_in("apply_horizontal_speed");
+    EXPECT_EQ(n % kMoveInstructions, 0u) << n << " instructions of the move";
+    return n / kMoveInstructions;
+}
 // Places in the scene loop: the set-up's inline far call and its return.
 constexpr u16 kSetUpCall = 0x2586, kAfterSetUp = 0x258A;
 
@@ -135,7 +144,7 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
         kit::set_ram(c, kSceneListBank, 0x33);
         kit::set_ram16(c, guest::player_x, 0x0123);
         kit::set_ram16(c, guest::player_y, 0x0456);
-        for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kBank2StepCalls, kDigitsCalls, kActorLogicCalls})
+        for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kDigitsCalls, kActorLogicCalls})
             kit::set_ram(c, a, 0);
     }
     const u8 frames_before = kit::ram(t.get(), guest::frame_counter);
@@ -163,7 +172,7 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     EXPECT_EQ(kit::ram(m, kSceneListBank), 0);
     EXPECT_EQ(static_cast<u8>(kit::ram(m, guest::frame_counter) - frames_before), 8) << "the eight start-up frames";
     EXPECT_EQ(kit::ram(m, kBank1StepCalls), 1) << "01:4557 once";
-    EXPECT_EQ(kit::ram(m, kBank2StepCalls), 8) << "a player step in every start-up frame";
+    EXPECT_EQ(player_steps(kit::since(from, m)), 8u) << "a player step in every start-up frame";
     EXPECT_EQ(kit::ram(m, kMoverCalls), 8);
     EXPECT_EQ(kit::ram(m, kMoverSelector), 4);
     EXPECT_EQ(kit::ram(m, kActorLogicCalls), 8);
@@ -204,7 +213,7 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     EXPECT_EQ(kit::ram(m, guest::mode4_end_flag), 1);
     EXPECT_EQ(kit::ram16(m, guest::mode4_distance), kEnd);
     EXPECT_EQ(static_cast<u8>(kit::ram(m, guest::frame_counter) - frames_at_start), 120);
-    EXPECT_EQ(kit::ram(m, kBank2StepCalls), 8 + 119) << "no player step in the ending frame";
+    EXPECT_EQ(player_steps(kit::since(from, m)), 8u + 119u) << "no player step in the ending frame";
     EXPECT_EQ(kit::ram(m, kMoverCalls), 8 + 119);
     EXPECT_EQ(kit::ram(m, kActorLogicCalls), 8 + 119);
     EXPECT_EQ(kit::ram(m, kHazardActive), 0) << "no hazard before distance 0xFF";
@@ -264,7 +273,7 @@ void mode4_machine(gb_context* c) {
     kit::bus_write(c, 0xFFFF, 0x01);
     c->io[0x0F] = 0;
     c->ime = 1;
-    for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kBank2StepCalls, kDigitsCalls, kActorLogicCalls})
+    for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kDigitsCalls, kActorLogicCalls})
         kit::set_ram(c, a, 0);
 }
 
@@ -349,7 +358,7 @@ TEST_F(Bank02Mode4Frames, FrameRunsOnlyWhatTheEndFlagAndHealthAllow) {
         EXPECT_EQ(view > 0, f.body) << view << " buffer bytes of rows 2-15 written";
         EXPECT_EQ(map > 0, f.body) << map << " map bytes written";
         EXPECT_EQ(kit::ram16(c, kHazardCountdown), f.body ? 4 : 5) << "the hazard's count-down";
-        EXPECT_EQ(kit::ram(c, kBank2StepCalls), n) << "the player step";
+        EXPECT_EQ(player_steps(run.counted), n) << "the player step";
         EXPECT_EQ(kit::ram(c, kMoverCalls), n);
         EXPECT_EQ(kit::ram(c, kActorLogicCalls), n) << "the far call of 0x34FF";
         EXPECT_EQ(run.counted.native_in("actor_metasprite_writer") > 0, f.body) << "the actor's sprites, natively";
@@ -447,7 +456,7 @@ TEST_F(Bank02Mode4Frames, PlayerStepHoldsTheEdgesAndTouchesTheNextUnitsLane) {
         EXPECT_EQ(kit::ram(c, kWork9), 2);
         EXPECT_EQ(kit::ram(c, kWork7), 2);
         EXPECT_EQ(kit::ram(c, kFlipRequest), 0);
-        EXPECT_EQ(kit::ram(c, kBank2StepCalls), 1);
+        EXPECT_EQ(player_steps(run.counted), 1u);
         EXPECT_EQ(kit::ram(c, kMoverCalls), 1);
         EXPECT_EQ(kit::ram(c, kMoverSelector), 4) << "the mover runs for behaviour 4";
         EXPECT_EQ(c->rom_bank, 2);
@@ -528,7 +537,7 @@ TEST_F(Bank02Mode4Frames, SetUpStartsTheRunAndEndsWithWramBankOne) {
         EXPECT_EQ(at(1, guest::mode4_subframe), 8) << "counted in bank 1";
         EXPECT_EQ(at(1, guest::mode4_anim_phase), 1);
         EXPECT_EQ(at(1, guest::mode4_anim_tick), 0);
-        EXPECT_EQ(kit::ram(c, kBank2StepCalls), 8);
+        EXPECT_EQ(player_steps(run.counted), 8u);
         EXPECT_EQ(kit::bus_read(run.translated.get(), 0xFF40) & 0x80, 0x80) << "the display on";
         EXPECT_EQ(c->rom_bank, 2);
         std::printf("set-up, bank %d: %llu native, %llu interpreted\n", bank,

@@ -179,11 +179,11 @@ const std::vector<u8> kTimedTable = {0x11, 0x21, 0x12, 0x22, 0x13, 0x23, 0xFF, 0
 // The area record 02:4AB3 of the handler 0x05F8: scene 3, x 0x0155-0x0200,
 // y 0x0000-0x1000.
 const std::vector<u8> kHandlerArea = {0x03, 0x55, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x10};
-// What the handler 0x05F8 logs: the level logic of bank 4 and of bank 1 (the
-// object step), the window test of the spawner's one entry at 0xD4DD (its x
-// low byte 0x34), and in scene 3 the area test of the record 02:4AB3 (its x
-// minimum's low byte).
-const std::vector<u8> kHandler05F8Log = {0x9D, 0xFD, 0xC2, 0x34};
+// What the handler 0x05F8 logs: the level logic of bank 4, the window test
+// of the spawner's one entry at 0xD4DD (its x low byte 0x34), and in scene 3
+// the area test of the record 02:4AB3 (its x minimum's low byte). Bank 1's
+// pushed-object step between them is the real one (no push: it returns).
+const std::vector<u8> kHandler05F8Log = {0x9D, 0xC2, 0x34};
 const std::vector<u8> kAreaTestLog = {0x79, 0x55};
 
 // The message tables of the queue test in bank 5 (k = 1-3): tables 0x5100,
@@ -215,6 +215,7 @@ kit::BuiltImage build_image() {
     files.push_back(kit::guest_dir() + "/bank02/area_trigger.sm83");
     files.push_back(kit::guest_dir() + "/bank06/data_area_routines.sm83");
     files.push_back(kit::guest_dir() + "/bank01/vertical_shifts.sm83");
+    files.push_back(kit::guest_dir() + "/bank01/pushed_object.sm83");
     files.push_back(kit::guest_dir() + "/bank02/oam_tail_hide.sm83");
     files.push_back(kit::guest_dir() + "/bank00/record_stores.sm83");
     files.push_back(kit::guest_dir() + "/bank02/scroll_target.sm83");
@@ -763,6 +764,7 @@ TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
         EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), c.fires ? 0x0230 : 0xBBBB);
         EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits), c.fires ? 1 : c.taken);
         EXPECT_GT(run.counted.native_in("frame_handler_05f8"), 5u);
+        EXPECT_GT(run.counted.native_in("pushed_object_step"), 0u);
     }
 }
 

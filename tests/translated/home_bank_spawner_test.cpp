@@ -2,7 +2,8 @@
 // drop, the input-script start with the routines scripts call, and the scene
 // value advance, on the synthetic home-bank cartridge with the stand-ins of
 // fixtures/spawner_stand_ins.sm83 (object creation, bank 1's
-// script stepper, drivers in bank 0x3D): two driven scenarios in lockstep
+// script stepper, drivers in bank 0x3D) and bank 1's real pushed-object step:
+// two driven scenarios in lockstep
 // with the interpreter, then each routine's edge cases against the
 // interpreter through the routine harness.
 #include <gtest/gtest.h>
@@ -565,7 +566,7 @@ TEST_F(HomeBankSpawner, SetupsRunTheirTableAndRecord) {
         EXPECT_EQ(kit::ram16(c, guest::object_records), 0x0050) << "object_y was zeroed first";
         EXPECT_EQ(kit::ram16(c, guest::object_records + 2), 0x0120);
         for (u16 a = 0xFFCD; a <= 0xFFD0; ++a) EXPECT_EQ(kit::ram(c, a), 0);
-        EXPECT_EQ(kit::ram(c, kLogicCalls), 1);
+        EXPECT_GT(run.counted.native_in("pushed_object_step"), 0u) << "bank 1's pushed-object step ran";
         EXPECT_EQ(kit::ram(c, kBank4Calls), 1);
         EXPECT_EQ(kit::ram(c, kDropPhase), cs.armed ? kDropTable[cs.difficulty] : 0);
         EXPECT_EQ(kit::ram(c, guest::area_inside_flag), cs.armed ? 1 : 0);

@@ -90,6 +90,8 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank01_jump_motion_test",
                                             "translated_bank01_pause_test",
                                             "translated_bank01_vertical_shifts_test",
+                                            "translated_bank01_pushed_object_test",
+                                            "translated_bank02_horizontal_momentum_test",
                                             "translated_bank06_data_area_test",
                                             "translated_bank06_scroll_engine_test",
                                             "translated_bank0f_frame_tick_test",
