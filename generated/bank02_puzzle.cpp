@@ -9,7 +9,19 @@ static void board_cell_address(gb_context* ctx);
 static void bg_map_cell_address(gb_context* ctx);
 static void copy_piece_block(gb_context* ctx);
 static void init_puzzle_cells(gb_context* ctx);
+static void grid_scale_keep_de(gb_context* ctx);
+static void grid_init_cursor_state(gb_context* ctx);
+static void grid_cursor_pixels(gb_context* ctx);
+static void grid_scale(gb_context* ctx);
+static void draw_grid_cursor_frame(gb_context* ctx);
+static void draw_cursor_frame_row(gb_context* ctx);
+static void put_cursor_frame_sprite(gb_context* ctx);
+static void copy_grid_cell_block(gb_context* ctx);
 static void puzzle_timer_tick(gb_context* ctx);
+void func_02_66f6(gb_context* ctx);
+void func_02_670b(gb_context* ctx);
+void func_02_6740(gb_context* ctx);
+void func_02_675d(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region puzzle_cell_address: bank 0x02, 19 instruction(s) in 1 routine(s):
@@ -1460,6 +1472,1288 @@ static void init_puzzle_cells(gb_context* ctx) {
 void func_02_65ad(gb_context* ctx) { init_puzzle_cells(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region grid_scale_keep_de: bank 0x02, 12 instruction(s) in 1 routine(s):
+//   grid_scale_keep_de           0x66CB-0x66DA  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_66cb(gb_context* ctx) { grid_scale_keep_de(ctx); }
+static void grid_scale_keep_de(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x66CB: L_66CB: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(352);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x66CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66CC: L_66CC: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(352);
+        ctx->e = ctx->a;
+        ctx->pc = 0x66CD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66CD: L_66CD: {
+        // AND A
+        GBRT_COUNT_NATIVE(352);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x66CE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66CE: L_66CE: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(352);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x66D9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[352] && gb_rom_bank_of(ctx, 0x66D9) == 0x02) goto L_66D9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x66D0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66D0: L_66D0: {
+        // LD A,(0xDCEA)
+        GBRT_COUNT_NATIVE(352);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEA, 16);
+        ctx->pc = 0x66D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66D3: L_66D3: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(352);
+        ctx->d = ctx->a;
+        ctx->pc = 0x66D4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66D4: L_66D4: {
+        // XOR A
+        GBRT_COUNT_NATIVE(352);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x66D5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66D5: L_66D5: {
+        // ADD A,D
+        GBRT_COUNT_NATIVE(352);
+        gb_add8(ctx, ctx->d);
+        ctx->pc = 0x66D6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66D6: L_66D6: {
+        // DEC E
+        GBRT_COUNT_NATIVE(352);
+        ctx->e = gb_dec8(ctx, ctx->e);
+        ctx->pc = 0x66D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66D7: L_66D7: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(352);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x66D5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[352] && gb_rom_bank_of(ctx, 0x66D5) == 0x02) goto L_66D5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x66D9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66D9: L_66D9: {
+        // POP DE
+        GBRT_COUNT_NATIVE(352);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x66DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66DA: L_66DA: {
+        // RET
+        GBRT_COUNT_NATIVE(352);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_66ce(gb_context* ctx) { grid_scale_keep_de(ctx); }
+void func_02_66d5(gb_context* ctx) { grid_scale_keep_de(ctx); }
+void func_02_66d9(gb_context* ctx) { grid_scale_keep_de(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region grid_init_cursor_state: bank 0x02, 11 instruction(s) in 1 routine(s):
+//   grid_init_cursor_state       0x66DB-0x66F5  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_66db(gb_context* ctx) { grid_init_cursor_state(ctx); }
+static void grid_init_cursor_state(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x66DB: L_66DB: {
+        // CALL 0x66F6
+        GBRT_COUNT_NATIVE(353);
+        gbrt_timed_call(ctx, 0x66F6, 0x66DE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[354] && gb_rom_bank_of(ctx, 0x66F6) == 0x02) return func_02_66f6(ctx);
+        return;
+    }
+    case 0x66DE: L_66DE: {
+        // XOR A
+        GBRT_COUNT_NATIVE(353);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x66DF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66DF: L_66DF: {
+        // LD (0xDCD1),A
+        GBRT_COUNT_NATIVE(353);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
+        ctx->pc = 0x66E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66E2: L_66E2: {
+        // LD (0xDCD8),A
+        GBRT_COUNT_NATIVE(353);
+        gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
+        ctx->pc = 0x66E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66E5: L_66E5: {
+        // LD (0xDCD9),A
+        GBRT_COUNT_NATIVE(353);
+        gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
+        ctx->pc = 0x66E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66E8: L_66E8: {
+        // LD (0xDCDF),A
+        GBRT_COUNT_NATIVE(353);
+        gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
+        ctx->pc = 0x66EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66EB: L_66EB: {
+        // LD A,0x78
+        GBRT_COUNT_NATIVE(353);
+        ctx->a = 0x78;
+        ctx->pc = 0x66ED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66ED: L_66ED: {
+        // LD (0xDCE0),A
+        GBRT_COUNT_NATIVE(353);
+        gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
+        ctx->pc = 0x66F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66F0: L_66F0: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(353);
+        ctx->a = 0xFF;
+        ctx->pc = 0x66F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66F2: L_66F2: {
+        // LD (0xDCE8),A
+        GBRT_COUNT_NATIVE(353);
+        gb_timed_fast_write8(ctx, 0xDCE8, ctx->a, 16);
+        ctx->pc = 0x66F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66F5: L_66F5: {
+        // RET
+        GBRT_COUNT_NATIVE(353);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_66e5(gb_context* ctx) { grid_init_cursor_state(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region grid_cursor_pixels: bank 0x02, 9 instruction(s) in 1 routine(s):
+//   grid_cursor_pixels           0x66F6-0x670A  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_66f6(gb_context* ctx) { grid_cursor_pixels(ctx); }
+static void grid_cursor_pixels(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x66F6: L_66F6: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(354);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x66F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66F8: L_66F8: {
+        // CALL 0x670B
+        GBRT_COUNT_NATIVE(354);
+        gbrt_timed_call(ctx, 0x670B, 0x66FB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[355] && gb_rom_bank_of(ctx, 0x670B) == 0x02) return func_02_670b(ctx);
+        return;
+    }
+    case 0x66FB: L_66FB: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(354);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
+        ctx->pc = 0x66FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66FE: L_66FE: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(354);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x6700;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6700: L_6700: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(354);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->pc = 0x6702;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6702: L_6702: {
+        // CALL 0x670B
+        GBRT_COUNT_NATIVE(354);
+        gbrt_timed_call(ctx, 0x670B, 0x6705);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[355] && gb_rom_bank_of(ctx, 0x670B) == 0x02) return func_02_670b(ctx);
+        return;
+    }
+    case 0x6705: L_6705: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(354);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
+        ctx->pc = 0x6708;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6708: L_6708: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(354);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x670A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x670A: L_670A: {
+        // RET
+        GBRT_COUNT_NATIVE(354);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_6700(gb_context* ctx) { grid_cursor_pixels(ctx); }
+void func_02_670a(gb_context* ctx) { grid_cursor_pixels(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region grid_scale: bank 0x02, 10 instruction(s) in 1 routine(s):
+//   grid_scale                   0x670B-0x6717  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_670b(gb_context* ctx) { grid_scale(ctx); }
+static void grid_scale(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x670B: L_670B: {
+        // AND A
+        GBRT_COUNT_NATIVE(355);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x670C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x670C: L_670C: {
+        // RET Z
+        GBRT_COUNT_NATIVE(355);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x670D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x670D: L_670D: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(355);
+        ctx->c = ctx->a;
+        ctx->pc = 0x670E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x670E: L_670E: {
+        // LD A,(0xDCEA)
+        GBRT_COUNT_NATIVE(355);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEA, 16);
+        ctx->pc = 0x6711;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6711: L_6711: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(355);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6712;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6712: L_6712: {
+        // XOR A
+        GBRT_COUNT_NATIVE(355);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6713;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6713: L_6713: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(355);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x6714;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6714: L_6714: {
+        // DEC C
+        GBRT_COUNT_NATIVE(355);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x6715;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6715: L_6715: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(355);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6713, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[355] && gb_rom_bank_of(ctx, 0x6713) == 0x02) goto L_6713;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6717, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6717: L_6717: {
+        // RET
+        GBRT_COUNT_NATIVE(355);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_6713(gb_context* ctx) { grid_scale(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region draw_grid_cursor_frame: bank 0x02, 22 instruction(s) in 1 routine(s):
+//   draw_grid_cursor_frame       0x6718-0x673F  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_6718(gb_context* ctx) { draw_grid_cursor_frame(ctx); }
+static void draw_grid_cursor_frame(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6718: L_6718: {
+        // LD DE,0x6772
+        GBRT_COUNT_NATIVE(356);
+        ctx->de = 0x6772;
+        ctx->pc = 0x671B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x671B: L_671B: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
+        ctx->pc = 0x671E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x671E: L_671E: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(356);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x6720;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6720: L_6720: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(356);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6721;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6721: L_6721: {
+        // LD A,(0xDCCF)
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
+        ctx->pc = 0x6724;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6724: L_6724: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(356);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x6726;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6726: L_6726: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(356);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6727;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6727: L_6727: {
+        // CALL 0x6740
+        GBRT_COUNT_NATIVE(356);
+        gbrt_timed_call(ctx, 0x6740, 0x672A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[357] && gb_rom_bank_of(ctx, 0x6740) == 0x02) return func_02_6740(ctx);
+        return;
+    }
+    case 0x672A: L_672A: {
+        // LD A,(0xDCE9)
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
+        ctx->pc = 0x672D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x672D: L_672D: {
+        // SUB 0x02
+        GBRT_COUNT_NATIVE(356);
+        gb_sub8(ctx, 0x02);
+        ctx->pc = 0x672F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x672F: L_672F: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(356);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x6730;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6730: L_6730: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(356);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x6731;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6731: L_6731: {
+        // CALL 0x6740
+        GBRT_COUNT_NATIVE(356);
+        gbrt_timed_call(ctx, 0x6740, 0x6734);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[357] && gb_rom_bank_of(ctx, 0x6740) == 0x02) return func_02_6740(ctx);
+        return;
+    }
+    case 0x6734: L_6734: {
+        // POP DE
+        GBRT_COUNT_NATIVE(356);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6735;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6735: L_6735: {
+        // POP AF
+        GBRT_COUNT_NATIVE(356);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x6736;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6736: L_6736: {
+        // DEC A
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6737;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6737: L_6737: {
+        // JR NZ,-10
+        GBRT_COUNT_NATIVE(356);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x672F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[356] && gb_rom_bank_of(ctx, 0x672F) == 0x02) goto L_672F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6739, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6739: L_6739: {
+        // INC DE
+        GBRT_COUNT_NATIVE(356);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x673A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x673A: L_673A: {
+        // INC DE
+        GBRT_COUNT_NATIVE(356);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x673B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x673B: L_673B: {
+        // INC DE
+        GBRT_COUNT_NATIVE(356);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x673C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x673C: L_673C: {
+        // CALL 0x6740
+        GBRT_COUNT_NATIVE(356);
+        gbrt_timed_call(ctx, 0x6740, 0x673F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[357] && gb_rom_bank_of(ctx, 0x6740) == 0x02) return func_02_6740(ctx);
+        return;
+    }
+    case 0x673F: L_673F: {
+        // RET
+        GBRT_COUNT_NATIVE(356);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_6720(gb_context* ctx) { draw_grid_cursor_frame(ctx); }
+void func_02_672f(gb_context* ctx) { draw_grid_cursor_frame(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region draw_cursor_frame_row: bank 0x02, 18 instruction(s) in 1 routine(s):
+//   draw_cursor_frame_row        0x6740-0x675C  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_6740(gb_context* ctx) { draw_cursor_frame_row(ctx); }
+static void draw_cursor_frame_row(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6740: L_6740: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x6741;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6741: L_6741: {
+        // CALL 0x675D
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_call(ctx, 0x675D, 0x6744);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[358] && gb_rom_bank_of(ctx, 0x675D) == 0x02) return func_02_675d(ctx);
+        return;
+    }
+    case 0x6744: L_6744: {
+        // INC DE
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x6745;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6745: L_6745: {
+        // LD A,(0xDCE9)
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
+        ctx->pc = 0x6748;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6748: L_6748: {
+        // SUB 0x02
+        GBRT_COUNT_NATIVE(357);
+        gb_sub8(ctx, 0x02);
+        ctx->pc = 0x674A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x674A: L_674A: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(357);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x674B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x674B: L_674B: {
+        // CALL 0x675D
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_call(ctx, 0x675D, 0x674E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[358] && gb_rom_bank_of(ctx, 0x675D) == 0x02) return func_02_675d(ctx);
+        return;
+    }
+    case 0x674E: L_674E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(357);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x674F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x674F: L_674F: {
+        // DEC A
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6750;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6750: L_6750: {
+        // JR NZ,-8
+        GBRT_COUNT_NATIVE(357);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x674A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[357] && gb_rom_bank_of(ctx, 0x674A) == 0x02) goto L_674A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6752, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6752: L_6752: {
+        // INC DE
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x6753;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6753: L_6753: {
+        // CALL 0x675D
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_call(ctx, 0x675D, 0x6756);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[358] && gb_rom_bank_of(ctx, 0x675D) == 0x02) return func_02_675d(ctx);
+        return;
+    }
+    case 0x6756: L_6756: {
+        // INC DE
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x6757;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6757: L_6757: {
+        // POP BC
+        GBRT_COUNT_NATIVE(357);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6758;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6758: L_6758: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = ctx->c;
+        ctx->pc = 0x6759;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6759: L_6759: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(357);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x675B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x675B: L_675B: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(357);
+        ctx->c = ctx->a;
+        ctx->pc = 0x675C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x675C: L_675C: {
+        // RET
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_674a(gb_context* ctx) { draw_cursor_frame_row(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region put_cursor_frame_sprite: bank 0x02, 16 instruction(s) in 1 routine(s):
+//   put_cursor_frame_sprite      0x675D-0x6771  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_675d(gb_context* ctx) { put_cursor_frame_sprite(ctx); }
+static void put_cursor_frame_sprite(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x675D: L_675D: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(358);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x675E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x675E: L_675E: {
+        // CP 0x04
+        GBRT_COUNT_NATIVE(358);
+        gb_cp8(ctx, 0x04);
+        ctx->pc = 0x6760;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6760: L_6760: {
+        // JR Z,11
+        GBRT_COUNT_NATIVE(358);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x676D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[358] && gb_rom_bank_of(ctx, 0x676D) == 0x02) goto L_676D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6762, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6762: L_6762: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(358);
+        ctx->a = ctx->c;
+        ctx->pc = 0x6763;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6763: L_6763: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(358);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x6764;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6764: L_6764: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(358);
+        ctx->a = ctx->b;
+        ctx->pc = 0x6765;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6765: L_6765: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(358);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x6766;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6766: L_6766: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(358);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6767;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6767: L_6767: {
+        // ADD A,0xF7
+        GBRT_COUNT_NATIVE(358);
+        gb_add8(ctx, 0xF7);
+        ctx->pc = 0x6769;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6769: L_6769: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(358);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x676A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x676A: L_676A: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(358);
+        ctx->a = 0x10;
+        ctx->pc = 0x676C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x676C: L_676C: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(358);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x676D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x676D: L_676D: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(358);
+        ctx->a = ctx->b;
+        ctx->pc = 0x676E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x676E: L_676E: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(358);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x6770;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6770: L_6770: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(358);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6771;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6771: L_6771: {
+        // RET
+        GBRT_COUNT_NATIVE(358);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_676d(gb_context* ctx) { put_cursor_frame_sprite(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region copy_grid_cell_block: bank 0x02, 33 instruction(s) in 1 routine(s):
+//   copy_grid_cell_block         0x6831-0x685F  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_6831(gb_context* ctx) { copy_grid_cell_block(ctx); }
+static void copy_grid_cell_block(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6831: L_6831: {
+        // LD A,(0xDCE9)
+        GBRT_COUNT_NATIVE(359);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
+        ctx->pc = 0x6834;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6834: L_6834: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(359);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6835;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6835: L_6835: {
+        // LD A,(0xDCE9)
+        GBRT_COUNT_NATIVE(359);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
+        ctx->pc = 0x6838;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6838: L_6838: {
+        // DEC A
+        GBRT_COUNT_NATIVE(359);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6839;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6839: L_6839: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(359);
+        ctx->b = ctx->a;
+        ctx->pc = 0x683A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x683A: L_683A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(359);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x683B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x683B: L_683B: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(359);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x683C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x683C: L_683C: {
+        // INC E
+        GBRT_COUNT_NATIVE(359);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x683D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x683D: L_683D: {
+        // DEC B
+        GBRT_COUNT_NATIVE(359);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x683E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x683E: L_683E: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(359);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x683A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[359] && gb_rom_bank_of(ctx, 0x683A) == 0x02) goto L_683A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6840, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6840: L_6840: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(359);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6841;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6841: L_6841: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(359);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6842;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6842: L_6842: {
+        // LD A,(0xDCE9)
+        GBRT_COUNT_NATIVE(359);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
+        ctx->pc = 0x6845;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6845: L_6845: {
+        // DEC A
+        GBRT_COUNT_NATIVE(359);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6846;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6846: L_6846: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(359);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6847;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6847: L_6847: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(359);
+        ctx->a = 0x10;
+        ctx->pc = 0x6849;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6849: L_6849: {
+        // SUB B
+        GBRT_COUNT_NATIVE(359);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x684A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x684A: L_684A: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(359);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x684B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x684B: L_684B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(359);
+        ctx->l = ctx->a;
+        ctx->pc = 0x684C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x684C: L_684C: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(359);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x684F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[359] && gb_rom_bank_of(ctx, 0x684F) == 0x02) goto L_684F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x684E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x684E: L_684E: {
+        // INC H
+        GBRT_COUNT_NATIVE(359);
+        ctx->h = gb_inc8(ctx, ctx->h);
+        ctx->pc = 0x684F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x684F: L_684F: {
+        // LD A,(0xDCE9)
+        GBRT_COUNT_NATIVE(359);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
+        ctx->pc = 0x6852;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6852: L_6852: {
+        // DEC A
+        GBRT_COUNT_NATIVE(359);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6853;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6853: L_6853: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(359);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6854;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6854: L_6854: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(359);
+        ctx->a = 0x20;
+        ctx->pc = 0x6856;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6856: L_6856: {
+        // SUB B
+        GBRT_COUNT_NATIVE(359);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x6857;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6857: L_6857: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(359);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x6858;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6858: L_6858: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(359);
+        ctx->e = ctx->a;
+        ctx->pc = 0x6859;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6859: L_6859: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(359);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x685C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[359] && gb_rom_bank_of(ctx, 0x685C) == 0x02) goto L_685C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x685B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685B: L_685B: {
+        // INC D
+        GBRT_COUNT_NATIVE(359);
+        ctx->d = gb_inc8(ctx, ctx->d);
+        ctx->pc = 0x685C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685C: L_685C: {
+        // DEC C
+        GBRT_COUNT_NATIVE(359);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x685D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685D: L_685D: {
+        // JR NZ,-42
+        GBRT_COUNT_NATIVE(359);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6835, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[359] && gb_rom_bank_of(ctx, 0x6835) == 0x02) goto L_6835;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x685F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685F: L_685F: {
+        // RET
+        GBRT_COUNT_NATIVE(359);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_6835(gb_context* ctx) { copy_grid_cell_block(ctx); }
+void func_02_683a(gb_context* ctx) { copy_grid_cell_block(ctx); }
+void func_02_6847(gb_context* ctx) { copy_grid_cell_block(ctx); }
+void func_02_684f(gb_context* ctx) { copy_grid_cell_block(ctx); }
+void func_02_685c(gb_context* ctx) { copy_grid_cell_block(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region puzzle_timer_tick: bank 0x02, 40 instruction(s) in 1 routine(s):
 //   puzzle_timer_tick            0x61B3-0x6200  reconstructed
 // ---------------------------------------------------------------------------
@@ -1471,7 +2765,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x61B3: L_61B3: {
         // LD A,(0xDCE1)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE1, 16);
         ctx->pc = 0x61B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1479,7 +2773,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61B6: L_61B6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->l = ctx->a;
         ctx->pc = 0x61B7;
         gb_tick(ctx, 4);
@@ -1488,7 +2782,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61B7: L_61B7: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x61BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1496,7 +2790,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BA: L_61BA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->h = ctx->a;
         ctx->pc = 0x61BB;
         gb_tick(ctx, 4);
@@ -1505,7 +2799,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BB: L_61BB: {
         // DEC HL
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x61BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1513,7 +2807,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BC: L_61BC: {
         // LD A,H
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = ctx->h;
         ctx->pc = 0x61BD;
         gb_tick(ctx, 4);
@@ -1522,7 +2816,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BD: L_61BD: {
         // OR L
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x61BE;
         gb_tick(ctx, 4);
@@ -1531,11 +2825,11 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BE: L_61BE: {
         // JR NZ,23
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x61D7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[352] && gb_rom_bank_of(ctx, 0x61D7) == 0x02) goto L_61D7;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x61D7) == 0x02) goto L_61D7;
             return;
         }
         gbrt_timed_jump(ctx, 0x61C0, 8);
@@ -1544,7 +2838,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C0: L_61C0: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1552,7 +2846,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C3: L_61C3: {
         // DEC A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x61C4;
         gb_tick(ctx, 4);
@@ -1561,11 +2855,11 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C4: L_61C4: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x61CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[352] && gb_rom_bank_of(ctx, 0x61CC) == 0x02) goto L_61CC;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x61CC) == 0x02) goto L_61CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x61C6, 8);
@@ -1574,7 +2868,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C6: L_61C6: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x61C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1582,15 +2876,15 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C9: L_61C9: {
         // JP 0x61E0
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gbrt_timed_jump(ctx, 0x61E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[352] && gb_rom_bank_of(ctx, 0x61E0) == 0x02) goto L_61E0;
+        if (!off[360] && gb_rom_bank_of(ctx, 0x61E0) == 0x02) goto L_61E0;
         return;
     }
     case 0x61CC: L_61CC: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x61CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1598,7 +2892,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61CF: L_61CF: {
         // LD A,(0xDCE3)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE3, 16);
         ctx->pc = 0x61D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1606,7 +2900,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D2: L_61D2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->l = ctx->a;
         ctx->pc = 0x61D3;
         gb_tick(ctx, 4);
@@ -1615,7 +2909,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D3: L_61D3: {
         // LD A,(0xDCE4)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE4, 16);
         ctx->pc = 0x61D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1623,7 +2917,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D6: L_61D6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->h = ctx->a;
         ctx->pc = 0x61D7;
         gb_tick(ctx, 4);
@@ -1632,7 +2926,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D7: L_61D7: {
         // LD A,L
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = ctx->l;
         ctx->pc = 0x61D8;
         gb_tick(ctx, 4);
@@ -1641,7 +2935,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D8: L_61D8: {
         // LD (0xDCE1),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gb_timed_fast_write8(ctx, 0xDCE1, ctx->a, 16);
         ctx->pc = 0x61DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1649,7 +2943,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DB: L_61DB: {
         // LD A,H
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = ctx->h;
         ctx->pc = 0x61DC;
         gb_tick(ctx, 4);
@@ -1658,7 +2952,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DC: L_61DC: {
         // LD (0xDCE2),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gb_timed_fast_write8(ctx, 0xDCE2, ctx->a, 16);
         ctx->pc = 0x61DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1666,7 +2960,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DF: L_61DF: {
         // SCF
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -1677,7 +2971,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E0: L_61E0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x61E1;
@@ -1686,7 +2980,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E1: L_61E1: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1694,7 +2988,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E4: L_61E4: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x61E6;
         gb_tick(ctx, 8);
@@ -1703,7 +2997,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E6: L_61E6: {
         // SRL A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61E8;
         gb_tick(ctx, 8);
@@ -1712,7 +3006,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E8: L_61E8: {
         // SRL A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61EA;
         gb_tick(ctx, 8);
@@ -1721,7 +3015,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EA: L_61EA: {
         // SRL A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61EC;
         gb_tick(ctx, 8);
@@ -1730,7 +3024,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EC: L_61EC: {
         // LD (0xDCE6),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gb_timed_fast_write8(ctx, 0xDCE6, ctx->a, 16);
         ctx->pc = 0x61EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1738,7 +3032,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EF: L_61EF: {
         // CPL
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -1749,7 +3043,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F0: L_61F0: {
         // INC A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x61F1;
         gb_tick(ctx, 4);
@@ -1758,7 +3052,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F1: L_61F1: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x61F3;
         gb_tick(ctx, 8);
@@ -1767,7 +3061,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F3: L_61F3: {
         // DEC A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x61F4;
         gb_tick(ctx, 4);
@@ -1776,7 +3070,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F4: L_61F4: {
         // LD (0xDCE7),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gb_timed_fast_write8(ctx, 0xDCE7, ctx->a, 16);
         ctx->pc = 0x61F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1784,7 +3078,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F7: L_61F7: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1792,7 +3086,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FA: L_61FA: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x61FC;
         gb_tick(ctx, 8);
@@ -1801,7 +3095,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FC: L_61FC: {
         // LD (0xDCE5),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gb_timed_fast_write8(ctx, 0xDCE5, ctx->a, 16);
         ctx->pc = 0x61FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1809,7 +3103,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FF: L_61FF: {
         // POP AF
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1822,7 +3116,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x6200: L_6200: {
         // RET
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(360);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -113,6 +113,14 @@ void func_02_6525(gb_context* ctx);
 void func_02_654d(gb_context* ctx);
 void func_02_657e(gb_context* ctx);
 void func_02_65a4(gb_context* ctx);
+void func_02_66cb(gb_context* ctx);
+void func_02_66db(gb_context* ctx);
+void func_02_66f6(gb_context* ctx);
+void func_02_670b(gb_context* ctx);
+void func_02_6718(gb_context* ctx);
+void func_02_6740(gb_context* ctx);
+void func_02_675d(gb_context* ctx);
+void func_02_6831(gb_context* ctx);
 void func_030a(gb_context* ctx);
 void func_03_5598(gb_context* ctx);
 void func_03_55b6(gb_context* ctx);
@@ -4229,7 +4237,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[496]) return func_0f_404a(ctx);
+            if (!off[504]) return func_0f_404a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4240,20 +4248,20 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[503]) return func_0f_4053(ctx);
+            if (!off[511]) return func_0f_4053(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4056:
         if (bank == 0x0F) {
-            if (!off[472]) return func_0f_4056(ctx);
+            if (!off[480]) return func_0f_4056(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4059:
         if (bank == 0x0F) {
-            if (!off[504]) return func_0f_4059(ctx);
+            if (!off[512]) return func_0f_4059(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4263,14 +4271,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[461]) return func_0f_405c(ctx);
+            if (!off[469]) return func_0f_405c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4062:
         if (bank == 0x0F) {
-            if (!off[469]) return func_0f_4062(ctx);
+            if (!off[477]) return func_0f_4062(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4280,14 +4288,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[473]) return func_0f_406b(ctx);
+            if (!off[481]) return func_0f_406b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4071:
         if (bank == 0x0F) {
-            if (!off[474]) return func_0f_4071(ctx);
+            if (!off[482]) return func_0f_4071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4297,7 +4305,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[475]) return func_0f_4074(ctx);
+            if (!off[483]) return func_0f_4074(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4308,7 +4316,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[476]) return func_0f_4080(ctx);
+            if (!off[484]) return func_0f_4080(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4319,14 +4327,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[477]) return func_0f_4089(ctx);
+            if (!off[485]) return func_0f_4089(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4098:
         if (bank == 0x0F) {
-            if (!off[478]) return func_0f_4098(ctx);
+            if (!off[486]) return func_0f_4098(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4336,14 +4344,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[470]) return func_0f_409b(ctx);
+            if (!off[478]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x409C: case 0x409F: case 0x40A5: case 0x40A8: case 0x40AB:
         if (bank == 0x0F) {
-            if (!off[470]) return func_0f_409b(ctx);
+            if (!off[478]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4360,7 +4368,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[338]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[470]) return func_0f_409b(ctx);
+            if (!off[478]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4371,14 +4379,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[338]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[505]) return func_0f_40b0(ctx);
+            if (!off[513]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
         if (bank == 0x0F) {
-            if (!off[505]) return func_0f_40b0(ctx);
+            if (!off[513]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4395,7 +4403,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[505]) return func_0f_40b0(ctx);
+            if (!off[513]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4404,7 +4412,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DE: case 0x40E1: case 0x40E2: case 0x40E4: case 0x40E5: case 0x40E6:
     case 0x40E7: case 0x40E8: case 0x40E9: case 0x40EA: case 0x40ED:
         if (bank == 0x0F) {
-            if (!off[471]) return func_0f_40d2(ctx);
+            if (!off[479]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4415,14 +4423,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[471]) return func_0f_40d2(ctx);
+            if (!off[479]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
-            if (!off[497]) return func_0f_40f0(ctx);
+            if (!off[505]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4432,7 +4440,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[497]) return func_0f_40f0(ctx);
+            if (!off[505]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4454,7 +4462,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[497]) return func_0f_40f0(ctx);
+            if (!off[505]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4474,7 +4482,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
     case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
         if (bank == 0x0F) {
-            if (!off[497]) return func_0f_40f0(ctx);
+            if (!off[505]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4491,7 +4499,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[334]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[497]) return func_0f_40f0(ctx);
+            if (!off[505]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4503,7 +4511,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[335]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[497]) return func_0f_40f0(ctx);
+            if (!off[505]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4523,7 +4531,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[335]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[498]) return func_0f_4175(ctx);
+            if (!off[506]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4531,7 +4539,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
     case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
         if (bank == 0x0F) {
-            if (!off[498]) return func_0f_4175(ctx);
+            if (!off[506]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4548,7 +4556,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[336]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[498]) return func_0f_4175(ctx);
+            if (!off[506]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4560,7 +4568,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[336]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[499]) return func_0f_419d(ctx);
+            if (!off[507]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4568,7 +4576,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A0: case 0x41A5: case 0x41A7: case 0x41AA: case 0x41B0: case 0x41B4:
     case 0x41B6: case 0x41BC: case 0x41C0: case 0x41C5: case 0x41C8:
         if (bank == 0x0F) {
-            if (!off[499]) return func_0f_419d(ctx);
+            if (!off[507]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4578,7 +4586,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[499]) return func_0f_419d(ctx);
+            if (!off[507]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4597,14 +4605,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[500]) return func_0f_41cb(ctx);
+            if (!off[508]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41CE:
         if (bank == 0x0F) {
-            if (!off[500]) return func_0f_41cb(ctx);
+            if (!off[508]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4615,14 +4623,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[389]) return func_0f_41e8(ctx);
+            if (!off[397]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41EB: case 0x41EC: case 0x41EF: case 0x41F6: case 0x41F7: case 0x41FD:
         if (bank == 0x0F) {
-            if (!off[389]) return func_0f_41e8(ctx);
+            if (!off[397]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4638,7 +4646,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4214: case 0x4217: case 0x421A: case 0x4221: case 0x422A: case 0x426C:
     case 0x426F: case 0x4271: case 0x4275: case 0x4279:
         if (bank == 0x0F) {
-            if (!off[389]) return func_0f_41e8(ctx);
+            if (!off[397]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4654,7 +4662,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[389]) return func_0f_41e8(ctx);
+            if (!off[397]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4671,7 +4679,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[331]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[389]) return func_0f_41e8(ctx);
+            if (!off[397]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4693,7 +4701,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[332]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[389]) return func_0f_41e8(ctx);
+            if (!off[397]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4719,7 +4727,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[332]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[415]) return func_0f_4289(ctx);
+            if (!off[423]) return func_0f_4289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4734,7 +4742,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[332]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[416]) return func_0f_4297(ctx);
+            if (!off[424]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4744,7 +4752,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42E8: case 0x42EC: case 0x42F1: case 0x42F3: case 0x42F5: case 0x42F6:
     case 0x42F9: case 0x42FB: case 0x42FD: case 0x42FF:
         if (bank == 0x0F) {
-            if (!off[416]) return func_0f_4297(ctx);
+            if (!off[424]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4764,7 +4772,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[416]) return func_0f_4297(ctx);
+            if (!off[424]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4797,14 +4805,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[416]) return func_0f_4297(ctx);
+            if (!off[424]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4304: case 0x4307: case 0x430A:
         if (bank == 0x0F) {
-            if (!off[416]) return func_0f_4297(ctx);
+            if (!off[424]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4815,20 +4823,20 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[428]) return func_0f_430c(ctx);
+            if (!off[436]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4312: case 0x4313:
         if (bank == 0x0F) {
-            if (!off[428]) return func_0f_430c(ctx);
+            if (!off[436]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4316: case 0x431A: case 0x431D: case 0x431E:
         if (bank == 0x0F) {
-            if (!off[417]) return func_0f_4316(ctx);
+            if (!off[425]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4838,7 +4846,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[417]) return func_0f_4316(ctx);
+            if (!off[425]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4846,7 +4854,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4321: case 0x4323: case 0x4325: case 0x4327: case 0x432B: case 0x432D:
     case 0x432F: case 0x4331: case 0x4336: case 0x4339: case 0x433C: case 0x4345:
         if (bank == 0x0F) {
-            if (!off[418]) return func_0f_4321(ctx);
+            if (!off[426]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4857,14 +4865,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[418]) return func_0f_4321(ctx);
+            if (!off[426]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4348: case 0x4349:
         if (bank == 0x0F) {
-            if (!off[429]) return func_0f_4348(ctx);
+            if (!off[437]) return func_0f_4348(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4874,14 +4882,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[419]) return func_0f_434a(ctx);
+            if (!off[427]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x434C: case 0x434F:
         if (bank == 0x0F) {
-            if (!off[419]) return func_0f_434a(ctx);
+            if (!off[427]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4893,7 +4901,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[420]) return func_0f_4352(ctx);
+            if (!off[428]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4902,7 +4910,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x436B: case 0x4371: case 0x4372: case 0x4374: case 0x4375: case 0x4377:
     case 0x4379:
         if (bank == 0x0F) {
-            if (!off[420]) return func_0f_4352(ctx);
+            if (!off[428]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4910,7 +4918,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4389: case 0x438B: case 0x4390: case 0x4392: case 0x4394: case 0x4396:
     case 0x439D: case 0x43A0:
         if (bank == 0x0F) {
-            if (!off[421]) return func_0f_437c(ctx);
+            if (!off[429]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4922,7 +4930,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[421]) return func_0f_437c(ctx);
+            if (!off[429]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4930,7 +4938,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43A3: case 0x43A6: case 0x43AA: case 0x43AB: case 0x43AE: case 0x43B1:
     case 0x43B2: case 0x43B5: case 0x43B7: case 0x43B9: case 0x43BB:
         if (bank == 0x0F) {
-            if (!off[422]) return func_0f_43a3(ctx);
+            if (!off[430]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4941,7 +4949,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[422]) return func_0f_43a3(ctx);
+            if (!off[430]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4951,7 +4959,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43EC: case 0x43EE: case 0x43EF: case 0x43F3: case 0x43F5: case 0x43F6:
     case 0x43F8: case 0x43FA: case 0x43FC:
         if (bank == 0x0F) {
-            if (!off[423]) return func_0f_43c2(ctx);
+            if (!off[431]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4964,7 +4972,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[423]) return func_0f_43c2(ctx);
+            if (!off[431]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4975,7 +4983,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[424]) return func_0f_43ff(ctx);
+            if (!off[432]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4994,14 +5002,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[424]) return func_0f_43ff(ctx);
+            if (!off[432]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4403: case 0x4406: case 0x440A:
         if (bank == 0x0F) {
-            if (!off[424]) return func_0f_43ff(ctx);
+            if (!off[432]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5016,7 +5024,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441F: case 0x4421: case 0x4422: case 0x4424: case 0x4426: case 0x4428:
     case 0x4429: case 0x442B: case 0x442D: case 0x442F:
         if (bank == 0x0F) {
-            if (!off[430]) return func_0f_440e(ctx);
+            if (!off[438]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5027,7 +5035,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[430]) return func_0f_440e(ctx);
+            if (!off[438]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5038,14 +5046,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[341]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[430]) return func_0f_440e(ctx);
+            if (!off[438]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4436:
         if (bank == 0x0F) {
-            if (!off[432]) return func_0f_4436(ctx);
+            if (!off[440]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5055,7 +5063,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[341]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[432]) return func_0f_4436(ctx);
+            if (!off[440]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5066,14 +5074,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[341]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[433]) return func_0f_443c(ctx);
+            if (!off[441]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4440: case 0x4441:
         if (bank == 0x0F) {
-            if (!off[433]) return func_0f_443c(ctx);
+            if (!off[441]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5083,14 +5091,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[342]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[434]) return func_0f_4444(ctx);
+            if (!off[442]) return func_0f_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4445: case 0x444B:
         if (bank == 0x0F) {
-            if (!off[431]) return func_0f_4445(ctx);
+            if (!off[439]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5106,7 +5114,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[342]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[431]) return func_0f_4445(ctx);
+            if (!off[439]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5117,7 +5125,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[342]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[435]) return func_0f_444e(ctx);
+            if (!off[443]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5128,7 +5136,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44A2: case 0x44A4: case 0x44A6: case 0x44A8: case 0x44AA: case 0x44AB:
     case 0x44AD: case 0x44AE: case 0x44B0: case 0x44B1:
         if (bank == 0x0F) {
-            if (!off[435]) return func_0f_444e(ctx);
+            if (!off[443]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5145,7 +5153,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[340]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[435]) return func_0f_444e(ctx);
+            if (!off[443]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5163,7 +5171,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[343]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[435]) return func_0f_444e(ctx);
+            if (!off[443]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5175,7 +5183,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[344]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[435]) return func_0f_444e(ctx);
+            if (!off[443]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5190,7 +5198,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44B3: case 0x44B4: case 0x44B6: case 0x44BA: case 0x44BC: case 0x44BF:
     case 0x44C2: case 0x44C5:
         if (bank == 0x0F) {
-            if (!off[397]) return func_0f_44b3(ctx);
+            if (!off[405]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5200,7 +5208,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[315]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[397]) return func_0f_44b3(ctx);
+            if (!off[405]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5211,7 +5219,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[397]) return func_0f_44b3(ctx);
+            if (!off[405]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5229,20 +5237,20 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[398]) return func_0f_44c8(ctx);
+            if (!off[406]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44CC:
         if (bank == 0x0F) {
-            if (!off[398]) return func_0f_44c8(ctx);
+            if (!off[406]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44D0: case 0x44D2: case 0x44D3:
         if (bank == 0x0F) {
-            if (!off[399]) return func_0f_44d0(ctx);
+            if (!off[407]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5252,7 +5260,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[399]) return func_0f_44d0(ctx);
+            if (!off[407]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5263,21 +5271,21 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[400]) return func_0f_44d6(ctx);
+            if (!off[408]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44D8:
         if (bank == 0x0F) {
-            if (!off[400]) return func_0f_44d6(ctx);
+            if (!off[408]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44DB: case 0x44DE: case 0x44DF: case 0x44E2: case 0x44E3: case 0x44E7:
     case 0x44EA:
         if (bank == 0x0F) {
-            if (!off[425]) return func_0f_44db(ctx);
+            if (!off[433]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5288,14 +5296,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[425]) return func_0f_44db(ctx);
+            if (!off[433]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44EF: case 0x44F1: case 0x44F2: case 0x44F4:
         if (bank == 0x0F) {
-            if (!off[401]) return func_0f_44ef(ctx);
+            if (!off[409]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5305,14 +5313,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[401]) return func_0f_44ef(ctx);
+            if (!off[409]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44F6: case 0x44F7: case 0x44FB: case 0x44FC: case 0x44FE:
         if (bank == 0x0F) {
-            if (!off[426]) return func_0f_44f6(ctx);
+            if (!off[434]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5322,7 +5330,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[426]) return func_0f_44f6(ctx);
+            if (!off[434]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5337,7 +5345,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4500: case 0x4501: case 0x4503: case 0x4506:
         if (bank == 0x0F) {
-            if (!off[426]) return func_0f_44f6(ctx);
+            if (!off[434]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5356,7 +5364,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[426]) return func_0f_44f6(ctx);
+            if (!off[434]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5364,7 +5372,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4509: case 0x450A: case 0x450C: case 0x4513: case 0x4516: case 0x451B:
     case 0x451F: case 0x4522: case 0x4523: case 0x4526: case 0x4527:
         if (bank == 0x0F) {
-            if (!off[427]) return func_0f_4509(ctx);
+            if (!off[435]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5375,7 +5383,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[427]) return func_0f_4509(ctx);
+            if (!off[435]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5383,7 +5391,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4529: case 0x452F: case 0x4534: case 0x4537: case 0x453B: case 0x453E:
     case 0x4541:
         if (bank == 0x0F) {
-            if (!off[506]) return func_0f_4529(ctx);
+            if (!off[514]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5393,7 +5401,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[506]) return func_0f_4529(ctx);
+            if (!off[514]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5404,7 +5412,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[507]) return func_0f_4544(ctx);
+            if (!off[515]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5412,7 +5420,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4548: case 0x454A: case 0x454C: case 0x454E: case 0x4550: case 0x4552:
     case 0x4554: case 0x456C: case 0x4570: case 0x4574:
         if (bank == 0x0F) {
-            if (!off[507]) return func_0f_4544(ctx);
+            if (!off[515]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5432,7 +5440,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[507]) return func_0f_4544(ctx);
+            if (!off[515]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5443,7 +5451,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[508]) return func_0f_457a(ctx);
+            if (!off[516]) return func_0f_457a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5452,7 +5460,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
     case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
         if (bank == 0x0F) {
-            if (!off[509]) return func_0f_457b(ctx);
+            if (!off[517]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5464,14 +5472,14 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[509]) return func_0f_457b(ctx);
+            if (!off[517]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
         if (bank == 0x0F) {
-            if (!off[510]) return func_0f_45aa(ctx);
+            if (!off[518]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5481,41 +5489,41 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[510]) return func_0f_45aa(ctx);
+            if (!off[518]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45BE: case 0x45BF: case 0x45C0: case 0x45C3: case 0x45C6: case 0x45C9:
         if (bank == 0x0F) {
-            if (!off[402]) return func_0f_45be(ctx);
+            if (!off[410]) return func_0f_45be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45CA: case 0x45CC: case 0x45CD: case 0x45CE: case 0x45CF: case 0x45D1:
         if (bank == 0x0F) {
-            if (!off[403]) return func_0f_45ca(ctx);
+            if (!off[411]) return func_0f_45ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45D2: case 0x45D4: case 0x45D5: case 0x45D6: case 0x45D7: case 0x45D8:
     case 0x45D9: case 0x45DA: case 0x45DB: case 0x45DC: case 0x45DD: case 0x45DE:
         if (bank == 0x0F) {
-            if (!off[405]) return func_0f_45d2(ctx);
+            if (!off[413]) return func_0f_45d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45DF: case 0x45E0: case 0x45E1: case 0x45E2: case 0x45E3: case 0x45E4:
     case 0x45E5:
         if (bank == 0x0F) {
-            if (!off[406]) return func_0f_45df(ctx);
+            if (!off[414]) return func_0f_45df(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45E6: case 0x45E8: case 0x45E9: case 0x45F3: case 0x45F4: case 0x45F7:
     case 0x45FA:
         if (bank == 0x0F) {
-            if (!off[404]) return func_0f_45e6(ctx);
+            if (!off[412]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5527,7 +5535,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[318]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[404]) return func_0f_45e6(ctx);
+            if (!off[412]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5554,14 +5562,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[318]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[404]) return func_0f_45e6(ctx);
+            if (!off[412]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4602: case 0x4605: case 0x4609: case 0x460F:
         if (bank == 0x0F) {
-            if (!off[404]) return func_0f_45e6(ctx);
+            if (!off[412]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5571,14 +5579,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[404]) return func_0f_45e6(ctx);
+            if (!off[412]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4615: case 0x4616:
         if (bank == 0x0F) {
-            if (!off[407]) return func_0f_4615(ctx);
+            if (!off[415]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5588,14 +5596,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[407]) return func_0f_4615(ctx);
+            if (!off[415]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x461B:
         if (bank == 0x0F) {
-            if (!off[408]) return func_0f_461b(ctx);
+            if (!off[416]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5605,7 +5613,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[408]) return func_0f_461b(ctx);
+            if (!off[416]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5617,7 +5625,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[409]) return func_0f_461f(ctx);
+            if (!off[417]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5626,7 +5634,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462D: case 0x462F: case 0x4631: case 0x4634: case 0x4636: case 0x4638:
     case 0x463B:
         if (bank == 0x0F) {
-            if (!off[409]) return func_0f_461f(ctx);
+            if (!off[417]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5639,7 +5647,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463D: case 0x463E: case 0x4641: case 0x4642:
         if (bank == 0x0F) {
-            if (!off[410]) return func_0f_463d(ctx);
+            if (!off[418]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5649,7 +5657,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[410]) return func_0f_463d(ctx);
+            if (!off[418]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5668,7 +5676,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[410]) return func_0f_463d(ctx);
+            if (!off[418]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5680,7 +5688,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[411]) return func_0f_4646(ctx);
+            if (!off[419]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5688,13 +5696,13 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4649: case 0x464A: case 0x464D: case 0x464F: case 0x4650: case 0x4652:
     case 0x4656: case 0x4658: case 0x4659: case 0x465B: case 0x465D:
         if (bank == 0x0F) {
-            if (!off[411]) return func_0f_4646(ctx);
+            if (!off[419]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x465F: case 0x4661: case 0x4664: case 0x4666: case 0x4669: case 0x466D:
         if (bank == 0x0F) {
-            if (!off[412]) return func_0f_465f(ctx);
+            if (!off[420]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5704,7 +5712,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[412]) return func_0f_465f(ctx);
+            if (!off[420]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5716,7 +5724,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[462]) return func_0f_466e(ctx);
+            if (!off[470]) return func_0f_466e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5724,7 +5732,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4677: case 0x467A: case 0x467C: case 0x467E: case 0x4680: case 0x4681:
     case 0x4683: case 0x4687: case 0x4689: case 0x468C: case 0x468E:
         if (bank == 0x0F) {
-            if (!off[463]) return func_0f_4677(ctx);
+            if (!off[471]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5735,7 +5743,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[463]) return func_0f_4677(ctx);
+            if (!off[471]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5743,7 +5751,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4690: case 0x4692: case 0x4694: case 0x4696: case 0x4698: case 0x469B:
     case 0x46A2:
         if (bank == 0x0F) {
-            if (!off[464]) return func_0f_4690(ctx);
+            if (!off[472]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5753,7 +5761,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[464]) return func_0f_4690(ctx);
+            if (!off[472]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5771,14 +5779,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[465]) return func_0f_46a7(ctx);
+            if (!off[473]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46AA: case 0x46AB: case 0x46AE: case 0x46AF: case 0x46B2:
         if (bank == 0x0F) {
-            if (!off[465]) return func_0f_46a7(ctx);
+            if (!off[473]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5786,7 +5794,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46C1: case 0x46C2: case 0x46C5: case 0x46C7: case 0x46CA: case 0x46D1:
     case 0x46D4:
         if (bank == 0x0F) {
-            if (!off[466]) return func_0f_46b7(ctx);
+            if (!off[474]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5796,7 +5804,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[466]) return func_0f_46b7(ctx);
+            if (!off[474]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5814,14 +5822,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[501]) return func_0f_46d5(ctx);
+            if (!off[509]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46D6: case 0x46D9:
         if (bank == 0x0F) {
-            if (!off[501]) return func_0f_46d5(ctx);
+            if (!off[509]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5829,7 +5837,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
     case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
         if (bank == 0x0F) {
-            if (!off[502]) return func_0f_46da(ctx);
+            if (!off[510]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5839,7 +5847,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[502]) return func_0f_46da(ctx);
+            if (!off[510]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5854,7 +5862,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
         if (bank == 0x0F) {
-            if (!off[502]) return func_0f_46da(ctx);
+            if (!off[510]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5864,7 +5872,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[502]) return func_0f_46da(ctx);
+            if (!off[510]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5888,7 +5896,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[323]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[502]) return func_0f_46da(ctx);
+            if (!off[510]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5902,7 +5910,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4765: case 0x4766: case 0x4768: case 0x4769: case 0x476B: case 0x476C:
     case 0x476E: case 0x4771: case 0x4775: case 0x4777: case 0x4778:
         if (bank == 0x0F) {
-            if (!off[413]) return func_0f_471d(ctx);
+            if (!off[421]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5915,7 +5923,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[323]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[413]) return func_0f_471d(ctx);
+            if (!off[421]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5927,7 +5935,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[324]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[413]) return func_0f_471d(ctx);
+            if (!off[421]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5943,7 +5951,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478F: case 0x4790: case 0x4797: case 0x47A3: case 0x47A8: case 0x47AF:
     case 0x47B3:
         if (bank == 0x0F) {
-            if (!off[511]) return func_0f_477a(ctx);
+            if (!off[519]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5954,7 +5962,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[324]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[511]) return func_0f_477a(ctx);
+            if (!off[519]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5969,7 +5977,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[324]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[511]) return func_0f_477a(ctx);
+            if (!off[519]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5981,7 +5989,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[511]) return func_0f_477a(ctx);
+            if (!off[519]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5993,7 +6001,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[325]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[511]) return func_0f_477a(ctx);
+            if (!off[519]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6007,7 +6015,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[325]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[511]) return func_0f_477a(ctx);
+            if (!off[519]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6141,7 +6149,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48B0: case 0x48B4: case 0x48B9: case 0x48BA: case 0x48CC: case 0x48D2:
     case 0x48D9: case 0x48DC: case 0x48E6:
         if (bank == 0x0F) {
-            if (!off[414]) return func_0f_48a2(ctx);
+            if (!off[422]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6157,7 +6165,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[328]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[414]) return func_0f_48a2(ctx);
+            if (!off[422]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6177,7 +6185,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[414]) return func_0f_48a2(ctx);
+            if (!off[422]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6188,14 +6196,14 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[383]) return func_06_48bc(ctx);
+            if (!off[391]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x48BE: case 0x48C5: case 0x48CA: case 0x48DA: case 0x48E7: case 0x48F1:
         if (bank == 0x06) {
-            if (!off[383]) return func_06_48bc(ctx);
+            if (!off[391]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6204,10 +6212,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48EC: case 0x48EE:
         switch (bank) {
         case 0x06:
-            if (!off[383]) return func_06_48bc(ctx);
+            if (!off[391]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[414]) return func_0f_48a2(ctx);
+            if (!off[422]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6218,17 +6226,17 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[383]) return func_06_48bc(ctx);
+            if (!off[391]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[414]) return func_0f_48a2(ctx);
+            if (!off[422]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x48F0: case 0x48F4: case 0x48FA:
         if (bank == 0x0F) {
-            if (!off[479]) return func_0f_48f0(ctx);
+            if (!off[487]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6238,7 +6246,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[479]) return func_0f_48f0(ctx);
+            if (!off[487]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6249,10 +6257,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[383]) return func_06_48bc(ctx);
+            if (!off[391]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[479]) return func_0f_48f0(ctx);
+            if (!off[487]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6275,7 +6283,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4901: case 0x4904: case 0x4908: case 0x490A: case 0x490D: case 0x490E:
     case 0x4912: case 0x4915:
         if (bank == 0x0F) {
-            if (!off[479]) return func_0f_48f0(ctx);
+            if (!off[487]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6286,14 +6294,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[479]) return func_0f_48f0(ctx);
+            if (!off[487]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4916:
         if (bank == 0x0F) {
-            if (!off[480]) return func_0f_4916(ctx);
+            if (!off[488]) return func_0f_4916(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6301,7 +6309,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x492E: case 0x4931: case 0x4933: case 0x4938: case 0x493D: case 0x493F:
     case 0x494D: case 0x494E: case 0x494F: case 0x4950: case 0x4951: case 0x4952:
         if (bank == 0x0F) {
-            if (!off[481]) return func_0f_4919(ctx);
+            if (!off[489]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6311,7 +6319,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[481]) return func_0f_4919(ctx);
+            if (!off[489]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6324,7 +6332,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[345]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[481]) return func_0f_4919(ctx);
+            if (!off[489]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6337,19 +6345,19 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4953: case 0x4956:
         if (bank == 0x0F) {
-            if (!off[467]) return func_0f_4953(ctx);
+            if (!off[475]) return func_0f_4953(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4959: case 0x495A: case 0x495D: case 0x495E: case 0x4961:
         if (bank == 0x0F) {
-            if (!off[468]) return func_0f_4959(ctx);
+            if (!off[476]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4964: case 0x4965: case 0x4968:
         if (bank == 0x0F) {
-            if (!off[391]) return func_0f_4964(ctx);
+            if (!off[399]) return func_0f_4964(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6357,7 +6365,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4973: case 0x4974: case 0x4975: case 0x4978: case 0x4979: case 0x497C:
     case 0x497F: case 0x4982: case 0x4985: case 0x4988: case 0x4989: case 0x498C:
         if (bank == 0x0F) {
-            if (!off[392]) return func_0f_4969(ctx);
+            if (!off[400]) return func_0f_4969(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6374,14 +6382,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[285]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[393]) return func_0f_498f(ctx);
+            if (!off[401]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4991:
         if (bank == 0x0F) {
-            if (!off[393]) return func_0f_498f(ctx);
+            if (!off[401]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6392,7 +6400,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49D9: case 0x49DC: case 0x49DE: case 0x49E1: case 0x49E6: case 0x49E8:
     case 0x49EB: case 0x49EF: case 0x49F1: case 0x49F3:
         if (bank == 0x0F) {
-            if (!off[394]) return func_0f_4995(ctx);
+            if (!off[402]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6402,7 +6410,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[285]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[394]) return func_0f_4995(ctx);
+            if (!off[402]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6425,7 +6433,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[394]) return func_0f_4995(ctx);
+            if (!off[402]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6452,7 +6460,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[287]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[395]) return func_0f_4a0a(ctx);
+            if (!off[403]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6473,7 +6481,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A62: case 0x4A6B: case 0x4A6D: case 0x4A6F: case 0x4A70: case 0x4A72:
     case 0x4A79: case 0x4A7C: case 0x4A7D:
         if (bank == 0x0F) {
-            if (!off[395]) return func_0f_4a0a(ctx);
+            if (!off[403]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6490,7 +6498,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[395]) return func_0f_4a0a(ctx);
+            if (!off[403]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6501,7 +6509,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[395]) return func_0f_4a0a(ctx);
+            if (!off[403]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6521,7 +6529,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AD6: case 0x4AD8: case 0x4ADA: case 0x4ADD: case 0x4ADF: case 0x4AE0:
     case 0x4AE3: case 0x4AE5: case 0x4AEB: case 0x4AF9: case 0x4AFD: case 0x4AFF:
         if (bank == 0x0F) {
-            if (!off[396]) return func_0f_4a80(ctx);
+            if (!off[404]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6531,7 +6539,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[396]) return func_0f_4a80(ctx);
+            if (!off[404]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6553,7 +6561,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[396]) return func_0f_4a80(ctx);
+            if (!off[404]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6573,7 +6581,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[396]) return func_0f_4a80(ctx);
+            if (!off[404]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6601,13 +6609,13 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B06: case 0x4B0A: case 0x4B0C: case 0x4B12: case 0x4B13: case 0x4B17:
     case 0x4B1A: case 0x4B1D: case 0x4B1E:
         if (bank == 0x0F) {
-            if (!off[396]) return func_0f_4a80(ctx);
+            if (!off[404]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B24: case 0x4B29: case 0x4B37: case 0x4B3A: case 0x4B40:
         if (bank == 0x0F) {
-            if (!off[482]) return func_0f_4b24(ctx);
+            if (!off[490]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6617,7 +6625,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[482]) return func_0f_4b24(ctx);
+            if (!off[490]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6692,7 +6700,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[384]) return func_06_4ca2(ctx);
+            if (!off[392]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6702,7 +6710,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CC8: case 0x4CCA: case 0x4CCD: case 0x4CCF: case 0x4CD4: case 0x4CD8:
     case 0x4CDC:
         if (bank == 0x06) {
-            if (!off[384]) return func_06_4ca2(ctx);
+            if (!off[392]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6720,7 +6728,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[384]) return func_06_4ca2(ctx);
+            if (!off[392]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6743,7 +6751,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[384]) return func_06_4ca2(ctx);
+            if (!off[392]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6790,14 +6798,14 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[384]) return func_06_4ca2(ctx);
+            if (!off[392]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4D02: case 0x4D08: case 0x4D0D: case 0x4D16: case 0x4D1C: case 0x4D21:
         if (bank == 0x06) {
-            if (!off[384]) return func_06_4ca2(ctx);
+            if (!off[392]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6816,7 +6824,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[385]) return func_06_4d39(ctx);
+            if (!off[393]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6824,7 +6832,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4D3E: case 0x4D44: case 0x4D52: case 0x4D58: case 0x4D5D: case 0x4D66:
     case 0x4D71: case 0x4D7A: case 0x4D80: case 0x4D85: case 0x4D99:
         if (bank == 0x06) {
-            if (!off[385]) return func_06_4d39(ctx);
+            if (!off[393]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6835,14 +6843,14 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[483]) return func_0f_4ddf(ctx);
+            if (!off[491]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4DE4: case 0x4DEF: case 0x4DF8:
         if (bank == 0x0F) {
-            if (!off[483]) return func_0f_4ddf(ctx);
+            if (!off[491]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6948,7 +6956,7 @@ void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[484]) return func_0f_4f47(ctx);
+            if (!off[492]) return func_0f_4f47(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7007,14 +7015,14 @@ void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[388]) return func_06_50f2(ctx);
+            if (!off[396]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x50F5: case 0x50FE:
         if (bank == 0x06) {
-            if (!off[388]) return func_06_50f2(ctx);
+            if (!off[396]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7054,14 +7062,14 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[388]) return func_06_50f2(ctx);
+            if (!off[396]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5107: case 0x5109: case 0x510E:
         if (bank == 0x06) {
-            if (!off[388]) return func_06_50f2(ctx);
+            if (!off[396]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7071,7 +7079,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x51B9: case 0x51BB: case 0x51C8: case 0x51CA: case 0x51D7: case 0x51D9:
     case 0x51DC: case 0x51E8: case 0x51F8: case 0x51FA: case 0x51FC:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7095,7 +7103,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7150,7 +7158,7 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7161,17 +7169,17 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x52B6: case 0x52C8: case 0x52CC: case 0x52CE: case 0x52D3: case 0x52D5:
     case 0x52D8: case 0x52DB: case 0x52DF: case 0x52E2: case 0x52E4:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5207: case 0x5220: case 0x5223:
         switch (bank) {
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[485]) return func_0f_5207(ctx);
+            if (!off[493]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7182,10 +7190,10 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[485]) return func_0f_5207(ctx);
+            if (!off[493]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7196,14 +7204,14 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[485]) return func_0f_5207(ctx);
+            if (!off[493]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5211:
         if (bank == 0x0F) {
-            if (!off[485]) return func_0f_5207(ctx);
+            if (!off[493]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7237,7 +7245,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7270,7 +7278,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     case 0x53AD: case 0x53B5: case 0x53BA: case 0x53BD: case 0x53BE: case 0x53C7:
     case 0x53F4:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7309,7 +7317,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7339,7 +7347,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     case 0x54C9: case 0x54CF: case 0x54D4: case 0x54DD: case 0x54E3: case 0x54F1:
     case 0x54FC:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7378,7 +7386,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7401,7 +7409,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5597: case 0x559A: case 0x559D: case 0x559E: case 0x55AC: case 0x55B2:
     case 0x55B7: case 0x55FC:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7413,10 +7421,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[355]) return func_03_5598(ctx);
+            if (!off[363]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7427,7 +7435,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[355]) return func_03_5598(ctx);
+            if (!off[363]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7435,10 +7443,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55A3:
         switch (bank) {
         case 0x03:
-            if (!off[355]) return func_03_5598(ctx);
+            if (!off[363]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7449,7 +7457,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[356]) return func_03_55b6(ctx);
+            if (!off[364]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7462,27 +7470,27 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[356]) return func_03_55b6(ctx);
+            if (!off[364]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x55C0:
         if (bank == 0x03) {
-            if (!off[356]) return func_03_55b6(ctx);
+            if (!off[364]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x55CB: case 0x55D4:
         switch (bank) {
         case 0x03:
-            if (!off[356]) return func_03_55b6(ctx);
+            if (!off[364]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7493,7 +7501,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[357]) return func_03_55d7(ctx);
+            if (!off[365]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7501,10 +7509,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55DA: case 0x55DF: case 0x55E8: case 0x55EE:
         switch (bank) {
         case 0x03:
-            if (!off[357]) return func_03_55d7(ctx);
+            if (!off[365]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7516,17 +7524,17 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[357]) return func_03_55d7(ctx);
+            if (!off[365]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x55F3:
         if (bank == 0x03) {
-            if (!off[357]) return func_03_55d7(ctx);
+            if (!off[365]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7536,10 +7544,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[358]) return func_03_55ff(ctx);
+            if (!off[366]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7566,7 +7574,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7574,10 +7582,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5602: case 0x5607: case 0x5610: case 0x5616:
         switch (bank) {
         case 0x03:
-            if (!off[358]) return func_03_55ff(ctx);
+            if (!off[366]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7589,10 +7597,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[358]) return func_03_55ff(ctx);
+            if (!off[366]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7611,7 +7619,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[358]) return func_03_55ff(ctx);
+            if (!off[366]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7619,7 +7627,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x561B: case 0x562A: case 0x563E: case 0x5643: case 0x5657: case 0x5691:
     case 0x569C: case 0x56A1: case 0x56A3: case 0x56AF: case 0x56D1: case 0x56EE:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7629,7 +7637,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[359]) return func_03_5620(ctx);
+            if (!off[367]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7642,10 +7650,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[359]) return func_03_5620(ctx);
+            if (!off[367]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7653,17 +7661,17 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5624: case 0x5638:
         switch (bank) {
         case 0x03:
-            if (!off[359]) return func_03_5620(ctx);
+            if (!off[367]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x562F:
         if (bank == 0x03) {
-            if (!off[359]) return func_03_5620(ctx);
+            if (!off[367]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7676,10 +7684,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[354]) return func_03_5650(ctx);
+            if (!off[362]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7690,7 +7698,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[354]) return func_03_5650(ctx);
+            if (!off[362]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7698,10 +7706,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5660: case 0x5666: case 0x566B:
         switch (bank) {
         case 0x03:
-            if (!off[354]) return func_03_5650(ctx);
+            if (!off[362]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7715,7 +7723,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[354]) return func_03_5650(ctx);
+            if (!off[362]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7731,10 +7739,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[354]) return func_03_5650(ctx);
+            if (!off[362]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -7745,10 +7753,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[354]) return func_03_5650(ctx);
+            if (!off[362]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7763,7 +7771,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7774,7 +7782,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7796,10 +7804,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[486]) return func_0f_5698(ctx);
+            if (!off[494]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7810,7 +7818,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[486]) return func_0f_5698(ctx);
+            if (!off[494]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7824,7 +7832,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[486]) return func_0f_5698(ctx);
+            if (!off[494]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7835,10 +7843,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[486]) return func_0f_5698(ctx);
+            if (!off[494]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7858,10 +7866,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[486]) return func_0f_5698(ctx);
+            if (!off[494]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -7872,7 +7880,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[270]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7890,7 +7898,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7916,7 +7924,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[486]) return func_0f_5698(ctx);
+            if (!off[494]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7927,7 +7935,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[270]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[486]) return func_0f_5698(ctx);
+            if (!off[494]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7947,10 +7955,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -7961,10 +7969,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[270]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7975,7 +7983,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7989,7 +7997,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8000,10 +8008,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8028,7 +8036,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8042,10 +8050,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8056,7 +8064,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[271]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8064,10 +8072,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56F9:
         switch (bank) {
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8091,7 +8099,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8107,10 +8115,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8124,7 +8132,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8138,7 +8146,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8149,7 +8157,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8160,7 +8168,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[271]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8174,10 +8182,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8188,7 +8196,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[271]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8210,10 +8218,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[271]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8226,7 +8234,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x573E: case 0x5749: case 0x575D: case 0x57AD: case 0x57B4:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8236,10 +8244,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8256,10 +8264,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8275,7 +8283,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8289,7 +8297,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8319,7 +8327,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8330,7 +8338,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8338,10 +8346,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x578E: case 0x57A2:
         switch (bank) {
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8355,10 +8363,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8369,10 +8377,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[273]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8387,7 +8395,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[373]) return func_03_56e1(ctx);
+            if (!off[381]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8402,7 +8410,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8414,7 +8422,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[273]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8441,10 +8449,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8455,7 +8463,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[273]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8467,10 +8475,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8481,10 +8489,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[273]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8495,7 +8503,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8509,7 +8517,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8523,10 +8531,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57E4: case 0x57F3: case 0x57F8:
         switch (bank) {
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8541,10 +8549,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8555,7 +8563,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8569,7 +8577,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8583,7 +8591,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8619,17 +8627,17 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5801:
         if (bank == 0x03) {
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8644,7 +8652,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8655,10 +8663,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8669,7 +8677,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8680,7 +8688,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8694,7 +8702,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8711,7 +8719,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8722,7 +8730,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8750,10 +8758,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[371]) return func_03_57c1(ctx);
+            if (!off[379]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8770,7 +8778,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x582F: case 0x583D: case 0x588D: case 0x58A7: case 0x58AC: case 0x58C5:
     case 0x58DC: case 0x58F6:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8781,7 +8789,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8813,7 +8821,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8828,10 +8836,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[487]) return func_0f_5864(ctx);
+            if (!off[495]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8842,17 +8850,17 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[487]) return func_0f_5864(ctx);
+            if (!off[495]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x586B:
         if (bank == 0x0F) {
-            if (!off[487]) return func_0f_5864(ctx);
+            if (!off[495]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8875,7 +8883,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8900,7 +8908,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8939,7 +8947,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8957,7 +8965,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8968,7 +8976,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8977,7 +8985,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x597B: case 0x597D: case 0x5980: case 0x598A: case 0x598F: case 0x599B:
     case 0x59B1:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9017,7 +9025,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9029,7 +9037,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[277]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9055,7 +9063,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9078,7 +9086,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9095,10 +9103,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[372]) return func_03_59d6(ctx);
+            if (!off[380]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9112,10 +9120,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[372]) return func_03_59d6(ctx);
+            if (!off[380]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9127,10 +9135,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[372]) return func_03_59d6(ctx);
+            if (!off[380]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9145,10 +9153,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[372]) return func_03_59d6(ctx);
+            if (!off[380]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9168,7 +9176,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9179,10 +9187,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[372]) return func_03_59d6(ctx);
+            if (!off[380]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9196,7 +9204,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[372]) return func_03_59d6(ctx);
+            if (!off[380]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9207,7 +9215,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9226,10 +9234,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[372]) return func_03_59d6(ctx);
+            if (!off[380]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9240,7 +9248,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[372]) return func_03_59d6(ctx);
+            if (!off[380]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9254,10 +9262,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[372]) return func_03_59d6(ctx);
+            if (!off[380]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9265,10 +9273,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A03:
         switch (bank) {
         case 0x03:
-            if (!off[372]) return func_03_59d6(ctx);
+            if (!off[380]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9279,10 +9287,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[372]) return func_03_59d6(ctx);
+            if (!off[380]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9301,7 +9309,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9315,7 +9323,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[372]) return func_03_59d6(ctx);
+            if (!off[380]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9336,7 +9344,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9354,7 +9362,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9363,7 +9371,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A84: case 0x5A91: case 0x5A95: case 0x5AA7: case 0x5AC7: case 0x5AD4:
     case 0x5AE3: case 0x5AF2:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9401,7 +9409,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9414,7 +9422,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[280]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9443,10 +9451,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9473,10 +9481,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9491,14 +9499,14 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5AE5:
         if (bank == 0x03) {
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9508,7 +9516,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9522,7 +9530,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9533,7 +9541,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9557,10 +9565,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9571,7 +9579,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9585,7 +9593,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9596,10 +9604,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9613,10 +9621,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9632,7 +9640,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9644,7 +9652,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9678,7 +9686,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9687,7 +9695,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B66: case 0x5B76: case 0x5B78: case 0x5B7B: case 0x5B87: case 0x5B8A:
     case 0x5B99: case 0x5BD5: case 0x5BE4: case 0x5BEE: case 0x5BF0: case 0x5BFF:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9697,24 +9705,24 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5B3F: case 0x5B5A:
         if (bank == 0x03) {
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5B42: case 0x5B4C: case 0x5B4E: case 0x5B54: case 0x5B5E: case 0x5B69:
         switch (bank) {
         case 0x03:
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9731,13 +9739,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B6D:
         switch (bank) {
         case 0x03:
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[488]) return func_0f_5b6d(ctx);
+            if (!off[496]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9748,13 +9756,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[363]) return func_03_5ad9(ctx);
+            if (!off[371]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[488]) return func_0f_5b6d(ctx);
+            if (!off[496]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9766,10 +9774,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[488]) return func_0f_5b6d(ctx);
+            if (!off[496]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9780,7 +9788,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[488]) return func_0f_5b6d(ctx);
+            if (!off[496]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9799,10 +9807,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[364]) return func_03_5b92(ctx);
+            if (!off[372]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9811,10 +9819,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5BC1: case 0x5BC6: case 0x5BE1: case 0x5BFD:
         switch (bank) {
         case 0x03:
-            if (!off[364]) return func_03_5b92(ctx);
+            if (!off[372]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9826,14 +9834,14 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[364]) return func_03_5b92(ctx);
+            if (!off[372]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5BC3: case 0x5BD0: case 0x5BD2: case 0x5BDF: case 0x5BF3:
         if (bank == 0x03) {
-            if (!off[364]) return func_03_5b92(ctx);
+            if (!off[372]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9851,7 +9859,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[364]) return func_03_5b92(ctx);
+            if (!off[372]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9863,7 +9871,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9872,10 +9880,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C31: case 0x5C35:
         switch (bank) {
         case 0x03:
-            if (!off[364]) return func_03_5b92(ctx);
+            if (!off[372]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9888,10 +9896,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[364]) return func_03_5b92(ctx);
+            if (!off[372]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9904,7 +9912,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5C0C: case 0x5C26: case 0x5C33:
         if (bank == 0x03) {
-            if (!off[364]) return func_03_5b92(ctx);
+            if (!off[372]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9916,7 +9924,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CC0: case 0x5CC3: case 0x5CC9: case 0x5CD7: case 0x5CD9: case 0x5CE1:
     case 0x5CEF: case 0x5CF1: case 0x5CF4: case 0x5CFC: case 0x5CFE:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9926,7 +9934,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[298]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9943,10 +9951,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[298]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9957,7 +9965,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[299]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9968,10 +9976,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[299]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9980,7 +9988,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CAB: case 0x5CC2: case 0x5CC8: case 0x5CCC: case 0x5CE4: case 0x5CEA:
     case 0x5CEE: case 0x5CF5: case 0x5CFB: case 0x5CFF:
         if (bank == 0x03) {
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9992,10 +10000,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CEC: case 0x5CF7: case 0x5CF9:
         switch (bank) {
         case 0x03:
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10006,7 +10014,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[299]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10017,7 +10025,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10030,10 +10038,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10044,7 +10052,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10061,10 +10069,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[311]) return func_02_5c90(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10075,7 +10083,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[311]) return func_02_5c90(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10090,7 +10098,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[300]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10103,10 +10111,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[300]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10117,7 +10125,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[300]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10142,7 +10150,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[300]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10151,10 +10159,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D26:
         switch (bank) {
         case 0x03:
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10165,10 +10173,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[300]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10187,14 +10195,14 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[301]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5D0B: case 0x5D28:
         if (bank == 0x03) {
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10205,10 +10213,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[301]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[366]) return func_03_5c40(ctx);
+            if (!off[374]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10218,7 +10226,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D72: case 0x5D76: case 0x5D88: case 0x5D8F: case 0x5D97: case 0x5D9E:
     case 0x5DA8: case 0x5DB8: case 0x5DC7: case 0x5DD5: case 0x5DE1: case 0x5DFE:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10232,10 +10240,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DEE: case 0x5DF8: case 0x5DFA:
         switch (bank) {
         case 0x03:
-            if (!off[360]) return func_03_5d2b(ctx);
+            if (!off[368]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10248,10 +10256,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[301]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[360]) return func_03_5d2b(ctx);
+            if (!off[368]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10262,7 +10270,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[301]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[360]) return func_03_5d2b(ctx);
+            if (!off[368]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10271,7 +10279,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D8B: case 0x5D8E: case 0x5DAA: case 0x5DB0: case 0x5DB6: case 0x5DBB:
     case 0x5DDF: case 0x5DE5: case 0x5DE6: case 0x5DF1: case 0x5DF5: case 0x5DFC:
         if (bank == 0x03) {
-            if (!off[360]) return func_03_5d2b(ctx);
+            if (!off[368]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10281,10 +10289,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[303]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[360]) return func_03_5d2b(ctx);
+            if (!off[368]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10295,7 +10303,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[303]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[360]) return func_03_5d2b(ctx);
+            if (!off[368]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10306,7 +10314,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[303]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10324,7 +10332,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[302]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[360]) return func_03_5d2b(ctx);
+            if (!off[368]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10337,10 +10345,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[302]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[360]) return func_03_5d2b(ctx);
+            if (!off[368]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10354,7 +10362,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[302]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10372,7 +10380,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[360]) return func_03_5d2b(ctx);
+            if (!off[368]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10384,10 +10392,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[360]) return func_03_5d2b(ctx);
+            if (!off[368]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10399,7 +10407,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10420,7 +10428,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x5E00: case 0x5E08: case 0x5E0B: case 0x5E0D: case 0x5E11: case 0x5E13:
         if (bank == 0x03) {
-            if (!off[361]) return func_03_5e00(ctx);
+            if (!off[369]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10430,7 +10438,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[361]) return func_03_5e00(ctx);
+            if (!off[369]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10442,7 +10450,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EAD: case 0x5EC8: case 0x5ECB: case 0x5ED0: case 0x5EDF: case 0x5EE9:
     case 0x5EEF: case 0x5EF1: case 0x5EF4: case 0x5EFD:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10452,10 +10460,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[361]) return func_03_5e00(ctx);
+            if (!off[369]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10463,10 +10471,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E06:
         switch (bank) {
         case 0x03:
-            if (!off[361]) return func_03_5e00(ctx);
+            if (!off[369]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10483,7 +10491,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10494,7 +10502,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10505,10 +10513,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10516,7 +10524,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E1C: case 0x5E21: case 0x5E2F: case 0x5E34: case 0x5E3D: case 0x5E44:
     case 0x5E54: case 0x5E58: case 0x5E93: case 0x5E97:
         if (bank == 0x03) {
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10526,7 +10534,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10537,7 +10545,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10548,10 +10556,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E8A: case 0x5E95:
         switch (bank) {
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10574,10 +10582,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[305]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10588,7 +10596,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[305]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10600,10 +10608,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10614,7 +10622,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10631,7 +10639,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10642,10 +10650,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10662,7 +10670,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10673,13 +10681,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[489]) return func_0f_5e60(ctx);
+            if (!off[497]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10690,10 +10698,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[489]) return func_0f_5e60(ctx);
+            if (!off[497]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10704,7 +10712,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10715,10 +10723,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[489]) return func_0f_5e60(ctx);
+            if (!off[497]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10732,13 +10740,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E67: case 0x5E6D: case 0x5E70:
         switch (bank) {
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[489]) return func_0f_5e60(ctx);
+            if (!off[497]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10749,13 +10757,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[489]) return func_0f_5e60(ctx);
+            if (!off[497]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10766,7 +10774,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10777,7 +10785,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[489]) return func_0f_5e60(ctx);
+            if (!off[497]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10788,10 +10796,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[489]) return func_0f_5e60(ctx);
+            if (!off[497]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10802,10 +10810,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10816,13 +10824,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[489]) return func_0f_5e60(ctx);
+            if (!off[497]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10833,10 +10841,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[489]) return func_0f_5e60(ctx);
+            if (!off[497]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10847,7 +10855,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[367]) return func_03_5e15(ctx);
+            if (!off[375]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10865,7 +10873,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10877,10 +10885,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10891,17 +10899,17 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EEE: case 0x5EF7: case 0x5EF8: case 0x5EFB: case 0x5EFE:
         switch (bank) {
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5EB0: case 0x5EBA: case 0x5EC3: case 0x5ECD: case 0x5ED1:
         if (bank == 0x03) {
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10911,7 +10919,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10922,7 +10930,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10933,10 +10941,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10947,7 +10955,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10959,7 +10967,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[313]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10970,7 +10978,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[313]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10981,10 +10989,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[313]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10995,7 +11003,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[314]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11006,10 +11014,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[314]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11026,7 +11034,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[314]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11046,10 +11054,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[314]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11062,7 +11070,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FE8: case 0x5FEA: case 0x5FED: case 0x5FEE: case 0x5FF1: case 0x5FF4:
     case 0x5FF7: case 0x5FFC: case 0x5FFD:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11070,7 +11078,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F5E: case 0x5F67: case 0x5F6B: case 0x5F71: case 0x5F75: case 0x5FE2:
     case 0x5FE6: case 0x5FEC: case 0x5FF0:
         if (bank == 0x03) {
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11081,7 +11089,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[314]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11099,10 +11107,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FFE: case 0x5FFF:
         switch (bank) {
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11119,7 +11127,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[314]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11131,10 +11139,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[309]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11145,7 +11153,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[309]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11156,7 +11164,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[309]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11180,10 +11188,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[310]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11198,7 +11206,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[310]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11210,7 +11218,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[310]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11233,10 +11241,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6000: case 0x6003: case 0x6007:
         switch (bank) {
         case 0x03:
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11255,13 +11263,13 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60C9: case 0x60D0: case 0x60D5: case 0x60D9: case 0x60E5: case 0x60EB:
     case 0x60F5:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6002: case 0x6005:
         if (bank == 0x03) {
-            if (!off[381]) return func_03_5ea7(ctx);
+            if (!off[389]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11277,10 +11285,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6085: case 0x6087:
         switch (bank) {
         case 0x03:
-            if (!off[365]) return func_03_6017(ctx);
+            if (!off[373]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11289,14 +11297,14 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x604A: case 0x6054: case 0x6057: case 0x6058: case 0x6073: case 0x607D:
     case 0x6080: case 0x608A:
         if (bank == 0x03) {
-            if (!off[365]) return func_03_6017(ctx);
+            if (!off[373]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x608B: case 0x608D: case 0x6097: case 0x609D: case 0x60A6: case 0x60A8:
     case 0x60AF:
         if (bank == 0x03) {
-            if (!off[374]) return func_03_608b(ctx);
+            if (!off[382]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11305,10 +11313,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60A5: case 0x60A9: case 0x60AC: case 0x60AD: case 0x60AE:
         switch (bank) {
         case 0x03:
-            if (!off[374]) return func_03_608b(ctx);
+            if (!off[382]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11319,10 +11327,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60D7: case 0x60DA: case 0x60DB: case 0x60DD:
         switch (bank) {
         case 0x03:
-            if (!off[375]) return func_03_60b0(ctx);
+            if (!off[383]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11330,7 +11338,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60B9: case 0x60BC: case 0x60C3: case 0x60C8: case 0x60CB: case 0x60CD:
     case 0x60DC:
         if (bank == 0x03) {
-            if (!off[375]) return func_03_60b0(ctx);
+            if (!off[383]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11339,27 +11347,27 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60F8: case 0x60FC: case 0x60FF:
         switch (bank) {
         case 0x03:
-            if (!off[376]) return func_03_60de(ctx);
+            if (!off[384]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x60DF: case 0x60EA: case 0x60F9: case 0x60FB:
         if (bank == 0x03) {
-            if (!off[376]) return func_03_60de(ctx);
+            if (!off[384]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x60E7: case 0x60E9: case 0x60EE: case 0x60FA:
         switch (bank) {
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[490]) return func_0f_60e7(ctx);
+            if (!off[498]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11367,20 +11375,20 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60EC: case 0x60F1:
         switch (bank) {
         case 0x03:
-            if (!off[376]) return func_03_60de(ctx);
+            if (!off[384]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[490]) return func_0f_60e7(ctx);
+            if (!off[498]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60F4: case 0x60F7: case 0x60FD:
         if (bank == 0x0F) {
-            if (!off[490]) return func_0f_60e7(ctx);
+            if (!off[498]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11395,17 +11403,17 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6100: case 0x6101: case 0x6102:
         switch (bank) {
         case 0x03:
-            if (!off[376]) return func_03_60de(ctx);
+            if (!off[384]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6103: case 0x610D: case 0x6117: case 0x611A: case 0x611E:
         if (bank == 0x03) {
-            if (!off[377]) return func_03_6103(ctx);
+            if (!off[385]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11414,10 +11422,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x611B: case 0x611F: case 0x6120: case 0x6121:
         switch (bank) {
         case 0x03:
-            if (!off[377]) return func_03_6103(ctx);
+            if (!off[385]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11440,7 +11448,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x61ED: case 0x61EE: case 0x61F5: case 0x61F8: case 0x61FB: case 0x61FD:
     case 0x61FE:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11448,24 +11456,24 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x612E: case 0x6130: case 0x6131: case 0x6133: case 0x613B: case 0x613D:
         switch (bank) {
         case 0x03:
-            if (!off[378]) return func_03_6124(ctx);
+            if (!off[386]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x612F: case 0x6132: case 0x6134: case 0x6136: case 0x6138: case 0x6139:
         if (bank == 0x03) {
-            if (!off[378]) return func_03_6124(ctx);
+            if (!off[386]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x613E: case 0x6141: case 0x6143: case 0x6145: case 0x6152: case 0x6155:
     case 0x6157: case 0x6159: case 0x6160:
         if (bank == 0x03) {
-            if (!off[379]) return func_03_613e(ctx);
+            if (!off[387]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11474,10 +11482,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x615E: case 0x615F: case 0x6162: case 0x6163: case 0x6164: case 0x6165:
         switch (bank) {
         case 0x03:
-            if (!off[379]) return func_03_613e(ctx);
+            if (!off[387]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11486,17 +11494,17 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6177: case 0x617B:
         switch (bank) {
         case 0x03:
-            if (!off[380]) return func_03_6166(ctx);
+            if (!off[388]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x616A: case 0x616D: case 0x616F: case 0x6174: case 0x6179:
         if (bank == 0x03) {
-            if (!off[380]) return func_03_6166(ctx);
+            if (!off[388]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11507,10 +11515,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x61F3: case 0x61F7: case 0x61FA: case 0x61FC:
         switch (bank) {
         case 0x02:
-            if (!off[352]) return func_02_61b3(ctx);
+            if (!off[360]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11518,7 +11526,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x61B7: case 0x61BB: case 0x61BE: case 0x61C4: case 0x61CF: case 0x61D6:
     case 0x61E0: case 0x61EA: case 0x61EF: case 0x61F4: case 0x61FF:
         if (bank == 0x02) {
-            if (!off[352]) return func_02_61b3(ctx);
+            if (!off[360]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11533,10 +11541,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6200:
         switch (bank) {
         case 0x02:
-            if (!off[352]) return func_02_61b3(ctx);
+            if (!off[360]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11558,7 +11566,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62DA: case 0x62E9: case 0x62ED: case 0x62F1: case 0x62F3: case 0x62F7:
     case 0x62F9: case 0x62FC: case 0x62FE:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11570,10 +11578,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62FB:
         switch (bank) {
         case 0x03:
-            if (!off[368]) return func_03_625c(ctx);
+            if (!off[376]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11583,7 +11591,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62B7: case 0x62B9: case 0x62BB: case 0x62C2: case 0x62D1: case 0x62D6:
     case 0x62DB: case 0x62E0: case 0x62E2: case 0x62F6:
         if (bank == 0x03) {
-            if (!off[368]) return func_03_625c(ctx);
+            if (!off[376]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11598,10 +11606,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[368]) return func_03_625c(ctx);
+            if (!off[376]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11616,7 +11624,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11635,7 +11643,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[368]) return func_03_625c(ctx);
+            if (!off[376]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11656,7 +11664,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11669,10 +11677,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[368]) return func_03_625c(ctx);
+            if (!off[376]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11689,7 +11697,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63E9: case 0x63EE: case 0x63EF: case 0x63F3: case 0x63F7: case 0x63F9:
     case 0x63FD:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11708,10 +11716,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63F4: case 0x63F6: case 0x63F8: case 0x63FA:
         switch (bank) {
         case 0x03:
-            if (!off[368]) return func_03_625c(ctx);
+            if (!off[376]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11724,7 +11732,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63C5: case 0x63C8: case 0x63C9: case 0x63D6: case 0x63DE: case 0x63E8:
     case 0x63EC:
         if (bank == 0x03) {
-            if (!off[368]) return func_03_625c(ctx);
+            if (!off[376]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11742,7 +11750,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[368]) return func_03_625c(ctx);
+            if (!off[376]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11750,13 +11758,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63FC: case 0x63FE:
         switch (bank) {
         case 0x03:
-            if (!off[368]) return func_03_625c(ctx);
+            if (!off[376]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[491]) return func_0f_63fc(ctx);
+            if (!off[499]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11780,10 +11788,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6471:
         switch (bank) {
         case 0x03:
-            if (!off[368]) return func_03_625c(ctx);
+            if (!off[376]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11791,10 +11799,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6401: case 0x6403: case 0x640F: case 0x6412: case 0x6418:
         switch (bank) {
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[491]) return func_0f_63fc(ctx);
+            if (!off[499]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11821,20 +11829,20 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64D3: case 0x64D5: case 0x64D6: case 0x64D8: case 0x64DA: case 0x64DD:
     case 0x64E4: case 0x64E9: case 0x64F7: case 0x64F9:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6406: case 0x6409: case 0x640C:
         switch (bank) {
         case 0x03:
-            if (!off[368]) return func_03_625c(ctx);
+            if (!off[376]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[491]) return func_0f_63fc(ctx);
+            if (!off[499]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11842,13 +11850,13 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6411: case 0x6428: case 0x643A: case 0x643D: case 0x6443: case 0x6459:
     case 0x6467:
         if (bank == 0x03) {
-            if (!off[368]) return func_03_625c(ctx);
+            if (!off[376]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6415:
         if (bank == 0x0F) {
-            if (!off[491]) return func_0f_63fc(ctx);
+            if (!off[499]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11864,7 +11872,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[346]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11875,7 +11883,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[346]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[370]) return func_03_64de(ctx);
+            if (!off[378]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11886,10 +11894,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[346]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[370]) return func_03_64de(ctx);
+            if (!off[378]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11900,10 +11908,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[346]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11914,7 +11922,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[346]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11923,10 +11931,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64FE:
         switch (bank) {
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11943,7 +11951,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[347]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11954,10 +11962,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[347]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11977,10 +11985,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[347]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11996,7 +12004,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65DF: case 0x65E2: case 0x65EB: case 0x65EF: case 0x65F4: case 0x65FC:
     case 0x65FE:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12007,7 +12015,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[347]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12015,7 +12023,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6507: case 0x650A: case 0x6526: case 0x6530: case 0x6533: case 0x6543:
     case 0x654F: case 0x6578: case 0x658B: case 0x65B4: case 0x65B8:
         if (bank == 0x03) {
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12032,10 +12040,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x659E: case 0x65A2: case 0x65A5: case 0x65A9: case 0x65BA: case 0x65BC:
         switch (bank) {
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12046,7 +12054,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[347]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12058,7 +12066,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[348]) return func_02_6525(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12070,10 +12078,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[348]) return func_02_6525(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12084,7 +12092,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[348]) return func_02_6525(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12103,10 +12111,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[349]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12118,7 +12126,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[349]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12135,7 +12143,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[349]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12147,10 +12155,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[350]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12162,7 +12170,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[350]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12173,7 +12181,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[350]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12190,7 +12198,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[351]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12201,10 +12209,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[351]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12221,7 +12229,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[351]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[369]) return func_03_64e0(ctx);
+            if (!off[377]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12231,17 +12239,17 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65F3: case 0x65F5: case 0x65F7: case 0x65F8: case 0x65FA: case 0x65FF:
         switch (bank) {
         case 0x03:
-            if (!off[362]) return func_03_65db(ctx);
+            if (!off[370]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x65EC: case 0x65EE: case 0x65F0: case 0x65F6: case 0x65FB: case 0x65FD:
         if (bank == 0x03) {
-            if (!off[362]) return func_03_65db(ctx);
+            if (!off[370]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12257,10 +12265,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x660E: case 0x6612: case 0x6613: case 0x6615: case 0x6616:
         switch (bank) {
         case 0x03:
-            if (!off[362]) return func_03_65db(ctx);
+            if (!off[370]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12287,24 +12295,74 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66B0: case 0x66B2: case 0x66B3: case 0x66B4: case 0x66B5: case 0x66B6:
     case 0x66B8: case 0x66B9: case 0x66BA: case 0x66BC: case 0x66BD: case 0x66BF:
     case 0x66C1: case 0x66C3: case 0x66C4: case 0x66C5: case 0x66C6: case 0x66C7:
-    case 0x66C8: case 0x66CA: case 0x66CB: case 0x66CC: case 0x66CD: case 0x66CE:
-    case 0x66CF: case 0x66D0: case 0x66D1: case 0x66D2: case 0x66D4: case 0x66D5:
-    case 0x66D7: case 0x66D9: case 0x66DB: case 0x66DE: case 0x66DF: case 0x66E0:
-    case 0x66E1: case 0x66E3: case 0x66E4: case 0x66E6: case 0x66E8: case 0x66EA:
-    case 0x66EB: case 0x66ED: case 0x66EE: case 0x66EF: case 0x66F0: case 0x66F1:
-    case 0x66F3: case 0x66F4: case 0x66F5: case 0x66F7: case 0x66F8: case 0x66FA:
-    case 0x66FC: case 0x66FE: case 0x66FF:
+    case 0x66C8: case 0x66CA: case 0x66CF: case 0x66D1: case 0x66D2: case 0x66E0:
+    case 0x66E1: case 0x66E3: case 0x66E4: case 0x66E6: case 0x66EA: case 0x66EE:
+    case 0x66EF: case 0x66F1: case 0x66F3: case 0x66F4: case 0x66F7: case 0x66FA:
+    case 0x66FC: case 0x66FF:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6606: case 0x660A: case 0x660D: case 0x660F: case 0x6611:
         if (bank == 0x03) {
-            if (!off[362]) return func_03_65db(ctx);
+            if (!off[370]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x66CB: case 0x66CC: case 0x66CD: case 0x66CE: case 0x66D0: case 0x66D4:
+    case 0x66D5: case 0x66D7: case 0x66D9:
+        switch (bank) {
+        case 0x02:
+            if (!off[352]) return func_02_66cb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[395]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x66D3: case 0x66D6: case 0x66DA:
+        if (bank == 0x02) {
+            if (!off[352]) return func_02_66cb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x66DB: case 0x66DE: case 0x66DF: case 0x66E8: case 0x66EB: case 0x66ED:
+    case 0x66F0: case 0x66F5:
+        switch (bank) {
+        case 0x02:
+            if (!off[353]) return func_02_66db(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[395]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x66E2: case 0x66E5: case 0x66F2:
+        if (bank == 0x02) {
+            if (!off[353]) return func_02_66db(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x66F6: case 0x66FB:
+        if (bank == 0x02) {
+            if (!off[354]) return func_02_66f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x66F8: case 0x66FE:
+        switch (bank) {
+        case 0x02:
+            if (!off[354]) return func_02_66f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[395]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -12313,44 +12371,120 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6700: case 0x6701: case 0x6702: case 0x6703: case 0x6705: case 0x6706:
-    case 0x6707: case 0x6708: case 0x6709: case 0x670A: case 0x670B: case 0x670C:
-    case 0x670D: case 0x670F: case 0x6710: case 0x6712: case 0x6714: case 0x6716:
-    case 0x6719: case 0x671A: case 0x671B: case 0x671C: case 0x671E: case 0x671F:
-    case 0x6721: case 0x6723: case 0x6725: case 0x6726: case 0x6728: case 0x6729:
-    case 0x672A: case 0x672B: case 0x672C: case 0x672E: case 0x672F: case 0x6730:
-    case 0x6732: case 0x6733: case 0x6735: case 0x6737: case 0x6739: case 0x673A:
-    case 0x673B: case 0x673C: case 0x673D: case 0x673E: case 0x6740: case 0x6741:
-    case 0x6742: case 0x6743: case 0x6744: case 0x6745: case 0x6746: case 0x6747:
-    case 0x6748: case 0x674A: case 0x674B: case 0x674D: case 0x674F: case 0x6751:
-    case 0x6754: case 0x6755: case 0x6756: case 0x6757: case 0x6759: case 0x675A:
-    case 0x675C: case 0x675E: case 0x6760: case 0x6761: case 0x6763: case 0x6764:
-    case 0x6765: case 0x6766: case 0x6767: case 0x6769: case 0x676A: case 0x676B:
-    case 0x676D: case 0x676E: case 0x6770: case 0x6772: case 0x6774: case 0x6775:
-    case 0x6776: case 0x6777: case 0x6778: case 0x6779: case 0x677B: case 0x677C:
-    case 0x677D: case 0x677E: case 0x677F: case 0x6780: case 0x6781: case 0x6782:
-    case 0x6783: case 0x6785: case 0x6786: case 0x6788: case 0x678A: case 0x678C:
-    case 0x678F: case 0x6790: case 0x6791: case 0x6792: case 0x6794: case 0x6795:
-    case 0x6797: case 0x6799: case 0x679B: case 0x679C: case 0x679E: case 0x679F:
-    case 0x67A0: case 0x67A1: case 0x67A2: case 0x67A4: case 0x67A5: case 0x67A6:
-    case 0x67A8: case 0x67A9: case 0x67AB: case 0x67AD: case 0x67AF: case 0x67B0:
-    case 0x67B1: case 0x67B2: case 0x67B3: case 0x67B4: case 0x67B6: case 0x67B7:
-    case 0x67B8: case 0x67B9: case 0x67BA: case 0x67BB: case 0x67BC: case 0x67BD:
-    case 0x67BE: case 0x67C0: case 0x67C1: case 0x67C3: case 0x67C5: case 0x67C7:
-    case 0x67CA: case 0x67CB: case 0x67CC: case 0x67CD: case 0x67CF: case 0x67D0:
-    case 0x67D2: case 0x67D4: case 0x67D6: case 0x67D9: case 0x67DB: case 0x67DD:
-    case 0x67E0: case 0x67E1: case 0x67E3: case 0x67E4: case 0x67E6: case 0x67EA:
-    case 0x67EC: case 0x67ED: case 0x67EF: case 0x67F2: case 0x67F3: case 0x67F4:
-    case 0x67F5: case 0x67F6: case 0x67F7: case 0x67F8: case 0x67F9: case 0x67FB:
-    case 0x67FC: case 0x67FE:
+    case 0x6700: case 0x6702: case 0x6705: case 0x6708: case 0x670A:
+        switch (bank) {
+        case 0x02:
+            if (!off[354]) return func_02_66f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[395]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6701: case 0x6703: case 0x6706: case 0x6707: case 0x6709: case 0x670F:
+    case 0x6710: case 0x6716: case 0x6719: case 0x671A: case 0x671C: case 0x671F:
+    case 0x6723: case 0x6725: case 0x6728: case 0x6729: case 0x672B: case 0x672C:
+    case 0x672E: case 0x6732: case 0x6733: case 0x673D: case 0x673E: case 0x6742:
+    case 0x6743: case 0x6746: case 0x6747: case 0x674D: case 0x6751: case 0x6754:
+    case 0x6755: case 0x675A: case 0x6761: case 0x676B: case 0x6772: case 0x6774:
+    case 0x6775: case 0x6776: case 0x6777: case 0x6778: case 0x6779: case 0x677B:
+    case 0x677C: case 0x677D: case 0x677E: case 0x677F: case 0x6780: case 0x6781:
+    case 0x6782: case 0x6783: case 0x6785: case 0x6786: case 0x6788: case 0x678A:
+    case 0x678C: case 0x678F: case 0x6790: case 0x6791: case 0x6792: case 0x6794:
+    case 0x6795: case 0x6797: case 0x6799: case 0x679B: case 0x679C: case 0x679E:
+    case 0x679F: case 0x67A0: case 0x67A1: case 0x67A2: case 0x67A4: case 0x67A5:
+    case 0x67A6: case 0x67A8: case 0x67A9: case 0x67AB: case 0x67AD: case 0x67AF:
+    case 0x67B0: case 0x67B1: case 0x67B2: case 0x67B3: case 0x67B4: case 0x67B6:
+    case 0x67B7: case 0x67B8: case 0x67B9: case 0x67BA: case 0x67BB: case 0x67BC:
+    case 0x67BD: case 0x67BE: case 0x67C0: case 0x67C1: case 0x67C3: case 0x67C5:
+    case 0x67C7: case 0x67CA: case 0x67CB: case 0x67CC: case 0x67CD: case 0x67CF:
+    case 0x67D0: case 0x67D2: case 0x67D4: case 0x67D6: case 0x67D9: case 0x67DB:
+    case 0x67DD: case 0x67E0: case 0x67E1: case 0x67E3: case 0x67E4: case 0x67E6:
+    case 0x67EA: case 0x67EC: case 0x67ED: case 0x67EF: case 0x67F2: case 0x67F3:
+    case 0x67F4: case 0x67F5: case 0x67F6: case 0x67F7: case 0x67F8: case 0x67F9:
+    case 0x67FB: case 0x67FC: case 0x67FE:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x670B: case 0x670C: case 0x670D: case 0x6712: case 0x6714:
+        switch (bank) {
+        case 0x02:
+            if (!off[355]) return func_02_670b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[395]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x670E: case 0x6711: case 0x6713: case 0x6715: case 0x6717:
+        if (bank == 0x02) {
+            if (!off[355]) return func_02_670b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6718: case 0x6720: case 0x6724: case 0x6727: case 0x672D: case 0x6731:
+    case 0x6734: case 0x6736: case 0x673F:
+        if (bank == 0x02) {
+            if (!off[356]) return func_02_6718(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x671B: case 0x671E: case 0x6721: case 0x6726: case 0x672A: case 0x672F:
+    case 0x6730: case 0x6735: case 0x6737: case 0x6739: case 0x673A: case 0x673B:
+    case 0x673C:
+        switch (bank) {
+        case 0x02:
+            if (!off[356]) return func_02_6718(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[395]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6740: case 0x6741: case 0x6744: case 0x6745: case 0x6748: case 0x674A:
+    case 0x674B: case 0x674F: case 0x6756: case 0x6757: case 0x6759: case 0x675C:
+        switch (bank) {
+        case 0x02:
+            if (!off[357]) return func_02_6740(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[395]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x674E: case 0x6750: case 0x6752: case 0x6753: case 0x6758: case 0x675B:
+        if (bank == 0x02) {
+            if (!off[357]) return func_02_6740(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x675D: case 0x6762: case 0x676C: case 0x6771:
+        if (bank == 0x02) {
+            if (!off[358]) return func_02_675d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x675E: case 0x6760: case 0x6763: case 0x6764: case 0x6765: case 0x6766:
+    case 0x6767: case 0x6769: case 0x676A: case 0x676D: case 0x676E: case 0x6770:
+        switch (bank) {
+        case 0x02:
+            if (!off[358]) return func_02_675d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[395]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x67D5: case 0x67E2: case 0x67E5:
         if (bank == 0x0F) {
-            if (!off[492]) return func_0f_67d5(ctx);
+            if (!off[500]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12358,10 +12492,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67EE: case 0x67F1:
         switch (bank) {
         case 0x06:
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[492]) return func_0f_67d5(ctx);
+            if (!off[500]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12379,20 +12513,39 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6814: case 0x6815: case 0x6816: case 0x6817: case 0x6818: case 0x681A:
     case 0x681B: case 0x681C: case 0x681E: case 0x681F: case 0x6821: case 0x6823:
     case 0x6825: case 0x6826: case 0x6827: case 0x6828: case 0x6829: case 0x682A:
-    case 0x682C: case 0x682D: case 0x682E: case 0x682F: case 0x6830: case 0x6831:
-    case 0x6832: case 0x6833: case 0x6834: case 0x6836: case 0x6837: case 0x6839:
-    case 0x683B: case 0x683D: case 0x6840: case 0x6841: case 0x6842: case 0x6843:
-    case 0x6845: case 0x6846: case 0x6848: case 0x684A: case 0x684C: case 0x684D:
-    case 0x684F: case 0x6850: case 0x6851: case 0x6852: case 0x6853: case 0x6855:
-    case 0x6856: case 0x6857: case 0x6859: case 0x685A: case 0x685C: case 0x685E:
-    case 0x6860: case 0x6861: case 0x6862: case 0x6863: case 0x6864: case 0x6865:
-    case 0x6867: case 0x6868: case 0x6869: case 0x686A: case 0x686B: case 0x686C:
-    case 0x686D: case 0x686E: case 0x686F: case 0x6871: case 0x6872: case 0x6874:
-    case 0x6876: case 0x6878: case 0x687B: case 0x687C: case 0x687D: case 0x687E:
-    case 0x6880: case 0x6881: case 0x6882: case 0x6884: case 0x6886: case 0x6889:
-    case 0x688C: case 0x688F: case 0x6892:
+    case 0x682C: case 0x682D: case 0x682E: case 0x682F: case 0x6830: case 0x6832:
+    case 0x6833: case 0x6836: case 0x6837: case 0x6843: case 0x6848: case 0x684D:
+    case 0x6850: case 0x6851: case 0x6855: case 0x685A: case 0x685E: case 0x6860:
+    case 0x6861: case 0x6862: case 0x6863: case 0x6864: case 0x6865: case 0x6867:
+    case 0x6868: case 0x6869: case 0x686A: case 0x686B: case 0x686C: case 0x686D:
+    case 0x686E: case 0x686F: case 0x6871: case 0x6872: case 0x6874: case 0x6876:
+    case 0x6878: case 0x687B: case 0x687C: case 0x687D: case 0x687E: case 0x6880:
+    case 0x6881: case 0x6882: case 0x6884: case 0x6886: case 0x6889: case 0x688C:
+    case 0x688F: case 0x6892:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_5110(ctx);
+            if (!off[395]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6831: case 0x6834: case 0x6839: case 0x683B: case 0x683D: case 0x6840:
+    case 0x6841: case 0x6842: case 0x6845: case 0x6846: case 0x684A: case 0x684C:
+    case 0x684F: case 0x6852: case 0x6853: case 0x6856: case 0x6857: case 0x6859:
+    case 0x685C:
+        switch (bank) {
+        case 0x02:
+            if (!off[359]) return func_02_6831(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[395]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6835: case 0x6838: case 0x683A: case 0x683C: case 0x683E: case 0x6847:
+    case 0x6849: case 0x684B: case 0x684E: case 0x6854: case 0x6858: case 0x685B:
+    case 0x685D: case 0x685F:
+        if (bank == 0x02) {
+            if (!off[359]) return func_02_6831(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12413,7 +12566,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6B83: case 0x6B85: case 0x6B88: case 0x6B8A: case 0x6B8D: case 0x6B90:
     case 0x6B93: case 0x6B96: case 0x6B99: case 0x6B9C: case 0x6B9F:
         if (bank == 0x0F) {
-            if (!off[493]) return func_0f_6b83(ctx);
+            if (!off[501]) return func_0f_6b83(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12423,7 +12576,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6BF2: case 0x6BF4: case 0x6BF6: case 0x6BF8: case 0x6BFA: case 0x6BFC:
     case 0x6BFE:
         if (bank == 0x03) {
-            if (!off[353]) return func_03_6bcf(ctx);
+            if (!off[361]) return func_03_6bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12438,7 +12591,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C00: case 0x6C03: case 0x6C04: case 0x6C06: case 0x6C09: case 0x6C0A:
     case 0x6C0D:
         if (bank == 0x03) {
-            if (!off[353]) return func_03_6bcf(ctx);
+            if (!off[361]) return func_03_6bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12453,14 +12606,14 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D8A: case 0x6D8C: case 0x6D8F: case 0x6D91: case 0x6D94: case 0x6D97:
     case 0x6D9A: case 0x6D9D: case 0x6DA0: case 0x6DA3: case 0x6DA6:
         if (bank == 0x0F) {
-            if (!off[494]) return func_0f_6d8a(ctx);
+            if (!off[502]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6DBC: case 0x6DBF: case 0x6DC0: case 0x6DC2: case 0x6DC3: case 0x6DC5:
     case 0x6DC6: case 0x6DC7: case 0x6DC8: case 0x6DC9: case 0x6DCA:
         if (bank == 0x06) {
-            if (!off[386]) return func_06_6dbc(ctx);
+            if (!off[394]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12475,7 +12628,7 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6E68: case 0x6E6A: case 0x6E6D: case 0x6E6F: case 0x6E72: case 0x6E75:
     case 0x6E78: case 0x6E7B: case 0x6E7E: case 0x6E81: case 0x6E84:
         if (bank == 0x0F) {
-            if (!off[495]) return func_0f_6e68(ctx);
+            if (!off[503]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12523,7 +12676,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7397: case 0x739A: case 0x739C: case 0x739F: case 0x73A1: case 0x73A4:
     case 0x73A6: case 0x73A9:
         if (bank == 0x0F) {
-            if (!off[390]) return func_0f_737d(ctx);
+            if (!off[398]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12532,7 +12685,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73C4: case 0x73C7: case 0x73C9: case 0x73CC: case 0x73CE: case 0x73D1:
     case 0x73D3: case 0x73D6:
         if (bank == 0x0F) {
-            if (!off[436]) return func_0f_73aa(ctx);
+            if (!off[444]) return func_0f_73aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12540,7 +12693,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73E4: case 0x73E6: case 0x73E9: case 0x73EB: case 0x73EE: case 0x73F0:
     case 0x73F3: case 0x73F5: case 0x73F8:
         if (bank == 0x0F) {
-            if (!off[437]) return func_0f_73d7(ctx);
+            if (!off[445]) return func_0f_73d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12556,7 +12709,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7415: case 0x7417: case 0x741A: case 0x741C: case 0x741F: case 0x7421:
     case 0x7424:
         if (bank == 0x0F) {
-            if (!off[438]) return func_0f_7408(ctx);
+            if (!off[446]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12566,7 +12719,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[438]) return func_0f_7408(ctx);
+            if (!off[446]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12587,7 +12740,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x742A: case 0x7430: case 0x7433: case 0x743C: case 0x743E: case 0x7441:
     case 0x7443: case 0x744B:
         if (bank == 0x0F) {
-            if (!off[439]) return func_0f_742a(ctx);
+            if (!off[447]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12598,7 +12751,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[439]) return func_0f_742a(ctx);
+            if (!off[447]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12610,7 +12763,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[440]) return func_0f_7473(ctx);
+            if (!off[448]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12618,7 +12771,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7478: case 0x7485: case 0x7487: case 0x748A: case 0x748C: case 0x7491:
     case 0x7494:
         if (bank == 0x0F) {
-            if (!off[440]) return func_0f_7473(ctx);
+            if (!off[448]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12626,7 +12779,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74AD: case 0x74AF: case 0x74B2: case 0x74B4: case 0x74B7: case 0x74B9:
     case 0x74BC: case 0x74BE: case 0x74C1:
         if (bank == 0x0F) {
-            if (!off[441]) return func_0f_74a0(ctx);
+            if (!off[449]) return func_0f_74a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12634,7 +12787,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74E6: case 0x74E8: case 0x74EA: case 0x74EC: case 0x74EE: case 0x74F0:
     case 0x74F3: case 0x74F5: case 0x74F8: case 0x74FA: case 0x74FD: case 0x74FF:
         if (bank == 0x0F) {
-            if (!off[442]) return func_0f_74d9(ctx);
+            if (!off[450]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12648,7 +12801,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7502:
         if (bank == 0x0F) {
-            if (!off[442]) return func_0f_74d9(ctx);
+            if (!off[450]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12656,7 +12809,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x751A: case 0x751C: case 0x751F: case 0x7521: case 0x7524: case 0x7526:
     case 0x7529: case 0x752B: case 0x752E:
         if (bank == 0x0F) {
-            if (!off[443]) return func_0f_750d(ctx);
+            if (!off[451]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12664,7 +12817,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x754B: case 0x754D: case 0x7550: case 0x7552: case 0x7555: case 0x7557:
     case 0x755A: case 0x755C: case 0x755F:
         if (bank == 0x0F) {
-            if (!off[444]) return func_0f_753e(ctx);
+            if (!off[452]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12672,7 +12825,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x757C: case 0x757E: case 0x7581: case 0x7583: case 0x7586: case 0x7588:
     case 0x758B: case 0x758D: case 0x7590:
         if (bank == 0x0F) {
-            if (!off[445]) return func_0f_756f(ctx);
+            if (!off[453]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12680,7 +12833,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75A5: case 0x75A7: case 0x75AA: case 0x75AC: case 0x75AF: case 0x75B1:
     case 0x75B4: case 0x75B6: case 0x75B9:
         if (bank == 0x0F) {
-            if (!off[446]) return func_0f_7598(ctx);
+            if (!off[454]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12688,14 +12841,14 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75D2: case 0x75D4: case 0x75D7: case 0x75D9: case 0x75DC: case 0x75DE:
     case 0x75E1: case 0x75E3: case 0x75E6:
         if (bank == 0x0F) {
-            if (!off[447]) return func_0f_75c5(ctx);
+            if (!off[455]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x75F2: case 0x75F4: case 0x75F7: case 0x75F8: case 0x75FB: case 0x75FC:
     case 0x75FF:
         if (bank == 0x0F) {
-            if (!off[448]) return func_0f_75f2(ctx);
+            if (!off[456]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12710,7 +12863,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7601: case 0x7604: case 0x7606: case 0x7609: case 0x760B: case 0x760E:
     case 0x7610: case 0x7613:
         if (bank == 0x0F) {
-            if (!off[448]) return func_0f_75f2(ctx);
+            if (!off[456]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12718,7 +12871,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x762E: case 0x7630: case 0x7633: case 0x7635: case 0x7638: case 0x763A:
     case 0x763D: case 0x763F: case 0x7642:
         if (bank == 0x0F) {
-            if (!off[449]) return func_0f_7621(ctx);
+            if (!off[457]) return func_0f_7621(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12727,7 +12880,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x766F: case 0x7671: case 0x7674: case 0x7676: case 0x7679: case 0x767B:
     case 0x767E:
         if (bank == 0x0F) {
-            if (!off[450]) return func_0f_7654(ctx);
+            if (!off[458]) return func_0f_7654(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12735,7 +12888,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x769F: case 0x76A1: case 0x76A4: case 0x76A6: case 0x76A9: case 0x76AB:
     case 0x76AE: case 0x76B0: case 0x76B3:
         if (bank == 0x0F) {
-            if (!off[451]) return func_0f_7692(ctx);
+            if (!off[459]) return func_0f_7692(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12757,7 +12910,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7933: case 0x7935: case 0x7938: case 0x793A: case 0x793D: case 0x793F:
     case 0x7942:
         if (bank == 0x0F) {
-            if (!off[452]) return func_0f_7926(ctx);
+            if (!off[460]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12765,7 +12918,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7950: case 0x7952: case 0x7955: case 0x7957: case 0x795A: case 0x795C:
     case 0x795F:
         if (bank == 0x0F) {
-            if (!off[453]) return func_0f_7943(ctx);
+            if (!off[461]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12773,7 +12926,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7978: case 0x797A: case 0x797D: case 0x797F: case 0x7982: case 0x7984:
     case 0x7987:
         if (bank == 0x0F) {
-            if (!off[454]) return func_0f_796b(ctx);
+            if (!off[462]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12781,7 +12934,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79A4: case 0x79A6: case 0x79A9: case 0x79AB: case 0x79AE: case 0x79B0:
     case 0x79B3:
         if (bank == 0x0F) {
-            if (!off[455]) return func_0f_7997(ctx);
+            if (!off[463]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12789,7 +12942,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79C1: case 0x79C3: case 0x79C6: case 0x79C8: case 0x79CB: case 0x79CD:
     case 0x79D0:
         if (bank == 0x0F) {
-            if (!off[456]) return func_0f_79b4(ctx);
+            if (!off[464]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12797,14 +12950,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79DE: case 0x79E0: case 0x79E3: case 0x79E5: case 0x79E8: case 0x79EA:
     case 0x79ED:
         if (bank == 0x0F) {
-            if (!off[457]) return func_0f_79d1(ctx);
+            if (!off[465]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x79EE: case 0x79EF: case 0x79F2: case 0x79F3: case 0x79F6: case 0x79F8:
     case 0x79FB: case 0x79FD:
         if (bank == 0x0F) {
-            if (!off[458]) return func_0f_79ee(ctx);
+            if (!off[466]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12818,7 +12971,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7A00: case 0x7A02: case 0x7A05: case 0x7A07: case 0x7A0A:
         if (bank == 0x0F) {
-            if (!off[458]) return func_0f_79ee(ctx);
+            if (!off[466]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12826,7 +12979,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A18: case 0x7A1A: case 0x7A1D: case 0x7A1F: case 0x7A22: case 0x7A24:
     case 0x7A27:
         if (bank == 0x0F) {
-            if (!off[459]) return func_0f_7a0b(ctx);
+            if (!off[467]) return func_0f_7a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12834,7 +12987,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A3A: case 0x7A3C: case 0x7A3F: case 0x7A41: case 0x7A44: case 0x7A46:
     case 0x7A49:
         if (bank == 0x0F) {
-            if (!off[460]) return func_0f_7a2d(ctx);
+            if (!off[468]) return func_0f_7a2d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12851,7 +13004,7 @@ void dorvex_dispatch_7c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7CFB: case 0x7CFE: case 0x7CFF:
         if (bank == 0x03) {
-            if (!off[382]) return func_03_7cfb(ctx);
+            if (!off[390]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12866,7 +13019,7 @@ void dorvex_dispatch_7d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7D00: case 0x7D01: case 0x7D02: case 0x7D03: case 0x7D04: case 0x7D06:
     case 0x7D07: case 0x7D09: case 0x7D0B: case 0x7D0D: case 0x7D10:
         if (bank == 0x03) {
-            if (!off[382]) return func_03_7cfb(ctx);
+            if (!off[390]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
