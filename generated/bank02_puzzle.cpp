@@ -17,11 +17,26 @@ static void draw_grid_cursor_frame(gb_context* ctx);
 static void draw_cursor_frame_row(gb_context* ctx);
 static void put_cursor_frame_sprite(gb_context* ctx);
 static void copy_grid_cell_block(gb_context* ctx);
+static void puzzle_move_step(gb_context* ctx);
+static void try_slide_at_cursor(gb_context* ctx);
+static void try_slide_into_empty(gb_context* ctx);
+static void cell_index_in_range(gb_context* ctx);
+static void grid_random_move(gb_context* ctx);
+static void grid_step_cursor(gb_context* ctx);
 static void puzzle_timer_tick(gb_context* ctx);
+void func_02_6291(gb_context* ctx);
+void func_02_62dc(gb_context* ctx);
+void func_02_6363(gb_context* ctx);
+void func_02_64d4(gb_context* ctx);
+void func_02_64f1(gb_context* ctx);
+void func_02_654d(gb_context* ctx);
+void func_02_66ae(gb_context* ctx);
 void func_02_66f6(gb_context* ctx);
 void func_02_670b(gb_context* ctx);
 void func_02_6740(gb_context* ctx);
 void func_02_675d(gb_context* ctx);
+void func_1496(gb_context* ctx);
+void func_1497(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region puzzle_cell_address: bank 0x02, 19 instruction(s) in 1 routine(s):
@@ -2754,6 +2769,2846 @@ void func_02_684f(gb_context* ctx) { copy_grid_cell_block(ctx); }
 void func_02_685c(gb_context* ctx) { copy_grid_cell_block(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region puzzle_move_step: bank 0x02, 75 instruction(s) in 1 routine(s):
+//   puzzle_move_step             0x6201-0x6290  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_6201(gb_context* ctx) { puzzle_move_step(ctx); }
+static void puzzle_move_step(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6201: L_6201: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
+        ctx->pc = 0x6204;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6204: L_6204: {
+        // AND A
+        GBRT_COUNT_NATIVE(360);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6205;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6205: L_6205: {
+        // JP Z,0x628A
+        GBRT_COUNT_NATIVE(360);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x628A, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x628A) == 0x02) goto L_628A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6208, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6208: L_6208: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(360);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x620A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x620A: L_620A: {
+        // JR Z,33
+        GBRT_COUNT_NATIVE(360);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x622D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x622D) == 0x02) goto L_622D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x620C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x620C: L_620C: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(360);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x620E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x620E: L_620E: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(360);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x620F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x620F: L_620F: {
+        // CALL 0x636D
+        GBRT_COUNT_NATIVE(360);
+        gbrt_timed_call(ctx, 0x636D, 0x6212);
+        return;
+    }
+    case 0x6212: L_6212: {
+        // XOR A
+        GBRT_COUNT_NATIVE(360);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6213;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6213: L_6213: {
+        // LD (0xDCD8),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
+        ctx->pc = 0x6216;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6216: L_6216: {
+        // LD A,(0xDCEC)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
+        ctx->pc = 0x6219;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6219: L_6219: {
+        // DEC A
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x621A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x621A: L_621A: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(360);
+        ctx->b = ctx->a;
+        ctx->pc = 0x621B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x621B: L_621B: {
+        // LD HL,0xCCD5
+        GBRT_COUNT_NATIVE(360);
+        ctx->hl = 0xCCD5;
+        ctx->pc = 0x621E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x621E: L_621E: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(360);
+        ctx->c = 0x00;
+        ctx->pc = 0x6220;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6220: L_6220: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x6221;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6221: L_6221: {
+        // CP C
+        GBRT_COUNT_NATIVE(360);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6222;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6222: L_6222: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(360);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6223, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6223: L_6223: {
+        // INC C
+        GBRT_COUNT_NATIVE(360);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x6224;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6224: L_6224: {
+        // DEC B
+        GBRT_COUNT_NATIVE(360);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x6225;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6225: L_6225: {
+        // JR NZ,-7
+        GBRT_COUNT_NATIVE(360);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6220, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x6220) == 0x02) goto L_6220;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6227, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6227: L_6227: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = 0x01;
+        ctx->pc = 0x6229;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6229: L_6229: {
+        // LD (0xDCDF),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
+        ctx->pc = 0x622C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x622C: L_622C: {
+        // RET
+        GBRT_COUNT_NATIVE(360);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x622D: L_622D: {
+        // CALL 0x636D
+        GBRT_COUNT_NATIVE(360);
+        gbrt_timed_call(ctx, 0x636D, 0x6230);
+        return;
+    }
+    case 0x6230: L_6230: {
+        // LD A,(0xDCE9)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
+        ctx->pc = 0x6233;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6233: L_6233: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(360);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6234;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6234: L_6234: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(360);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x6235;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6235: L_6235: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(360);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x6236;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6236: L_6236: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(360);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x6237;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6237: L_6237: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(360);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6238;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6238: L_6238: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
+        ctx->pc = 0x623B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x623B: L_623B: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(360);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x623C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x623C: L_623C: {
+        // LD (0xDCD9),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
+        ctx->pc = 0x623F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x623F: L_623F: {
+        // CP C
+        GBRT_COUNT_NATIVE(360);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6240;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6240: L_6240: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(360);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6241, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6241: L_6241: {
+        // LD A,(0xDCDA)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
+        ctx->pc = 0x6244;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6244: L_6244: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x6246;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6246: L_6246: {
+        // LD A,(0xDCDB)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
+        ctx->pc = 0x6249;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6249: L_6249: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x624B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x624B: L_624B: {
+        // CALL 0x64D4
+        GBRT_COUNT_NATIVE(360);
+        gbrt_timed_call(ctx, 0x64D4, 0x624E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[346] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
+        return;
+    }
+    case 0x624E: L_624E: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(360);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x624F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x624F: L_624F: {
+        // CALL 0x64F1
+        GBRT_COUNT_NATIVE(360);
+        gbrt_timed_call(ctx, 0x64F1, 0x6252);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[347] && gb_rom_bank_of(ctx, 0x64F1) == 0x02) return func_02_64f1(ctx);
+        return;
+    }
+    case 0x6252: L_6252: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6253;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6253: L_6253: {
+        // LD (0xDCD4),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
+        ctx->pc = 0x6256;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6256: L_6256: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6257;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6257: L_6257: {
+        // LD (0xDCD5),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
+        ctx->pc = 0x625A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x625A: L_625A: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = ctx->l;
+        ctx->pc = 0x625B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x625B: L_625B: {
+        // SUB 0xD5
+        GBRT_COUNT_NATIVE(360);
+        gb_sub8(ctx, 0xD5);
+        ctx->pc = 0x625D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x625D: L_625D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(360);
+        ctx->l = ctx->a;
+        ctx->pc = 0x625E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x625E: L_625E: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = ctx->h;
+        ctx->pc = 0x625F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x625F: L_625F: {
+        // SBC A,0xCA
+        GBRT_COUNT_NATIVE(360);
+        gb_sbc8(ctx, 0xCA);
+        ctx->pc = 0x6261;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6261: L_6261: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(360);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6262;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6262: L_6262: {
+        // LD DE,0xD881
+        GBRT_COUNT_NATIVE(360);
+        ctx->de = 0xD881;
+        ctx->pc = 0x6265;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6265: L_6265: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(360);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x6266;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6266: L_6266: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6267;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6267: L_6267: {
+        // LD (0xDCD6),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
+        ctx->pc = 0x626A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626A: L_626A: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = ctx->h;
+        ctx->pc = 0x626B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626B: L_626B: {
+        // LD (0xDCD7),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
+        ctx->pc = 0x626E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626E: L_626E: {
+        // CALL 0x654D
+        GBRT_COUNT_NATIVE(360);
+        gbrt_timed_call(ctx, 0x654D, 0x6271);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[349] && gb_rom_bank_of(ctx, 0x654D) == 0x02) return func_02_654d(ctx);
+        return;
+    }
+    case 0x6271: L_6271: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6272;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6272: L_6272: {
+        // LD (0xDCD2),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
+        ctx->pc = 0x6275;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6275: L_6275: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6276;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6276: L_6276: {
+        // LD (0xDCD3),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
+        ctx->pc = 0x6279;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6279: L_6279: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = 0x01;
+        ctx->pc = 0x627B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x627B: L_627B: {
+        // LD (0xDCD1),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
+        ctx->pc = 0x627E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x627E: L_627E: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
+        ctx->pc = 0x6281;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6281: L_6281: {
+        // INC A
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6282;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6282: L_6282: {
+        // LD (0xDCD8),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
+        ctx->pc = 0x6285;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6285: L_6285: {
+        // XOR A
+        GBRT_COUNT_NATIVE(360);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6286;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6286: L_6286: {
+        // LD (0xDCD9),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
+        ctx->pc = 0x6289;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6289: L_6289: {
+        // RET
+        GBRT_COUNT_NATIVE(360);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x628A: L_628A: {
+        // CALL 0x636D
+        GBRT_COUNT_NATIVE(360);
+        gbrt_timed_call(ctx, 0x636D, 0x628D);
+        return;
+    }
+    case 0x628D: L_628D: {
+        // CALL 0x6291
+        GBRT_COUNT_NATIVE(360);
+        gbrt_timed_call(ctx, 0x6291, 0x6290);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[361] && gb_rom_bank_of(ctx, 0x6291) == 0x02) return func_02_6291(ctx);
+        return;
+    }
+    case 0x6290: L_6290: {
+        // RET
+        GBRT_COUNT_NATIVE(360);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_6220(gb_context* ctx) { puzzle_move_step(ctx); }
+void func_02_622d(gb_context* ctx) { puzzle_move_step(ctx); }
+void func_02_6241(gb_context* ctx) { puzzle_move_step(ctx); }
+void func_02_6261(gb_context* ctx) { puzzle_move_step(ctx); }
+void func_02_626b(gb_context* ctx) { puzzle_move_step(ctx); }
+void func_02_628a(gb_context* ctx) { puzzle_move_step(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region try_slide_at_cursor: bank 0x02, 40 instruction(s) in 1 routine(s):
+//   try_slide_at_cursor          0x6291-0x62DB  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_6291(gb_context* ctx) { try_slide_at_cursor(ctx); }
+static void try_slide_at_cursor(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6291: L_6291: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(361);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x6293;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6293: L_6293: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(361);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x6295;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6295: L_6295: {
+        // RET Z
+        GBRT_COUNT_NATIVE(361);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6296, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6296: L_6296: {
+        // LD A,(0xDCE9)
+        GBRT_COUNT_NATIVE(361);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
+        ctx->pc = 0x6299;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6299: L_6299: {
+        // SLA A
+        GBRT_COUNT_NATIVE(361);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x629B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x629B: L_629B: {
+        // SLA A
+        GBRT_COUNT_NATIVE(361);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x629D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x629D: L_629D: {
+        // SLA A
+        GBRT_COUNT_NATIVE(361);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x629F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x629F: L_629F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(361);
+        ctx->c = ctx->a;
+        ctx->pc = 0x62A0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A0: L_62A0: {
+        // LD B,0xFF
+        GBRT_COUNT_NATIVE(361);
+        ctx->b = 0xFF;
+        ctx->pc = 0x62A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A2: L_62A2: {
+        // LD A,(0xDCCF)
+        GBRT_COUNT_NATIVE(361);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
+        ctx->pc = 0x62A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A5: L_62A5: {
+        // INC B
+        GBRT_COUNT_NATIVE(361);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x62A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A6: L_62A6: {
+        // SUB C
+        GBRT_COUNT_NATIVE(361);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x62A7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A7: L_62A7: {
+        // JR NC,-4
+        GBRT_COUNT_NATIVE(361);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x62A5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[361] && gb_rom_bank_of(ctx, 0x62A5) == 0x02) goto L_62A5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62A9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A9: L_62A9: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(361);
+        ctx->a = ctx->b;
+        ctx->pc = 0x62AA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AA: L_62AA: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(361);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x62AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AC: L_62AC: {
+        // LD B,0xFF
+        GBRT_COUNT_NATIVE(361);
+        ctx->b = 0xFF;
+        ctx->pc = 0x62AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AE: L_62AE: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(361);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
+        ctx->pc = 0x62B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B1: L_62B1: {
+        // INC B
+        GBRT_COUNT_NATIVE(361);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x62B2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B2: L_62B2: {
+        // SUB C
+        GBRT_COUNT_NATIVE(361);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x62B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B3: L_62B3: {
+        // JR NC,-4
+        GBRT_COUNT_NATIVE(361);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x62B1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[361] && gb_rom_bank_of(ctx, 0x62B1) == 0x02) goto L_62B1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62B5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B5: L_62B5: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(361);
+        ctx->a = ctx->b;
+        ctx->pc = 0x62B6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B6: L_62B6: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(361);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x62B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B8: L_62B8: {
+        // CALL 0x64D4
+        GBRT_COUNT_NATIVE(361);
+        gbrt_timed_call(ctx, 0x64D4, 0x62BB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[346] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
+        return;
+    }
+    case 0x62BB: L_62BB: {
+        // LD D,H
+        GBRT_COUNT_NATIVE(361);
+        ctx->d = ctx->h;
+        ctx->pc = 0x62BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BC: L_62BC: {
+        // LD E,L
+        GBRT_COUNT_NATIVE(361);
+        ctx->e = ctx->l;
+        ctx->pc = 0x62BD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BD: L_62BD: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(361);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x62BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BE: L_62BE: {
+        // LD BC,0xFF00
+        GBRT_COUNT_NATIVE(361);
+        ctx->bc = 0xFF00;
+        ctx->pc = 0x62C1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C1: L_62C1: {
+        // CALL 0x62DC
+        GBRT_COUNT_NATIVE(361);
+        gbrt_timed_call(ctx, 0x62DC, 0x62C4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[362] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
+        return;
+    }
+    case 0x62C4: L_62C4: {
+        // POP DE
+        GBRT_COUNT_NATIVE(361);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x62C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C5: L_62C5: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(361);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x62C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C6: L_62C6: {
+        // LD BC,0x0100
+        GBRT_COUNT_NATIVE(361);
+        ctx->bc = 0x0100;
+        ctx->pc = 0x62C9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C9: L_62C9: {
+        // CALL 0x62DC
+        GBRT_COUNT_NATIVE(361);
+        gbrt_timed_call(ctx, 0x62DC, 0x62CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[362] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
+        return;
+    }
+    case 0x62CC: L_62CC: {
+        // POP DE
+        GBRT_COUNT_NATIVE(361);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x62CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62CD: L_62CD: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(361);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x62CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62CE: L_62CE: {
+        // LD BC,0x00FF
+        GBRT_COUNT_NATIVE(361);
+        ctx->bc = 0x00FF;
+        ctx->pc = 0x62D1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D1: L_62D1: {
+        // CALL 0x62DC
+        GBRT_COUNT_NATIVE(361);
+        gbrt_timed_call(ctx, 0x62DC, 0x62D4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[362] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
+        return;
+    }
+    case 0x62D4: L_62D4: {
+        // POP DE
+        GBRT_COUNT_NATIVE(361);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x62D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D5: L_62D5: {
+        // LD BC,0x0001
+        GBRT_COUNT_NATIVE(361);
+        ctx->bc = 0x0001;
+        ctx->pc = 0x62D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D8: L_62D8: {
+        // CALL 0x62DC
+        GBRT_COUNT_NATIVE(361);
+        gbrt_timed_call(ctx, 0x62DC, 0x62DB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[362] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
+        return;
+    }
+    case 0x62DB: L_62DB: {
+        // RET
+        GBRT_COUNT_NATIVE(361);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_62a2(gb_context* ctx) { try_slide_at_cursor(ctx); }
+void func_02_62a5(gb_context* ctx) { try_slide_at_cursor(ctx); }
+void func_02_62b1(gb_context* ctx) { try_slide_at_cursor(ctx); }
+void func_02_62cd(gb_context* ctx) { try_slide_at_cursor(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region try_slide_into_empty: bank 0x02, 69 instruction(s) in 1 routine(s):
+//   try_slide_into_empty         0x62DC-0x6362  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_62dc(gb_context* ctx) { try_slide_into_empty(ctx); }
+static void try_slide_into_empty(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x62DC: L_62DC: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x62DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62DE: L_62DE: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(362);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x62DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62DF: L_62DF: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->pc = 0x62E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E1: L_62E1: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(362);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x62E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E2: L_62E2: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(362);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x62E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E3: L_62E3: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x62E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E5: L_62E5: {
+        // CALL 0x6363
+        GBRT_COUNT_NATIVE(362);
+        gbrt_timed_call(ctx, 0x6363, 0x62E8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[363] && gb_rom_bank_of(ctx, 0x6363) == 0x02) return func_02_6363(ctx);
+        return;
+    }
+    case 0x62E8: L_62E8: {
+        // JR NC,114
+        GBRT_COUNT_NATIVE(362);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x635C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[362] && gb_rom_bank_of(ctx, 0x635C) == 0x02) goto L_635C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62EA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EA: L_62EA: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x62EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EC: L_62EC: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(362);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x62ED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62ED: L_62ED: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x62EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EF: L_62EF: {
+        // CALL 0x6363
+        GBRT_COUNT_NATIVE(362);
+        gbrt_timed_call(ctx, 0x6363, 0x62F2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[363] && gb_rom_bank_of(ctx, 0x6363) == 0x02) return func_02_6363(ctx);
+        return;
+    }
+    case 0x62F2: L_62F2: {
+        // JR NC,104
+        GBRT_COUNT_NATIVE(362);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x635C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[362] && gb_rom_bank_of(ctx, 0x635C) == 0x02) goto L_635C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62F4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F4: L_62F4: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(362);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x62F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F5: L_62F5: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(362);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x62F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F6: L_62F6: {
+        // CALL 0x64D4
+        GBRT_COUNT_NATIVE(362);
+        gbrt_timed_call(ctx, 0x64D4, 0x62F9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[346] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
+        return;
+    }
+    case 0x62F9: L_62F9: {
+        // POP DE
+        GBRT_COUNT_NATIVE(362);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x62FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62FA: L_62FA: {
+        // POP BC
+        GBRT_COUNT_NATIVE(362);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x62FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62FB: L_62FB: {
+        // LD A,(0xDCEC)
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
+        ctx->pc = 0x62FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62FE: L_62FE: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(362);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x62FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62FF: L_62FF: {
+        // JR NZ,91
+        GBRT_COUNT_NATIVE(362);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x635C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[362] && gb_rom_bank_of(ctx, 0x635C) == 0x02) goto L_635C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6301, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6301: L_6301: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x6303;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6303: L_6303: {
+        // LD (0xDCDA),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
+        ctx->pc = 0x6306;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6306: L_6306: {
+        // SUB B
+        GBRT_COUNT_NATIVE(362);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x6307;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6307: L_6307: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x6309;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6309: L_6309: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->pc = 0x630B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x630B: L_630B: {
+        // LD (0xDCDB),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
+        ctx->pc = 0x630E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x630E: L_630E: {
+        // SUB C
+        GBRT_COUNT_NATIVE(362);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x630F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x630F: L_630F: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x6311;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6311: L_6311: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = ctx->b;
+        ctx->pc = 0x6312;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6312: L_6312: {
+        // LD (0xDCDC),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
+        ctx->pc = 0x6315;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6315: L_6315: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = ctx->c;
+        ctx->pc = 0x6316;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6316: L_6316: {
+        // LD (0xDCDD),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCDD, ctx->a, 16);
+        ctx->pc = 0x6319;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6319: L_6319: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(362);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x631A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x631A: L_631A: {
+        // LD (0xDCDE),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
+        ctx->pc = 0x631D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x631D: L_631D: {
+        // LD A,(0xDCEC)
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
+        ctx->pc = 0x6320;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6320: L_6320: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(362);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6321;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6321: L_6321: {
+        // LD A,(0xDCDE)
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
+        ctx->pc = 0x6324;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6324: L_6324: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(362);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6325;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6325: L_6325: {
+        // LD A,(0xDCEC)
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
+        ctx->pc = 0x6328;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6328: L_6328: {
+        // CALL 0x64F1
+        GBRT_COUNT_NATIVE(362);
+        gbrt_timed_call(ctx, 0x64F1, 0x632B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[347] && gb_rom_bank_of(ctx, 0x64F1) == 0x02) return func_02_64f1(ctx);
+        return;
+    }
+    case 0x632B: L_632B: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = ctx->l;
+        ctx->pc = 0x632C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x632C: L_632C: {
+        // LD (0xDCD4),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
+        ctx->pc = 0x632F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x632F: L_632F: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6330;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6330: L_6330: {
+        // LD (0xDCD5),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
+        ctx->pc = 0x6333;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6333: L_6333: {
+        // LD DE,0x352B
+        GBRT_COUNT_NATIVE(362);
+        ctx->de = 0x352B;
+        ctx->pc = 0x6336;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6336: L_6336: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(362);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x6337;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6337: L_6337: {
+        // LD DE,0xD881
+        GBRT_COUNT_NATIVE(362);
+        ctx->de = 0xD881;
+        ctx->pc = 0x633A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x633A: L_633A: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(362);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x633B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x633B: L_633B: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = ctx->l;
+        ctx->pc = 0x633C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x633C: L_633C: {
+        // LD (0xDCD6),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
+        ctx->pc = 0x633F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x633F: L_633F: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6340;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6340: L_6340: {
+        // LD (0xDCD7),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
+        ctx->pc = 0x6343;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6343: L_6343: {
+        // CALL 0x654D
+        GBRT_COUNT_NATIVE(362);
+        gbrt_timed_call(ctx, 0x654D, 0x6346);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[349] && gb_rom_bank_of(ctx, 0x654D) == 0x02) return func_02_654d(ctx);
+        return;
+    }
+    case 0x6346: L_6346: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6347;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6347: L_6347: {
+        // LD (0xDCD2),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
+        ctx->pc = 0x634A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634A: L_634A: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = ctx->h;
+        ctx->pc = 0x634B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634B: L_634B: {
+        // LD (0xDCD3),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
+        ctx->pc = 0x634E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634E: L_634E: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = 0x01;
+        ctx->pc = 0x6350;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6350: L_6350: {
+        // LD (0xDCD1),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
+        ctx->pc = 0x6353;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6353: L_6353: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(362);
+        ctx->a = 0x01;
+        ctx->pc = 0x6355;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6355: L_6355: {
+        // LD (0xDCD8),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
+        ctx->pc = 0x6358;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6358: L_6358: {
+        // XOR A
+        GBRT_COUNT_NATIVE(362);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6359;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6359: L_6359: {
+        // LD (0xDCD9),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
+        ctx->pc = 0x635C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x635C: L_635C: {
+        // POP AF
+        GBRT_COUNT_NATIVE(362);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x635D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x635D: L_635D: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x635F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x635F: L_635F: {
+        // POP AF
+        GBRT_COUNT_NATIVE(362);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x6360;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6360: L_6360: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(362);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x6362;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6362: L_6362: {
+        // RET
+        GBRT_COUNT_NATIVE(362);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_62ea(gb_context* ctx) { try_slide_into_empty(ctx); }
+void func_02_62fa(gb_context* ctx) { try_slide_into_empty(ctx); }
+void func_02_6353(gb_context* ctx) { try_slide_into_empty(ctx); }
+void func_02_635c(gb_context* ctx) { try_slide_into_empty(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region cell_index_in_range: bank 0x02, 8 instruction(s) in 1 routine(s):
+//   cell_index_in_range          0x6363-0x636C  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_6363(gb_context* ctx) { cell_index_in_range(ctx); }
+static void cell_index_in_range(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6363: L_6363: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(363);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x6364;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6364: L_6364: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(363);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x6365;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6365: L_6365: {
+        // LD A,(0xDCEB)
+        GBRT_COUNT_NATIVE(363);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
+        ctx->pc = 0x6368;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6368: L_6368: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(363);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6369;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6369: L_6369: {
+        // POP AF
+        GBRT_COUNT_NATIVE(363);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x636A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x636A: L_636A: {
+        // CP C
+        GBRT_COUNT_NATIVE(363);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x636B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x636B: L_636B: {
+        // POP BC
+        GBRT_COUNT_NATIVE(363);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x636C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x636C: L_636C: {
+        // RET
+        GBRT_COUNT_NATIVE(363);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_6369(gb_context* ctx) { cell_index_in_range(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region grid_random_move: bank 0x02, 76 instruction(s) in 1 routine(s):
+//   grid_random_move             0x660F-0x6681  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_660f(gb_context* ctx) { grid_random_move(ctx); }
+static void grid_random_move(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x660F: L_660F: {
+        // CALL 0x64D4
+        GBRT_COUNT_NATIVE(364);
+        gbrt_timed_call(ctx, 0x64D4, 0x6612);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[346] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
+        return;
+    }
+    case 0x6612: L_6612: {
+        // LD E,L
+        GBRT_COUNT_NATIVE(364);
+        ctx->e = ctx->l;
+        ctx->pc = 0x6613;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6613: L_6613: {
+        // LD D,H
+        GBRT_COUNT_NATIVE(364);
+        ctx->d = ctx->h;
+        ctx->pc = 0x6614;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6614: L_6614: {
+        // LD A,(0xDCEB)
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
+        ctx->pc = 0x6617;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6617: L_6617: {
+        // DEC A
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6618;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6618: L_6618: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(364);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6619;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6619: L_6619: {
+        // LD HL,0xC2D0
+        GBRT_COUNT_NATIVE(364);
+        ctx->hl = 0xC2D0;
+        ctx->pc = 0x661C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x661C: L_661C: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(364);
+        ctx->c = 0x00;
+        ctx->pc = 0x661E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x661E: L_661E: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x6620;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6620: L_6620: {
+        // AND A
+        GBRT_COUNT_NATIVE(364);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6621;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6621: L_6621: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(364);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6627, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x6627) == 0x02) goto L_6627;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6623, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6623: L_6623: {
+        // LD (HL),0x02
+        GBRT_COUNT_NATIVE(364);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x02);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6625;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6625: L_6625: {
+        // INC HL
+        GBRT_COUNT_NATIVE(364);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x6626;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6626: L_6626: {
+        // INC C
+        GBRT_COUNT_NATIVE(364);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x6627;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6627: L_6627: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x6629;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6629: L_6629: {
+        // CP B
+        GBRT_COUNT_NATIVE(364);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x662A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x662A: L_662A: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(364);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6630, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x6630) == 0x02) goto L_6630;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x662C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x662C: L_662C: {
+        // LD (HL),0x03
+        GBRT_COUNT_NATIVE(364);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x03);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x662E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x662E: L_662E: {
+        // INC HL
+        GBRT_COUNT_NATIVE(364);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x662F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x662F: L_662F: {
+        // INC C
+        GBRT_COUNT_NATIVE(364);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x6630;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6630: L_6630: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->pc = 0x6632;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6632: L_6632: {
+        // AND A
+        GBRT_COUNT_NATIVE(364);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6633;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6633: L_6633: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(364);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6639, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x6639) == 0x02) goto L_6639;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6635, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6635: L_6635: {
+        // LD (HL),0x00
+        GBRT_COUNT_NATIVE(364);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6637;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6637: L_6637: {
+        // INC HL
+        GBRT_COUNT_NATIVE(364);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x6638;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6638: L_6638: {
+        // INC C
+        GBRT_COUNT_NATIVE(364);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x6639;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6639: L_6639: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->pc = 0x663B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x663B: L_663B: {
+        // CP B
+        GBRT_COUNT_NATIVE(364);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x663C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x663C: L_663C: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(364);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6642, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x6642) == 0x02) goto L_6642;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x663E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x663E: L_663E: {
+        // LD (HL),0x01
+        GBRT_COUNT_NATIVE(364);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x01);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6640;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6640: L_6640: {
+        // INC HL
+        GBRT_COUNT_NATIVE(364);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x6641;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6641: L_6641: {
+        // INC C
+        GBRT_COUNT_NATIVE(364);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x6642;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6642: L_6642: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(364);
+        gbrt_timed_call(ctx, 0x1497, 0x6645);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x6645: L_6645: {
+        // LD B,0xFF
+        GBRT_COUNT_NATIVE(364);
+        ctx->b = 0xFF;
+        ctx->pc = 0x6647;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6647: L_6647: {
+        // INC B
+        GBRT_COUNT_NATIVE(364);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x6648;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6648: L_6648: {
+        // SUB C
+        GBRT_COUNT_NATIVE(364);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x6649;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6649: L_6649: {
+        // JR NC,-4
+        GBRT_COUNT_NATIVE(364);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6647, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x6647) == 0x02) goto L_6647;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x664B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x664B: L_664B: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(364);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x664C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x664C: L_664C: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(364);
+        ctx->e = ctx->a;
+        ctx->pc = 0x664D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x664D: L_664D: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = ctx->e;
+        ctx->pc = 0x664E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x664E: L_664E: {
+        // ADD A,0xD0
+        GBRT_COUNT_NATIVE(364);
+        gb_add8(ctx, 0xD0);
+        ctx->pc = 0x6650;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6650: L_6650: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(364);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6651;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6651: L_6651: {
+        // ADC A,0xC2
+        GBRT_COUNT_NATIVE(364);
+        gb_adc8(ctx, 0xC2);
+        ctx->pc = 0x6653;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6653: L_6653: {
+        // SUB L
+        GBRT_COUNT_NATIVE(364);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x6654;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6654: L_6654: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(364);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6655;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6655: L_6655: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(364);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6656;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6656: L_6656: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(364);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6657;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6657: L_6657: {
+        // LD A,(0xDCE8)
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE8, 16);
+        ctx->pc = 0x665A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x665A: L_665A: {
+        // CP B
+        GBRT_COUNT_NATIVE(364);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x665B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x665B: L_665B: {
+        // JR NZ,9
+        GBRT_COUNT_NATIVE(364);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6666, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x6666) == 0x02) goto L_6666;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x665D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x665D: L_665D: {
+        // INC E
+        GBRT_COUNT_NATIVE(364);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x665E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x665E: L_665E: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = ctx->e;
+        ctx->pc = 0x665F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x665F: L_665F: {
+        // CP C
+        GBRT_COUNT_NATIVE(364);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6660;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6660: L_6660: {
+        // JR C,-21
+        GBRT_COUNT_NATIVE(364);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x664D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x664D) == 0x02) goto L_664D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6662, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6662: L_6662: {
+        // LD E,0x00
+        GBRT_COUNT_NATIVE(364);
+        ctx->e = 0x00;
+        ctx->pc = 0x6664;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6664: L_6664: {
+        // JR -25
+        GBRT_COUNT_NATIVE(364);
+        gbrt_timed_jump(ctx, 0x664D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[364] && gb_rom_bank_of(ctx, 0x664D) == 0x02) goto L_664D;
+        return;
+    }
+    case 0x6666: L_6666: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = ctx->b;
+        ctx->pc = 0x6667;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6667: L_6667: {
+        // ADD A,0x8A
+        GBRT_COUNT_NATIVE(364);
+        gb_add8(ctx, 0x8A);
+        ctx->pc = 0x6669;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6669: L_6669: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(364);
+        ctx->l = ctx->a;
+        ctx->pc = 0x666A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x666A: L_666A: {
+        // ADC A,0x66
+        GBRT_COUNT_NATIVE(364);
+        gb_adc8(ctx, 0x66);
+        ctx->pc = 0x666C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x666C: L_666C: {
+        // SUB L
+        GBRT_COUNT_NATIVE(364);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x666D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x666D: L_666D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(364);
+        ctx->h = ctx->a;
+        ctx->pc = 0x666E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x666E: L_666E: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(364);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x666F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x666F: L_666F: {
+        // LD (0xDCE8),A
+        GBRT_COUNT_NATIVE(364);
+        gb_timed_fast_write8(ctx, 0xDCE8, ctx->a, 16);
+        ctx->pc = 0x6672;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6672: L_6672: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = ctx->b;
+        ctx->pc = 0x6673;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6673: L_6673: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(364);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x6674;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6674: L_6674: {
+        // ADD A,0x82
+        GBRT_COUNT_NATIVE(364);
+        gb_add8(ctx, 0x82);
+        ctx->pc = 0x6676;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6676: L_6676: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(364);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6677;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6677: L_6677: {
+        // ADC A,0x66
+        GBRT_COUNT_NATIVE(364);
+        gb_adc8(ctx, 0x66);
+        ctx->pc = 0x6679;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6679: L_6679: {
+        // SUB L
+        GBRT_COUNT_NATIVE(364);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x667A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x667A: L_667A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(364);
+        ctx->h = ctx->a;
+        ctx->pc = 0x667B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x667B: L_667B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(364);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x667C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x667C: L_667C: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(364);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x667D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x667D: L_667D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(364);
+        ctx->l = ctx->a;
+        ctx->pc = 0x667E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x667E: L_667E: {
+        // CALL 0x1496
+        GBRT_COUNT_NATIVE(364);
+        gbrt_timed_call(ctx, 0x1496, 0x6681);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[164] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        return;
+    }
+    case 0x6681: L_6681: {
+        // RET
+        GBRT_COUNT_NATIVE(364);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_661e(gb_context* ctx) { grid_random_move(ctx); }
+void func_02_6621(gb_context* ctx) { grid_random_move(ctx); }
+void func_02_6627(gb_context* ctx) { grid_random_move(ctx); }
+void func_02_662a(gb_context* ctx) { grid_random_move(ctx); }
+void func_02_6630(gb_context* ctx) { grid_random_move(ctx); }
+void func_02_6639(gb_context* ctx) { grid_random_move(ctx); }
+void func_02_6642(gb_context* ctx) { grid_random_move(ctx); }
+void func_02_6645(gb_context* ctx) { grid_random_move(ctx); }
+void func_02_6647(gb_context* ctx) { grid_random_move(ctx); }
+void func_02_664d(gb_context* ctx) { grid_random_move(ctx); }
+void func_02_6650(gb_context* ctx) { grid_random_move(ctx); }
+void func_02_6666(gb_context* ctx) { grid_random_move(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region grid_step_up: bank 0x02, 4 instruction(s) in 1 routine(s):
+//   grid_step_up                 0x668E-0x6695  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_668e(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x668E: L_668E: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(365);
+        ctx->b = 0x00;
+        ctx->pc = 0x6690;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6690: L_6690: {
+        // LD C,0xFF
+        GBRT_COUNT_NATIVE(365);
+        ctx->c = 0xFF;
+        ctx->pc = 0x6692;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6692: L_6692: {
+        // CALL 0x66AE
+        GBRT_COUNT_NATIVE(365);
+        gbrt_timed_call(ctx, 0x66AE, 0x6695);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[369] && gb_rom_bank_of(ctx, 0x66AE) == 0x02) return func_02_66ae(ctx);
+        return;
+    }
+    case 0x6695: L_6695: {
+        // RET
+        GBRT_COUNT_NATIVE(365);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region grid_step_down: bank 0x02, 4 instruction(s) in 1 routine(s):
+//   grid_step_down               0x6696-0x669D  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_6696(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6696: L_6696: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(366);
+        ctx->b = 0x00;
+        ctx->pc = 0x6698;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6698: L_6698: {
+        // LD C,0x01
+        GBRT_COUNT_NATIVE(366);
+        ctx->c = 0x01;
+        ctx->pc = 0x669A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x669A: L_669A: {
+        // CALL 0x66AE
+        GBRT_COUNT_NATIVE(366);
+        gbrt_timed_call(ctx, 0x66AE, 0x669D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[369] && gb_rom_bank_of(ctx, 0x66AE) == 0x02) return func_02_66ae(ctx);
+        return;
+    }
+    case 0x669D: L_669D: {
+        // RET
+        GBRT_COUNT_NATIVE(366);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region grid_step_left: bank 0x02, 4 instruction(s) in 1 routine(s):
+//   grid_step_left               0x669E-0x66A5  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_669e(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x669E: L_669E: {
+        // LD B,0xFF
+        GBRT_COUNT_NATIVE(367);
+        ctx->b = 0xFF;
+        ctx->pc = 0x66A0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66A0: L_66A0: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(367);
+        ctx->c = 0x00;
+        ctx->pc = 0x66A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66A2: L_66A2: {
+        // CALL 0x66AE
+        GBRT_COUNT_NATIVE(367);
+        gbrt_timed_call(ctx, 0x66AE, 0x66A5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[369] && gb_rom_bank_of(ctx, 0x66AE) == 0x02) return func_02_66ae(ctx);
+        return;
+    }
+    case 0x66A5: L_66A5: {
+        // RET
+        GBRT_COUNT_NATIVE(367);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region grid_step_right: bank 0x02, 4 instruction(s) in 1 routine(s):
+//   grid_step_right              0x66A6-0x66AD  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_66a6(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x66A6: L_66A6: {
+        // LD B,0x01
+        GBRT_COUNT_NATIVE(368);
+        ctx->b = 0x01;
+        ctx->pc = 0x66A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66A8: L_66A8: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(368);
+        ctx->c = 0x00;
+        ctx->pc = 0x66AA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66AA: L_66AA: {
+        // CALL 0x66AE
+        GBRT_COUNT_NATIVE(368);
+        gbrt_timed_call(ctx, 0x66AE, 0x66AD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[369] && gb_rom_bank_of(ctx, 0x66AE) == 0x02) return func_02_66ae(ctx);
+        return;
+    }
+    case 0x66AD: L_66AD: {
+        // RET
+        GBRT_COUNT_NATIVE(368);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region grid_step_cursor: bank 0x02, 21 instruction(s) in 1 routine(s):
+//   grid_step_cursor             0x66AE-0x66CA  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_66ae(gb_context* ctx) { grid_step_cursor(ctx); }
+static void grid_step_cursor(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x66AE: L_66AE: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x66B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66B0: L_66B0: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(369);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x66B1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66B1: L_66B1: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x66B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66B3: L_66B3: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->pc = 0x66B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66B5: L_66B5: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(369);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x66B6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66B6: L_66B6: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(369);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x66B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66B8: L_66B8: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x66B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66B9: L_66B9: {
+        // CALL 0x64D4
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_call(ctx, 0x64D4, 0x66BC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[346] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
+        return;
+    }
+    case 0x66BC: L_66BC: {
+        // LD D,H
+        GBRT_COUNT_NATIVE(369);
+        ctx->d = ctx->h;
+        ctx->pc = 0x66BD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66BD: L_66BD: {
+        // LD E,L
+        GBRT_COUNT_NATIVE(369);
+        ctx->e = ctx->l;
+        ctx->pc = 0x66BE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66BE: L_66BE: {
+        // POP BC
+        GBRT_COUNT_NATIVE(369);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x66BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66BF: L_66BF: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = ctx->c;
+        ctx->pc = 0x66C0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66C0: L_66C0: {
+        // CPL
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x66C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66C1: L_66C1: {
+        // INC A
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x66C2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66C2: L_66C2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->c = ctx->a;
+        ctx->pc = 0x66C3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66C3: L_66C3: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = ctx->b;
+        ctx->pc = 0x66C4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66C4: L_66C4: {
+        // CPL
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x66C5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66C5: L_66C5: {
+        // INC A
+        GBRT_COUNT_NATIVE(369);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x66C6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66C6: L_66C6: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(369);
+        ctx->b = ctx->a;
+        ctx->pc = 0x66C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x66C7: L_66C7: {
+        // CALL 0x62DC
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_call(ctx, 0x62DC, 0x66CA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[362] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
+        return;
+    }
+    case 0x66CA: L_66CA: {
+        // RET
+        GBRT_COUNT_NATIVE(369);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_66c1(gb_context* ctx) { grid_step_cursor(ctx); }
+void func_02_66c3(gb_context* ctx) { grid_step_cursor(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region puzzle_timer_tick: bank 0x02, 40 instruction(s) in 1 routine(s):
 //   puzzle_timer_tick            0x61B3-0x6200  reconstructed
 // ---------------------------------------------------------------------------
@@ -2765,7 +5620,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x61B3: L_61B3: {
         // LD A,(0xDCE1)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE1, 16);
         ctx->pc = 0x61B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2773,7 +5628,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61B6: L_61B6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->l = ctx->a;
         ctx->pc = 0x61B7;
         gb_tick(ctx, 4);
@@ -2782,7 +5637,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61B7: L_61B7: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x61BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2790,7 +5645,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BA: L_61BA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->h = ctx->a;
         ctx->pc = 0x61BB;
         gb_tick(ctx, 4);
@@ -2799,7 +5654,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BB: L_61BB: {
         // DEC HL
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x61BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2807,7 +5662,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BC: L_61BC: {
         // LD A,H
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = ctx->h;
         ctx->pc = 0x61BD;
         gb_tick(ctx, 4);
@@ -2816,7 +5671,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BD: L_61BD: {
         // OR L
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x61BE;
         gb_tick(ctx, 4);
@@ -2825,11 +5680,11 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BE: L_61BE: {
         // JR NZ,23
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x61D7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[360] && gb_rom_bank_of(ctx, 0x61D7) == 0x02) goto L_61D7;
+            if (!off[370] && gb_rom_bank_of(ctx, 0x61D7) == 0x02) goto L_61D7;
             return;
         }
         gbrt_timed_jump(ctx, 0x61C0, 8);
@@ -2838,7 +5693,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C0: L_61C0: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2846,7 +5701,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C3: L_61C3: {
         // DEC A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x61C4;
         gb_tick(ctx, 4);
@@ -2855,11 +5710,11 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C4: L_61C4: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x61CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[360] && gb_rom_bank_of(ctx, 0x61CC) == 0x02) goto L_61CC;
+            if (!off[370] && gb_rom_bank_of(ctx, 0x61CC) == 0x02) goto L_61CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x61C6, 8);
@@ -2868,7 +5723,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C6: L_61C6: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x61C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2876,15 +5731,15 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C9: L_61C9: {
         // JP 0x61E0
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gbrt_timed_jump(ctx, 0x61E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[360] && gb_rom_bank_of(ctx, 0x61E0) == 0x02) goto L_61E0;
+        if (!off[370] && gb_rom_bank_of(ctx, 0x61E0) == 0x02) goto L_61E0;
         return;
     }
     case 0x61CC: L_61CC: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x61CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2892,7 +5747,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61CF: L_61CF: {
         // LD A,(0xDCE3)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE3, 16);
         ctx->pc = 0x61D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2900,7 +5755,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D2: L_61D2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->l = ctx->a;
         ctx->pc = 0x61D3;
         gb_tick(ctx, 4);
@@ -2909,7 +5764,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D3: L_61D3: {
         // LD A,(0xDCE4)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE4, 16);
         ctx->pc = 0x61D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2917,7 +5772,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D6: L_61D6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->h = ctx->a;
         ctx->pc = 0x61D7;
         gb_tick(ctx, 4);
@@ -2926,7 +5781,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D7: L_61D7: {
         // LD A,L
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = ctx->l;
         ctx->pc = 0x61D8;
         gb_tick(ctx, 4);
@@ -2935,7 +5790,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D8: L_61D8: {
         // LD (0xDCE1),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gb_timed_fast_write8(ctx, 0xDCE1, ctx->a, 16);
         ctx->pc = 0x61DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2943,7 +5798,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DB: L_61DB: {
         // LD A,H
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = ctx->h;
         ctx->pc = 0x61DC;
         gb_tick(ctx, 4);
@@ -2952,7 +5807,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DC: L_61DC: {
         // LD (0xDCE2),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gb_timed_fast_write8(ctx, 0xDCE2, ctx->a, 16);
         ctx->pc = 0x61DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2960,7 +5815,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DF: L_61DF: {
         // SCF
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -2971,7 +5826,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E0: L_61E0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x61E1;
@@ -2980,7 +5835,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E1: L_61E1: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2988,7 +5843,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E4: L_61E4: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x61E6;
         gb_tick(ctx, 8);
@@ -2997,7 +5852,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E6: L_61E6: {
         // SRL A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61E8;
         gb_tick(ctx, 8);
@@ -3006,7 +5861,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E8: L_61E8: {
         // SRL A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61EA;
         gb_tick(ctx, 8);
@@ -3015,7 +5870,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EA: L_61EA: {
         // SRL A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61EC;
         gb_tick(ctx, 8);
@@ -3024,7 +5879,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EC: L_61EC: {
         // LD (0xDCE6),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gb_timed_fast_write8(ctx, 0xDCE6, ctx->a, 16);
         ctx->pc = 0x61EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3032,7 +5887,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EF: L_61EF: {
         // CPL
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -3043,7 +5898,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F0: L_61F0: {
         // INC A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x61F1;
         gb_tick(ctx, 4);
@@ -3052,7 +5907,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F1: L_61F1: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x61F3;
         gb_tick(ctx, 8);
@@ -3061,7 +5916,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F3: L_61F3: {
         // DEC A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x61F4;
         gb_tick(ctx, 4);
@@ -3070,7 +5925,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F4: L_61F4: {
         // LD (0xDCE7),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gb_timed_fast_write8(ctx, 0xDCE7, ctx->a, 16);
         ctx->pc = 0x61F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3078,7 +5933,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F7: L_61F7: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3086,7 +5941,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FA: L_61FA: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x61FC;
         gb_tick(ctx, 8);
@@ -3095,7 +5950,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FC: L_61FC: {
         // LD (0xDCE5),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gb_timed_fast_write8(ctx, 0xDCE5, ctx->a, 16);
         ctx->pc = 0x61FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3103,7 +5958,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FF: L_61FF: {
         // POP AF
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3116,7 +5971,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x6200: L_6200: {
         // RET
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(370);
         gbrt_timed_ret(ctx);
         return;
     }
