@@ -23,20 +23,30 @@ static void try_slide_into_empty(gb_context* ctx);
 static void cell_index_in_range(gb_context* ctx);
 static void grid_random_move(gb_context* ctx);
 static void grid_step_cursor(gb_context* ctx);
+static void puzzle_intro_and_shuffle(gb_context* ctx);
+static void draw_sliding_piece(gb_context* ctx);
+static void hide_remaining_oam_entries(gb_context* ctx);
 static void puzzle_timer_tick(gb_context* ctx);
+void func_02_6241(gb_context* ctx);
 void func_02_6291(gb_context* ctx);
 void func_02_62dc(gb_context* ctx);
 void func_02_6363(gb_context* ctx);
+void func_02_64c8(gb_context* ctx);
 void func_02_64d4(gb_context* ctx);
 void func_02_64f1(gb_context* ctx);
 void func_02_654d(gb_context* ctx);
+void func_02_660f(gb_context* ctx);
 void func_02_66ae(gb_context* ctx);
+void func_02_66cb(gb_context* ctx);
 void func_02_66f6(gb_context* ctx);
 void func_02_670b(gb_context* ctx);
+void func_02_6718(gb_context* ctx);
 void func_02_6740(gb_context* ctx);
 void func_02_675d(gb_context* ctx);
+void func_0b3b(gb_context* ctx);
 void func_1496(gb_context* ctx);
 void func_1497(gb_context* ctx);
+void func_14a1(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region puzzle_cell_address: bank 0x02, 19 instruction(s) in 1 routine(s):
@@ -5609,6 +5619,1709 @@ void func_02_66c1(gb_context* ctx) { grid_step_cursor(ctx); }
 void func_02_66c3(gb_context* ctx) { grid_step_cursor(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region puzzle_intro_and_shuffle: bank 0x02, 44 instruction(s) in 1 routine(s):
+//   puzzle_intro_and_shuffle     0x65B7-0x660E  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_65b7(gb_context* ctx) { puzzle_intro_and_shuffle(ctx); }
+static void puzzle_intro_and_shuffle(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x65B7: L_65B7: {
+        // LD B,0x64
+        GBRT_COUNT_NATIVE(370);
+        ctx->b = 0x64;
+        ctx->pc = 0x65B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65B9: L_65B9: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x65BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65BA: L_65BA: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_call(ctx, 0x14A1, 0x65BD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x65BD: L_65BD: {
+        // POP BC
+        GBRT_COUNT_NATIVE(370);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x65BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65BE: L_65BE: {
+        // DEC B
+        GBRT_COUNT_NATIVE(370);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x65BF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65BF: L_65BF: {
+        // JR NZ,-8
+        GBRT_COUNT_NATIVE(370);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x65B9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[370] && gb_rom_bank_of(ctx, 0x65B9) == 0x02) goto L_65B9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x65C1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65C1: L_65C1: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_call(ctx, 0x14A1, 0x65C4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x65C4: L_65C4: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_call(ctx, 0x0B3B, 0x65C7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x65C7: L_65C7: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(370);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x65C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65C9: L_65C9: {
+        // AND A
+        GBRT_COUNT_NATIVE(370);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x65CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65CA: L_65CA: {
+        // JR Z,-11
+        GBRT_COUNT_NATIVE(370);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x65C1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[370] && gb_rom_bank_of(ctx, 0x65C1) == 0x02) goto L_65C1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x65CC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65CC: L_65CC: {
+        // LD A,(0xDCEB)
+        GBRT_COUNT_NATIVE(370);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
+        ctx->pc = 0x65CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65CF: L_65CF: {
+        // DEC A
+        GBRT_COUNT_NATIVE(370);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x65D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65D0: L_65D0: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(370);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x65D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65D2: L_65D2: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(370);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x65D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65D4: L_65D4: {
+        // LD BC,0x0064
+        GBRT_COUNT_NATIVE(370);
+        ctx->bc = 0x0064;
+        ctx->pc = 0x65D7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65D7: L_65D7: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x65D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65D8: L_65D8: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(370);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->pc = 0x65DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65DA: L_65DA: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(370);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x65DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65DB: L_65DB: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(370);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x65DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65DD: L_65DD: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(370);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x65DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65DE: L_65DE: {
+        // CALL 0x660F
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_call(ctx, 0x660F, 0x65E1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[364] && gb_rom_bank_of(ctx, 0x660F) == 0x02) return func_02_660f(ctx);
+        return;
+    }
+    case 0x65E1: L_65E1: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_call(ctx, 0x14A1, 0x65E4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x65E4: L_65E4: {
+        // CALL 0x6241
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_call(ctx, 0x6241, 0x65E7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[360] && gb_rom_bank_of(ctx, 0x6241) == 0x02) return func_02_6241(ctx);
+        return;
+    }
+    case 0x65E7: L_65E7: {
+        // CALL 0x66F6
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_call(ctx, 0x66F6, 0x65EA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[354] && gb_rom_bank_of(ctx, 0x66F6) == 0x02) return func_02_66f6(ctx);
+        return;
+    }
+    case 0x65EA: L_65EA: {
+        // LD HL,0xC000
+        GBRT_COUNT_NATIVE(370);
+        ctx->hl = 0xC000;
+        ctx->pc = 0x65ED;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65ED: L_65ED: {
+        // CALL 0x6718
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_call(ctx, 0x6718, 0x65F0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[356] && gb_rom_bank_of(ctx, 0x6718) == 0x02) return func_02_6718(ctx);
+        return;
+    }
+    case 0x65F0: L_65F0: {
+        // CALL 0x64C8
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_call(ctx, 0x64C8, 0x65F3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[372] && gb_rom_bank_of(ctx, 0x64C8) == 0x02) return func_02_64c8(ctx);
+        return;
+    }
+    case 0x65F3: L_65F3: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_call(ctx, 0x14A1, 0x65F6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x65F6: L_65F6: {
+        // POP AF
+        GBRT_COUNT_NATIVE(370);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x65F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65F7: L_65F7: {
+        // LD HL,0xDCDC
+        GBRT_COUNT_NATIVE(370);
+        ctx->hl = 0xDCDC;
+        ctx->pc = 0x65FA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65FA: L_65FA: {
+        // SUB (HL)
+        GBRT_COUNT_NATIVE(370);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sub8(ctx, v);
+        ctx->pc = 0x65FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65FB: L_65FB: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(370);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x65FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65FD: L_65FD: {
+        // POP AF
+        GBRT_COUNT_NATIVE(370);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x65FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65FE: L_65FE: {
+        // LD HL,0xDCDD
+        GBRT_COUNT_NATIVE(370);
+        ctx->hl = 0xDCDD;
+        ctx->pc = 0x6601;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6601: L_6601: {
+        // SUB (HL)
+        GBRT_COUNT_NATIVE(370);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sub8(ctx, v);
+        ctx->pc = 0x6602;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6602: L_6602: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(370);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x6604;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6604: L_6604: {
+        // POP BC
+        GBRT_COUNT_NATIVE(370);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6605;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6605: L_6605: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x6606;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6606: L_6606: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(370);
+        ctx->a = ctx->b;
+        ctx->pc = 0x6607;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6607: L_6607: {
+        // OR C
+        GBRT_COUNT_NATIVE(370);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x6608;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6608: L_6608: {
+        // JP Z,0x660E
+        GBRT_COUNT_NATIVE(370);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x660E, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[370] && gb_rom_bank_of(ctx, 0x660E) == 0x02) goto L_660E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x660B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x660B: L_660B: {
+        // JP 0x65D7
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_jump(ctx, 0x65D7, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[370] && gb_rom_bank_of(ctx, 0x65D7) == 0x02) goto L_65D7;
+        return;
+    }
+    case 0x660E: L_660E: {
+        // RET
+        GBRT_COUNT_NATIVE(370);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_65b9(gb_context* ctx) { puzzle_intro_and_shuffle(ctx); }
+void func_02_65c1(gb_context* ctx) { puzzle_intro_and_shuffle(ctx); }
+void func_02_65d7(gb_context* ctx) { puzzle_intro_and_shuffle(ctx); }
+void func_02_65db(gb_context* ctx) { puzzle_intro_and_shuffle(ctx); }
+void func_02_65ea(gb_context* ctx) { puzzle_intro_and_shuffle(ctx); }
+void func_02_65fa(gb_context* ctx) { puzzle_intro_and_shuffle(ctx); }
+void func_02_660e(gb_context* ctx) { puzzle_intro_and_shuffle(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region draw_sliding_piece: bank 0x02, 130 instruction(s) in 1 routine(s):
+//   draw_sliding_piece           0x63FC-0x64C7  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_63fc(gb_context* ctx) { draw_sliding_piece(ctx); }
+static void draw_sliding_piece(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x63FC: L_63FC: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
+        ctx->pc = 0x63FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63FF: L_63FF: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(371);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x6401;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6401: L_6401: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(371);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6402, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6402: L_6402: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6403;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6403: L_6403: {
+        // XOR A
+        GBRT_COUNT_NATIVE(371);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6404;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6404: L_6404: {
+        // LD A,(0xDCDA)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
+        ctx->pc = 0x6407;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6407: L_6407: {
+        // CALL 0x66CB
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_call(ctx, 0x66CB, 0x640A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[352] && gb_rom_bank_of(ctx, 0x66CB) == 0x02) return func_02_66cb(ctx);
+        return;
+    }
+    case 0x640A: L_640A: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->c = ctx->a;
+        ctx->pc = 0x640B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x640B: L_640B: {
+        // LD A,(0xDCDC)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
+        ctx->pc = 0x640E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x640E: L_640E: {
+        // AND A
+        GBRT_COUNT_NATIVE(371);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x640F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x640F: L_640F: {
+        // JR Z,28
+        GBRT_COUNT_NATIVE(371);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x642D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x642D) == 0x02) goto L_642D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6411, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6411: L_6411: {
+        // LD A,(0xDCEA)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEA, 16);
+        ctx->pc = 0x6414;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6414: L_6414: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6415;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6415: L_6415: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
+        ctx->pc = 0x6418;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6418: L_6418: {
+        // SUB B
+        GBRT_COUNT_NATIVE(371);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x6419;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6419: L_6419: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->b = ctx->a;
+        ctx->pc = 0x641A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x641A: L_641A: {
+        // LD A,(0xDCDC)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
+        ctx->pc = 0x641D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x641D: L_641D: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(371);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x641F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x641F: L_641F: {
+        // JP NZ,0x6427
+        GBRT_COUNT_NATIVE(371);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6427, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x6427) == 0x02) goto L_6427;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6422, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6422: L_6422: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->c;
+        ctx->pc = 0x6423;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6423: L_6423: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(371);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x6424;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6424: L_6424: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6425;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6425: L_6425: {
+        // JR 6
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_jump(ctx, 0x642D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[371] && gb_rom_bank_of(ctx, 0x642D) == 0x02) goto L_642D;
+        return;
+    }
+    case 0x6427: L_6427: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->b;
+        ctx->pc = 0x6428;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6428: L_6428: {
+        // XOR 0xFF
+        GBRT_COUNT_NATIVE(371);
+        gb_xor8(ctx, 0xFF);
+        ctx->pc = 0x642A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x642A: L_642A: {
+        // INC A
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x642B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x642B: L_642B: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(371);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x642C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x642C: L_642C: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->c = ctx->a;
+        ctx->pc = 0x642D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x642D: L_642D: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x642E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x642E: L_642E: {
+        // LD A,(0xDCDB)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
+        ctx->pc = 0x6431;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6431: L_6431: {
+        // CALL 0x66CB
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_call(ctx, 0x66CB, 0x6434);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[352] && gb_rom_bank_of(ctx, 0x66CB) == 0x02) return func_02_66cb(ctx);
+        return;
+    }
+    case 0x6434: L_6434: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6435;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6435: L_6435: {
+        // LD A,(0xDCDD)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDD, 16);
+        ctx->pc = 0x6438;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6438: L_6438: {
+        // AND A
+        GBRT_COUNT_NATIVE(371);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6439;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6439: L_6439: {
+        // JR Z,28
+        GBRT_COUNT_NATIVE(371);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6457, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x6457) == 0x02) goto L_6457;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x643B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x643B: L_643B: {
+        // LD A,(0xDCEA)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEA, 16);
+        ctx->pc = 0x643E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x643E: L_643E: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->b = ctx->a;
+        ctx->pc = 0x643F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x643F: L_643F: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
+        ctx->pc = 0x6442;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6442: L_6442: {
+        // SUB B
+        GBRT_COUNT_NATIVE(371);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x6443;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6443: L_6443: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6444;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6444: L_6444: {
+        // LD A,(0xDCDD)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDD, 16);
+        ctx->pc = 0x6447;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6447: L_6447: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(371);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6449;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6449: L_6449: {
+        // JP NZ,0x6451
+        GBRT_COUNT_NATIVE(371);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6451, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x6451) == 0x02) goto L_6451;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x644C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x644C: L_644C: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->c;
+        ctx->pc = 0x644D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x644D: L_644D: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(371);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x644E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x644E: L_644E: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->c = ctx->a;
+        ctx->pc = 0x644F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x644F: L_644F: {
+        // JR 6
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_jump(ctx, 0x6457, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[371] && gb_rom_bank_of(ctx, 0x6457) == 0x02) goto L_6457;
+        return;
+    }
+    case 0x6451: L_6451: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->b;
+        ctx->pc = 0x6452;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6452: L_6452: {
+        // XOR 0xFF
+        GBRT_COUNT_NATIVE(371);
+        gb_xor8(ctx, 0xFF);
+        ctx->pc = 0x6454;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6454: L_6454: {
+        // INC A
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6455;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6455: L_6455: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(371);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x6456;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6456: L_6456: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6457;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6457: L_6457: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x6458;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6458: L_6458: {
+        // LD A,(0xDCDE)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
+        ctx->pc = 0x645B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x645B: L_645B: {
+        // CALL 0x64F1
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_call(ctx, 0x64F1, 0x645E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[347] && gb_rom_bank_of(ctx, 0x64F1) == 0x02) return func_02_64f1(ctx);
+        return;
+    }
+    case 0x645E: L_645E: {
+        // LD D,H
+        GBRT_COUNT_NATIVE(371);
+        ctx->d = ctx->h;
+        ctx->pc = 0x645F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x645F: L_645F: {
+        // LD E,L
+        GBRT_COUNT_NATIVE(371);
+        ctx->e = ctx->l;
+        ctx->pc = 0x6460;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6460: L_6460: {
+        // LD BC,0x0DAC
+        GBRT_COUNT_NATIVE(371);
+        ctx->bc = 0x0DAC;
+        ctx->pc = 0x6463;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6463: L_6463: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(371);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x6464;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6464: L_6464: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6465;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6465: L_6465: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(371);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x6467;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6467: L_6467: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6468;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6468: L_6468: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(371);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x646A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x646A: L_646A: {
+        // POP BC
+        GBRT_COUNT_NATIVE(371);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x646B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x646B: L_646B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->c;
+        ctx->pc = 0x646C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x646C: L_646C: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(371);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x646E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x646E: L_646E: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->c = ctx->a;
+        ctx->pc = 0x646F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x646F: L_646F: {
+        // POP HL
+        GBRT_COUNT_NATIVE(371);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6470;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6470: L_6470: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6471;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6471: L_6471: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(371);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x6473;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6473: L_6473: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6474;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6474: L_6474: {
+        // POP HL
+        GBRT_COUNT_NATIVE(371);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6475;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6475: L_6475: {
+        // LD A,(0xDCE9)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
+        ctx->pc = 0x6478;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6478: L_6478: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(371);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x6479;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6479: L_6479: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x647A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x647A: L_647A: {
+        // LD A,(0xDCE9)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
+        ctx->pc = 0x647D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x647D: L_647D: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(371);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x647E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x647E: L_647E: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->c;
+        ctx->pc = 0x647F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x647F: L_647F: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x6480;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6480: L_6480: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->b;
+        ctx->pc = 0x6481;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6481: L_6481: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x6482;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6482: L_6482: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(371);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6483;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6483: L_6483: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x6484;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6484: L_6484: {
+        // INC DE
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x6485;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6485: L_6485: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6486;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6486: L_6486: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x6488;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6488: L_6488: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6489;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6489: L_6489: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->pc = 0x648B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x648B: L_648B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->h = ctx->a;
+        ctx->pc = 0x648C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x648C: L_648C: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(371);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x648D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x648D: L_648D: {
+        // INC HL
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x648E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x648E: L_648E: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(371);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x648F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x648F: L_648F: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6490;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6490: L_6490: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(371);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x6492;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6492: L_6492: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6493;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6493: L_6493: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(371);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x6495;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6495: L_6495: {
+        // POP AF
+        GBRT_COUNT_NATIVE(371);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x6496;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6496: L_6496: {
+        // POP HL
+        GBRT_COUNT_NATIVE(371);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6497;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6497: L_6497: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x6498;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6498: L_6498: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->b;
+        ctx->pc = 0x6499;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6499: L_6499: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(371);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x649B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x649B: L_649B: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->b = ctx->a;
+        ctx->pc = 0x649C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x649C: L_649C: {
+        // POP AF
+        GBRT_COUNT_NATIVE(371);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x649D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x649D: L_649D: {
+        // DEC A
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x649E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x649E: L_649E: {
+        // JP NZ,0x647D
+        GBRT_COUNT_NATIVE(371);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x647D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x647D) == 0x02) goto L_647D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64A1, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A1: L_64A1: {
+        // LD A,(0xDCE9)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
+        ctx->pc = 0x64A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A4: L_64A4: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->b = ctx->a;
+        ctx->pc = 0x64A5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A5: L_64A5: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = 0x10;
+        ctx->pc = 0x64A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A7: L_64A7: {
+        // SUB B
+        GBRT_COUNT_NATIVE(371);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x64A8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A8: L_64A8: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->b = ctx->a;
+        ctx->pc = 0x64A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A9: L_64A9: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(371);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x64AA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64AA: L_64AA: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->e = ctx->a;
+        ctx->pc = 0x64AB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64AB: L_64AB: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(371);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x64AE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x64AE) == 0x02) goto L_64AE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64AD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64AD: L_64AD: {
+        // INC D
+        GBRT_COUNT_NATIVE(371);
+        ctx->d = gb_inc8(ctx, ctx->d);
+        ctx->pc = 0x64AE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64AE: L_64AE: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x64B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64B0: L_64B0: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(371);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x64B1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64B1: L_64B1: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(371);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x64B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64B3: L_64B3: {
+        // JR NC,5
+        GBRT_COUNT_NATIVE(371);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x64BA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x64BA) == 0x02) goto L_64BA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64B5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64B5: L_64B5: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->pc = 0x64B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64B7: L_64B7: {
+        // INC A
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x64B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64B8: L_64B8: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(371);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x64BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64BA: L_64BA: {
+        // POP BC
+        GBRT_COUNT_NATIVE(371);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x64BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64BB: L_64BB: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = ctx->c;
+        ctx->pc = 0x64BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64BC: L_64BC: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(371);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x64BE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64BE: L_64BE: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(371);
+        ctx->c = ctx->a;
+        ctx->pc = 0x64BF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64BF: L_64BF: {
+        // POP AF
+        GBRT_COUNT_NATIVE(371);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x64C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64C0: L_64C0: {
+        // DEC A
+        GBRT_COUNT_NATIVE(371);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x64C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64C1: L_64C1: {
+        // JP Z,0x64C7
+        GBRT_COUNT_NATIVE(371);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x64C7, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[371] && gb_rom_bank_of(ctx, 0x64C7) == 0x02) goto L_64C7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64C4, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64C4: L_64C4: {
+        // JP 0x6478
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_jump(ctx, 0x6478, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[371] && gb_rom_bank_of(ctx, 0x6478) == 0x02) goto L_6478;
+        return;
+    }
+    case 0x64C7: L_64C7: {
+        // RET
+        GBRT_COUNT_NATIVE(371);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_6401(gb_context* ctx) { draw_sliding_piece(ctx); }
+void func_02_640e(gb_context* ctx) { draw_sliding_piece(ctx); }
+void func_02_641f(gb_context* ctx) { draw_sliding_piece(ctx); }
+void func_02_6427(gb_context* ctx) { draw_sliding_piece(ctx); }
+void func_02_642d(gb_context* ctx) { draw_sliding_piece(ctx); }
+void func_02_642e(gb_context* ctx) { draw_sliding_piece(ctx); }
+void func_02_6451(gb_context* ctx) { draw_sliding_piece(ctx); }
+void func_02_6457(gb_context* ctx) { draw_sliding_piece(ctx); }
+void func_02_6478(gb_context* ctx) { draw_sliding_piece(ctx); }
+void func_02_647d(gb_context* ctx) { draw_sliding_piece(ctx); }
+void func_02_6490(gb_context* ctx) { draw_sliding_piece(ctx); }
+void func_02_64ae(gb_context* ctx) { draw_sliding_piece(ctx); }
+void func_02_64ba(gb_context* ctx) { draw_sliding_piece(ctx); }
+void func_02_64c7(gb_context* ctx) { draw_sliding_piece(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region hide_remaining_oam_entries: bank 0x02, 9 instruction(s) in 1 routine(s):
+//   hide_remaining_oam_entries   0x64C8-0x64D3  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_64c8(gb_context* ctx) { hide_remaining_oam_entries(ctx); }
+static void hide_remaining_oam_entries(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x64C8: L_64C8: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(372);
+        ctx->a = ctx->l;
+        ctx->pc = 0x64C9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64C9: L_64C9: {
+        // CP 0xA0
+        GBRT_COUNT_NATIVE(372);
+        gb_cp8(ctx, 0xA0);
+        ctx->pc = 0x64CB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64CB: L_64CB: {
+        // RET Z
+        GBRT_COUNT_NATIVE(372);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64CC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64CC: L_64CC: {
+        // LD A,0xF0
+        GBRT_COUNT_NATIVE(372);
+        ctx->a = 0xF0;
+        ctx->pc = 0x64CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64CE: L_64CE: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(372);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x64CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64CF: L_64CF: {
+        // INC L
+        GBRT_COUNT_NATIVE(372);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x64D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64D0: L_64D0: {
+        // INC L
+        GBRT_COUNT_NATIVE(372);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x64D1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64D1: L_64D1: {
+        // INC L
+        GBRT_COUNT_NATIVE(372);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x64D2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64D2: L_64D2: {
+        // JR -12
+        GBRT_COUNT_NATIVE(372);
+        gbrt_timed_jump(ctx, 0x64C8, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[372] && gb_rom_bank_of(ctx, 0x64C8) == 0x02) goto L_64C8;
+        return;
+    }
+    }
+}
+void func_02_64cf(gb_context* ctx) { hide_remaining_oam_entries(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region puzzle_timer_tick: bank 0x02, 40 instruction(s) in 1 routine(s):
 //   puzzle_timer_tick            0x61B3-0x6200  reconstructed
 // ---------------------------------------------------------------------------
@@ -5620,7 +7333,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x61B3: L_61B3: {
         // LD A,(0xDCE1)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE1, 16);
         ctx->pc = 0x61B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5628,7 +7341,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61B6: L_61B6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->l = ctx->a;
         ctx->pc = 0x61B7;
         gb_tick(ctx, 4);
@@ -5637,7 +7350,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61B7: L_61B7: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x61BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5645,7 +7358,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BA: L_61BA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->h = ctx->a;
         ctx->pc = 0x61BB;
         gb_tick(ctx, 4);
@@ -5654,7 +7367,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BB: L_61BB: {
         // DEC HL
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x61BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5662,7 +7375,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BC: L_61BC: {
         // LD A,H
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = ctx->h;
         ctx->pc = 0x61BD;
         gb_tick(ctx, 4);
@@ -5671,7 +7384,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BD: L_61BD: {
         // OR L
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x61BE;
         gb_tick(ctx, 4);
@@ -5680,11 +7393,11 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BE: L_61BE: {
         // JR NZ,23
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x61D7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x61D7) == 0x02) goto L_61D7;
+            if (!off[373] && gb_rom_bank_of(ctx, 0x61D7) == 0x02) goto L_61D7;
             return;
         }
         gbrt_timed_jump(ctx, 0x61C0, 8);
@@ -5693,7 +7406,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C0: L_61C0: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5701,7 +7414,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C3: L_61C3: {
         // DEC A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x61C4;
         gb_tick(ctx, 4);
@@ -5710,11 +7423,11 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C4: L_61C4: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x61CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[370] && gb_rom_bank_of(ctx, 0x61CC) == 0x02) goto L_61CC;
+            if (!off[373] && gb_rom_bank_of(ctx, 0x61CC) == 0x02) goto L_61CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x61C6, 8);
@@ -5723,7 +7436,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C6: L_61C6: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x61C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5731,15 +7444,15 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C9: L_61C9: {
         // JP 0x61E0
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_jump(ctx, 0x61E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[370] && gb_rom_bank_of(ctx, 0x61E0) == 0x02) goto L_61E0;
+        if (!off[373] && gb_rom_bank_of(ctx, 0x61E0) == 0x02) goto L_61E0;
         return;
     }
     case 0x61CC: L_61CC: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x61CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5747,7 +7460,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61CF: L_61CF: {
         // LD A,(0xDCE3)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE3, 16);
         ctx->pc = 0x61D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5755,7 +7468,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D2: L_61D2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->l = ctx->a;
         ctx->pc = 0x61D3;
         gb_tick(ctx, 4);
@@ -5764,7 +7477,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D3: L_61D3: {
         // LD A,(0xDCE4)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE4, 16);
         ctx->pc = 0x61D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5772,7 +7485,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D6: L_61D6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->h = ctx->a;
         ctx->pc = 0x61D7;
         gb_tick(ctx, 4);
@@ -5781,7 +7494,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D7: L_61D7: {
         // LD A,L
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = ctx->l;
         ctx->pc = 0x61D8;
         gb_tick(ctx, 4);
@@ -5790,7 +7503,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D8: L_61D8: {
         // LD (0xDCE1),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gb_timed_fast_write8(ctx, 0xDCE1, ctx->a, 16);
         ctx->pc = 0x61DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5798,7 +7511,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DB: L_61DB: {
         // LD A,H
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = ctx->h;
         ctx->pc = 0x61DC;
         gb_tick(ctx, 4);
@@ -5807,7 +7520,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DC: L_61DC: {
         // LD (0xDCE2),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gb_timed_fast_write8(ctx, 0xDCE2, ctx->a, 16);
         ctx->pc = 0x61DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5815,7 +7528,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DF: L_61DF: {
         // SCF
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -5826,7 +7539,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E0: L_61E0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x61E1;
@@ -5835,7 +7548,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E1: L_61E1: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5843,7 +7556,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E4: L_61E4: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x61E6;
         gb_tick(ctx, 8);
@@ -5852,7 +7565,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E6: L_61E6: {
         // SRL A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61E8;
         gb_tick(ctx, 8);
@@ -5861,7 +7574,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E8: L_61E8: {
         // SRL A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61EA;
         gb_tick(ctx, 8);
@@ -5870,7 +7583,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EA: L_61EA: {
         // SRL A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61EC;
         gb_tick(ctx, 8);
@@ -5879,7 +7592,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EC: L_61EC: {
         // LD (0xDCE6),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gb_timed_fast_write8(ctx, 0xDCE6, ctx->a, 16);
         ctx->pc = 0x61EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5887,7 +7600,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EF: L_61EF: {
         // CPL
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5898,7 +7611,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F0: L_61F0: {
         // INC A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x61F1;
         gb_tick(ctx, 4);
@@ -5907,7 +7620,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F1: L_61F1: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x61F3;
         gb_tick(ctx, 8);
@@ -5916,7 +7629,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F3: L_61F3: {
         // DEC A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x61F4;
         gb_tick(ctx, 4);
@@ -5925,7 +7638,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F4: L_61F4: {
         // LD (0xDCE7),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gb_timed_fast_write8(ctx, 0xDCE7, ctx->a, 16);
         ctx->pc = 0x61F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5933,7 +7646,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F7: L_61F7: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5941,7 +7654,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FA: L_61FA: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x61FC;
         gb_tick(ctx, 8);
@@ -5950,7 +7663,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FC: L_61FC: {
         // LD (0xDCE5),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gb_timed_fast_write8(ctx, 0xDCE5, ctx->a, 16);
         ctx->pc = 0x61FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5958,7 +7671,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FF: L_61FF: {
         // POP AF
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5971,7 +7684,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x6200: L_6200: {
         // RET
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -318,7 +318,7 @@ TEST_F(Bank02PuzzleMoves, RandomMoveTakesALegalDirectionButNeverTheReverse) {
     struct Row {
         const char* name;
         int column, row;
-        u32 seed;
+        u32 seed;             // 0: the first seed whose byte picks the last candidate
         bool block_the_pick;  // bar the direction the byte picks
     };
     const Row rows[] = {
@@ -330,24 +330,33 @@ TEST_F(Bank02PuzzleMoves, RandomMoveTakesALegalDirectionButNeverTheReverse) {
         {"inner: 4 directions", 1, 2, 0xCAFEBABE, false},
         {"inner, the pick barred", 1, 2, 0xCAFEBABE, true},
         {"inner, another byte", 2, 1, 0x01020304, true},
+        // The last candidate barred: the next one round is the first.
+        {"corner, the last barred: wraps to the first", 3, 3, 0, true},
+        {"inner, the last barred: wraps to the first", 1, 1, 0, true},
     };
     std::vector<kit::Case> cases;
     for (const Row& r : rows) {
         const std::vector<u8> list = candidates(r.column, r.row);
-        const size_t picked = random_byte(r.seed) % list.size();
+        u32 seed = r.seed;
+        if (r.seed == 0) {
+            for (seed = 1; seed < 1000 && random_byte(seed) % list.size() != list.size() - 1; ++seed) {
+            }
+            ASSERT_LT(seed, 1000u) << r.name << ": no seed picks the last candidate";
+        }
+        const size_t picked = random_byte(seed) % list.size();
         const u8 blocked = r.block_the_pick ? list[picked] : 0xFF;
         const u8 chosen = r.block_the_pick ? list[(picked + 1) % list.size()] : list[picked];
         kit::Case c;
         c.name = r.name;
         c.entry = kRandomMove;
         c.spans = {"grid_random_move", "grid_step_cursor", "try_slide_into_empty", "puzzle_cell_address"};
-        c.setup = [r, blocked](gb_context* m) {
+        c.setup = [r, seed, blocked](gb_context* m) {
             put_board(m, empty_at(r.column, r.row));
             kit::bus_write(m, kColumn, static_cast<u8>(r.column));
             kit::bus_write(m, kRow, static_cast<u8>(r.row));
             kit::bus_write(m, kBlocked, blocked);
             for (int i = 0; i < 4; ++i)
-                kit::bus_write(m, static_cast<u16>(kRandomState + i), static_cast<u8>(r.seed >> (8 * i)));
+                kit::bus_write(m, static_cast<u16>(kRandomState + i), static_cast<u8>(seed >> (8 * i)));
         };
         c.check = [r, list, chosen](gb_context* t) {
             for (size_t i = 0; i < list.size(); ++i)
