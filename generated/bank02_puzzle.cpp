@@ -26,6 +26,7 @@ static void grid_step_cursor(gb_context* ctx);
 static void puzzle_intro_and_shuffle(gb_context* ctx);
 static void draw_sliding_piece(gb_context* ctx);
 static void hide_remaining_oam_entries(gb_context* ctx);
+static void upload_time_bar_tiles(gb_context* ctx);
 static void puzzle_timer_tick(gb_context* ctx);
 void func_02_6241(gb_context* ctx);
 void func_02_6291(gb_context* ctx);
@@ -47,6 +48,7 @@ void func_0b3b(gb_context* ctx);
 void func_1496(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_14a1(gb_context* ctx);
+void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region puzzle_cell_address: bank 0x02, 19 instruction(s) in 1 routine(s):
@@ -7322,6 +7324,97 @@ static void hide_remaining_oam_entries(gb_context* ctx) {
 void func_02_64cf(gb_context* ctx) { hide_remaining_oam_entries(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region upload_time_bar_tiles: bank 0x02, 9 instruction(s) in 1 routine(s):
+//   upload_time_bar_tiles        0x5FE0-0x5FF4  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_5fe0(gb_context* ctx) { upload_time_bar_tiles(ctx); }
+static void upload_time_bar_tiles(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5FE0: L_5FE0: {
+        // LD HL,0xCCEE
+        GBRT_COUNT_NATIVE(373);
+        ctx->hl = 0xCCEE;
+        ctx->pc = 0x5FE3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE3: L_5FE3: {
+        // LD DE,0x8F50
+        GBRT_COUNT_NATIVE(373);
+        ctx->de = 0x8F50;
+        ctx->pc = 0x5FE6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE6: L_5FE6: {
+        // LD BC,0x0010
+        GBRT_COUNT_NATIVE(373);
+        ctx->bc = 0x0010;
+        ctx->pc = 0x5FE9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE9: L_5FE9: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(373);
+        gbrt_timed_rst(ctx, 0x0000, 0x5FEA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[142]) return rst_00(ctx);
+        return;
+    }
+    case 0x5FEA: L_5FEA: {
+        // LD HL,0xCD6E
+        GBRT_COUNT_NATIVE(373);
+        ctx->hl = 0xCD6E;
+        ctx->pc = 0x5FED;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FED: L_5FED: {
+        // LD DE,0x8F60
+        GBRT_COUNT_NATIVE(373);
+        ctx->de = 0x8F60;
+        ctx->pc = 0x5FF0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FF0: L_5FF0: {
+        // LD BC,0x0010
+        GBRT_COUNT_NATIVE(373);
+        ctx->bc = 0x0010;
+        ctx->pc = 0x5FF3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FF3: L_5FF3: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(373);
+        gbrt_timed_rst(ctx, 0x0000, 0x5FF4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[142]) return rst_00(ctx);
+        return;
+    }
+    case 0x5FF4: L_5FF4: {
+        // RET
+        GBRT_COUNT_NATIVE(373);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_5fe6(gb_context* ctx) { upload_time_bar_tiles(ctx); }
+void func_02_5fea(gb_context* ctx) { upload_time_bar_tiles(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region puzzle_timer_tick: bank 0x02, 40 instruction(s) in 1 routine(s):
 //   puzzle_timer_tick            0x61B3-0x6200  reconstructed
 // ---------------------------------------------------------------------------
@@ -7333,7 +7426,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x61B3: L_61B3: {
         // LD A,(0xDCE1)
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE1, 16);
         ctx->pc = 0x61B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7341,7 +7434,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61B6: L_61B6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->l = ctx->a;
         ctx->pc = 0x61B7;
         gb_tick(ctx, 4);
@@ -7350,7 +7443,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61B7: L_61B7: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x61BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7358,7 +7451,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BA: L_61BA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->h = ctx->a;
         ctx->pc = 0x61BB;
         gb_tick(ctx, 4);
@@ -7367,7 +7460,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BB: L_61BB: {
         // DEC HL
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x61BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7375,7 +7468,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BC: L_61BC: {
         // LD A,H
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = ctx->h;
         ctx->pc = 0x61BD;
         gb_tick(ctx, 4);
@@ -7384,7 +7477,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BD: L_61BD: {
         // OR L
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x61BE;
         gb_tick(ctx, 4);
@@ -7393,11 +7486,11 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BE: L_61BE: {
         // JR NZ,23
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x61D7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[373] && gb_rom_bank_of(ctx, 0x61D7) == 0x02) goto L_61D7;
+            if (!off[374] && gb_rom_bank_of(ctx, 0x61D7) == 0x02) goto L_61D7;
             return;
         }
         gbrt_timed_jump(ctx, 0x61C0, 8);
@@ -7406,7 +7499,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C0: L_61C0: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7414,7 +7507,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C3: L_61C3: {
         // DEC A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x61C4;
         gb_tick(ctx, 4);
@@ -7423,11 +7516,11 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C4: L_61C4: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x61CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[373] && gb_rom_bank_of(ctx, 0x61CC) == 0x02) goto L_61CC;
+            if (!off[374] && gb_rom_bank_of(ctx, 0x61CC) == 0x02) goto L_61CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x61C6, 8);
@@ -7436,7 +7529,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C6: L_61C6: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x61C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7444,15 +7537,15 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C9: L_61C9: {
         // JP 0x61E0
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gbrt_timed_jump(ctx, 0x61E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[373] && gb_rom_bank_of(ctx, 0x61E0) == 0x02) goto L_61E0;
+        if (!off[374] && gb_rom_bank_of(ctx, 0x61E0) == 0x02) goto L_61E0;
         return;
     }
     case 0x61CC: L_61CC: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x61CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7460,7 +7553,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61CF: L_61CF: {
         // LD A,(0xDCE3)
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE3, 16);
         ctx->pc = 0x61D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7468,7 +7561,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D2: L_61D2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->l = ctx->a;
         ctx->pc = 0x61D3;
         gb_tick(ctx, 4);
@@ -7477,7 +7570,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D3: L_61D3: {
         // LD A,(0xDCE4)
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE4, 16);
         ctx->pc = 0x61D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7485,7 +7578,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D6: L_61D6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->h = ctx->a;
         ctx->pc = 0x61D7;
         gb_tick(ctx, 4);
@@ -7494,7 +7587,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D7: L_61D7: {
         // LD A,L
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = ctx->l;
         ctx->pc = 0x61D8;
         gb_tick(ctx, 4);
@@ -7503,7 +7596,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D8: L_61D8: {
         // LD (0xDCE1),A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_timed_fast_write8(ctx, 0xDCE1, ctx->a, 16);
         ctx->pc = 0x61DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7511,7 +7604,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DB: L_61DB: {
         // LD A,H
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = ctx->h;
         ctx->pc = 0x61DC;
         gb_tick(ctx, 4);
@@ -7520,7 +7613,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DC: L_61DC: {
         // LD (0xDCE2),A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_timed_fast_write8(ctx, 0xDCE2, ctx->a, 16);
         ctx->pc = 0x61DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7528,7 +7621,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DF: L_61DF: {
         // SCF
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -7539,7 +7632,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E0: L_61E0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x61E1;
@@ -7548,7 +7641,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E1: L_61E1: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7556,7 +7649,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E4: L_61E4: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x61E6;
         gb_tick(ctx, 8);
@@ -7565,7 +7658,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E6: L_61E6: {
         // SRL A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61E8;
         gb_tick(ctx, 8);
@@ -7574,7 +7667,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E8: L_61E8: {
         // SRL A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61EA;
         gb_tick(ctx, 8);
@@ -7583,7 +7676,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EA: L_61EA: {
         // SRL A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61EC;
         gb_tick(ctx, 8);
@@ -7592,7 +7685,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EC: L_61EC: {
         // LD (0xDCE6),A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_timed_fast_write8(ctx, 0xDCE6, ctx->a, 16);
         ctx->pc = 0x61EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7600,7 +7693,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EF: L_61EF: {
         // CPL
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -7611,7 +7704,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F0: L_61F0: {
         // INC A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x61F1;
         gb_tick(ctx, 4);
@@ -7620,7 +7713,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F1: L_61F1: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x61F3;
         gb_tick(ctx, 8);
@@ -7629,7 +7722,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F3: L_61F3: {
         // DEC A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x61F4;
         gb_tick(ctx, 4);
@@ -7638,7 +7731,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F4: L_61F4: {
         // LD (0xDCE7),A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_timed_fast_write8(ctx, 0xDCE7, ctx->a, 16);
         ctx->pc = 0x61F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7646,7 +7739,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F7: L_61F7: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7654,7 +7747,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FA: L_61FA: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x61FC;
         gb_tick(ctx, 8);
@@ -7663,7 +7756,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FC: L_61FC: {
         // LD (0xDCE5),A
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gb_timed_fast_write8(ctx, 0xDCE5, ctx->a, 16);
         ctx->pc = 0x61FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7671,7 +7764,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FF: L_61FF: {
         // POP AF
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7684,7 +7777,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x6200: L_6200: {
         // RET
-        GBRT_COUNT_NATIVE(373);
+        GBRT_COUNT_NATIVE(374);
         gbrt_timed_ret(ctx);
         return;
     }

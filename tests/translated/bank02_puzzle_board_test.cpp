@@ -12,6 +12,7 @@
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/puzzle_settings.h"
 #include "support/routine_cases.h"
 #include "support/routine_lockstep.h"
 #include "support/translated_test.h"
@@ -40,11 +41,6 @@ std::string routine_at(u16 entry) {
 const u16 kCells = kit::guest_addr("puzzle_cells");
 const u16 kPicture = kit::guest_addr("tile_map_buffer");
 const u16 kBoard = kit::guest_addr("puzzle_board_tiles");
-const u16 kGrid = kit::guest_addr("puzzle_grid_size");
-const u16 kPieceTiles = kit::guest_addr("puzzle_piece_tiles");
-const u16 kPiecePixels = kit::guest_addr("puzzle_piece_pixels");
-const u16 kCellCount = kit::guest_addr("puzzle_cell_count");
-const u16 kRowStride = kit::guest_addr("puzzle_row_stride");
 const u16 kColumn = kit::guest_addr("puzzle_column");
 const u16 kRow = kit::guest_addr("puzzle_row");
 const u16 kPieceValue = kit::guest_addr("puzzle_piece_value");
@@ -55,14 +51,7 @@ const u16 kPartial = kit::guest_addr("time_bar_partial_pixels");
 const u16 kFull = kit::guest_addr("time_bar_full_tiles");
 const u16 kEmpty = kit::guest_addr("time_bar_empty_tiles");
 
-// The settings the set-up derives from a grid size and a piece size.
-void put_board(gb_context* m, u8 grid, u8 tiles) {
-    kit::bus_write(m, kGrid, grid);
-    kit::bus_write(m, kPieceTiles, tiles);
-    kit::bus_write(m, kPiecePixels, static_cast<u8>(8 * tiles));
-    kit::bus_write(m, kCellCount, static_cast<u8>(grid * grid));
-    kit::bus_write(m, kRowStride, static_cast<u8>(16 * tiles));
-}
+void put_board(gb_context* m, u8 grid, u8 tiles) { kit::put_puzzle_settings(m, grid, tiles); }
 
 void put_cell(gb_context* m, u8 column, u8 row) {
     kit::bus_write(m, kColumn, column);

@@ -14,6 +14,7 @@
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/puzzle_settings.h"
 #include "support/routine_cases.h"
 #include "support/routine_lockstep.h"
 #include "support/translated_test.h"
@@ -28,7 +29,7 @@ constexpr u16 kStepTable = 0x6682, kReverseTable = 0x668A;
 constexpr u16 kStepRoutines[4] = {0x668E, 0x6696, 0x669E, 0x66A6};  // up, down, left, right
 constexpr u8 kReverse[4] = {1, 0, 3, 2};
 constexpr u16 kGlideCalls = 0xDAC8;
-constexpr u8 kGrid = 4, kTiles = 4, kPixels = 32, kEmpty = 16;
+constexpr u8 kGrid = 4, kTiles = 4, kEmpty = 16;
 
 const u16 kCells = kit::guest_addr("puzzle_cells");
 const u16 kPicture = kit::guest_addr("tile_map_buffer");
@@ -75,11 +76,7 @@ u16 picture_of(u8 piece) {
 u16 map_of(int column, int row) { return static_cast<u16>(0x9800 + row * 32 * kTiles + column * kTiles); }
 
 void put_board(gb_context* m, const Board& b) {
-    kit::bus_write(m, kit::guest_addr("puzzle_grid_size"), kGrid);
-    kit::bus_write(m, kit::guest_addr("puzzle_piece_tiles"), kTiles);
-    kit::bus_write(m, kit::guest_addr("puzzle_piece_pixels"), kPixels);
-    kit::bus_write(m, kit::guest_addr("puzzle_cell_count"), kGrid * kGrid);
-    kit::bus_write(m, kit::guest_addr("puzzle_row_stride"), 16 * kTiles);
+    kit::put_puzzle_settings(m, kGrid, kTiles);
     for (size_t i = 0; i < b.size(); ++i) kit::bus_write(m, static_cast<u16>(kCells + i), b[i]);
     for (u16 a : {kRequest, kSolved, kState, kProgress, kGlideCalls}) kit::bus_write(m, a, 0);
 }

@@ -14,6 +14,7 @@
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/puzzle_settings.h"
 #include "support/routine_cases.h"
 #include "support/translated_test.h"
 
@@ -65,11 +66,7 @@ TEST_F(Bank02PuzzleShuffle, HundredFramesAButtonThenHundredMovesOfTwoFrames) {
     c.max_interpreted_share = 0.05;
     c.max_frames = 400;
     c.setup = [](gb_context* m) {
-        kit::bus_write(m, kit::guest_addr("puzzle_grid_size"), kGrid);
-        kit::bus_write(m, kit::guest_addr("puzzle_piece_tiles"), kTiles);
-        kit::bus_write(m, kit::guest_addr("puzzle_piece_pixels"), 8 * kTiles);
-        kit::bus_write(m, kit::guest_addr("puzzle_cell_count"), kGrid * kGrid);
-        kit::bus_write(m, kit::guest_addr("puzzle_row_stride"), 16 * kTiles);
+        kit::put_puzzle_settings(m, kGrid, kTiles);
         for (int i = 0; i < 15; ++i) kit::bus_write(m, static_cast<u16>(kCells + i), static_cast<u8>(i));
         kit::bus_write(m, static_cast<u16>(kCells + 15), kEmpty);
         kit::bus_write(m, kBlocked, 0xFF);

@@ -12,6 +12,7 @@
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/puzzle_settings.h"
 #include "support/routine_cases.h"
 #include "support/routine_lockstep.h"
 #include "support/translated_test.h"
@@ -48,12 +49,7 @@ struct Slide {
 };
 
 void put_slide(gb_context* m, const Slide& s, u16 hl) {
-    const u8 grid = static_cast<u8>(16 / s.tiles);
-    kit::bus_write(m, kit::guest_addr("puzzle_grid_size"), grid);
-    kit::bus_write(m, kit::guest_addr("puzzle_piece_tiles"), s.tiles);
-    kit::bus_write(m, kit::guest_addr("puzzle_piece_pixels"), static_cast<u8>(8 * s.tiles));
-    kit::bus_write(m, kit::guest_addr("puzzle_cell_count"), static_cast<u8>(grid * grid));
-    kit::bus_write(m, kit::guest_addr("puzzle_row_stride"), static_cast<u8>(16 * s.tiles));
+    kit::put_puzzle_settings(m, static_cast<u8>(16 / s.tiles), s.tiles);
     for (int k = 0; k < 256; ++k) {
         kit::bus_write(m, static_cast<u16>(kPicture + k), tile_at(k));
         kit::bus_write(m, static_cast<u16>(kAttributes + k), attribute_at(k));
@@ -91,8 +87,12 @@ void expect_piece(const gb_context* t, const Slide& s, u16 hl) {
         }
     const u16 end = static_cast<u16>(hl + 4 * n * n);
     EXPECT_EQ(t->hl, end);
-    if (end < kOamEnd) EXPECT_EQ(kit::ram(t, end), kUntouched) << "nothing past the piece";
-    if (hl > kOam) EXPECT_EQ(kit::ram(t, static_cast<u16>(hl - 1)), kUntouched) << "nothing before HL";
+    if (end < kOamEnd) {
+        EXPECT_EQ(kit::ram(t, end), kUntouched) << "nothing past the piece";
+    }
+    if (hl > kOam) {
+        EXPECT_EQ(kit::ram(t, static_cast<u16>(hl - 1)), kUntouched) << "nothing before HL";
+    }
     EXPECT_EQ(kit::ram(t, kPieceValue), s.piece);
     // The attribute pointer after the last row, left in 0xFFD5/0xFFD6.
     EXPECT_EQ(kit::ram(t, kColumn) | kit::ram(t, static_cast<u16>(kColumn + 1)) << 8, kAttributes + home + 16 * n);
