@@ -364,7 +364,7 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
              for (int r = 0; r < 15; ++r) EXPECT_EQ(kit::vram(c, 0, static_cast<u16>(0x9811 + 0x20 * r)), 0xF6) << r;
              EXPECT_EQ(kit::vram(c, 0, 0x9A31), kMark) << "row 15 untouched";
          },
-         {"copy_256_bytes", "fill_80_bytes"}},
+         {"copy_256_bytes", "fill_80_bytes", "upload_time_bar_tiles"}},
         {"0x37D2, game mode 3: tiles, rows + 0x80, VRAM-bank-1 tiles and attributes | 8, course data", 0x37D2,
          [](gb_context* c) {
              for (int bank = 0; bank < 2; ++bank) set_vram(c, bank, 0x98E0, kMark);

@@ -118,7 +118,12 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank03_window_tests_test",
                                             "translated_bank02_bg_map_streamer_test",
                                             "translated_bank02_run_speed_step_test",
-                                            "translated_bank02_free_movement_test"};
+                                            "translated_bank02_free_movement_test",
+                                            "translated_bank02_puzzle_board_test",
+                                            "translated_bank02_puzzle_grid_cursor_test",
+                                            "translated_bank02_puzzle_moves_test",
+                                            "translated_bank02_puzzle_sprites_test",
+                                            "translated_bank02_puzzle_shuffle_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",
