@@ -34,28 +34,18 @@ constexpr u16 kDriver = 0xC600;  // the caller, in WRAM bank 0
 constexpr u16 kPulse1Pattern = 0x7B00, kPulse2Pattern = 0x7B20, kWavePattern = 0x7B40;
 constexpr u16 kWaveBytes = 0x7B60, kSubSequence = 0x7B80, kNumbered = 0x7BA0;
 
-std::vector<u8> words(std::initializer_list<u16> w) {
-    std::vector<u8> out;
-    for (u16 x : w) {
-        out.push_back(static_cast<u8>(x & 0xFF));
-        out.push_back(static_cast<u8>(x >> 8));
-    }
-    return out;
-}
+using sound_data::words;
 
 const kit::BuiltImage& scenario_image() {
     static const kit::BuiltImage img = [] {
         kit::ImageBuilder b = home_bank::builder();
-        b.listings({kit::guest_dir() + "/bank0f"})
+        b.without(sound_data::kQuietLists)
+            .without(sound_data::kQuietSounds)
             .patch("wave_level_table", sound_driver::wave_levels())
             .patch("note_frequency_table", sound_driver::note_frequencies())
-            .patch("channel_command_table", sound_driver::command_routines())
             .patch("note_offset_list_table", sound_driver::note_offset_lists())
-            .patch("fade_out_sequence", {0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11, 0x00, 0x80})
-            .patch("fade_in_sequence", {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0xFF})
             .patch("sub_sequence_table", words({0x0000, kSubSequence}))
             .patch("sound_number_table", words({0x0000, 0x0000, 0x0000, 0x0000, 0x0000, kNumbered}))
-            .patch_at(kSoundBank, 0x405F, {0xC3, 0x53, 0x49}, "the slot's jump to fade_music_out")
             // song 0F:4DDF's three lists: one pattern each, then the loop back
             .patch_at(kSoundBank, 0x4DFE, words({kPulse1Pattern, 0x0000, 0x4DFE}), "pulse-1 pattern list")
             .patch_at(kSoundBank, 0x4E04, words({kPulse2Pattern, 0x0000, 0x4E04}), "pulse-2 pattern list")
@@ -78,8 +68,7 @@ const kit::BuiltImage& scenario_image() {
 class Bank0fScenario : public kit::TranslatedTest {
 protected:
     Bank0fScenario()
-        : TranslatedTest(scenario_image(), {"vblank_handler", "sound_frame_tick", "sequence_reader"},
-                         {"stand_in_sound", "stand_in_sound_4089"}) {}
+        : TranslatedTest(scenario_image(), {"vblank_handler", "sound_frame_tick", "sequence_reader"}) {}
 };
 
 // The caller: the boot's calls, the song request, then frames of the

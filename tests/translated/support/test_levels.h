@@ -35,8 +35,8 @@ constexpr uint16_t kLevelVblankCalls = 0xDAE6;    // WRAM bank 1: its count
 constexpr uint16_t kLevelMusic = 0x406B;
 // The second map block (unpacked from 0xD7FD): 0x100 zero bytes, packed, so
 // that it ends at 0xD8FC, short of the record block the stand-ins mark from
-// 0xDAE0 and the sound log from 0xDAFF (a plain 0x400 bytes would run over
-// them).
+// 0xDAE0 and the sound data's marks from 0xDAFF (a plain 0x400 bytes would
+// run over them).
 constexpr uint16_t kPackedBlock2 = 0x7B00;
 inline std::vector<uint8_t> packed_block_2() {
     unpacker_stream::Stream s(unpacker_stream::Signature::Rnx);
