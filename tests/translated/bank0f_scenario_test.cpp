@@ -11,8 +11,9 @@
 // pattern and instrument, a 0x6C command that starts a noise sequence
 // (instrument 9, note 0F:7A0B, whose lists the test makes; panning; a rest;
 // a restart), and a 0x7F command that starts the effect 0F:73AA, whose
-// priority holds the noise instruments off at first. The translated machine is compared with the interpreter at the
-// end of 300 frames, and instruction by instruction over the first frames.
+// priority holds the noise instruments off at first, and its own NR43 list.
+// The translated machine is compared with the interpreter at the end of 300
+// frames, and instruction by instruction over the same frames.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -64,6 +65,7 @@ const kit::BuiltImage& scenario_image() {
             .patch_at(kSoundBank, kNoiseSequence, {0x09, 0x32, 0x00, 0xFF}, "noise sequence")
             .patch_at(kSoundBank, 0x7A28, {0x51, 0x32, 0xFF}, "note 0F:7A0B's NR43 list")
             .patch_at(kSoundBank, 0x7A2B, {0xF0, 0x62}, "note 0F:7A0B's NR42 list")
+            .patch_at(kSoundBank, 0x7361, {0x44, 0x45, 0xFF}, "effect 0F:73AA's NR43 list")
             // length 2, envelope A4 with a release to B1 after 2 frames, the effect 0F:73AA, notes, a rest
             .patch_at(kSoundBank, kPulse2Pattern, {0xC3, 0x74, 0xA4, 0x01, 0xB1, 0x7F, 0xAA, 0x73, 0x40, 0x66, 0x42, 0x6A}, "pulse-2 pattern")
             .patch_at(kSoundBank, kPulse2Again, {0xC3, 0x74, 0xA4, 0x01, 0xB1, 0x40, 0x66, 0x42, 0x6A}, "pulse-2 pattern again")
@@ -182,7 +184,7 @@ TEST_F(Bank0fScenario, ThreeHundredFramesOfMusicSoundAndFadesMatchTheInterpreter
         if (effect_at == w.size() && w[k - 1] == kit::SoundWrite{0xFF21, 0xF1}) effect_at = k;
         if (w[k].addr == 0xFF23 && w[k - 1].addr == 0xFF21 && w[k - 2].addr == 0xFF22 &&
             (w[k - 2].value == 0x51 || w[k - 2].value == 0x32)) {
-            if (first_noise == w.size()) first_noise = k;
+            if (first_noise == w.size()) first_noise = k;  // its NR44 write, after NR43 and NR42
             if (noise_notes.size() < 6) noise_notes.insert(noise_notes.end(), {w[k - 2], w[k - 1], w[k]});
         }
     }
@@ -190,16 +192,19 @@ TEST_F(Bank0fScenario, ThreeHundredFramesOfMusicSoundAndFadesMatchTheInterpreter
     EXPECT_GT(first_noise, effect_at);
     EXPECT_GE(kit::writes_to(std::vector<kit::SoundWrite>(w.begin() + static_cast<long>(effect_at), w.begin() + static_cast<long>(first_noise)), 0xFF25).size(), 19u)
         << "not while the effect has priority";
+    EXPECT_EQ(kit::writes_to(std::vector<kit::SoundWrite>(w.begin() + static_cast<long>(effect_at), w.begin() + static_cast<long>(first_noise - 2)), 0xFF22),
+              (std::vector<u8>{0x44, 0x45}))
+        << "the effect's own NR43 list, to its 0xFF";
     EXPECT_EQ(noise_notes, (std::vector<kit::SoundWrite>{{0xFF22, 0x51}, {0xFF21, 0xF0}, {0xFF23, 0x80}, {0xFF22, 0x32}, {0xFF21, 0x62}, {0xFF23, 0x80}}));
     size_t nr51 = kit::writes_to(w, 0xFF25).size();
     EXPECT_GE(nr51, 300u) << "NR51 every frame (twice on paused frames)";
 }
 
-// The first frames instruction by instruction: boot calls, the request,
-// the song start and its first notes, the noise sequence's start and its
-// slots under the effect's priority.
-TEST_F(Bank0fScenario, FirstFramesAgreeInstructionByInstruction) {
-    const std::vector<u8> code = caller(12, 2, 2, 1);
+// The whole scenario instruction by instruction: boot calls, the request,
+// the song start and its notes, the noise sequence under the effect's
+// priority and after it, the sound by number, the fade-out and the fade-in.
+TEST_F(Bank0fScenario, WholeScenarioAgreesInstructionByInstruction) {
+    const std::vector<u8> code = caller(100, 100, 30, 70);
     const kit::BuiltImage& img = scenario_image();
     test_image::context_ptr t = home_bank::machine(img.bytes, true);
     test_image::context_ptr i = home_bank::machine(img.bytes, false);
@@ -209,7 +214,7 @@ TEST_F(Bank0fScenario, FirstFramesAgreeInstructionByInstruction) {
     }
     const kit::CountMark from = kit::mark(t.get());
     kit::Lockstep ls(t.get(), i.get());
-    EXPECT_EQ(ls.until_pc(img.return_trap, 400000), "");
+    EXPECT_EQ(ls.until_pc(img.return_trap, 1000000), "");
     EXPECT_EQ(kit::ram(t.get(), kit::guest_addr("music_paused")), 0);
     const kit::Counted counted = kit::since(from, t.get());
     for (const char* span : {"sound_power_on", "stop_all_sound", "song_4ddf", "sound_frame_tick", "sequence_reader", "start_sound_by_number",
