@@ -69,9 +69,7 @@ stage "Translation of a given cartridge image"
 # build only translates: compiled, a tree that diff shows equal to generated/
 # gives the optimised build's runtime again, so the optimised build's runner
 # runs the image.
-# The sound driver's listings go in on top: the home-bank tests' own images
-# still keep their sound stand-ins in bank 0x0F, which the kit then drops.
-build/release/tools/kit-image/dorvex-kit-image --home-bank --listings guest/bank0f --out build/kit-image.gbc
+build/release/tools/kit-image/dorvex-kit-image --home-bank --out build/kit-image.gbc
 cmake -S . -B build/image -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_BUILD_SHELL=OFF \
   -DDORVEX_BUILD_BENCH=OFF -DDORVEX_ROM_IMAGE="$root/build/kit-image.gbc" >/dev/null
 cmake --build build/image -j"$jobs" --target gbrt_generated

@@ -4,8 +4,9 @@
 // lines of a script (one button byte per frame, the same on both machines
 // at the same cycle), to the routine's return; then the whole machines are
 // compared and the outcome is checked: the pause tiles, the sound-driver
-// entries requested (0F:404D pausing, 0F:4050 resuming, 0F:4053 for the
-// level select, through the driver stand-ins' log), effect 8, frame
+// entries requested (0F:404D pausing, 0F:4050 resuming, 0F:4053 silencing
+// for the level select, as the real driver and the image's sound data show
+// them: support/sound_driver_data.h), effect 8, frame
 // advance, and the level select's scene change. The scene loop's own call
 // at 0x25EC runs in the scene-loop tests.
 //
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "apu.h"
 #include "gb.h"
 #include "host_api.h"
 #include "support/guest_memory.h"
@@ -44,7 +46,6 @@ const u16 kCheat = kit::guest_addr("cheat_level");
 const u16 kVramShadow = kit::guest_addr("vram_bank_shadow");
 const u16 kSceneTable = kit::guest_addr("scene_table");
 constexpr u16 kPause = 0x6269;
-constexpr u16 kDriverLogCount = 0xDAFF, kDriverLog = 0xDB00;  // the sound-driver stand-ins' log
 const std::vector<u8> kSelectable = {0x03, 0x07, 0x1C};
 
 // dv_buttons bits.
@@ -123,7 +124,9 @@ void setup(gb_context* c, const Before& w) {
     kit::set_ram(c, guest::sound_effect_queue, 0);
     kit::set_ram16(c, guest::sound_call_address, 0);
     kit::set_ram16(c, guest::last_sound_call, 0x4068);
-    kit::set_ram(c, kDriverLogCount, 0);
+    for (u16 mark : {sound_data::kLastSoundNumber, sound_data::kSlot404DCalls, sound_data::kSlot4050Calls, sound_data::kSlot404DSeenBy4050})
+        kit::set_ram(c, mark, 0);
+    for (u16 k = 0; k < 16; ++k) kit::bus_write(c, static_cast<u16>(0xFF30 + k), 0xEE);  // wave RAM, until silenced
     for (u16 k = 0; k < 40; ++k) kit::set_ram(c, static_cast<u16>(guest::hud_row_buffer + k), 0x55);
 }
 
@@ -141,8 +144,8 @@ PauseRun run_pause(const Before& w, const Script& script, bool lockstep = false,
     call.entry = kPause;
     call.sp = 0xDFF0;
     call.spans = {"pause_step"};
-    // The driver stand-ins, the scene-selectable stand-in and the first
-    // instruction after each interrupt return run in the interpreter.
+    // The two untranslated driver slots, the scene-selectable stand-in and
+    // the first instruction after each interrupt return run in the interpreter.
     call.max_interpreted_share = 0.05;
     call.setup = [w](gb_context* c) { setup(c, w); };
     kit::BreakpointOn breakpoint;
@@ -189,29 +192,27 @@ PauseRun run_pause(const Before& w, const Script& script, bool lockstep = false,
     // the interpreter ran; it is not the routine's.
     if (!lockstep && r.run.returned && r.run.counted.interpreted) --r.run.counted.interpreted;
     if (!r.run.returned && r.run.difference.empty()) r.run.difference = "no return";
-    if (r.run.difference.empty()) r.run.difference = kit::machine_difference_of(machines[0], machines[1]);
+    if (r.run.difference.empty()) {
+        // The sound unit is stepped lazily (the driver writes its registers):
+        // synced on both first, as the routine harness does.
+        for (gb_context* m : machines) gbrt_audio_sync(m);
+        r.run.difference = kit::machine_difference_of(machines[0], machines[1]);
+    }
     EXPECT_TRUE(kit::matches_interpreter(r.run, call));
     return r;
 }
 
-// The driver entries the vertical blanks called, by their low address byte.
-std::vector<u8> driver_calls(const gb_context* c) {
-    std::vector<u8> v;
-    const u8 n = kit::ram(c, kDriverLogCount);
-    for (u8 k = 0; k < n && k < 64; ++k) v.push_back(kit::ram(c, static_cast<u16>(kDriverLog + 4 * k)));
-    return v;
-}
-// Whether the driver's effect entry (0F:4056) got sound effect 8.
-bool effect_8_played(const gb_context* c) {
-    const u8 n = kit::ram(c, kDriverLogCount);
-    for (u8 k = 0; k < n && k < 64; ++k)
-        if (kit::ram(c, static_cast<u16>(kDriverLog + 4 * k)) == 0x56 && kit::ram(c, static_cast<u16>(kDriverLog + 4 * k + 1)) == 8)
-            return true;
-    return false;
-}
-bool called(const gb_context* c, u8 entry) {
-    const std::vector<u8> v = driver_calls(c);
-    return std::find(v.begin(), v.end(), entry) != v.end();
+// What the real driver shows of the vertical blanks' calls (the image's
+// sound data, sound_driver_data.h): sound 8 started by number, and the
+// calls of the two slots the pause and the resume request.
+bool effect_8_played(const gb_context* c) { return kit::ram(c, sound_data::kLastSoundNumber) == 8; }
+bool paused_music(const gb_context* c) { return kit::ram(c, sound_data::kSlot404DCalls) != 0; }
+bool resumed_music(const gb_context* c) { return kit::ram(c, sound_data::kSlot4050Calls) != 0; }
+// The silencing (0F:4053) reloads wave RAM with the image's bytes 0-15.
+bool silenced(const gb_context* c) {
+    for (u16 k = 0; k < 16; ++k)
+        if (c->apu->wave_ram[k] != image_built(false).bytes[k]) return false;
+    return true;
 }
 std::vector<u8> pause_tiles(const gb_context* c) {
     std::vector<u8> t;
@@ -239,7 +240,8 @@ TEST_F(Bank01Pause, NoNewStartOnlyMarksTheCallBusy) {
     EXPECT_EQ(pause_tiles(t), std::vector<u8>(4, 0x55));
     EXPECT_EQ(kit::ram(t, kAdvance), 0);
     EXPECT_EQ(kit::ram(t, kWorkRequest), 0);
-    EXPECT_TRUE(driver_calls(t).empty());
+    EXPECT_FALSE(paused_music(t));
+    EXPECT_FALSE(resumed_music(t));
     EXPECT_EQ(kit::ram(t, guest::sound_effect_queue), 0);
     EXPECT_FALSE(effect_8_played(t));
 }
@@ -254,10 +256,9 @@ TEST_F(Bank01Pause, StartPausesAndStartResumes) {
     const gb_context* t = r.run.translated.get();
     ASSERT_TRUE(r.run.returned);
     EXPECT_GE(r.frames, 15) << "held until Start";
-    const std::vector<u8> calls = driver_calls(t);
-    const auto paused = std::find(calls.begin(), calls.end(), 0x4D);
-    ASSERT_NE(paused, calls.end()) << "0F:404D requested";
-    EXPECT_NE(std::find(paused, calls.end(), 0x50), calls.end()) << "0F:4050 after it";
+    EXPECT_EQ(kit::ram(t, sound_data::kSlot404DCalls), 1) << "0F:404D called";
+    EXPECT_EQ(kit::ram(t, sound_data::kSlot4050Calls), 1) << "0F:4050 called";
+    EXPECT_EQ(kit::ram(t, sound_data::kSlot404DSeenBy4050), 1) << "0F:4050 after it";
     EXPECT_TRUE(effect_8_played(t));
     EXPECT_NE(pause_tiles(t), kTiles) << "the status bar rebuilt";
     for (u16 k = 0; k < 40; ++k)
@@ -279,9 +280,9 @@ TEST_F(Bank01Pause, SelectWhilePausedStartsFrameAdvance) {
     ASSERT_TRUE(r.run.returned);
     EXPECT_EQ(kit::ram(t, kAdvance), 1);
     EXPECT_EQ(pause_tiles(t), kTiles);
-    EXPECT_TRUE(called(t, 0x4D));
+    EXPECT_TRUE(paused_music(t));
     EXPECT_TRUE(effect_8_played(t));
-    EXPECT_FALSE(called(t, 0x50));
+    EXPECT_FALSE(resumed_music(t));
     EXPECT_EQ(kit::ram(t, kWorkRequest), 1);
 }
 
@@ -320,7 +321,7 @@ TEST_F(Bank01Pause, FrameAdvance) {
         EXPECT_LE(r.frames, k.max_frames);
         EXPECT_EQ(kit::ram(t, kAdvance), k.want_advance);
         EXPECT_EQ(kit::ram(t, kHoldFrames), k.want_hold);
-        EXPECT_EQ(called(t, 0x50), k.resumed);
+        EXPECT_EQ(resumed_music(t), k.resumed);
         EXPECT_EQ(pause_tiles(t) == std::vector<u8>(4, 0x55), !k.resumed) << "only a resume touches the status bar";
         EXPECT_EQ(kit::ram(t, kWorkRequest), 0);
         EXPECT_EQ(kit::ram(t, kBusy), 1);
@@ -376,9 +377,9 @@ TEST_F(Bank01Pause, LevelSelect) {
         EXPECT_EQ(kit::ram(t, kVramShadow), k.vram_bank);
         EXPECT_EQ(kit::io_register(t, 0xFF4F) & 1, k.vram_bank) << "VBK as on entry";
         EXPECT_NE(kit::io_register(t, 0xFF40) & 0x80, 0) << "LCD on";
-        EXPECT_TRUE(called(t, 0x53)) << "the driver silenced";
+        EXPECT_TRUE(silenced(t)) << "the driver silenced";
         EXPECT_EQ(kit::ram16(t, guest::last_sound_call), 0x4053);
-        EXPECT_TRUE(called(t, 0x50)) << "resumed through the status bar path";
+        EXPECT_TRUE(resumed_music(t)) << "resumed through the status bar path";
         EXPECT_EQ(kit::ram(t, kAdvance), 0);
     }
 }
@@ -390,7 +391,7 @@ TEST_F(Bank01Pause, PauseResumeAndLevelSelectInLockstep) {
     w.cheat = 1;
     const PauseRun pause = run_pause(w, {{{0, 0}, {5, kStart}}}, true);
     ASSERT_TRUE(pause.run.returned);
-    EXPECT_TRUE(called(pause.run.translated.get(), 0x50));
+    EXPECT_TRUE(resumed_music(pause.run.translated.get()));
     const PauseRun select = run_pause(w, {{{0, 0}, {3, kA | kB}, {30, 0}, {33, kRight}, {35, 0}, {38, kA}}}, true);
     ASSERT_TRUE(select.run.returned);
     EXPECT_EQ(kit::ram(select.run.translated.get(), guest::scene_change_request), 0x9C);

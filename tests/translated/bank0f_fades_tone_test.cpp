@@ -33,8 +33,8 @@ constexpr u16 kDriver = 0xC600;  // a caller in WRAM bank 0
 // The image with the fade data and the JP of the untranslated slot 0F:405F.
 const kit::BuiltImage& fades_image() {
     static const kit::BuiltImage img = builder()
-                                           .patch("fade_out_sequence", {0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11, 0x00, 0x80})
-                                           .patch("fade_in_sequence", {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0xFF})
+                                           .patch("fade_out_sequence", sound_data::fade_out())
+                                           .patch("fade_in_sequence", sound_data::fade_in())
                                            .patch_at(kSoundBank, 0x405F, {0xC3, 0x53, 0x49}, "the slot's jump to fade_music_out")
                                            .build();
     return img;

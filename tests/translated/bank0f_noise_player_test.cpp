@@ -34,20 +34,9 @@ const u16 kAttenuation = kit::guest_addr("noise_attenuation"), kCountdown = kit:
 const u16 kPeriod = kit::guest_addr("noise_step_period");
 constexpr u16 kSequence = 0xC900, kNr43List = 0xC940, kNr42List = 0xC960;
 
-// noise_instrument_table as given: codes 1-10, then the word 0x7A4A.
-std::vector<u8> instruments() {
-    const u16 r[11] = {0x7926, 0x796B, 0x7997, 0x7997, 0x79B4, 0x79D1, 0x79EE, 0x7943, 0x7A0B, 0x7A2D, 0x7A4A};
-    std::vector<u8> t;
-    for (u16 w : r) {
-        t.push_back(static_cast<u8>(w & 0xFF));
-        t.push_back(static_cast<u8>(w >> 8));
-    }
-    return t;
-}
-
 const kit::BuiltImage& noise_image() {
     static const kit::BuiltImage img = builder()
-                                           .patch("noise_instrument_table", instruments())
+                                           .patch("noise_instrument_table", sound_data::noise_instruments())
                                            .patch_at(kSoundBank, 0x7A28, {0x51, 0x32, 0xFF}, "note 0F:7A0B's NR43 list")
                                            .patch_at(kSoundBank, 0x7A2B, {0xF0, 0x62}, "note 0F:7A0B's NR42 list")
                                            .build();

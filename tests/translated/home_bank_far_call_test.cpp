@@ -701,17 +701,17 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
 // blank is requested on both machines; its handler rewrites the bank
 // register from the shadow, so the new bank is already selected when the
 // register write runs. The handler's random byte makes an inline far call
-// of its own, which parks the handler's L, H, E, D (there HL is the pending
-// driver call's address, none: 0, and DE game mode 0's table offset, 0)
-// over the interrupted code's: an inline far call interrupted between its
-// two writes reloads those, so its target sees A = 0 where the caller's L
-// (0x77) was meant; interrupted elsewhere, the parked bytes are the
-// handler's but nothing reads them again. The far call, the stub, the restore tail, the return
-// trampoline and the vertical-blank vector and handler run natively: only
+// of its own, which parks the handler's L, H, E, D over the interrupted
+// code's. The sound driver's tick runs just before and leaves HL at
+// wave_level_shadow and DE at the wave record's entry of wave_level_table
+// (level 0). An inline far call interrupted between its two writes reloads
+// those, so its target sees A = wave_level_shadow's low byte where the
+// caller's L (0x77) was meant; interrupted elsewhere, the parked bytes are
+// the handler's but nothing reads them again. The far call, the stub, the restore tail, the return
+// trampoline, the vertical-blank vector and handler and the sound driver run natively: only
 // the stand-ins are interpreted (the driver's two calls, the two targets
 // with the tail of the first: 19 instructions; when the interrupt comes,
-// what the handler calls besides listings: the two palette uploads 6 and
-// the sound driver's tick 26).
+// what the handler calls besides listings: the two palette uploads 6).
 TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenTheTwoWrites) {
     struct Case {
         const char* name;
@@ -719,9 +719,10 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         u8 new_bank;    // the bank whose shadow was just written
         u8 target_a;    // the A the inline target records: the L reloaded from the save area
     };
+    const u16 tick_hl = kit::guest_addr("wave_level_shadow"), tick_de = kit::guest_addr("wave_level_table");
     const Case cases[] = {
         {"no interrupt", 0, 0, 0x77},
-        {"inline far call, after the shadow write", 0x1454, 5, 0x00},
+        {"inline far call, after the shadow write", 0x1454, 5, static_cast<u8>(tick_hl & 0xFF)},
         {"fixed stub, after the shadow write", 0x1A12, 3, 0x77},
         {"bank restore tail, after the shadow write", 0x19E4, kDriverBank, 0x77},
     };
@@ -755,7 +756,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         }
         ASSERT_EQ(t->pc, kAfterStub) << "after " << steps << " steps";
         const kit::Counted counted = kit::since(from, t.get());
-        EXPECT_EQ(counted.interpreted, c.inject ? 19u + 6u + 26u : 19u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.interpreted, c.inject ? 19u + 6u : 19u) << "only the stand-ins are interpreted";
         // The caller's inline far call returns through the trampoline, and so
         // does the handler's random byte.
         EXPECT_EQ(counted.native_in("far_call_return"), c.inject ? 2 * 4u : 4u);
@@ -782,7 +783,9 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         EXPECT_EQ(t->sp, kCallerSp);
         // The save area holds the last inline far call's L, H, E, D: the
         // caller's, or the handler's random byte's after an interrupt.
-        const u8 caller_parked[4] = {0x77, 0x0F, 0x0E, 0x0D}, handler_parked[4] = {0x00, 0x00, 0x00, 0x00};
+        const u8 caller_parked[4] = {0x77, 0x0F, 0x0E, 0x0D};
+        const u8 handler_parked[4] = {static_cast<u8>(tick_hl & 0xFF), static_cast<u8>(tick_hl >> 8),
+                                      static_cast<u8>(tick_de & 0xFF), static_cast<u8>(tick_de >> 8)};
         for (int k = 0; k < 4; k++) {
             EXPECT_EQ(kit::ram(t.get(), static_cast<u16>(kSaveArea + k)), c.inject ? handler_parked[k] : caller_parked[k]) << k;
         }

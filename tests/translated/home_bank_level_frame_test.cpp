@@ -3,7 +3,9 @@
 // queue (with the real message window), on an image of their own: the
 // landed home-bank listings, these listings, the real scroll engine (bank
 // 6's expander with bank 2's vertical target) and spawn-list searches (bank
-// 3) over a test level's map, records and spawn list, and the stand-ins of
+// 3) over a test level's map, records and spawn list, the sound driver of
+// bank 0x0F with its quiet music (the sounds it starts noted:
+// sound_driver_data.h), and the stand-ins of
 // fixtures/level_frame_stand_ins.sm83, which log their calls (what the frame
 // routine calls, in which bank, with which type filters and sprite pointer;
 // the texts the message window expands). Runs are compared with the
@@ -82,7 +84,7 @@ const u16 kStopFlags = kit::guest_addr("spawn_stop_flags");
 const u16 kStopFlagsY = kit::guest_addr("spawn_stop_flags_y");
 
 // The call log of the stand-ins and the counters they keep.
-constexpr u16 kLog = 0xC900, kVblankCount = 0xCA00, kFramesDone = 0xCA01, kSoundCount = 0xCA02, kLastSound = 0xCA03, kMarkObjects = 0xCA10, kYStep = 0xCA11, kResetClearsPanel = 0xCA12, kXStep = 0xCA13, kTimedResults = 0xCA20;
+constexpr u16 kLog = 0xC900, kVblankCount = 0xCA00, kFramesDone = 0xCA01, kMarkObjects = 0xCA10, kYStep = 0xCA11, kResetClearsPanel = 0xCA12, kXStep = 0xCA13, kTimedResults = 0xCA20;
 // Written 0 by the frame routine every frame, before the sprite steps.
 constexpr u16 kFrameClearedByte = 0xC3DC;
 // The test drivers, in bank 0x33 (mapped before they start): the frame
@@ -252,6 +254,7 @@ kit::BuiltImage build_image() {
         .patch_at(kSpawnListBank, kClassRoutine, {0xC9}, "class 1's spawn routine: RET");
     for (int k = 1; k <= 3; ++k) b.patch_at(5, message_table(k), message_table_bytes(k), "a message table of the queue test");
     add_frame_attributes(b);
+    sound_data::add_driver(b);
     return b.build();
 }
 
@@ -392,7 +395,7 @@ void set_level(gb_context* ctx, const Level& l) {
     kit::bus_write(ctx, 0xDFB6, 0x77);
     kit::bus_write(ctx, 0xC2EA, 0x05);
     for (u16 a : {u16(0xDCCF), kBandState, u16(0xC2ED), u16(0xDF5A), u16(0xDF5B), u16(0xDFCD), u16(0xFFDB), guest::failure_flag,
-                  kFailureMessage, kSoundCount, kVblankCount, kFramesDone, kResetClearsPanel, kLog, u16(0xDCD2),
+                  kFailureMessage, kVblankCount, kFramesDone, kResetClearsPanel, kLog, u16(0xDCD2),
                   u16(0xDFB5), u16(0xC485), u16(0xC486), u16(0xDF91), u16(0xDF92)})
         kit::bus_write(ctx, a, 0);
     put_level_data(ctx);
@@ -563,9 +566,9 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits + 2), 2 + units);
         // The warning for the unit that ended on frame 3, started by the
         // sound driver at the next vertical blank; none when the time ran out.
-        EXPECT_EQ(kit::bus_read(ctx, kSoundCount), n >= 4 ? 1 : 0);
+        EXPECT_EQ(kit::ram(ctx, sound_data::kSoundStarts, 1), n >= 4 ? 1 : 0);
         if (n >= 4) {
-            EXPECT_EQ(kit::bus_read(ctx, kLastSound), 6);
+            EXPECT_EQ(kit::ram(ctx, sound_data::kLastSoundNumber, 1), 6);
         }
         if (n == 48) {
             EXPECT_EQ(kit::bus_read(ctx, kTimer), 0);

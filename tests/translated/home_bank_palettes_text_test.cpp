@@ -520,10 +520,10 @@ FadeRun run_fade(bool level_frames) {
                 ++frames;
                 r.frame_banks.push_back({static_cast<int>(c->rom_bank), static_cast<int>(c->wram_bank)});
             }
-            return c->pc == stop;
+            return c->pc == stop && c->rom_bank == kDriverBank;  // not the sound driver's 0F:4108
         },
         6000000);
-    r.stopped = t->pc == stop;
+    r.stopped = t->pc == stop && t->rom_bank == kDriverBank;
     r.handler_runs.push_back(runs);
     r.frames_after_step.push_back(frames);
     r.counted = kit::since(from, t);

@@ -22,6 +22,7 @@
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/sound_writes.h"
 #include "support/translated_test.h"
 #include "support/unpacker_stream.h"
 
@@ -43,13 +44,14 @@ const u16 kPatternsEnd = kit::guest_addr("sprite_patterns_end");
 const u16 kWorkArea = kit::guest_addr("mode_work_block");
 const u16 kObjectTypeListPointer = kit::guest_addr("object_type_list_pointer");
 constexpr u16 kWorkAreaSize = 0x2C;
-// Marks of the stand-ins (fixtures/home_bank_scene_stand_ins.sm83) and the
-// sound driver's call log (fixtures/home_bank_stand_ins.sm83); the
-// cut-scene's offset as the real cut-scene player keeps it.
+// Marks of the stand-ins (fixtures/home_bank_scene_stand_ins.sm83); the
+// cut-scene's offset as the real cut-scene player keeps it. The real sound
+// driver plays the level's music, song 0F:4DDF, whose image data counts its
+// starts (sound_data::kSongStarts).
 const u16 kCutSceneSelector = kit::guest_addr("cut_scene_selector");
 constexpr u16 kInitSaw = 0xDAE0, kMessageScreens = 0xDAE3, kGameOvers = 0xDAE4, kPasswordDisplays = 0xDAE5, kEntries = 0xDAEA;
 // Level frames: the level frame routine counts them in frame_counter.
-constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
+constexpr u16 kSongStarts = sound_data::kSongStarts;
 // Places in the loop.
 // The cut-scene player's entry: the driver call pending there is the one
 // the scene change asked for before the cut-scene.
@@ -58,19 +60,8 @@ constexpr u16 kLoopEntry = 0x24D2, kPass = 0x25C2, kChangeTest = 0x25DC, kFailur
 constexpr u16 kStartupFrames = 0x18F2, kFadeInWithFrames = 0x1481, kAfterSetUp = 0x25B3;
 const char* const kOwnSpans[] = {"scene_loop", "level_setup", "leave_scene", "life_lost"};
 
-// The driver calls logged since the log count was last cleared: slot, A.
-std::vector<std::array<u8, 2>> driver_calls(const gb_context* ctx) {
-    std::vector<std::array<u8, 2>> out;
-    for (u8 k = 0; k < kit::ram(ctx, kLogCount) && k < 64; k++) {
-        const u16 at = static_cast<u16>(kLog + 4 * k);
-        out.push_back({kit::ram(ctx, at), kit::ram(ctx, at + 1)});
-    }
-    return out;
-}
-size_t calls_of(const gb_context* ctx, u8 slot) {
-    const auto log = driver_calls(ctx);
-    return static_cast<size_t>(std::count_if(log.begin(), log.end(), [slot](const std::array<u8, 2>& e) { return e[0] == slot; }));
-}
+// Starts of the level's music since the count was last cleared.
+size_t music_starts(const gb_context* ctx) { return kit::ram(ctx, kSongStarts); }
 
 // The driver call pending (routine, argument) when the machine, stepped on
 // from a scene change request, enters the cut-scene player.
@@ -198,14 +189,14 @@ TEST_F(HomeBankSceneLoop, LevelStartRunsTheRealLoopIntoTheLevel) {
     EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1);
     // One pass per tick, each one level frame (frame_counter + 1).
     const u8 frames = kit::ram(ctx, guest::frame_counter);
-    kit::set_ram(dv_current(), kLogCount, 0);
+    kit::set_ram(dv_current(), kSongStarts, 0);
     const kit::CountMark passes = kit::mark(dv_current());
     ticks(20, 0);
     ctx = dv_current();
     EXPECT_EQ(static_cast<u8>(kit::ram(ctx, guest::frame_counter) - frames), 20);
     EXPECT_GT(native_since(passes, "level_frame"), 0u) << "the passes run the real level frame routine";
     EXPECT_EQ(native_since(passes, "scene_loop"), 20u * 22u) << "twenty passes of 22 instructions";
-    EXPECT_EQ(calls_of(ctx, 0x6B), 0u) << "the music is not requested again";
+    EXPECT_EQ(music_starts(ctx), 0u) << "the music is not requested again";
     EXPECT_EQ(kit::ram(ctx, guest::scene_number), 1);
 }
 
@@ -223,15 +214,20 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
     Lockstep run(t.get(), i.get(), 1);
     std::string d = run.until_pc(kLoopEntry, 600000);
     ASSERT_TRUE(d.empty()) << d;
-    for (gb_context* ctx : {t.get(), i.get()}) kit::set_ram(ctx, kLogCount, 0);
+    for (gb_context* ctx : {t.get(), i.get()}) kit::set_ram(ctx, kSongStarts, 0);
     const kit::CountMark from = kit::mark(t.get());
 
     // Entry and set-up: interrupts off from the loop's DI until the start-up
-    // frames. The driver's log (64 calls) is read when the fade-in starts,
-    // before its frames fill it.
+    // frames. The driver's calls are noted as its slots are entered.
     bool reached_startup = false, interrupts_on_early = false, in_fade = false;
     int music_in_fade = 0;
+    kit::DriverCalls calls;
+    u16 from_pc = t->pc;
+    u8 from_bank = static_cast<u8>(t->rom_bank);
     auto watch = [&](const gb_context* c) {
+        if (kit::enters_driver_slot(from_pc, from_bank, c) && !in_fade) calls.push_back({static_cast<u8>(c->pc & 0xFF), c->a, c->b, c->c});
+        from_pc = c->pc;
+        from_bank = static_cast<u8>(c->rom_bank);
         if (c->pc == kStartupFrames) reached_startup = true;
         if (c->pc != kLoopEntry && !reached_startup && (c->ime || c->ei_pending)) interrupts_on_early = true;
         if (in_fade && c->pc == 0x406B && c->rom_bank == 0x0F && !c->halted) ++music_in_fade;
@@ -243,11 +239,11 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
         },
         3000000);
     ASSERT_TRUE(d.empty()) << d;
-    const auto log = driver_calls(t.get());
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log[0][0], 0x6B) << "the level's music at the first frame";
-    EXPECT_EQ(log[0][1], 0);
-    EXPECT_EQ(calls_of(t.get(), 0x6B), 1u) << "and once";
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].slot, 0x6B) << "the level's music at the first frame";
+    EXPECT_EQ(calls[0].a, 0);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const kit::DriverCall& k) { return k.slot == 0x6B; }), 1) << "and once";
+    EXPECT_EQ(music_starts(t.get()), 1u) << "the song started";
     in_fade = true;
     d = run.until(
         [&](const gb_context* c) {
@@ -399,7 +395,7 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
     {
         SCOPED_TRACE("a change request and a lost life after the same pass");
         start(image(), 1);
-        kit::set_ram(dv_current(), kLogCount, 0);
+        kit::set_ram(dv_current(), kSongStarts, 0);
         act_and_settle([](gb_context* c) {
             kit::set_ram(c, guest::lives_count, 3);
             kit::set_ram(c, guest::scene_change_request, 0x03);
@@ -409,8 +405,7 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         EXPECT_EQ(kit::ram(ctx, guest::scene_number), 3) << "the change wins";
         EXPECT_EQ(kit::ram(ctx, guest::lives_count), 3) << "no life taken";
         EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0);
-        ASSERT_LT(kit::ram(ctx, kLogCount), 64) << "the driver log holds every call";
-        EXPECT_EQ(calls_of(ctx, 0x6B), 0u) << "no restart flag: the same music goes on through the repeat filter";
+        EXPECT_EQ(music_starts(ctx), 0u) << "no restart flag: the same music goes on through the repeat filter";
         EXPECT_EQ(kit::ram(ctx, guest::failure_flag), 0) << "cleared by the next scene-entry reset";
     }
 }
@@ -425,7 +420,7 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         SCOPED_TRACE("scene 8, three lives");
         start(with_intros({{6, 0x07}}), 8);
         const kit::CountMark from = kit::mark(dv_current());
-        kit::set_ram(dv_current(), kLogCount, 0);
+        kit::set_ram(dv_current(), kSongStarts, 0);
         act_and_settle([](gb_context* c) {
             kit::set_ram(c, guest::lives_count, 3);
             kit::set_ram(c, guest::health, 1);
@@ -440,8 +435,7 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         EXPECT_EQ(kit::ram(ctx, guest::health), kit::ram(ctx, kHealthMax));
         // The restart's flag makes the scene set-up request the same music
         // again (0x3FAD, past the repeat filter) and clear the flag.
-        ASSERT_LT(kit::ram(ctx, kLogCount), 64) << "the driver log holds every call";
-        EXPECT_EQ(calls_of(ctx, 0x6B), 1u) << "the level's music requested again after the lost life";
+        EXPECT_EQ(music_starts(ctx), 1u) << "the level's music started again after the lost life";
         EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0);
         EXPECT_EQ(kit::ram(ctx, kMessageScreens), 0);
         EXPECT_EQ(native_since(from, "cut_scene_player"), 0u) << "the restart shows no cut-scene";

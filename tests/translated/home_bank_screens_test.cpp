@@ -1,8 +1,9 @@
 // The text screens and the cut-scene player on a synthetic cartridge of
 // their own: the listings they run with (the vertical-blank handler, the
 // far call, the LCD switches, the joypad, the unpacker, the sound requests,
-// bank 2's status-bar step and sprite hiding), the stand-ins of fixtures/home_bank_stand_ins.sm83
-// (sound driver, palette uploads) and fixtures/screens_stand_ins.sm83 (the
+// bank 2's status-bar step and sprite hiding, the sound driver of bank 0x0F
+// with its quiet music), the stand-ins of fixtures/home_bank_stand_ins.sm83
+// (palette uploads) and fixtures/screens_stand_ins.sm83 (the
 // picture loaders, the palette copy, the fade steps, game mode 9's window copy, the frame wait and the show-and-wait step, which note
 // their calls at 0xC600-), and the tables, texts and page records the
 // routines read. The texts go through fixtures/screens_text_rows.sm83, an
@@ -39,8 +40,6 @@ constexpr u16 kPictureLog = 0xC640;   // calls, then the descriptor 0xFFAE-0xFFB
 constexpr u16 kShowLog = 0xC690;      // calls, then the bank of the last
 constexpr u16 kPictureSetups = 0xC692;
 constexpr u16 kVblanks = 0xC698;      // vertical blanks of game modes 0 and 9
-// The sound driver's call log (fixtures/home_bank_stand_ins.sm83): its count.
-constexpr u16 kSoundLogCount = 0xDAFF;
 
 // Guest variables.
 const u16 kRowCount = kit::guest_addr("text_row_count");
@@ -193,6 +192,7 @@ kit::ImageBuilder image_base(bool real_expander) {
     if (!real_expander) stand_ins.push_back(kit::fixture("screens_text_rows.sm83"));
     kit::ImageBuilder b;
     b.listings(files).stand_ins(stand_ins).patch("game_mode_vblank_table", game_mode_table());
+    sound_data::add_driver(b);
     return b;
 }
 
@@ -327,7 +327,6 @@ void set_machine(gb_context* ctx, bool lcd_on) {
     kit::set_ram16(ctx, guest::sound_call_address, 0);
     kit::set_ram(ctx, guest::sound_call_request, 0);
     kit::set_ram16(ctx, guest::last_sound_call, 0x4068);
-    kit::set_ram(ctx, kSoundLogCount, 0);
     for (u16 a = 0xC600; a < 0xC6A0; ++a) kit::set_ram(ctx, a, 0);
     kit::set_ram(ctx, guest::lcdc_shadow, lcd_on ? 0x91 : 0x11);
     kit::bus_write(ctx, 0xFF40, lcd_on ? 0x91 : 0x11);

@@ -4,8 +4,8 @@
 // the repeat filter and music_off_flag (each twice in a row where that
 // matters), the silencing request, and the stop of the tone value, which
 // takes one real frame (the vertical-blank handler still passes the zeroed
-// value in it). The sound driver's stand-in logs each call (slot, A, B, C)
-// at 0xDAFF/0xDB00 in WRAM bank 1.
+// value in it). The real sound driver runs: its calls (slot, A, B, C) are
+// noted as its entry slots are entered (kit::sound_run_of).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,7 @@
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/sound_writes.h"
 #include "support/translated_test.h"
 
 using namespace home_bank;
@@ -26,7 +27,6 @@ namespace {
 const u16 kMusicOff = kit::guest_addr("music_off_flag");
 const u16 kToneLow = kit::guest_addr("sound_tone_low");
 const u16 kToneHigh = kit::guest_addr("sound_tone_high");
-constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
 // Drivers in bank 0x31 that call 0x3FC1, 0x3FAD or 0x3FB8 twice in a row.
 constexpr u8 kDriverBank = 0x31;
 constexpr u16 kTwice3FC1 = 0x4020, kTwice3FAD = 0x4027, kTwice3FB8 = 0x402E;
@@ -203,11 +203,20 @@ TEST_F(HomeBankSoundRequests, ToneStopWaitsOneFrameWithTheValueZeroed) {
     EXPECT_EQ(run.counted.native_in("sound_tone_stop"), 7u);
     EXPECT_GT(run.counted.native_in("vblank_handler"), 0u);
     const gb_context* t = run.translated.get();
-    ASSERT_EQ(kit::ram(t, kLogCount), 2) << "one frame: the tone routine, then the tick";
-    EXPECT_EQ(kit::ram(t, kLog), 0x62);
-    EXPECT_EQ(kit::ram(t, kLog + 2), 0) << "B";
-    EXPECT_EQ(kit::ram(t, kLog + 3), 0) << "C";
-    EXPECT_EQ(kit::ram(t, kLog + 4), 0x4A);
+    const kit::SoundRun sound = kit::sound_run_of(built(), call, 400000);
+    ASSERT_EQ(sound.calls.size(), 2u) << "one frame: the tone routine, then the tick";
+    EXPECT_EQ(sound.calls[0].slot, 0x62);
+    EXPECT_EQ(sound.calls[0].b, 0) << "B";
+    EXPECT_EQ(sound.calls[0].c, 0) << "C";
+    EXPECT_EQ(sound.calls[1].slot, 0x4A);
+    // The tone routine put frequency 0 in the pulse-1 record and the duty
+    // in NR11 first; the tick wrote NR13 from it (0) and NR51.
+    const u16 pulse1 = kit::guest_addr("pulse1_record");
+    EXPECT_EQ(kit::ram16(t, static_cast<u16>(pulse1 + kit::guest_addr("chan_frequency"))), 0);
+    ASSERT_FALSE(sound.writes.empty());
+    EXPECT_EQ(sound.writes.front(), (kit::SoundWrite{0xFF11, 0xC0}));
+    EXPECT_EQ(kit::writes_to(sound.writes, 0xFF13), std::vector<u8>{0x00});
+    EXPECT_EQ(kit::writes_to(sound.writes, 0xFF25).size(), 1u);
     EXPECT_EQ(kit::ram(t, guest::sound_driver_enabled), 0);
     EXPECT_EQ(kit::ram(t, kToneLow), 0);
     EXPECT_EQ(kit::ram(t, kToneHigh), 0);

@@ -568,7 +568,8 @@ TEST_F(HomeBankSprites, FrameOfSpritesMatchesTheInterpreterAcrossVerticalBlanks)
         d = ls.step();
         ASSERT_EQ(d, "");
     }
-    d = ls.until_pc(kReturn, 400000);
+    // (0x412B of bank 0x31, not the sound driver's tick at 0F:412B)
+    d = ls.until([](const gb_context* c) { return c->pc == kReturn && c->rom_bank == kDriverBank; }, 400000);
     ASSERT_EQ(d, "");
     const kit::Counted counted = kit::since(from, t.get());
 

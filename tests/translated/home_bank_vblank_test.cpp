@@ -3,8 +3,9 @@
 // (registers, flags, cycles and every memory), for the game modes the home
 // bank holds and a banked one, the tone value, the pending driver call, the
 // effect queue and the random step; and the handler arriving between a
-// shadow write and its register write, in lockstep. The sound driver's
-// stand-in logs each call (slot, A, B, C) at 0xDAFF/0xDB00 in WRAM bank 1.
+// shadow write and its register write, in lockstep. The real sound driver
+// runs: its calls (slot, A, B, C) are noted as its entry slots are entered
+// (kit::sound_run_of), and its records show what the calls did.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,6 +20,7 @@
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/sound_writes.h"
 #include "support/translated_test.h"
 
 using namespace home_bank;
@@ -33,13 +35,12 @@ const u16 kToneLow = kit::guest_addr("sound_tone_low");
 const u16 kToneHigh = kit::guest_addr("sound_tone_high");
 // Marks the stand-ins leave: the sprite DMA (HRAM recorder below), the bank
 // a banked game-mode routine saw, the palette uploads' WRAM banks (in bank
-// 2), and the driver's call log. The HUD rows are the real upload's: the
+// 2). The HUD rows are the real upload's: the
 // first tile of hud_row_buffer (kHudTile, WRAM bank 1) lands at 0x9E00.
 constexpr u16 kDmaMark = 0xDAF9, kModeBankSeen = 0xDAFC;
 constexpr u16 kHudRowInMap = 0x9E00;
 constexpr u8 kHudTile = 0xA5;
 constexpr u16 kBgPaletteBank = 0xDAFB, kObjPaletteBank = 0xDAFA;
-constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
 constexpr u8 kTick = 0x4A, kEffect = 0x56, kTone = 0x62;
 // Interrupted code's state: ROM bank 5 and WRAM bank 3, both selected the
 // proper way.
@@ -58,15 +59,12 @@ struct LogEntry {
     bool check_a;
 };
 
-std::vector<std::array<u8, 4>> log_of(const gb_context* ctx) {
+std::vector<std::array<u8, 4>> log_of(const kit::DriverCalls& calls) {
     std::vector<std::array<u8, 4>> out;
-    const u8 n = kit::ram(ctx, kLogCount);
-    for (u8 k = 0; k < n && k < 64; k++) {
-        const u16 at = static_cast<u16>(kLog + 4 * k);
-        out.push_back({kit::ram(ctx, at), kit::ram(ctx, at + 1), kit::ram(ctx, at + 2), kit::ram(ctx, at + 3)});
-    }
+    for (const kit::DriverCall& d : calls) out.push_back({d.slot, d.a, d.b, d.c});
     return out;
 }
+const u16 kNumberActive = kit::guest_addr("sound_number_active");
 
 void write_wram_bank(gb_context* ctx, u8 bank, u16 addr, u8 v) {
     ctx->wram[(addr < 0xD000) ? addr - 0xC000 : bank * 0x1000u + (addr - 0xD000)] = v;
@@ -173,7 +171,21 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
         EXPECT_EQ(run.counted.native_in("random_step"), 23u);
 
         const gb_context* t = run.translated.get();
-        const auto log = log_of(t);
+        const kit::SoundRun sound = kit::sound_run_of(built(), call);
+        const auto log = log_of(sound.calls);
+        // What the real driver made of them: the newest effect plays on the
+        // sound-number record, a fade-in runs its volume sequence with the
+        // argument as its step length, the song's first channel is on its
+        // list, the tone's duty went to NR11 first, and the tick wrote NR51 once.
+        EXPECT_EQ(kit::ram(t, kNumberActive), c.count ? 6 + c.count : 0);
+        EXPECT_EQ(kit::ram(t, kit::guest_addr("volume_seq_running")), c.request == 0x405C ? 1 : 0);
+        if (c.request == 0x405C) EXPECT_EQ(kit::ram(t, kit::guest_addr("volume_seq_step_frames")), 2);
+        EXPECT_EQ(kit::ram16(t, kit::guest_addr("pulse1_record")) == sound_data::kSongs[1].lists[0] + 2, c.request == 0x406B);
+        if (c.tone) {
+            ASSERT_FALSE(sound.writes.empty());
+            EXPECT_EQ(sound.writes.front(), (kit::SoundWrite{0xFF11, 0xC0}));
+        }
+        EXPECT_EQ(kit::writes_to(sound.writes, 0xFF25).size(), 1u);
         ASSERT_EQ(log.size(), c.log.size());
         for (size_t k = 0; k < log.size(); k++) {
             SCOPED_TRACE("driver call " + std::to_string(k));
@@ -241,7 +253,9 @@ TEST_F(HomeBankVblank, FiveQueuedEffectsPlayNewestFirstOnePerFrame) {
     const gb_context* t = run.translated.get();
     const std::vector<std::array<u8, 2>> want = {{kEffect, 4}, {kTick, 0}, {kEffect, 3}, {kTick, 0}, {kEffect, 2},
                                                  {kTick, 0},   {kEffect, 1}, {kTick, 0}, {kTick, 0}};
-    const auto log = log_of(t);
+    const kit::SoundRun sound = kit::sound_run_of(built(), call);
+    EXPECT_EQ(kit::writes_to(sound.writes, 0xFF25).size(), 5u) << "the tick's NR51, once a frame";
+    const auto log = log_of(sound.calls);
     ASSERT_EQ(log.size(), want.size());
     for (size_t k = 0; k < want.size(); k++) {
         EXPECT_EQ(log[k][0], want[k][0]) << k;
@@ -275,12 +289,12 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
         {"after the ROM-bank shadow write", kSwitch + 4, 5, 1},
         {"after the WRAM-bank shadow write", kSwitch + 11, 5, 3},
     };
-    // Instructions the handler's stand-ins run interpreted: the palettes 6,
-    // the driver's tick 26 (the bank switch's 6 run in work RAM, whose
-    // executor the count leaves out). The computed call, the status-bar
-    // split, the random byte (with its inline far call and the generator's
-    // step) are listings and run natively.
-    constexpr u64 kInterpreted = 6 + 26;
+    // Instructions the handler's stand-ins run interpreted: the palettes 6
+    // (the bank switch's 6 run in work RAM, whose executor the count leaves
+    // out). The computed call, the status-bar split, the random byte (with
+    // its inline far call and the generator's step) and the sound driver's
+    // tick are listings and run natively.
+    constexpr u64 kInterpreted = 6;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto t = machine(image(), true), i = machine(image(), false);
@@ -324,6 +338,7 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
         EXPECT_EQ(counted.native_in("far_call_return"), 4u);
         EXPECT_EQ(counted.native_in("random_step"), 23u);
         EXPECT_EQ(counted.interpreted, kInterpreted) << "only the stand-ins are interpreted";
+        EXPECT_GT(counted.native_in("sound_frame_tick"), 0u);
         EXPECT_EQ(t->rom_bank, 5);
         EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), 5);
         EXPECT_EQ(t->wram_bank, 3);
@@ -350,7 +365,6 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     write_wram_bank(ctx, 1, guest::sound_call_request, 0);
     write_wram_bank(ctx, 1, guest::sound_call_address, 0x6B);
     write_wram_bank(ctx, 1, guest::sound_call_address_high, 0x40);
-    write_wram_bank(ctx, 1, kLogCount, 0);
     u32 want = random_of(ctx);
     const u8 frames_before = kit::ram(ctx, kFrameCounter);
     const kit::CountMark from = kit::mark(ctx);
@@ -363,11 +377,13 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     EXPECT_EQ(native_since(from, "random_step"), kTicks * 23u);
     EXPECT_EQ(static_cast<u8>(kit::ram(ctx, kFrameCounter) - frames_before), kTicks);
     EXPECT_EQ(native_since(from, "scene_loop"), kTicks * 22u) << "ten passes of the loop, 22 instructions each";
-    const auto log = log_of(ctx);
-    ASSERT_EQ(log.size(), kTicks + 1u);
-    EXPECT_EQ(log[0][0], 0x6B) << "the posted call, first and once";
-    EXPECT_EQ(log[0][1], 0);
-    for (size_t k = 1; k < log.size(); k++) EXPECT_EQ(log[k][0], kTick) << k;
+    // The posted call started song 0F:4DDF once, at the first frame: its
+    // first channel is on its list, and its first note length (the quiet
+    // pattern's 0x30 frames), read at the first tick, has counted down one
+    // at each of the nine ticks since.
+    const u16 pulse1 = kit::guest_addr("pulse1_record");
+    EXPECT_EQ(kit::ram16(ctx, pulse1), sound_data::kSongs[1].lists[0] + 2);
+    EXPECT_EQ(kit::ram(ctx, static_cast<u16>(pulse1 + kit::guest_addr("chan_length_counter"))), 0x30 - (kTicks - 1));
     EXPECT_EQ(kit::ram(ctx, guest::sound_call_address), 0);
     EXPECT_EQ(kit::ram(ctx, guest::sound_call_address_high), 0);
     EXPECT_EQ(ctx->io[0x80], 0x03);
@@ -396,11 +412,19 @@ TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
     std::string d = run.until_pc(kLoopPoll, 600000);
     ASSERT_TRUE(d.empty()) << d;
     EXPECT_EQ(kit::ram(t.get(), guest::sound_call_address) | (kit::ram(t.get(), guest::sound_call_address_high) << 8), 0x4053) << "the boot's request";
-    const u8 logged_at_boot = kit::ram(t.get(), kLogCount);
+    kit::DriverCalls calls;
+    u16 from_pc = t->pc;
+    u8 from_bank = static_cast<u8>(t->rom_bank);
+    auto noting_calls_until_reti = [&](const gb_context* c) {
+        if (kit::enters_driver_slot(from_pc, from_bank, c)) calls.push_back({static_cast<u8>(c->pc & 0xFF), c->a, c->b, c->c});
+        from_pc = c->pc;
+        from_bank = static_cast<u8>(c->rom_bank);
+        return c->pc == kReti;
+    };
     const kit::CountMark from = kit::mark(t.get());
     for (int frame = 0; frame < 3; frame++) {
         SCOPED_TRACE("frame " + std::to_string(frame));
-        d = run.until_pc(kReti, 200000);
+        d = run.until(noting_calls_until_reti, 200000);
         ASSERT_TRUE(d.empty()) << d;
         d = run.step();
         ASSERT_TRUE(d.empty()) << d;
@@ -410,11 +434,12 @@ TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
     const kit::Counted counted = kit::since(from, t.get());
     EXPECT_EQ(counted.native_in("vblank_handler"), 3 * kHandlerBase + kRequestSteps);
     EXPECT_EQ(counted.native_in("int_vblank"), 3u);
-    const auto log = log_of(t.get());
-    ASSERT_EQ(log.size(), logged_at_boot + 4u) << "the request, then three ticks";
-    EXPECT_EQ(log[logged_at_boot][0], 0x6B);
-    EXPECT_EQ(log[logged_at_boot][1], 0);
-    for (size_t k = logged_at_boot + 1u; k < log.size(); k++) EXPECT_EQ(log[k][0], kTick) << k;
+    const auto log = log_of(calls);
+    ASSERT_EQ(log.size(), 4u) << "the request, then three ticks";
+    EXPECT_EQ(log[0][0], 0x6B);
+    EXPECT_EQ(log[0][1], 0);
+    for (size_t k = 1; k < log.size(); k++) EXPECT_EQ(log[k][0], kTick) << k;
+    EXPECT_EQ(kit::ram16(t.get(), kit::guest_addr("pulse1_record")), sound_data::kSongs[1].lists[0] + 2) << "song 0F:4DDF started";
     EXPECT_EQ(kit::ram(t.get(), guest::sound_call_address), 0);
     EXPECT_EQ(kit::ram(t.get(), guest::last_sound_call) | (kit::ram(t.get(), guest::last_sound_call_high) << 8), 0x406B) << "last_sound_call";
     g_joypad_buttons = 0xFF;

@@ -6,10 +6,10 @@
 //                    [--patch TABLE=HH,HH,...]... [--test-levels] [--title] --out FILE
 //
 // --home-bank starts from the image the home-bank tests run
-// (support/home_bank_builder.h: the listings of banks 0, 1, 2, 3 and 6, their
-// stand-ins, the starting-lives and game-mode tables, the title graphics and
-// the test levels), with any further listings given (whose stand-ins the kit
-// then drops). Otherwise PATH is a listing file or a folder of them;
+// (support/home_bank_builder.h: the listings of banks 0, 1, 2, 3, 6 and 0x0F,
+// their stand-ins, the starting-lives and game-mode tables, the title
+// graphics, the sound driver's data and the test levels), with any further
+// listings given (whose stand-ins the kit then drops). Otherwise PATH is a listing file or a folder of them;
 // --test-levels adds the scene table and level header of the home-bank tests
 // (support/test_levels.h), --title the title graphics that the boot's title
 // loader unpacks and the title screen's stand-in (support/title_graphics.h).

@@ -1,7 +1,8 @@
 // The synthetic cartridge of the home-bank tests as the kit builds it: the
-// listings of banks 0, 1, 2, 3 and 6 (guest/), the stand-ins of fixtures/ for the
-// routines they reach elsewhere, the starting-lives and game-mode tables, the
-// title graphics and the test levels. The tests run it (home_bank_image.h),
+// listings of banks 0, 1, 2, 3, 6 and 0x0F (guest/), the stand-ins of fixtures/
+// for the routines they reach elsewhere, the starting-lives and game-mode
+// tables, the title graphics, the sound driver's tables and quiet music
+// (sound_driver_data.h) and the test levels. The tests run it (home_bank_image.h),
 // and so do the benchmark and dorvex-kit-image, which writes it to a file.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "image_builder.h"
+#include "sound_driver_data.h"
 #include "test_levels.h"
 #include "title_graphics.h"
 
@@ -56,17 +58,19 @@ constexpr uint16_t kPasswordRecord = 0x7D40;
 
 // The listings with the boot's, the frame clock's and the player actor's
 // stand-ins, the starting-lives table, the game-mode table, the title
-// graphics and the actor frames' shapes and attribute rows, but no scene
+// graphics, the sound driver's data and the actor frames' shapes and
+// attribute rows, but no scene
 // data and none of the scene stand-ins: for a test that brings its own scene
 // table and its own stand-ins for what the scene set-up reaches.
 inline kit::ImageBuilder base_builder() {
     kit::ImageBuilder b;
     b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank01", kit::guest_dir() + "/bank02",
-                kit::guest_dir() + "/bank03", kit::guest_dir() + "/bank06"})
+                kit::guest_dir() + "/bank03", kit::guest_dir() + "/bank06", kit::guest_dir() + "/bank0f"})
         .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("actor_stand_ins.sm83")})
         .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
         .patch("game_mode_vblank_table", game_mode_table());
     title_graphics::add_to(b);
+    sound_data::add_to(b);
     add_frame_attributes(b);
     return b;
 }

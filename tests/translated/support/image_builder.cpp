@@ -93,6 +93,11 @@ ImageBuilder& ImageBuilder::patch_at(uint32_t bank, uint16_t addr, const std::ve
     return *this;
 }
 
+ImageBuilder& ImageBuilder::without(const std::string& name) {
+    std::erase_if(patches_, [&name](const Patch& p) { return p.table == name; });
+    return *this;
+}
+
 BuiltImage ImageBuilder::build() const {
     BuiltImage out;
     Program real, stand;

@@ -46,6 +46,9 @@ public:
     // Bytes at a bank and address that no listing names (operands of calls
     // into code no listing gives, for example); `what` says what they are.
     ImageBuilder& patch_at(uint32_t bank, uint16_t addr, const std::vector<uint8_t>& bytes, const std::string& what);
+    // Takes out every patch given so far under `name` (a table's name or a
+    // patch_at's `what`), for a test that puts its own bytes there.
+    ImageBuilder& without(const std::string& name);
 
     BuiltImage build() const;
 

@@ -14,6 +14,7 @@
 #include "support/guest_names.h"
 #include "support/image_builder.h"
 #include "support/routine_cases.h"
+#include "support/sound_driver_data.h"
 #include "support/sound_writes.h"
 
 namespace sound_driver {
@@ -40,18 +41,7 @@ inline std::vector<u8> note_frequencies() {
 }
 
 // channel_command_table: the routines of the sequence commands 0x60-0x84.
-inline std::vector<u8> command_routines() {
-    const u16 routines[37] = {0x44D0, 0x44D6, 0x4509, 0x44DB, 0x44EF, 0x4509, 0x44F6, 0x4544, 0x457A, 0x45BE,
-                              0x45E6, 0x4615, 0x4969, 0x4964, 0x465F, 0x4664, 0x4669, 0x4690, 0x4694, 0x4698,
-                              0x461F, 0x463D, 0x466E, 0x46B7, 0x46D5, 0x471D, 0x44C8, 0x44B3, 0x4445, 0x45DF,
-                              0x45D2, 0x443C, 0x430C, 0x4436, 0x440E, 0x4421, 0x40D2};
-    std::vector<u8> t;
-    for (u16 r : routines) {
-        t.push_back(static_cast<u8>(r & 0xFF));
-        t.push_back(static_cast<u8>(r >> 8));
-    }
-    return t;
-}
+using sound_data::command_routines;
 
 // note_offset_list_table: list k at 0x6000 + 0x111 k (28 lists).
 inline std::vector<u8> note_offset_lists() {

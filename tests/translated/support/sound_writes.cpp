@@ -71,22 +71,40 @@ void step_recording(gb_context* ctx, SoundWrites& record) {
         record.push_back({store->addr, store->value});
 }
 
-SoundWrites sound_writes_of(const BuiltImage& image, const RoutineCall& call, uint64_t max_steps) {
-    SoundWrites record;
+bool enters_driver_slot(u16 from_pc, u8 from_bank, const gb_context* ctx) {
+    // from outside the driver (not 0F:4916's jump on to slot 0F:4098)
+    const bool from_outside = from_pc < 0x4000 || from_pc >= 0x8000 || from_bank != 0x0F;
+    const u16 pc = ctx->pc;
+    return from_outside && ctx->rom_bank == 0x0F && !ctx->halted && pc >= 0x404A && pc <= 0x4098 && (pc - 0x404A) % 3 == 0;
+}
+
+void step_noting_calls(gb_context* ctx, SoundWrites& record, DriverCalls& calls) {
+    const u16 from_pc = ctx->pc;
+    const u8 from_bank = static_cast<u8>(ctx->rom_bank);
+    step_recording(ctx, record);
+    if (enters_driver_slot(from_pc, from_bank, ctx)) calls.push_back({static_cast<u8>(ctx->pc & 0xFF), ctx->a, ctx->b, ctx->c});
+}
+
+SoundRun sound_run_of(const BuiltImage& image, const RoutineCall& call, uint64_t max_steps) {
+    SoundRun run;
     test_image::context_ptr m(test_image::boot(image.bytes, call.model));
     if (!m || !image.return_trap) {
         ADD_FAILURE() << "no machine on the image";
-        return record;
+        return run;
     }
     gb_context* ctx = m.get();
     gbrt_check_spans(ctx);
     enter(ctx, call, image.return_trap);
     for (uint64_t k = 0; k < max_steps; ++k) {
-        if (ctx->pc == image.return_trap && ctx->sp == call.sp) return record;
-        step_recording(ctx, record);
+        if (ctx->pc == image.return_trap && ctx->sp == call.sp) return run;
+        step_noting_calls(ctx, run.writes, run.calls);
     }
     ADD_FAILURE() << "the routine at " << std::hex << call.entry << " did not return";
     return {};
+}
+
+SoundWrites sound_writes_of(const BuiltImage& image, const RoutineCall& call, uint64_t max_steps) {
+    return sound_run_of(image, call, max_steps).writes;
 }
 
 std::vector<u8> writes_to(const SoundWrites& record, u16 addr) {

@@ -35,6 +35,30 @@ void step_recording(gb_context* ctx, SoundWrites& record);
 // does not return within `max_steps`.
 SoundWrites sound_writes_of(const BuiltImage& image, const RoutineCall& call, uint64_t max_steps = 200000);
 
+// The calls the sound driver's entry slots (0F:404A-0F:409A, every third
+// byte) receive, in order: the slot's low address byte and A, B and C as it
+// is entered, noted by the same stepping as the writes.
+struct DriverCall {
+    u8 slot = 0, a = 0, b = 0, c = 0;
+};
+using DriverCalls = std::vector<DriverCall>;
+
+// Whether the instruction just run, at `from_pc` with ROM bank `from_bank`,
+// entered a slot of the driver's entry table from outside the driver.
+bool enters_driver_slot(u16 from_pc, u8 from_bank, const gb_context* ctx);
+
+// Steps one instruction like step_recording and, when it lands from outside
+// the driver on a slot of its entry table with ROM bank 0x0F mapped,
+// appends the call.
+void step_noting_calls(gb_context* ctx, SoundWrites& record, DriverCalls& calls);
+
+// Like sound_writes_of, with the driver's calls as well.
+struct SoundRun {
+    SoundWrites writes;
+    DriverCalls calls;
+};
+SoundRun sound_run_of(const BuiltImage& image, const RoutineCall& call, uint64_t max_steps = 200000);
+
 // Only the writes to `addr`, in order (the values).
 std::vector<u8> writes_to(const SoundWrites& record, u16 addr);
 

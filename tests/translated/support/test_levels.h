@@ -40,7 +40,7 @@ constexpr uint16_t kLevelMusic = 0x406B;
 // along any strip of 12); the second map block, the tile records
 // (metatile_tile_table, 0xD7FD), packed: 0x100 bytes, the records of those
 // 64 metatiles, so that it ends at 0xD8FC, short of the record block the
-// stand-ins mark from 0xDAE0 and the sound log from 0xDAFF (a plain 0x400
+// stand-ins mark from 0xDAE0 and the sound data's marks from 0xDAFF (a plain 0x400
 // bytes would run over them); the third block, the attribute records of
 // WRAM bank 2 (metatile_attribute_table, 0xDA30), 0x400 plain bytes. Every
 // record byte differs from the others of its table.
