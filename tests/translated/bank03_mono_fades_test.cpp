@@ -1,8 +1,7 @@
 // The monochrome fades of bank 3: the steps (03:5A5C in, 03:5AA1 out), their
 // set-ups (03:5A46, 03:5A92) and the two 60-frame fades (03:5A34, 03:5A10)
 // under the home bank's vertical-blank handler, on the home-bank image with
-// a four-entry mono_fade_table (the sound driver's entries there log their
-// calls: fixtures/home_bank_stand_ins.sm83).
+// a four-entry mono_fade_table (and the real sound driver of bank 0x0F).
 // Tables of cases and whole fades against the interpreter; a step called
 // twenty times in a row writes on calls 1, 7, 13 and 19 only.
 #include <gtest/gtest.h>
@@ -30,17 +29,15 @@ const u16 kPointer = kit::guest_addr("mono_fade_pointer");
 const u16 kTimer = kit::guest_addr("mono_fade_timer");
 const u16 kDisabled = kit::guest_addr("mono_fade_disabled");
 constexpr u16 kBgp = 0xFF47, kObp0 = 0xFF48, kObp1 = 0xFF49;
-// The sound stand-ins' log: the count, then four bytes a call (the entry's
-// low address byte, A, B, C).
-constexpr u16 kSoundLogCount = 0xDAFF, kSoundLog = 0xDB00;
+// The music's volume sequence, which the sound driver's fade out (slot
+// 0F:405F) points at the fade-out sequence with A as its step length.
+const u16 kVolumeSeqPointer = kit::guest_addr("volume_seq_pointer");
+const u16 kVolumeSeqStepFrames = kit::guest_addr("volume_seq_step_frames");
 
-// How many calls of 0F:405F with A = 4 the log holds.
-int fade_sound_calls(gb_context* t) {
-    int found = 0;
-    for (int n = 0; n < kit::ram(t, kSoundLogCount) && n < 64; ++n)
-        if (kit::ram(t, static_cast<u16>(kSoundLog + 4 * n)) == 0x5F && kit::ram(t, static_cast<u16>(kSoundLog + 4 * n + 1)) == 4)
-            ++found;
-    return found;
+// Whether the driver's fade out was started with a step length of 4.
+bool music_fade_out_started(gb_context* t) {
+    return kit::ram16(t, kVolumeSeqPointer) == kit::guest_addr("fade_out_sequence") &&
+        kit::ram(t, kVolumeSeqStepFrames) == 4;
 }
 
 // Entry k: BGP and OBP1, then OBP0.
@@ -214,7 +211,7 @@ TEST_F(Bank03MonoFades, WholeFadesEndOnTheLastEntryOfTheirWalk) {
         call.sp = 0xCFF0;
         call.spans = {r.entry == kFadeIn ? "fade_in_mono" : "fade_out_mono",
                       r.entry == kFadeIn ? "step_mono_fade_in" : "step_mono_fade_out"};
-        call.max_interpreted_share = 0.01;  // the sound driver's stand-ins
+        call.max_interpreted_share = 0.01;  // the driver's untranslated slots
         call.max_frames = 70;
         call.setup = [r](gb_context* c) {
             put(c, {r.disabled, 3, 0x1234});
@@ -226,7 +223,8 @@ TEST_F(Bank03MonoFades, WholeFadesEndOnTheLastEntryOfTheirWalk) {
             c->hram[0] = 0xC9;  // the sprite DMA routine a lone RET
             kit::set_ram(c, guest::game_mode, 1);
             kit::set_ram16(c, guest::sound_call_address, 0);
-            kit::set_ram(c, kSoundLogCount, 0);
+            kit::set_ram16(c, kVolumeSeqPointer, 0);
+            kit::set_ram(c, kVolumeSeqStepFrames, 0);
         };
         const kit::RoutineRun run = kit::run_checked(image(), call, [&r](gb_context* t) {
             if (r.shown < 0) {
@@ -236,7 +234,7 @@ TEST_F(Bank03MonoFades, WholeFadesEndOnTheLastEntryOfTheirWalk) {
                 expect_palettes(t, r.shown);
             }
             EXPECT_EQ(t->bc, 0x0000);
-            EXPECT_EQ(fade_sound_calls(t), r.sound_call ? 1 : 0);
+            EXPECT_EQ(music_fade_out_started(t), r.sound_call);
         });
         // 60 waits of a frame each (the fade out one more before its set-up).
         EXPECT_GE(run.cycles, 60u * 70224u - 70224u);
