@@ -186,18 +186,20 @@ TEST_F(HomeBankLevelSetup, SceneRecordLoadCopiesTheRecordBytesAndRestoresTheBank
         select_caller_bank(ctx);
         kit::bus_write(ctx, guest::scene_number, 0x05);
         for (u16 a = 0xDFD8; a <= 0xDFE3; ++a) kit::bus_write(ctx, a, a >= 0xDFE0 ? kCopyMarker : 0);
-        kit::bus_write(ctx, 0xDAF1, 0);
+        kit::bus_write(ctx, guest::failure_flag, 0x55);
+        kit::bus_write(ctx, guest::scene_change_request, 0x12);
         ctx->bc = 0x1111;
         ctx->de = 0x2222;
         ctx->hl = 0x3333;
         set_flags(ctx, true, false, true, true);
     };
-    call.spans = {"scene_record_load", "rst08", "far_call", "far_call_return"};
+    call.spans = {"scene_record_load", "rst08", "far_call", "far_call_return", "reset_game_state"};
     call.max_interpreted_share = 0.5;
     const kit::RoutineRun run = kit::run_checked(setup_image(), call);
     EXPECT_EQ(run.counted.native_in("scene_record_load"), 19u);
     const gb_context* ctx = run.translated.get();
-    EXPECT_EQ(kit::ram(ctx, 0xDAF1), 1) << "the reset ran with bank 1";
+    EXPECT_EQ(kit::ram(ctx, guest::failure_flag), 0) << "the game-state reset ran";
+    EXPECT_EQ(kit::ram(ctx, guest::scene_change_request), 0xFF) << "the game-state reset ran";
     for (int k = 0; k < 4; ++k) {
         EXPECT_NE(kit::ram(ctx, static_cast<u16>(0xDFE0 + k)), kCopyMarker) << k;
         EXPECT_EQ(kit::ram(ctx, static_cast<u16>(0xDFE0 + k)), kit::ram(ctx, static_cast<u16>(0xDFD8 + k))) << k;

@@ -90,6 +90,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank01_jump_motion_test",
                                             "translated_bank01_pause_test",
                                             "translated_bank01_vertical_shifts_test",
+                                            "translated_bank01_player_resets_test",
                                             "translated_bank06_data_area_test",
                                             "translated_bank06_scroll_engine_test",
                                             "translated_bank0f_frame_tick_test",
