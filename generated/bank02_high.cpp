@@ -38,7 +38,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E73: L_5E73: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x5E76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -46,7 +46,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E76: L_5E76: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x5E78;
         gb_tick(ctx, 8);
@@ -55,7 +55,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E78: L_5E78: {
         // RET C
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -66,7 +66,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x5E7B;
         gb_tick(ctx, 8);
@@ -75,7 +75,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // RET NC
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -86,7 +86,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7C: L_5E7C: {
         // LD A,(0xDF71)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF71, 16);
         ctx->pc = 0x5E7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -94,7 +94,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // AND A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E80;
         gb_tick(ctx, 4);
@@ -103,11 +103,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E80: L_5E80: {
         // JR NZ,63
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[377] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E82, 8);
@@ -116,7 +116,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E82: L_5E82: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5E85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -124,7 +124,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // AND A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E86;
         gb_tick(ctx, 4);
@@ -133,11 +133,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E86: L_5E86: {
         // JR NZ,57
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[377] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E88, 8);
@@ -146,7 +146,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E88: L_5E88: {
         // RST 08H
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gbrt_timed_rst(ctx, 0x0008, 0x5E89);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -154,7 +154,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8C: L_5E8C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -164,7 +164,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5E8F;
         gb_tick(ctx, 8);
@@ -173,11 +173,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[377] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E91, 8);
@@ -186,7 +186,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LD A,(0xFFCB)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 16);
         ctx->pc = 0x5E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -194,7 +194,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E94: L_5E94: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x5E96;
         gb_tick(ctx, 8);
@@ -203,11 +203,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // JR C,41
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[377] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E98, 8);
@@ -216,7 +216,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E98: L_5E98: {
         // LD A,(0xFFD2)
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 16);
         ctx->pc = 0x5E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -224,7 +224,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9B: L_5E9B: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x5E9D;
         gb_tick(ctx, 8);
@@ -233,11 +233,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9D: L_5E9D: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EAA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5EAA) == 0x02) goto L_5EAA;
+            if (!off[377] && gb_rom_bank_of(ctx, 0x5EAA) == 0x02) goto L_5EAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E9F, 8);
@@ -246,7 +246,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -255,11 +255,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
+            if (!off[377] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EA3, 8);
@@ -268,7 +268,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5EA5;
         gb_tick(ctx, 8);
@@ -277,11 +277,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[374] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
+            if (!off[377] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EA7, 8);
@@ -290,15 +290,15 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA7: L_5EA7: {
         // JP 0x5EC1
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gbrt_timed_jump(ctx, 0x5EC1, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[374] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+        if (!off[377] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
         return;
     }
     case 0x5EAA: L_5EAA: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         ctx->a = 0x10;
         ctx->pc = 0x5EAC;
         gb_tick(ctx, 8);
@@ -307,7 +307,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EAC: L_5EAC: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x5EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -315,7 +315,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         ctx->a = 0x12;
         ctx->pc = 0x5EB1;
         gb_tick(ctx, 8);
@@ -324,7 +324,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB1: L_5EB1: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5EB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -332,13 +332,13 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB3: L_5EB3: {
         // RET
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5EB4: L_5EB4: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         ctx->a = 0x20;
         ctx->pc = 0x5EB6;
         gb_tick(ctx, 8);
@@ -347,7 +347,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB6: L_5EB6: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x5EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -355,7 +355,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB9: L_5EB9: {
         // LD A,0x21
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         ctx->a = 0x21;
         ctx->pc = 0x5EBB;
         gb_tick(ctx, 8);
@@ -364,7 +364,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBB: L_5EBB: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -372,7 +372,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBD: L_5EBD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         ctx->a = 0x01;
         ctx->pc = 0x5EBF;
         gb_tick(ctx, 8);
@@ -381,7 +381,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBF: L_5EBF: {
         // LDH (0xFFD2),A
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 12);
         ctx->pc = 0x5EC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -389,7 +389,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // RET
-        GBRT_COUNT_NATIVE(374);
+        GBRT_COUNT_NATIVE(377);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -411,7 +411,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C34: L_5C34: {
         // LD A,(0xDFA5)
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(378);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA5, 16);
         ctx->pc = 0x5C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -419,7 +419,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // AND A
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(378);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C38;
         gb_tick(ctx, 4);
@@ -428,7 +428,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C38: L_5C38: {
         // RET Z
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(378);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -439,7 +439,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // XOR A
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(378);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C3A;
         gb_tick(ctx, 4);
@@ -448,7 +448,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C3A: L_5C3A: {
         // LD (0xDFA5),A
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(378);
         gb_timed_fast_write8(ctx, 0xDFA5, ctx->a, 16);
         ctx->pc = 0x5C3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -456,7 +456,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C3D: L_5C3D: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(378);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF77, 16);
         ctx->pc = 0x5C40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -464,7 +464,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C40: L_5C40: {
         // AND A
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(378);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C41;
         gb_tick(ctx, 4);
@@ -473,7 +473,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C41: L_5C41: {
         // RET NZ
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(378);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -484,7 +484,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C42: L_5C42: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(378);
         ctx->a = 0x78;
         ctx->pc = 0x5C44;
         gb_tick(ctx, 8);
@@ -493,7 +493,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C44: L_5C44: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(378);
         gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x5C47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -501,7 +501,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C47: L_5C47: {
         // RET
-        GBRT_COUNT_NATIVE(375);
+        GBRT_COUNT_NATIVE(378);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -520,7 +520,7 @@ void func_02_5c48(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C48: L_5C48: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(379);
         ctx->a = 0x14;
         ctx->pc = 0x5C4A;
         gb_tick(ctx, 8);
@@ -529,7 +529,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4A: L_5C4A: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(379);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x5C4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -537,7 +537,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4D: L_5C4D: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(379);
         ctx->a = 0x14;
         ctx->pc = 0x5C4F;
         gb_tick(ctx, 8);
@@ -546,7 +546,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4F: L_5C4F: {
         // LDH (0xFFE0),A
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(379);
         gb_timed_fast_write8(ctx, 0xFFE0, ctx->a, 12);
         ctx->pc = 0x5C51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -554,15 +554,15 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C51: L_5C51: {
         // CALL 0x5C98
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(379);
         gbrt_timed_call(ctx, 0x5C98, 0x5C54);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[377] && gb_rom_bank_of(ctx, 0x5C98) == 0x02) return func_02_5c98(ctx);
+        if (!off[380] && gb_rom_bank_of(ctx, 0x5C98) == 0x02) return func_02_5c98(ctx);
         return;
     }
     case 0x5C54: L_5C54: {
         // RET
-        GBRT_COUNT_NATIVE(376);
+        GBRT_COUNT_NATIVE(379);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -583,7 +583,7 @@ static void player_move_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C98: L_5C98: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5C9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -591,7 +591,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9B: L_5C9B: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5C9D;
         gb_tick(ctx, 8);
@@ -600,11 +600,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9D: L_5C9D: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[377] && gb_rom_bank_of(ctx, 0x5CA5) == 0x02) goto L_5CA5;
+            if (!off[380] && gb_rom_bank_of(ctx, 0x5CA5) == 0x02) goto L_5CA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C9F, 8);
@@ -613,7 +613,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9F: L_5C9F: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5CA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -621,7 +621,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA1: L_5CA1: {
         // AND 0xCF
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_and8(ctx, 0xCF);
         ctx->pc = 0x5CA3;
         gb_tick(ctx, 8);
@@ -630,7 +630,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA3: L_5CA3: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x5CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -638,7 +638,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA5: L_5CA5: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->c = 0x03;
         ctx->pc = 0x5CA7;
         gb_tick(ctx, 8);
@@ -647,7 +647,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA7: L_5CA7: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -655,7 +655,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAA: L_5CAA: {
         // ADD A,0x78
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_add8(ctx, 0x78);
         ctx->pc = 0x5CAC;
         gb_tick(ctx, 8);
@@ -664,7 +664,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->l = ctx->a;
         ctx->pc = 0x5CAD;
         gb_tick(ctx, 4);
@@ -673,7 +673,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAD: L_5CAD: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -681,7 +681,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5CB2;
         gb_tick(ctx, 8);
@@ -690,7 +690,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->h = ctx->a;
         ctx->pc = 0x5CB3;
         gb_tick(ctx, 4);
@@ -699,7 +699,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB3: L_5CB3: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5CB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -707,7 +707,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB5: L_5CB5: {
         // CP H
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x5CB6;
         gb_tick(ctx, 4);
@@ -716,11 +716,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // JR C,27
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[377] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[380] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CB8, 8);
@@ -729,11 +729,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[377] && gb_rom_bank_of(ctx, 0x5CC1) == 0x02) goto L_5CC1;
+            if (!off[380] && gb_rom_bank_of(ctx, 0x5CC1) == 0x02) goto L_5CC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CBA, 8);
@@ -742,7 +742,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5CBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -750,7 +750,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBC: L_5CBC: {
         // CP L
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x5CBD;
         gb_tick(ctx, 4);
@@ -759,11 +759,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // JR C,20
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[377] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[380] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CBF, 8);
@@ -772,11 +772,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBF: L_5CBF: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[377] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[380] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC1, 8);
@@ -785,7 +785,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC1: L_5CC1: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x5CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -793,7 +793,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC4: L_5CC4: {
         // AND A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CC5;
         gb_tick(ctx, 4);
@@ -802,11 +802,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC5: L_5CC5: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[377] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[380] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC7, 8);
@@ -815,7 +815,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC7: L_5CC7: {
         // LD A,(0xC2ED)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2ED, 16);
         ctx->pc = 0x5CCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -823,7 +823,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCA: L_5CCA: {
         // AND A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CCB;
         gb_tick(ctx, 4);
@@ -832,11 +832,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCB: L_5CCB: {
         // JR NZ,24
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[377] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[380] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CCD, 8);
@@ -845,7 +845,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -853,7 +853,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCF: L_5CCF: {
         // AND 0xEF
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_and8(ctx, 0xEF);
         ctx->pc = 0x5CD1;
         gb_tick(ctx, 8);
@@ -862,7 +862,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD1: L_5CD1: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x5CD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -870,7 +870,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD3: L_5CD3: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -878,7 +878,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD5: L_5CD5: {
         // AND C
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 4);
@@ -887,11 +887,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[377] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[380] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD8, 8);
@@ -900,7 +900,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -908,7 +908,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->l = ctx->a;
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -917,7 +917,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -925,7 +925,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->h = ctx->a;
         ctx->pc = 0x5CDE;
         gb_tick(ctx, 4);
@@ -934,7 +934,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDE: L_5CDE: {
         // INC HL
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -942,7 +942,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = ctx->l;
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -951,7 +951,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5CE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -959,7 +959,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE2: L_5CE2: {
         // LD A,H
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = ctx->h;
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 4);
@@ -968,7 +968,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5CE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -976,7 +976,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE5: L_5CE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = 0x02;
         ctx->pc = 0x5CE7;
         gb_tick(ctx, 8);
@@ -985,7 +985,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE7: L_5CE7: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x5CE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -993,7 +993,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = 0x01;
         ctx->pc = 0x5CEB;
         gb_tick(ctx, 8);
@@ -1002,7 +1002,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CEB: L_5CEB: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x5CED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1010,23 +1010,23 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5C34
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gbrt_timed_call(ctx, 0x5C34, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[375] && gb_rom_bank_of(ctx, 0x5C34) == 0x02) return func_02_5c34(ctx);
+        if (!off[378] && gb_rom_bank_of(ctx, 0x5C34) == 0x02) return func_02_5c34(ctx);
         return;
     }
     case 0x5CF0: L_5CF0: {
         // CALL 0x5D57
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gbrt_timed_call(ctx, 0x5D57, 0x5CF3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[380] && gb_rom_bank_of(ctx, 0x5D57) == 0x02) return func_02_5d57(ctx);
+        if (!off[383] && gb_rom_bank_of(ctx, 0x5D57) == 0x02) return func_02_5d57(ctx);
         return;
     }
     case 0x5CF3: L_5CF3: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1034,7 +1034,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CF6: L_5CF6: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 8);
@@ -1043,11 +1043,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D00, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[377] && gb_rom_bank_of(ctx, 0x5D00) == 0x02) goto L_5D00;
+            if (!off[380] && gb_rom_bank_of(ctx, 0x5D00) == 0x02) goto L_5D00;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CFA, 8);
@@ -1056,23 +1056,23 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CFA: L_5CFA: {
         // CALL 0x5D71
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gbrt_timed_call(ctx, 0x5D71, 0x5CFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[379] && gb_rom_bank_of(ctx, 0x5D71) == 0x02) goto L_5D71;
+        if (!off[382] && gb_rom_bank_of(ctx, 0x5D71) == 0x02) goto L_5D71;
         return;
     }
     case 0x5CFD: L_5CFD: {
         // CALL 0x5D04
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gbrt_timed_call(ctx, 0x5D04, 0x5D00);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[378] && gb_rom_bank_of(ctx, 0x5D04) == 0x02) goto L_5D04;
+        if (!off[381] && gb_rom_bank_of(ctx, 0x5D04) == 0x02) goto L_5D04;
         return;
     }
     case 0x5D00: L_5D00: {
         // CALL 0x2D22
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gbrt_timed_call(ctx, 0x2D22, 0x5D03);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[45] && gb_rom_bank_of(ctx, 0x2D22) == 0x00) return func_2d22(ctx);
@@ -1080,13 +1080,13 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D03: L_5D03: {
         // RET
-        GBRT_COUNT_NATIVE(377);
+        GBRT_COUNT_NATIVE(380);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D04: L_5D04: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = 0x20;
         ctx->pc = 0x5D06;
         gb_tick(ctx, 8);
@@ -1095,7 +1095,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D06: L_5D06: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5D08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1103,7 +1103,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1111,7 +1111,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND 0xC0
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_and8(ctx, 0xC0);
         ctx->pc = 0x5D0C;
         gb_tick(ctx, 8);
@@ -1120,7 +1120,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0C: L_5D0C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->b = ctx->a;
         ctx->pc = 0x5D0D;
         gb_tick(ctx, 4);
@@ -1129,7 +1129,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1137,7 +1137,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0F: L_5D0F: {
         // AND A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D10;
         gb_tick(ctx, 4);
@@ -1146,11 +1146,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[378] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D12, 8);
@@ -1159,7 +1159,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D12: L_5D12: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x5D15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1167,7 +1167,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D15: L_5D15: {
         // AND A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D16;
         gb_tick(ctx, 4);
@@ -1176,11 +1176,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[378] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D18, 8);
@@ -1189,7 +1189,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D18: L_5D18: {
         // LD A,B
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = ctx->b;
         ctx->pc = 0x5D19;
         gb_tick(ctx, 4);
@@ -1198,7 +1198,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // AND A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D1A;
         gb_tick(ctx, 4);
@@ -1207,11 +1207,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1A: L_5D1A: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[378] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1C, 8);
@@ -1220,7 +1220,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1C: L_5D1C: {
         // LDH (0xFFD4),A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
         ctx->pc = 0x5D1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1228,7 +1228,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1E: L_5D1E: {
         // XOR A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D1F;
         gb_tick(ctx, 4);
@@ -1237,7 +1237,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x5D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1245,7 +1245,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D22: L_5D22: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1253,7 +1253,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // XOR B
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x5D25;
         gb_tick(ctx, 4);
@@ -1262,11 +1262,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D25: L_5D25: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[378] && gb_rom_bank_of(ctx, 0x5D36) == 0x02) goto L_5D36;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x5D36) == 0x02) goto L_5D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D27, 8);
@@ -1275,7 +1275,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D27: L_5D27: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1283,7 +1283,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD B,A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->b = ctx->a;
         ctx->pc = 0x5D2A;
         gb_tick(ctx, 4);
@@ -1292,7 +1292,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2A: L_5D2A: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1300,7 +1300,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5D2D;
         gb_tick(ctx, 4);
@@ -1309,7 +1309,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2D: L_5D2D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->b = ctx->a;
         ctx->pc = 0x5D2E;
         gb_tick(ctx, 4);
@@ -1318,7 +1318,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2E: L_5D2E: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1326,7 +1326,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D30: L_5D30: {
         // CP B
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5D31;
         gb_tick(ctx, 4);
@@ -1335,11 +1335,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // JR C,30
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[378] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D33, 8);
@@ -1348,7 +1348,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LD A,B
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = ctx->b;
         ctx->pc = 0x5D34;
         gb_tick(ctx, 4);
@@ -1357,15 +1357,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D34: L_5D34: {
         // JR 27
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gbrt_timed_jump(ctx, 0x5D51, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[378] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+        if (!off[381] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
         return;
     }
     case 0x5D36: L_5D36: {
         // AND 0xC0
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_and8(ctx, 0xC0);
         ctx->pc = 0x5D38;
         gb_tick(ctx, 8);
@@ -1374,7 +1374,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x5D3A;
         gb_tick(ctx, 8);
@@ -1383,11 +1383,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3A: L_5D3A: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[378] && gb_rom_bank_of(ctx, 0x5D48) == 0x02) goto L_5D48;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x5D48) == 0x02) goto L_5D48;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D3C, 8);
@@ -1396,7 +1396,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x5D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1404,7 +1404,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3E: L_5D3E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5D3F;
         gb_tick(ctx, 4);
@@ -1413,7 +1413,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->b = ctx->a;
         ctx->pc = 0x5D40;
         gb_tick(ctx, 4);
@@ -1422,7 +1422,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D40: L_5D40: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1430,7 +1430,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // SUB B
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5D43;
         gb_tick(ctx, 4);
@@ -1439,11 +1439,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D43: L_5D43: {
         // JR NC,12
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[378] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D45, 8);
@@ -1452,7 +1452,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D45: L_5D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D46;
         gb_tick(ctx, 4);
@@ -1461,15 +1461,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D46: L_5D46: {
         // JR 9
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gbrt_timed_jump(ctx, 0x5D51, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[378] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+        if (!off[381] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
         return;
     }
     case 0x5D48: L_5D48: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1477,7 +1477,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // LD HL,0xFFD7
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         ctx->hl = 0xFFD7;
         ctx->pc = 0x5D4D;
         gb_tick(ctx, 12);
@@ -1486,7 +1486,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4D: L_5D4D: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1497,11 +1497,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4E: L_5D4E: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[378] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D50, 8);
@@ -1510,7 +1510,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // XOR A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D51;
         gb_tick(ctx, 4);
@@ -1519,7 +1519,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D51: L_5D51: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5D53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1527,21 +1527,21 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D53: L_5D53: {
         // CALL 0x5DC6
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gbrt_timed_call(ctx, 0x5DC6, 0x5D56);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[373] && gb_rom_bank_of(ctx, 0x5DC6) == 0x02) return func_02_5dc6(ctx);
+        if (!off[376] && gb_rom_bank_of(ctx, 0x5DC6) == 0x02) return func_02_5dc6(ctx);
         return;
     }
     case 0x5D56: L_5D56: {
         // RET
-        GBRT_COUNT_NATIVE(378);
+        GBRT_COUNT_NATIVE(381);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D71: L_5D71: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = 0x20;
         ctx->pc = 0x5D73;
         gb_tick(ctx, 8);
@@ -1550,7 +1550,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D73: L_5D73: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1558,7 +1558,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D75: L_5D75: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1566,7 +1566,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D77: L_5D77: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x5D79;
         gb_tick(ctx, 8);
@@ -1575,7 +1575,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D79: L_5D79: {
         // LD B,A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->b = ctx->a;
         ctx->pc = 0x5D7A;
         gb_tick(ctx, 4);
@@ -1584,7 +1584,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7A: L_5D7A: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5D7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1592,7 +1592,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // AND A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D7D;
         gb_tick(ctx, 4);
@@ -1601,11 +1601,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7D: L_5D7D: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[382] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D7F, 8);
@@ -1614,7 +1614,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7F: L_5D7F: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x5D82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1622,7 +1622,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // AND A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D83;
         gb_tick(ctx, 4);
@@ -1631,11 +1631,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D83: L_5D83: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[382] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D85, 8);
@@ -1644,7 +1644,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D85: L_5D85: {
         // LD A,B
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = ctx->b;
         ctx->pc = 0x5D86;
         gb_tick(ctx, 4);
@@ -1653,7 +1653,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // AND A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D87;
         gb_tick(ctx, 4);
@@ -1662,11 +1662,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D87: L_5D87: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[382] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D89, 8);
@@ -1675,7 +1675,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D89: L_5D89: {
         // LD (0xDFC9),A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_timed_fast_write8(ctx, 0xDFC9, ctx->a, 16);
         ctx->pc = 0x5D8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1683,7 +1683,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D8C: L_5D8C: {
         // XOR A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D8D;
         gb_tick(ctx, 4);
@@ -1692,7 +1692,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x5D90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1700,7 +1700,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5D93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1708,7 +1708,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // XOR B
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x5D94;
         gb_tick(ctx, 4);
@@ -1717,11 +1717,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D94: L_5D94: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5DA5) == 0x02) goto L_5DA5;
+            if (!off[382] && gb_rom_bank_of(ctx, 0x5DA5) == 0x02) goto L_5DA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D96, 8);
@@ -1730,7 +1730,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x5D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1738,7 +1738,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D98: L_5D98: {
         // LD B,A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->b = ctx->a;
         ctx->pc = 0x5D99;
         gb_tick(ctx, 4);
@@ -1747,7 +1747,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5D9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1755,7 +1755,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9B: L_5D9B: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5D9C;
         gb_tick(ctx, 4);
@@ -1764,7 +1764,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->b = ctx->a;
         ctx->pc = 0x5D9D;
         gb_tick(ctx, 4);
@@ -1773,7 +1773,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9D: L_5D9D: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5D9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1781,7 +1781,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // CP B
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5DA0;
         gb_tick(ctx, 4);
@@ -1790,11 +1790,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA0: L_5DA0: {
         // JR C,30
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[382] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DA2, 8);
@@ -1803,7 +1803,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA2: L_5DA2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = ctx->b;
         ctx->pc = 0x5DA3;
         gb_tick(ctx, 4);
@@ -1812,15 +1812,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // JR 27
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gbrt_timed_jump(ctx, 0x5DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[379] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+        if (!off[382] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
         return;
     }
     case 0x5DA5: L_5DA5: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x5DA7;
         gb_tick(ctx, 8);
@@ -1829,7 +1829,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA7: L_5DA7: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5DA9;
         gb_tick(ctx, 8);
@@ -1838,11 +1838,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA9: L_5DA9: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DB7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5DB7) == 0x02) goto L_5DB7;
+            if (!off[382] && gb_rom_bank_of(ctx, 0x5DB7) == 0x02) goto L_5DB7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DAB, 8);
@@ -1851,7 +1851,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1859,7 +1859,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5DAE;
         gb_tick(ctx, 4);
@@ -1868,7 +1868,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAE: L_5DAE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->b = ctx->a;
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 4);
@@ -1877,7 +1877,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1885,7 +1885,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB1: L_5DB1: {
         // SUB B
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5DB2;
         gb_tick(ctx, 4);
@@ -1894,11 +1894,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // JR NC,12
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[382] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB4, 8);
@@ -1907,7 +1907,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB4: L_5DB4: {
         // XOR A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DB5;
         gb_tick(ctx, 4);
@@ -1916,15 +1916,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // JR 9
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gbrt_timed_jump(ctx, 0x5DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[379] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+        if (!off[382] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
         return;
     }
     case 0x5DB7: L_5DB7: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1932,7 +1932,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB9: L_5DB9: {
         // LD HL,0xFFD7
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         ctx->hl = 0xFFD7;
         ctx->pc = 0x5DBC;
         gb_tick(ctx, 12);
@@ -1941,7 +1941,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1952,11 +1952,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBD: L_5DBD: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[382] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBF, 8);
@@ -1965,7 +1965,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // XOR A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DC0;
         gb_tick(ctx, 4);
@@ -1974,7 +1974,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DC0: L_5DC0: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1982,15 +1982,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DC2: L_5DC2: {
         // CALL 0x5E33
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gbrt_timed_call(ctx, 0x5E33, 0x5DC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[383] && gb_rom_bank_of(ctx, 0x5E33) == 0x02) return func_02_5e33(ctx);
+        if (!off[386] && gb_rom_bank_of(ctx, 0x5E33) == 0x02) return func_02_5e33(ctx);
         return;
     }
     case 0x5DC5: L_5DC5: {
         // RET
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(382);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2028,7 +2028,7 @@ void func_02_5d57(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D57: L_5D57: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x5D59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2036,7 +2036,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D59: L_5D59: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(383);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5D5B;
         gb_tick(ctx, 8);
@@ -2045,7 +2045,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // RET Z
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(383);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2056,7 +2056,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5C: L_5D5C: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2064,7 +2064,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5F: L_5D5F: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(383);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5D61;
         gb_tick(ctx, 8);
@@ -2073,7 +2073,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D61: L_5D61: {
         // RET NZ
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(383);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2084,7 +2084,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D62: L_5D62: {
         // XOR A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(383);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D63;
         gb_tick(ctx, 4);
@@ -2093,7 +2093,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D63: L_5D63: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(383);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x5D66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2101,7 +2101,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D66: L_5D66: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(383);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5D68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2109,7 +2109,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D68: L_5D68: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5D6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2117,7 +2117,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D6B: L_5D6B: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(383);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D6D;
         gb_tick(ctx, 8);
@@ -2126,7 +2126,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D6D: L_5D6D: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(383);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x5D70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2134,7 +2134,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D70: L_5D70: {
         // RET
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2153,7 +2153,7 @@ static void object_y_sub_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E1B: L_5E1B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(384);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2161,7 +2161,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // SUB C
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(384);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5E1E;
         gb_tick(ctx, 4);
@@ -2170,7 +2170,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E1E: L_5E1E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(384);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2178,7 +2178,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E20: L_5E20: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(384);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2186,7 +2186,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(384);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E24;
         gb_tick(ctx, 8);
@@ -2195,7 +2195,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E24: L_5E24: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(384);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2203,7 +2203,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // RET
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(384);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2224,7 +2224,7 @@ static void object_y_add_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E27: L_5E27: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2232,7 +2232,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E29: L_5E29: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(385);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 4);
@@ -2241,7 +2241,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2A: L_5E2A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(385);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2249,7 +2249,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2257,7 +2257,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2E: L_5E2E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(385);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E30;
         gb_tick(ctx, 8);
@@ -2266,7 +2266,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(385);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5E32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2274,7 +2274,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E32: L_5E32: {
         // RET
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(385);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2294,7 +2294,7 @@ static void horizontal_move_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E33: L_5E33: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5E35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2302,7 +2302,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // SRL A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5E37;
         gb_tick(ctx, 8);
@@ -2311,7 +2311,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E37: L_5E37: {
         // LD C,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         ctx->c = ctx->a;
         ctx->pc = 0x5E38;
         gb_tick(ctx, 4);
@@ -2320,7 +2320,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5E3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2328,7 +2328,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3A: L_5E3A: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 4);
@@ -2337,7 +2337,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         ctx->c = ctx->a;
         ctx->pc = 0x5E3C;
         gb_tick(ctx, 4);
@@ -2346,7 +2346,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3C: L_5E3C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5E3E;
         gb_tick(ctx, 8);
@@ -2355,7 +2355,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5E40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2363,7 +2363,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E40: L_5E40: {
         // LD A,C
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         ctx->a = ctx->c;
         ctx->pc = 0x5E41;
         gb_tick(ctx, 4);
@@ -2372,7 +2372,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E41: L_5E41: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E43;
         gb_tick(ctx, 8);
@@ -2381,7 +2381,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E43: L_5E43: {
         // SWAP A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5E45;
         gb_tick(ctx, 8);
@@ -2390,7 +2390,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E45: L_5E45: {
         // LD C,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         ctx->c = ctx->a;
         ctx->pc = 0x5E46;
         gb_tick(ctx, 4);
@@ -2399,7 +2399,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5E49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2407,7 +2407,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x5E4B;
         gb_tick(ctx, 8);
@@ -2416,11 +2416,11 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // CALL NZ,0x5E57
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E57, 0x5E4E);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[384] && gb_rom_bank_of(ctx, 0x5E57) == 0x02) return func_02_5e57(ctx);
+            if (!off[387] && gb_rom_bank_of(ctx, 0x5E57) == 0x02) return func_02_5e57(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5E4E, 12);
@@ -2429,7 +2429,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E4E: L_5E4E: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5E51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2437,7 +2437,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x5E53;
         gb_tick(ctx, 8);
@@ -2446,11 +2446,11 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // CALL NZ,0x5E63
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E63, 0x5E56);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[385] && gb_rom_bank_of(ctx, 0x5E63) == 0x02) return func_02_5e63(ctx);
+            if (!off[388] && gb_rom_bank_of(ctx, 0x5E63) == 0x02) return func_02_5e63(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5E56, 12);
@@ -2459,7 +2459,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E56: L_5E56: {
         // RET
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(386);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2479,7 +2479,7 @@ void func_02_5e57(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E57: L_5E57: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2487,7 +2487,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // SUB C
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(387);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
@@ -2496,7 +2496,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5A: L_5E5A: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(387);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5E5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2504,7 +2504,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2512,7 +2512,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5E: L_5E5E: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(387);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E60;
         gb_tick(ctx, 8);
@@ -2521,7 +2521,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(387);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5E62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2529,7 +2529,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E62: L_5E62: {
         // RET
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(387);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2547,7 +2547,7 @@ void func_02_5e63(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2555,7 +2555,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(388);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -2564,7 +2564,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(388);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5E68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2572,7 +2572,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2580,7 +2580,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6A: L_5E6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(388);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E6C;
         gb_tick(ctx, 8);
@@ -2589,7 +2589,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6C: L_5E6C: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(388);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2597,7 +2597,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6E: L_5E6E: {
         // XOR A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(388);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E6F;
         gb_tick(ctx, 4);
@@ -2606,7 +2606,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(388);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x5E72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2614,7 +2614,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // RET
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(388);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2633,7 +2633,7 @@ static void hide_oam_entries(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F2E: L_5F2E: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2641,7 +2641,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // LD L,A
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(389);
         ctx->l = ctx->a;
         ctx->pc = 0x5F31;
         gb_tick(ctx, 4);
@@ -2650,7 +2650,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F31: L_5F31: {
         // LD H,0xC0
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(389);
         ctx->h = 0xC0;
         ctx->pc = 0x5F33;
         gb_tick(ctx, 8);
@@ -2659,7 +2659,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F33: L_5F33: {
         // LD DE,0x5F3F
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(389);
         ctx->de = 0x5F3F;
         ctx->pc = 0x5F36;
         gb_tick(ctx, 12);
@@ -2668,7 +2668,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F36: L_5F36: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(389);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x5F37;
         gb_tick(ctx, 4);
@@ -2677,7 +2677,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F37: L_5F37: {
         // LD E,A
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(389);
         ctx->e = ctx->a;
         ctx->pc = 0x5F38;
         gb_tick(ctx, 4);
@@ -2686,7 +2686,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F38: L_5F38: {
         // LD A,D
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = ctx->d;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 4);
@@ -2695,7 +2695,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(389);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F3B;
         gb_tick(ctx, 8);
@@ -2704,7 +2704,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(389);
         ctx->d = ctx->a;
         ctx->pc = 0x5F3C;
         gb_tick(ctx, 4);
@@ -2713,7 +2713,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3C: L_5F3C: {
         // SUB A
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(389);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5F3D;
         gb_tick(ctx, 4);
@@ -2722,7 +2722,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3D: L_5F3D: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(389);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2730,7 +2730,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // RET
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(389);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2751,7 +2751,7 @@ static void hide_oam_run(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F80: L_5F80: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F81;
         gb_tick(ctx, 4);
@@ -2760,7 +2760,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F81: L_5F81: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F82;
         gb_tick(ctx, 4);
@@ -2769,7 +2769,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F82: L_5F82: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F83;
         gb_tick(ctx, 4);
@@ -2778,7 +2778,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F83: L_5F83: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2786,7 +2786,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F84: L_5F84: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F85;
         gb_tick(ctx, 4);
@@ -2795,7 +2795,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F85: L_5F85: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F86;
         gb_tick(ctx, 4);
@@ -2804,7 +2804,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F86: L_5F86: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F87;
         gb_tick(ctx, 4);
@@ -2813,7 +2813,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2821,7 +2821,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F88: L_5F88: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F89;
         gb_tick(ctx, 4);
@@ -2830,7 +2830,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F89: L_5F89: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8A;
         gb_tick(ctx, 4);
@@ -2839,7 +2839,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8A: L_5F8A: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8B;
         gb_tick(ctx, 4);
@@ -2848,7 +2848,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8B: L_5F8B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2856,7 +2856,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8C: L_5F8C: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8D;
         gb_tick(ctx, 4);
@@ -2865,7 +2865,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8E;
         gb_tick(ctx, 4);
@@ -2874,7 +2874,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8E: L_5F8E: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8F;
         gb_tick(ctx, 4);
@@ -2883,7 +2883,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8F: L_5F8F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2891,7 +2891,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F90: L_5F90: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F91;
         gb_tick(ctx, 4);
@@ -2900,7 +2900,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F92;
         gb_tick(ctx, 4);
@@ -2909,7 +2909,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F92: L_5F92: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F93;
         gb_tick(ctx, 4);
@@ -2918,7 +2918,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F93: L_5F93: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2926,7 +2926,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F95;
         gb_tick(ctx, 4);
@@ -2935,7 +2935,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F95: L_5F95: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F96;
         gb_tick(ctx, 4);
@@ -2944,7 +2944,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F96: L_5F96: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F97;
         gb_tick(ctx, 4);
@@ -2953,7 +2953,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2961,7 +2961,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F98: L_5F98: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F99;
         gb_tick(ctx, 4);
@@ -2970,7 +2970,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F99: L_5F99: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9A;
         gb_tick(ctx, 4);
@@ -2979,7 +2979,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -2988,7 +2988,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2996,7 +2996,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9C: L_5F9C: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9D;
         gb_tick(ctx, 4);
@@ -3005,7 +3005,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9D: L_5F9D: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9E;
         gb_tick(ctx, 4);
@@ -3014,7 +3014,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -3023,7 +3023,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3031,7 +3031,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -3040,7 +3040,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA2;
         gb_tick(ctx, 4);
@@ -3049,7 +3049,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA2: L_5FA2: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA3;
         gb_tick(ctx, 4);
@@ -3058,7 +3058,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA3: L_5FA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3066,7 +3066,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA5;
         gb_tick(ctx, 4);
@@ -3075,7 +3075,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -3084,7 +3084,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA7;
         gb_tick(ctx, 4);
@@ -3093,7 +3093,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA7: L_5FA7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3101,7 +3101,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA9;
         gb_tick(ctx, 4);
@@ -3110,7 +3110,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA9: L_5FA9: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAA;
         gb_tick(ctx, 4);
@@ -3119,7 +3119,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAA: L_5FAA: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAB;
         gb_tick(ctx, 4);
@@ -3128,7 +3128,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAB: L_5FAB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3136,7 +3136,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAD;
         gb_tick(ctx, 4);
@@ -3145,7 +3145,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAD: L_5FAD: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAE;
         gb_tick(ctx, 4);
@@ -3154,7 +3154,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAF;
         gb_tick(ctx, 4);
@@ -3163,7 +3163,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAF: L_5FAF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3171,7 +3171,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB0: L_5FB0: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB1;
         gb_tick(ctx, 4);
@@ -3180,7 +3180,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB1: L_5FB1: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB2;
         gb_tick(ctx, 4);
@@ -3189,7 +3189,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB3;
         gb_tick(ctx, 4);
@@ -3198,7 +3198,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB3: L_5FB3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3206,7 +3206,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB4: L_5FB4: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB5;
         gb_tick(ctx, 4);
@@ -3215,7 +3215,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB5: L_5FB5: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 4);
@@ -3224,7 +3224,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB7;
         gb_tick(ctx, 4);
@@ -3233,7 +3233,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3241,7 +3241,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB8: L_5FB8: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB9;
         gb_tick(ctx, 4);
@@ -3250,7 +3250,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB9: L_5FB9: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBA;
         gb_tick(ctx, 4);
@@ -3259,7 +3259,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBA: L_5FBA: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBB;
         gb_tick(ctx, 4);
@@ -3268,7 +3268,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3276,7 +3276,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBD;
         gb_tick(ctx, 4);
@@ -3285,7 +3285,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBE;
         gb_tick(ctx, 4);
@@ -3294,7 +3294,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBF;
         gb_tick(ctx, 4);
@@ -3303,7 +3303,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBF: L_5FBF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3311,7 +3311,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC1;
         gb_tick(ctx, 4);
@@ -3320,7 +3320,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC1: L_5FC1: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC2;
         gb_tick(ctx, 4);
@@ -3329,7 +3329,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC3;
         gb_tick(ctx, 4);
@@ -3338,7 +3338,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC3: L_5FC3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3346,7 +3346,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC5;
         gb_tick(ctx, 4);
@@ -3355,7 +3355,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC6;
         gb_tick(ctx, 4);
@@ -3364,7 +3364,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC6: L_5FC6: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC7;
         gb_tick(ctx, 4);
@@ -3373,7 +3373,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC7: L_5FC7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3381,7 +3381,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC8: L_5FC8: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 4);
@@ -3390,7 +3390,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCA;
         gb_tick(ctx, 4);
@@ -3399,7 +3399,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCA: L_5FCA: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCB;
         gb_tick(ctx, 4);
@@ -3408,7 +3408,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3416,7 +3416,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCC: L_5FCC: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCD;
         gb_tick(ctx, 4);
@@ -3425,7 +3425,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCE;
         gb_tick(ctx, 4);
@@ -3434,7 +3434,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCE: L_5FCE: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 4);
@@ -3443,7 +3443,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3451,7 +3451,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD0: L_5FD0: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD1;
         gb_tick(ctx, 4);
@@ -3460,7 +3460,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD2;
         gb_tick(ctx, 4);
@@ -3469,7 +3469,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD2: L_5FD2: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD3;
         gb_tick(ctx, 4);
@@ -3478,7 +3478,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD3: L_5FD3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3486,7 +3486,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD4: L_5FD4: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD5;
         gb_tick(ctx, 4);
@@ -3495,7 +3495,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD5: L_5FD5: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD6;
         gb_tick(ctx, 4);
@@ -3504,7 +3504,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD6: L_5FD6: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD7;
         gb_tick(ctx, 4);
@@ -3513,7 +3513,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3521,7 +3521,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD8: L_5FD8: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD9;
         gb_tick(ctx, 4);
@@ -3530,7 +3530,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD9: L_5FD9: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDA;
         gb_tick(ctx, 4);
@@ -3539,7 +3539,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDB;
         gb_tick(ctx, 4);
@@ -3548,7 +3548,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDB: L_5FDB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3556,7 +3556,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDD;
         gb_tick(ctx, 4);
@@ -3565,7 +3565,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDD: L_5FDD: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 4);
@@ -3574,7 +3574,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // INC L
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -3583,7 +3583,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // RET
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3621,7 +3621,7 @@ void func_02_5c90(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C90: L_5C90: {
         // RST 08H
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(391);
         gbrt_timed_rst(ctx, 0x0008, 0x5C91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -3629,7 +3629,7 @@ void func_02_5c90(gb_context* ctx) {
     }
     case 0x5C97: L_5C97: {
         // RET
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(391);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3648,7 +3648,7 @@ static void count_b_hold(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EC2: L_5EC2: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(392);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3656,7 +3656,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // AND A
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(392);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -3665,7 +3665,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // RET Z
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(392);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3676,7 +3676,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC7: L_5EC7: {
         // LD A,(0xDFCB)
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(392);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCB, 16);
         ctx->pc = 0x5ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3684,7 +3684,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // CP 0xFA
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(392);
         gb_cp8(ctx, 0xFA);
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -3693,11 +3693,11 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(392);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5ED2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[389] && gb_rom_bank_of(ctx, 0x5ED2) == 0x02) goto L_5ED2;
+            if (!off[392] && gb_rom_bank_of(ctx, 0x5ED2) == 0x02) goto L_5ED2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ECE, 8);
@@ -3706,7 +3706,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECE: L_5ECE: {
         // INC A
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(392);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5ECF;
         gb_tick(ctx, 4);
@@ -3715,7 +3715,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECF: L_5ECF: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(392);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5ED2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3723,7 +3723,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ED2: L_5ED2: {
         // RET
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(392);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3743,7 +3743,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ED3: L_5ED3: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(393);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3751,7 +3751,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED5: L_5ED5: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(393);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x5ED7;
         gb_tick(ctx, 8);
@@ -3760,11 +3760,11 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(393);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EDE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[390] && gb_rom_bank_of(ctx, 0x5EDE) == 0x02) goto L_5EDE;
+            if (!off[393] && gb_rom_bank_of(ctx, 0x5EDE) == 0x02) goto L_5EDE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ED9, 8);
@@ -3773,7 +3773,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED9: L_5ED9: {
         // XOR A
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(393);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EDA;
         gb_tick(ctx, 4);
@@ -3782,7 +3782,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EDA: L_5EDA: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(393);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3790,13 +3790,13 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EDD: L_5EDD: {
         // RET
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(393);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5EDE: L_5EDE: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(393);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3804,7 +3804,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE1: L_5EE1: {
         // AND A
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(393);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EE2;
         gb_tick(ctx, 4);
@@ -3813,7 +3813,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE2: L_5EE2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(393);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3824,7 +3824,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // XOR A
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(393);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -3833,7 +3833,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(393);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5EE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3841,7 +3841,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // RET
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(393);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3861,7 +3861,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EE8: L_5EE8: {
         // LD A,(0xDFCD)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCD, 16);
         ctx->pc = 0x5EEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3869,7 +3869,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EEB: L_5EEB: {
         // AND A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EEC;
         gb_tick(ctx, 4);
@@ -3878,7 +3878,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EEC: L_5EEC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3889,15 +3889,15 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EED: L_5EED: {
         // CALL 0x5ED3
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         gbrt_timed_call(ctx, 0x5ED3, 0x5EF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[390] && gb_rom_bank_of(ctx, 0x5ED3) == 0x02) return func_02_5ed3(ctx);
+        if (!off[393] && gb_rom_bank_of(ctx, 0x5ED3) == 0x02) return func_02_5ed3(ctx);
         return;
     }
     case 0x5EF0: L_5EF0: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x5EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3905,7 +3905,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->l = ctx->a;
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -3914,7 +3914,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x5EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3922,7 +3922,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->h = ctx->a;
         ctx->pc = 0x5EF6;
         gb_tick(ctx, 4);
@@ -3931,7 +3931,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // LD A,(0xDDC2)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xDDC2, 16);
         ctx->pc = 0x5EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3939,7 +3939,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF9: L_5EF9: {
         // AND A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EFA;
         gb_tick(ctx, 4);
@@ -3948,11 +3948,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[391] && gb_rom_bank_of(ctx, 0x5F04) == 0x02) goto L_5F04;
+            if (!off[394] && gb_rom_bank_of(ctx, 0x5F04) == 0x02) goto L_5F04;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFC, 8);
@@ -3961,7 +3961,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x5EFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3969,7 +3969,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->l = ctx->a;
         ctx->pc = 0x5F00;
         gb_tick(ctx, 4);
@@ -3978,7 +3978,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x5F03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3986,7 +3986,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F03: L_5F03: {
         // LD H,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->h = ctx->a;
         ctx->pc = 0x5F04;
         gb_tick(ctx, 4);
@@ -3995,7 +3995,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F04: L_5F04: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5F07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4003,7 +4003,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F07: L_5F07: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x5F09;
         gb_tick(ctx, 8);
@@ -4012,11 +4012,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // JR NZ,26
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[391] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[394] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F0B, 8);
@@ -4025,7 +4025,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0B: L_5F0B: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4033,7 +4033,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x5F0F;
         gb_tick(ctx, 8);
@@ -4042,11 +4042,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0F: L_5F0F: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[391] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[394] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F11, 8);
@@ -4055,15 +4055,15 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // CALL 0x5EC2
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         gbrt_timed_call(ctx, 0x5EC2, 0x5F14);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[389] && gb_rom_bank_of(ctx, 0x5EC2) == 0x02) return func_02_5ec2(ctx);
+        if (!off[392] && gb_rom_bank_of(ctx, 0x5EC2) == 0x02) return func_02_5ec2(ctx);
         return;
     }
     case 0x5F14: L_5F14: {
         // LD A,(0xDFCB)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCB, 16);
         ctx->pc = 0x5F17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4071,7 +4071,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F17: L_5F17: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5F19;
         gb_tick(ctx, 8);
@@ -4080,11 +4080,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // JR C,10
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[391] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[394] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F1B, 8);
@@ -4093,7 +4093,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1B: L_5F1B: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x5F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4101,7 +4101,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1D: L_5F1D: {
         // ADD A,0x2E
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         gb_add8(ctx, 0x2E);
         ctx->pc = 0x5F1F;
         gb_tick(ctx, 8);
@@ -4110,7 +4110,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1F: L_5F1F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->l = ctx->a;
         ctx->pc = 0x5F20;
         gb_tick(ctx, 4);
@@ -4119,7 +4119,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x5F22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4127,7 +4127,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F22: L_5F22: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F24;
         gb_tick(ctx, 8);
@@ -4136,7 +4136,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F24: L_5F24: {
         // LD H,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->h = ctx->a;
         ctx->pc = 0x5F25;
         gb_tick(ctx, 4);
@@ -4145,7 +4145,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F25: L_5F25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = ctx->l;
         ctx->pc = 0x5F26;
         gb_tick(ctx, 4);
@@ -4154,7 +4154,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         gb_timed_fast_write8(ctx, 0xDC72, ctx->a, 16);
         ctx->pc = 0x5F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4162,7 +4162,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F29: L_5F29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = ctx->h;
         ctx->pc = 0x5F2A;
         gb_tick(ctx, 4);
@@ -4171,7 +4171,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F2A: L_5F2A: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         gb_timed_fast_write8(ctx, 0xDC73, ctx->a, 16);
         ctx->pc = 0x5F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4179,7 +4179,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F2D: L_5F2D: {
         // RET
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(394);
         gbrt_timed_ret(ctx);
         return;
     }

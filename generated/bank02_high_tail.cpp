@@ -22,7 +22,7 @@ static void pick_actor_anim(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6BCF: L_6BCF: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6BD1;
         gb_tick(ctx, 8);
@@ -31,11 +31,11 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BD1: L_6BD1: {
         // JR Z,49
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[392] && gb_rom_bank_of(ctx, 0x6C04) == 0x03) goto L_6C04;
+            if (!off[395] && gb_rom_bank_of(ctx, 0x6C04) == 0x03) goto L_6C04;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BD3, 8);
@@ -44,7 +44,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BD3: L_6BD3: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6BD5;
         gb_tick(ctx, 8);
@@ -53,11 +53,11 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BD5: L_6BD5: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BEC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[392] && gb_rom_bank_of(ctx, 0x6BEC) == 0x03) goto L_6BEC;
+            if (!off[395] && gb_rom_bank_of(ctx, 0x6BEC) == 0x03) goto L_6BEC;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BD7, 8);
@@ -66,7 +66,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BD7: L_6BD7: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x6BD9;
         gb_tick(ctx, 8);
@@ -75,11 +75,11 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BD9: L_6BD9: {
         // JR Z,35
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BFE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[392] && gb_rom_bank_of(ctx, 0x6BFE) == 0x03) goto L_6BFE;
+            if (!off[395] && gb_rom_bank_of(ctx, 0x6BFE) == 0x03) goto L_6BFE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BDB, 8);
@@ -88,7 +88,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BDB: L_6BDB: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6BDD;
         gb_tick(ctx, 8);
@@ -97,11 +97,11 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BDD: L_6BDD: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BF0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[392] && gb_rom_bank_of(ctx, 0x6BF0) == 0x03) goto L_6BF0;
+            if (!off[395] && gb_rom_bank_of(ctx, 0x6BF0) == 0x03) goto L_6BF0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BDF, 8);
@@ -110,7 +110,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BDF: L_6BDF: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6BE1;
         gb_tick(ctx, 8);
@@ -119,7 +119,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BE1: L_6BE1: {
         // RET NZ
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -130,7 +130,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BE2: L_6BE2: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x6BE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -138,7 +138,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BE4: L_6BE4: {
         // CP 0x1E
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gb_cp8(ctx, 0x1E);
         ctx->pc = 0x6BE6;
         gb_tick(ctx, 8);
@@ -147,11 +147,11 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BE6: L_6BE6: {
         // JR C,22
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6BFE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[392] && gb_rom_bank_of(ctx, 0x6BFE) == 0x03) goto L_6BFE;
+            if (!off[395] && gb_rom_bank_of(ctx, 0x6BFE) == 0x03) goto L_6BFE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BE8, 8);
@@ -160,7 +160,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BE8: L_6BE8: {
         // LD C,0x17
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         ctx->c = 0x17;
         ctx->pc = 0x6BEA;
         gb_tick(ctx, 8);
@@ -169,15 +169,15 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BEA: L_6BEA: {
         // JR 26
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gbrt_timed_jump(ctx, 0x6C06, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[392] && gb_rom_bank_of(ctx, 0x6C06) == 0x03) goto L_6C06;
+        if (!off[395] && gb_rom_bank_of(ctx, 0x6C06) == 0x03) goto L_6C06;
         return;
     }
     case 0x6BEC: L_6BEC: {
         // LD C,0x38
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         ctx->c = 0x38;
         ctx->pc = 0x6BEE;
         gb_tick(ctx, 8);
@@ -186,15 +186,15 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BEE: L_6BEE: {
         // JR 22
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gbrt_timed_jump(ctx, 0x6C06, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[392] && gb_rom_bank_of(ctx, 0x6C06) == 0x03) goto L_6C06;
+        if (!off[395] && gb_rom_bank_of(ctx, 0x6C06) == 0x03) goto L_6C06;
         return;
     }
     case 0x6BF0: L_6BF0: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x6BF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -202,7 +202,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BF2: L_6BF2: {
         // CP 0x50
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gb_cp8(ctx, 0x50);
         ctx->pc = 0x6BF4;
         gb_tick(ctx, 8);
@@ -211,11 +211,11 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BF4: L_6BF4: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[392] && gb_rom_bank_of(ctx, 0x6BFA) == 0x03) goto L_6BFA;
+            if (!off[395] && gb_rom_bank_of(ctx, 0x6BFA) == 0x03) goto L_6BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BF6, 8);
@@ -224,7 +224,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BF6: L_6BF6: {
         // LD C,0x38
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         ctx->c = 0x38;
         ctx->pc = 0x6BF8;
         gb_tick(ctx, 8);
@@ -233,15 +233,15 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BF8: L_6BF8: {
         // JR 12
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gbrt_timed_jump(ctx, 0x6C06, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[392] && gb_rom_bank_of(ctx, 0x6C06) == 0x03) goto L_6C06;
+        if (!off[395] && gb_rom_bank_of(ctx, 0x6C06) == 0x03) goto L_6C06;
         return;
     }
     case 0x6BFA: L_6BFA: {
         // LD C,0x35
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         ctx->c = 0x35;
         ctx->pc = 0x6BFC;
         gb_tick(ctx, 8);
@@ -250,15 +250,15 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BFC: L_6BFC: {
         // JR 2
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gbrt_timed_jump(ctx, 0x6C00, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[392] && gb_rom_bank_of(ctx, 0x6C00) == 0x03) goto L_6C00;
+        if (!off[395] && gb_rom_bank_of(ctx, 0x6C00) == 0x03) goto L_6C00;
         return;
     }
     case 0x6BFE: L_6BFE: {
         // LD C,0x36
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         ctx->c = 0x36;
         ctx->pc = 0x6C00;
         gb_tick(ctx, 8);
@@ -267,19 +267,19 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6C00: L_6C00: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C03);
         return;
     }
     case 0x6C03: L_6C03: {
         // RET
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C04: L_6C04: {
         // LD C,0x17
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         ctx->c = 0x17;
         ctx->pc = 0x6C06;
         gb_tick(ctx, 8);
@@ -288,13 +288,13 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6C06: L_6C06: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C09);
         return;
     }
     case 0x6C09: L_6C09: {
         // RET C
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -305,7 +305,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6C0A: L_6C0A: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gbrt_timed_call(ctx, 0x35B5, 0x6C0D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -313,7 +313,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6C0D: L_6C0D: {
         // RET
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(395);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -340,7 +340,7 @@ static void patch_c838_block(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5650: L_5650: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5651;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -348,7 +348,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5651: L_5651: {
         // LD DE,0xC838
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->de = 0xC838;
         ctx->pc = 0x5654;
         gb_tick(ctx, 12);
@@ -357,7 +357,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5654: L_5654: {
         // LD A,B
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = ctx->b;
         ctx->pc = 0x5655;
         gb_tick(ctx, 4);
@@ -366,7 +366,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5655: L_5655: {
         // CP D
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5656;
         gb_tick(ctx, 4);
@@ -375,11 +375,11 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5656: L_5656: {
         // JP NZ,0x565B
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x565B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[393] && gb_rom_bank_of(ctx, 0x565B) == 0x03) goto L_565B;
+            if (!off[396] && gb_rom_bank_of(ctx, 0x565B) == 0x03) goto L_565B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5659, 12);
@@ -388,7 +388,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5659: L_5659: {
         // LD A,C
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = ctx->c;
         ctx->pc = 0x565A;
         gb_tick(ctx, 4);
@@ -397,7 +397,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x565A: L_565A: {
         // CP E
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x565B;
         gb_tick(ctx, 4);
@@ -406,7 +406,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x565B: L_565B: {
         // POP DE
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x565C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -414,7 +414,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x565C: L_565C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -425,7 +425,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x565D: L_565D: {
         // LD HL,0x5648
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->hl = 0x5648;
         ctx->pc = 0x5660;
         gb_tick(ctx, 12);
@@ -434,7 +434,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5660: L_5660: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5661;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -442,7 +442,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5661: L_5661: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -452,7 +452,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5662: L_5662: {
         // INC BC
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5663;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -460,7 +460,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5663: L_5663: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5664;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -468,7 +468,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5664: L_5664: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -478,7 +478,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5665: L_5665: {
         // INC BC
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5666;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -486,7 +486,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5666: L_5666: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5667;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -494,7 +494,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5667: L_5667: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -504,7 +504,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5668: L_5668: {
         // INC BC
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5669;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -512,7 +512,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5669: L_5669: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x566A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -520,7 +520,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x566A: L_566A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -530,7 +530,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x566B: L_566B: {
         // INC BC
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x566C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -538,7 +538,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x566C: L_566C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = ctx->c;
         ctx->pc = 0x566D;
         gb_tick(ctx, 4);
@@ -547,7 +547,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x566D: L_566D: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x566F;
         gb_tick(ctx, 8);
@@ -556,7 +556,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x566F: L_566F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->c = ctx->a;
         ctx->pc = 0x5670;
         gb_tick(ctx, 4);
@@ -565,7 +565,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5670: L_5670: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5671;
         gb_tick(ctx, 4);
@@ -574,7 +574,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5671: L_5671: {
         // SUB C
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5672;
         gb_tick(ctx, 4);
@@ -583,7 +583,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5672: L_5672: {
         // LD B,A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->b = ctx->a;
         ctx->pc = 0x5673;
         gb_tick(ctx, 4);
@@ -592,7 +592,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5673: L_5673: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5674;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -600,7 +600,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5674: L_5674: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -610,7 +610,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5675: L_5675: {
         // INC BC
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5676;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -618,7 +618,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5676: L_5676: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5677;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -626,7 +626,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5677: L_5677: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -636,7 +636,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5678: L_5678: {
         // INC BC
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5679;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -644,7 +644,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5679: L_5679: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x567A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -652,7 +652,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x567A: L_567A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -662,7 +662,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x567B: L_567B: {
         // INC BC
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x567C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -670,7 +670,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x567C: L_567C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x567D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -678,7 +678,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x567D: L_567D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -688,7 +688,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x567E: L_567E: {
         // INC BC
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x567F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -696,7 +696,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x567F: L_567F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = ctx->c;
         ctx->pc = 0x5680;
         gb_tick(ctx, 4);
@@ -705,7 +705,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5680: L_5680: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5682;
         gb_tick(ctx, 8);
@@ -714,7 +714,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5682: L_5682: {
         // LD C,A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->c = ctx->a;
         ctx->pc = 0x5683;
         gb_tick(ctx, 4);
@@ -723,7 +723,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5683: L_5683: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5684;
         gb_tick(ctx, 4);
@@ -732,7 +732,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5684: L_5684: {
         // SUB C
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5685;
         gb_tick(ctx, 4);
@@ -741,7 +741,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5685: L_5685: {
         // LD B,A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         ctx->b = ctx->a;
         ctx->pc = 0x5686;
         gb_tick(ctx, 4);
@@ -750,7 +750,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5686: L_5686: {
         // RET
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(396);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -769,7 +769,7 @@ void func_03_5598(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5598: L_5598: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x559B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -777,7 +777,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x559B: L_559B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->c = ctx->a;
         ctx->pc = 0x559C;
         gb_tick(ctx, 4);
@@ -786,7 +786,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x559C: L_559C: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x559F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -794,7 +794,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x559F: L_559F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->b = ctx->a;
         ctx->pc = 0x55A0;
         gb_tick(ctx, 4);
@@ -803,7 +803,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A0: L_55A0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = ctx->l;
         ctx->pc = 0x55A1;
         gb_tick(ctx, 4);
@@ -812,7 +812,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A1: L_55A1: {
         // SUB C
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55A2;
         gb_tick(ctx, 4);
@@ -821,7 +821,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A2: L_55A2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->c = ctx->a;
         ctx->pc = 0x55A3;
         gb_tick(ctx, 4);
@@ -830,7 +830,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A3: L_55A3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = ctx->h;
         ctx->pc = 0x55A4;
         gb_tick(ctx, 4);
@@ -839,7 +839,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A4: L_55A4: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x55A5;
         gb_tick(ctx, 4);
@@ -848,7 +848,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A5: L_55A5: {
         // SRL A
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x55A7;
         gb_tick(ctx, 8);
@@ -857,7 +857,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A7: L_55A7: {
         // RR C
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x55A9;
         gb_tick(ctx, 8);
@@ -866,7 +866,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A9: L_55A9: {
         // SRL A
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x55AB;
         gb_tick(ctx, 8);
@@ -875,7 +875,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55AB: L_55AB: {
         // RR C
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x55AD;
         gb_tick(ctx, 8);
@@ -884,7 +884,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55AD: L_55AD: {
         // SRL A
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x55AF;
         gb_tick(ctx, 8);
@@ -893,7 +893,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55AF: L_55AF: {
         // RR C
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x55B1;
         gb_tick(ctx, 8);
@@ -902,7 +902,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55B1: L_55B1: {
         // ADD A,0xC4
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         gb_add8(ctx, 0xC4);
         ctx->pc = 0x55B3;
         gb_tick(ctx, 8);
@@ -911,7 +911,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55B3: L_55B3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         ctx->b = ctx->a;
         ctx->pc = 0x55B4;
         gb_tick(ctx, 4);
@@ -920,7 +920,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55B4: L_55B4: {
         // RET
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(397);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -940,7 +940,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x55B6: L_55B6: {
         // LD BC,0x0014
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         ctx->bc = 0x0014;
         ctx->pc = 0x55B9;
         gb_tick(ctx, 12);
@@ -949,7 +949,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55B9: L_55B9: {
         // INC HL
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x55BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -957,7 +957,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55BA: L_55BA: {
         // INC HL
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x55BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -965,7 +965,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55BB: L_55BB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -973,7 +973,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55BC: L_55BC: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x55BE;
         gb_tick(ctx, 8);
@@ -982,7 +982,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55BE: L_55BE: {
         // LD E,A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         ctx->e = ctx->a;
         ctx->pc = 0x55BF;
         gb_tick(ctx, 4);
@@ -991,7 +991,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55BF: L_55BF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -999,7 +999,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55C0: L_55C0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x55C2;
         gb_tick(ctx, 8);
@@ -1008,7 +1008,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55C2: L_55C2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         ctx->d = ctx->a;
         ctx->pc = 0x55C3;
         gb_tick(ctx, 4);
@@ -1017,7 +1017,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55C3: L_55C3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1027,7 +1027,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55C4: L_55C4: {
         // INC A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x55C5;
         gb_tick(ctx, 4);
@@ -1036,11 +1036,11 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55C5: L_55C5: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x55D7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[396] && gb_rom_bank_of(ctx, 0x55D7) == 0x03) goto L_55D7;
+            if (!off[399] && gb_rom_bank_of(ctx, 0x55D7) == 0x03) goto L_55D7;
             return;
         }
         gbrt_timed_jump(ctx, 0x55C7, 8);
@@ -1049,7 +1049,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55C7: L_55C7: {
         // LD A,(0xDC7D)
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7D, 16);
         ctx->pc = 0x55CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1057,7 +1057,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55CA: L_55CA: {
         // CP D
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x55CB;
         gb_tick(ctx, 4);
@@ -1066,11 +1066,11 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55CB: L_55CB: {
         // JR NZ,39
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x55F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[396] && gb_rom_bank_of(ctx, 0x55F4) == 0x03) goto L_55F4;
+            if (!off[399] && gb_rom_bank_of(ctx, 0x55F4) == 0x03) goto L_55F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x55CD, 8);
@@ -1079,7 +1079,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55CD: L_55CD: {
         // LD A,(0xDC7C)
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7C, 16);
         ctx->pc = 0x55D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1087,7 +1087,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55D0: L_55D0: {
         // CP E
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x55D1;
         gb_tick(ctx, 4);
@@ -1096,11 +1096,11 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55D1: L_55D1: {
         // JR C,4
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55D7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[396] && gb_rom_bank_of(ctx, 0x55D7) == 0x03) goto L_55D7;
+            if (!off[399] && gb_rom_bank_of(ctx, 0x55D7) == 0x03) goto L_55D7;
             return;
         }
         gbrt_timed_jump(ctx, 0x55D3, 8);
@@ -1109,7 +1109,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55D3: L_55D3: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x55D4;
         gb_tick(ctx, 8);
@@ -1118,15 +1118,15 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55D4: L_55D4: {
         // JR -29
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(398);
         gbrt_timed_jump(ctx, 0x55B9, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[395] && gb_rom_bank_of(ctx, 0x55B9) == 0x03) goto L_55B9;
+        if (!off[398] && gb_rom_bank_of(ctx, 0x55B9) == 0x03) goto L_55B9;
         return;
     }
     case 0x55D7: L_55D7: {
         // LD BC,0xFFE4
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         ctx->bc = 0xFFE4;
         ctx->pc = 0x55DA;
         gb_tick(ctx, 12);
@@ -1135,7 +1135,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55DA: L_55DA: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x55DB;
         gb_tick(ctx, 8);
@@ -1144,7 +1144,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55DB: L_55DB: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x55DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1152,7 +1152,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55DE: L_55DE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         ctx->c = ctx->a;
         ctx->pc = 0x55DF;
         gb_tick(ctx, 4);
@@ -1161,7 +1161,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55DF: L_55DF: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x55E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1169,7 +1169,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E2: L_55E2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         ctx->b = ctx->a;
         ctx->pc = 0x55E3;
         gb_tick(ctx, 4);
@@ -1178,7 +1178,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E3: L_55E3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         ctx->a = ctx->l;
         ctx->pc = 0x55E4;
         gb_tick(ctx, 4);
@@ -1187,7 +1187,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E4: L_55E4: {
         // SUB C
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55E5;
         gb_tick(ctx, 4);
@@ -1196,7 +1196,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E5: L_55E5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         ctx->a = ctx->h;
         ctx->pc = 0x55E6;
         gb_tick(ctx, 4);
@@ -1205,7 +1205,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E6: L_55E6: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x55E7;
         gb_tick(ctx, 4);
@@ -1214,7 +1214,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E7: L_55E7: {
         // RLA
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         gb_rla(ctx);
         ctx->pc = 0x55E8;
         gb_tick(ctx, 4);
@@ -1223,11 +1223,11 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E8: L_55E8: {
         // JR C,4
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55EE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[396] && gb_rom_bank_of(ctx, 0x55EE) == 0x03) goto L_55EE;
+            if (!off[399] && gb_rom_bank_of(ctx, 0x55EE) == 0x03) goto L_55EE;
             return;
         }
         gbrt_timed_jump(ctx, 0x55EA, 8);
@@ -1236,21 +1236,21 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55EA: L_55EA: {
         // CALL 0x5598
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         gbrt_timed_call(ctx, 0x5598, 0x55ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[394] && gb_rom_bank_of(ctx, 0x5598) == 0x03) return func_03_5598(ctx);
+        if (!off[397] && gb_rom_bank_of(ctx, 0x5598) == 0x03) return func_03_5598(ctx);
         return;
     }
     case 0x55ED: L_55ED: {
         // RET
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x55EE: L_55EE: {
         // LD H,B
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         ctx->h = ctx->b;
         ctx->pc = 0x55EF;
         gb_tick(ctx, 4);
@@ -1259,7 +1259,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55EF: L_55EF: {
         // LD L,C
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         ctx->l = ctx->c;
         ctx->pc = 0x55F0;
         gb_tick(ctx, 4);
@@ -1268,7 +1268,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55F0: L_55F0: {
         // LD BC,0xC400
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         ctx->bc = 0xC400;
         ctx->pc = 0x55F3;
         gb_tick(ctx, 12);
@@ -1277,17 +1277,17 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55F3: L_55F3: {
         // RET
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x55F4: L_55F4: {
         // JR C,-31
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55D7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[396] && gb_rom_bank_of(ctx, 0x55D7) == 0x03) goto L_55D7;
+            if (!off[399] && gb_rom_bank_of(ctx, 0x55D7) == 0x03) goto L_55D7;
             return;
         }
         gbrt_timed_jump(ctx, 0x55F6, 8);
@@ -1296,10 +1296,10 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55F6: L_55F6: {
         // JP 0x55D3
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(399);
         gbrt_timed_jump(ctx, 0x55D3, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[395] && gb_rom_bank_of(ctx, 0x55D3) == 0x03) goto L_55D3;
+        if (!off[398] && gb_rom_bank_of(ctx, 0x55D3) == 0x03) goto L_55D3;
         return;
     }
     }
@@ -1326,7 +1326,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x55FF: L_55FF: {
         // LD BC,0x0014
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         ctx->bc = 0x0014;
         ctx->pc = 0x5602;
         gb_tick(ctx, 12);
@@ -1335,7 +1335,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5602: L_5602: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5603;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1343,7 +1343,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5603: L_5603: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x5605;
         gb_tick(ctx, 8);
@@ -1352,7 +1352,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5605: L_5605: {
         // LD E,A
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         ctx->e = ctx->a;
         ctx->pc = 0x5606;
         gb_tick(ctx, 4);
@@ -1361,7 +1361,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5606: L_5606: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5607;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1369,7 +1369,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5607: L_5607: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5609;
         gb_tick(ctx, 8);
@@ -1378,7 +1378,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5609: L_5609: {
         // LD D,A
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         ctx->d = ctx->a;
         ctx->pc = 0x560A;
         gb_tick(ctx, 4);
@@ -1387,7 +1387,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x560A: L_560A: {
         // INC HL
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x560B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1395,7 +1395,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x560B: L_560B: {
         // INC HL
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x560C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1403,7 +1403,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x560C: L_560C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1413,7 +1413,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x560D: L_560D: {
         // INC A
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x560E;
         gb_tick(ctx, 4);
@@ -1422,11 +1422,11 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x560E: L_560E: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5620, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[398] && gb_rom_bank_of(ctx, 0x5620) == 0x03) goto L_5620;
+            if (!off[401] && gb_rom_bank_of(ctx, 0x5620) == 0x03) goto L_5620;
             return;
         }
         gbrt_timed_jump(ctx, 0x5610, 8);
@@ -1435,7 +1435,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5610: L_5610: {
         // LD A,(0xDC81)
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC81, 16);
         ctx->pc = 0x5613;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1443,7 +1443,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5613: L_5613: {
         // CP D
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5614;
         gb_tick(ctx, 4);
@@ -1452,11 +1452,11 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5614: L_5614: {
         // JR NZ,39
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x563D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[398] && gb_rom_bank_of(ctx, 0x563D) == 0x03) goto L_563D;
+            if (!off[401] && gb_rom_bank_of(ctx, 0x563D) == 0x03) goto L_563D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5616, 8);
@@ -1465,7 +1465,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5616: L_5616: {
         // LD A,(0xDC80)
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC80, 16);
         ctx->pc = 0x5619;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1473,7 +1473,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5619: L_5619: {
         // CP E
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x561A;
         gb_tick(ctx, 4);
@@ -1482,11 +1482,11 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x561A: L_561A: {
         // JR C,4
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5620, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[398] && gb_rom_bank_of(ctx, 0x5620) == 0x03) goto L_5620;
+            if (!off[401] && gb_rom_bank_of(ctx, 0x5620) == 0x03) goto L_5620;
             return;
         }
         gbrt_timed_jump(ctx, 0x561C, 8);
@@ -1495,7 +1495,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x561C: L_561C: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x561D;
         gb_tick(ctx, 8);
@@ -1504,15 +1504,15 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x561D: L_561D: {
         // JR -29
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(400);
         gbrt_timed_jump(ctx, 0x5602, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[397] && gb_rom_bank_of(ctx, 0x5602) == 0x03) goto L_5602;
+        if (!off[400] && gb_rom_bank_of(ctx, 0x5602) == 0x03) goto L_5602;
         return;
     }
     case 0x5620: L_5620: {
         // LD BC,0xFFE4
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         ctx->bc = 0xFFE4;
         ctx->pc = 0x5623;
         gb_tick(ctx, 12);
@@ -1521,7 +1521,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5623: L_5623: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5624;
         gb_tick(ctx, 8);
@@ -1530,7 +1530,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5624: L_5624: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x5627;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1538,7 +1538,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5627: L_5627: {
         // LD C,A
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         ctx->c = ctx->a;
         ctx->pc = 0x5628;
         gb_tick(ctx, 4);
@@ -1547,7 +1547,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5628: L_5628: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x562B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1555,7 +1555,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x562B: L_562B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         ctx->b = ctx->a;
         ctx->pc = 0x562C;
         gb_tick(ctx, 4);
@@ -1564,7 +1564,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x562C: L_562C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         ctx->a = ctx->l;
         ctx->pc = 0x562D;
         gb_tick(ctx, 4);
@@ -1573,7 +1573,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x562D: L_562D: {
         // SUB C
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x562E;
         gb_tick(ctx, 4);
@@ -1582,7 +1582,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x562E: L_562E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         ctx->a = ctx->h;
         ctx->pc = 0x562F;
         gb_tick(ctx, 4);
@@ -1591,7 +1591,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x562F: L_562F: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x5630;
         gb_tick(ctx, 4);
@@ -1600,7 +1600,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5630: L_5630: {
         // RLA
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         gb_rla(ctx);
         ctx->pc = 0x5631;
         gb_tick(ctx, 4);
@@ -1609,11 +1609,11 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5631: L_5631: {
         // JR C,4
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5637, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[398] && gb_rom_bank_of(ctx, 0x5637) == 0x03) goto L_5637;
+            if (!off[401] && gb_rom_bank_of(ctx, 0x5637) == 0x03) goto L_5637;
             return;
         }
         gbrt_timed_jump(ctx, 0x5633, 8);
@@ -1622,21 +1622,21 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5633: L_5633: {
         // CALL 0x5598
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_call(ctx, 0x5598, 0x5636);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[394] && gb_rom_bank_of(ctx, 0x5598) == 0x03) return func_03_5598(ctx);
+        if (!off[397] && gb_rom_bank_of(ctx, 0x5598) == 0x03) return func_03_5598(ctx);
         return;
     }
     case 0x5636: L_5636: {
         // RET
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5637: L_5637: {
         // LD H,B
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         ctx->h = ctx->b;
         ctx->pc = 0x5638;
         gb_tick(ctx, 4);
@@ -1645,7 +1645,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5638: L_5638: {
         // LD L,C
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = ctx->c;
         ctx->pc = 0x5639;
         gb_tick(ctx, 4);
@@ -1654,7 +1654,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5639: L_5639: {
         // LD BC,0xC400
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         ctx->bc = 0xC400;
         ctx->pc = 0x563C;
         gb_tick(ctx, 12);
@@ -1663,17 +1663,17 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x563C: L_563C: {
         // RET
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x563D: L_563D: {
         // JR C,-31
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5620, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[398] && gb_rom_bank_of(ctx, 0x5620) == 0x03) goto L_5620;
+            if (!off[401] && gb_rom_bank_of(ctx, 0x5620) == 0x03) goto L_5620;
             return;
         }
         gbrt_timed_jump(ctx, 0x563F, 8);
@@ -1682,10 +1682,10 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x563F: L_563F: {
         // JP 0x561C
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_jump(ctx, 0x561C, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[397] && gb_rom_bank_of(ctx, 0x561C) == 0x03) goto L_561C;
+        if (!off[400] && gb_rom_bank_of(ctx, 0x561C) == 0x03) goto L_561C;
         return;
     }
     }

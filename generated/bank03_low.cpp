@@ -53,7 +53,7 @@ void func_03_5d2b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D2B: L_5D2B: {
         // LDH A,(0xFFE6)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE6, 12);
         ctx->pc = 0x5D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -61,7 +61,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D2D: L_5D2D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->c = ctx->a;
         ctx->pc = 0x5D2E;
         gb_tick(ctx, 4);
@@ -70,7 +70,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D2E: L_5D2E: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x5D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -78,7 +78,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D30: L_5D30: {
         // LD L,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->l = ctx->a;
         ctx->pc = 0x5D31;
         gb_tick(ctx, 4);
@@ -87,7 +87,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // LD E,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->e = ctx->a;
         ctx->pc = 0x5D32;
         gb_tick(ctx, 4);
@@ -96,7 +96,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D32: L_5D32: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
         ctx->pc = 0x5D34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -104,7 +104,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D34: L_5D34: {
         // LD H,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->h = ctx->a;
         ctx->pc = 0x5D35;
         gb_tick(ctx, 4);
@@ -113,7 +113,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // LD D,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->d = ctx->a;
         ctx->pc = 0x5D36;
         gb_tick(ctx, 4);
@@ -122,7 +122,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D36: L_5D36: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_call(ctx, 0x14B3, 0x5D39);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -130,7 +130,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D39: L_5D39: {
         // LD (0xDF99),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xDF99, ctx->a, 16);
         ctx->pc = 0x5D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -138,7 +138,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->l;
         ctx->pc = 0x5D3D;
         gb_tick(ctx, 4);
@@ -147,7 +147,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D3D: L_5D3D: {
         // SUB C
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5D3E;
         gb_tick(ctx, 4);
@@ -156,7 +156,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D3E: L_5D3E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->l = ctx->a;
         ctx->pc = 0x5D3F;
         gb_tick(ctx, 4);
@@ -165,7 +165,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->h;
         ctx->pc = 0x5D40;
         gb_tick(ctx, 4);
@@ -174,7 +174,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D40: L_5D40: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5D42;
         gb_tick(ctx, 8);
@@ -183,7 +183,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // LD H,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->h = ctx->a;
         ctx->pc = 0x5D43;
         gb_tick(ctx, 4);
@@ -192,7 +192,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D43: L_5D43: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_call(ctx, 0x14C2, 0x5D46);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -200,7 +200,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D46: L_5D46: {
         // LD (0xDF9D),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xDF9D, ctx->a, 16);
         ctx->pc = 0x5D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -208,7 +208,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D49: L_5D49: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5D4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -216,7 +216,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D4B: L_5D4B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->l = ctx->a;
         ctx->pc = 0x5D4C;
         gb_tick(ctx, 4);
@@ -225,7 +225,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D4C: L_5D4C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->e = ctx->a;
         ctx->pc = 0x5D4D;
         gb_tick(ctx, 4);
@@ -234,7 +234,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D4D: L_5D4D: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5D4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -242,7 +242,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D4F: L_5D4F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->h = ctx->a;
         ctx->pc = 0x5D50;
         gb_tick(ctx, 4);
@@ -251,7 +251,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // LD D,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->d = ctx->a;
         ctx->pc = 0x5D51;
         gb_tick(ctx, 4);
@@ -260,7 +260,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D51: L_5D51: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_call(ctx, 0x14B3, 0x5D54);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -268,7 +268,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D54: L_5D54: {
         // LD (0xDF97),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xDF97, ctx->a, 16);
         ctx->pc = 0x5D57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -276,7 +276,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D57: L_5D57: {
         // LD A,L
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->l;
         ctx->pc = 0x5D58;
         gb_tick(ctx, 4);
@@ -285,7 +285,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D58: L_5D58: {
         // SUB C
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5D59;
         gb_tick(ctx, 4);
@@ -294,7 +294,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D59: L_5D59: {
         // LD L,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->l = ctx->a;
         ctx->pc = 0x5D5A;
         gb_tick(ctx, 4);
@@ -303,7 +303,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D5A: L_5D5A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->h;
         ctx->pc = 0x5D5B;
         gb_tick(ctx, 4);
@@ -312,7 +312,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5D5D;
         gb_tick(ctx, 8);
@@ -321,7 +321,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D5D: L_5D5D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->h = ctx->a;
         ctx->pc = 0x5D5E;
         gb_tick(ctx, 4);
@@ -330,7 +330,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D5E: L_5D5E: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_call(ctx, 0x14C2, 0x5D61);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -338,7 +338,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D61: L_5D61: {
         // LD (0xDF95),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xDF95, ctx->a, 16);
         ctx->pc = 0x5D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -346,7 +346,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D64: L_5D64: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5D66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -354,7 +354,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D66: L_5D66: {
         // LD L,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->l = ctx->a;
         ctx->pc = 0x5D67;
         gb_tick(ctx, 4);
@@ -363,7 +363,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D67: L_5D67: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -371,7 +371,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D69: L_5D69: {
         // LD H,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->h = ctx->a;
         ctx->pc = 0x5D6A;
         gb_tick(ctx, 4);
@@ -380,15 +380,15 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D6A: L_5D6A: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_call(ctx, 0x5E00, 0x5D6D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[400] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        if (!off[403] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
         return;
     }
     case 0x5D6D: L_5D6D: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
         ctx->pc = 0x5D70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -396,7 +396,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D70: L_5D70: {
         // LD E,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->e = ctx->a;
         ctx->pc = 0x5D71;
         gb_tick(ctx, 4);
@@ -405,7 +405,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D71: L_5D71: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->d = 0x00;
         ctx->pc = 0x5D73;
         gb_tick(ctx, 8);
@@ -414,7 +414,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D73: L_5D73: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5D74;
         gb_tick(ctx, 8);
@@ -423,7 +423,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D74: L_5D74: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->de = 0xC835;
         ctx->pc = 0x5D77;
         gb_tick(ctx, 12);
@@ -432,7 +432,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D77: L_5D77: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5D78;
         gb_tick(ctx, 8);
@@ -441,7 +441,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D78: L_5D78: {
         // LD A,L
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->l;
         ctx->pc = 0x5D79;
         gb_tick(ctx, 4);
@@ -450,7 +450,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D79: L_5D79: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x5D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -458,7 +458,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D7B: L_5D7B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->h;
         ctx->pc = 0x5D7C;
         gb_tick(ctx, 4);
@@ -467,7 +467,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x5D7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -475,7 +475,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D7E: L_5D7E: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x5D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -483,7 +483,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D80: L_5D80: {
         // LD L,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->l = ctx->a;
         ctx->pc = 0x5D81;
         gb_tick(ctx, 4);
@@ -492,7 +492,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D81: L_5D81: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x5D83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -500,7 +500,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D83: L_5D83: {
         // LD H,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->h = ctx->a;
         ctx->pc = 0x5D84;
         gb_tick(ctx, 4);
@@ -509,15 +509,15 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_call(ctx, 0x5E00, 0x5D87);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[400] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        if (!off[403] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
         return;
     }
     case 0x5D87: L_5D87: {
         // LD A,(0xDF99)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF99, 16);
         ctx->pc = 0x5D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -525,7 +525,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->e = ctx->a;
         ctx->pc = 0x5D8B;
         gb_tick(ctx, 4);
@@ -534,7 +534,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D8B: L_5D8B: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->d = 0x00;
         ctx->pc = 0x5D8D;
         gb_tick(ctx, 8);
@@ -543,7 +543,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5D8E;
         gb_tick(ctx, 8);
@@ -552,7 +552,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D8E: L_5D8E: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->de = 0xC835;
         ctx->pc = 0x5D91;
         gb_tick(ctx, 12);
@@ -561,7 +561,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D91: L_5D91: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5D92;
         gb_tick(ctx, 8);
@@ -570,7 +570,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D92: L_5D92: {
         // LD A,L
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->l;
         ctx->pc = 0x5D93;
         gb_tick(ctx, 4);
@@ -579,7 +579,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // LDH (0xFFF3),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xFFF3, ctx->a, 12);
         ctx->pc = 0x5D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -587,7 +587,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D95: L_5D95: {
         // LD A,H
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->h;
         ctx->pc = 0x5D96;
         gb_tick(ctx, 4);
@@ -596,7 +596,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // LDH (0xFFF4),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xFFF4, ctx->a, 12);
         ctx->pc = 0x5D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -604,7 +604,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D98: L_5D98: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
         ctx->pc = 0x5D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -612,7 +612,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D9A: L_5D9A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->c = ctx->a;
         ctx->pc = 0x5D9B;
         gb_tick(ctx, 4);
@@ -621,7 +621,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D9B: L_5D9B: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->b = 0x00;
         ctx->pc = 0x5D9D;
         gb_tick(ctx, 8);
@@ -630,7 +630,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D9D: L_5D9D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5D9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -638,7 +638,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // SUB C
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5DA0;
         gb_tick(ctx, 4);
@@ -647,7 +647,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DA0: L_5DA0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->l = ctx->a;
         ctx->pc = 0x5DA1;
         gb_tick(ctx, 4);
@@ -656,7 +656,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DA1: L_5DA1: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5DA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -664,7 +664,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5DA5;
         gb_tick(ctx, 8);
@@ -673,7 +673,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DA5: L_5DA5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->h = ctx->a;
         ctx->pc = 0x5DA6;
         gb_tick(ctx, 4);
@@ -682,15 +682,15 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DA6: L_5DA6: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_call(ctx, 0x5E00, 0x5DA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[400] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        if (!off[403] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
         return;
     }
     case 0x5DA9: L_5DA9: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5DAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -698,7 +698,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5DAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -706,7 +706,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DAC: L_5DAC: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5DAD;
         gb_tick(ctx, 4);
@@ -715,7 +715,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->l = ctx->a;
         ctx->pc = 0x5DAE;
         gb_tick(ctx, 4);
@@ -724,7 +724,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DAE: L_5DAE: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5DB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -732,7 +732,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DB2;
         gb_tick(ctx, 8);
@@ -741,7 +741,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->h = ctx->a;
         ctx->pc = 0x5DB3;
         gb_tick(ctx, 4);
@@ -750,15 +750,15 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DB3: L_5DB3: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_call(ctx, 0x5E00, 0x5DB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[400] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        if (!off[403] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
         return;
     }
     case 0x5DB6: L_5DB6: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -766,7 +766,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
         ctx->pc = 0x5DBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -774,7 +774,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->e = ctx->a;
         ctx->pc = 0x5DBB;
         gb_tick(ctx, 4);
@@ -783,7 +783,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DBB: L_5DBB: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->d = 0x00;
         ctx->pc = 0x5DBD;
         gb_tick(ctx, 8);
@@ -792,7 +792,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DBD: L_5DBD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5DBE;
         gb_tick(ctx, 8);
@@ -801,7 +801,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->de = 0xC835;
         ctx->pc = 0x5DC1;
         gb_tick(ctx, 12);
@@ -810,7 +810,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5DC2;
         gb_tick(ctx, 8);
@@ -819,7 +819,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DC2: L_5DC2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->l;
         ctx->pc = 0x5DC3;
         gb_tick(ctx, 4);
@@ -828,7 +828,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DC3: L_5DC3: {
         // LDH (0xFFEF),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xFFEF, ctx->a, 12);
         ctx->pc = 0x5DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -836,7 +836,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DC5: L_5DC5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->h;
         ctx->pc = 0x5DC6;
         gb_tick(ctx, 4);
@@ -845,7 +845,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // LDH (0xFFF0),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xFFF0, ctx->a, 12);
         ctx->pc = 0x5DC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -853,7 +853,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // POP DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -861,7 +861,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DC9: L_5DC9: {
         // POP HL
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -869,7 +869,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -877,7 +877,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DCB: L_5DCB: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5DCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -885,7 +885,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DCC: L_5DCC: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
         ctx->pc = 0x5DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -893,7 +893,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DCF: L_5DCF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->e = ctx->a;
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 4);
@@ -902,7 +902,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->d = 0x00;
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -911,7 +911,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5DD3;
         gb_tick(ctx, 8);
@@ -920,7 +920,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DD3: L_5DD3: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->de = 0xC835;
         ctx->pc = 0x5DD6;
         gb_tick(ctx, 12);
@@ -929,7 +929,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DD6: L_5DD6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5DD7;
         gb_tick(ctx, 8);
@@ -938,7 +938,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // LD A,L
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->l;
         ctx->pc = 0x5DD8;
         gb_tick(ctx, 4);
@@ -947,7 +947,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DD8: L_5DD8: {
         // LDH (0xFFED),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xFFED, ctx->a, 12);
         ctx->pc = 0x5DDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -955,7 +955,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DDA: L_5DDA: {
         // LD A,H
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->h;
         ctx->pc = 0x5DDB;
         gb_tick(ctx, 4);
@@ -964,7 +964,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH (0xFFEE),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xFFEE, ctx->a, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -972,7 +972,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // POP BC
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5DDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -980,7 +980,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // POP HL
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -988,7 +988,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DDF: L_5DDF: {
         // LD A,(0xDF95)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF95, 16);
         ctx->pc = 0x5DE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -996,7 +996,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DE2: L_5DE2: {
         // LD E,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->e = ctx->a;
         ctx->pc = 0x5DE3;
         gb_tick(ctx, 4);
@@ -1005,7 +1005,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DE3: L_5DE3: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->d = 0x00;
         ctx->pc = 0x5DE5;
         gb_tick(ctx, 8);
@@ -1014,7 +1014,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DE5: L_5DE5: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5DE6;
         gb_tick(ctx, 8);
@@ -1023,7 +1023,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DE6: L_5DE6: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1031,7 +1031,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->de = 0xC835;
         ctx->pc = 0x5DEA;
         gb_tick(ctx, 12);
@@ -1040,7 +1040,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DEA: L_5DEA: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5DEB;
         gb_tick(ctx, 8);
@@ -1049,7 +1049,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DEB: L_5DEB: {
         // LD A,L
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->l;
         ctx->pc = 0x5DEC;
         gb_tick(ctx, 4);
@@ -1058,7 +1058,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DEC: L_5DEC: {
         // LDH (0xFFF1),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xFFF1, ctx->a, 12);
         ctx->pc = 0x5DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1066,7 +1066,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DEE: L_5DEE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->h;
         ctx->pc = 0x5DEF;
         gb_tick(ctx, 4);
@@ -1075,7 +1075,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // LDH (0xFFF2),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xFFF2, ctx->a, 12);
         ctx->pc = 0x5DF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1083,7 +1083,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DF1: L_5DF1: {
         // POP DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5DF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1091,7 +1091,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DF2: L_5DF2: {
         // LD H,B
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->h = ctx->b;
         ctx->pc = 0x5DF3;
         gb_tick(ctx, 4);
@@ -1100,7 +1100,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DF3: L_5DF3: {
         // LD L,C
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->l = ctx->c;
         ctx->pc = 0x5DF4;
         gb_tick(ctx, 4);
@@ -1109,7 +1109,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DF4: L_5DF4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5DF5;
         gb_tick(ctx, 8);
@@ -1118,7 +1118,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DF5: L_5DF5: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->de = 0xC835;
         ctx->pc = 0x5DF8;
         gb_tick(ctx, 12);
@@ -1127,7 +1127,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DF8: L_5DF8: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5DF9;
         gb_tick(ctx, 8);
@@ -1136,7 +1136,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DF9: L_5DF9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->l;
         ctx->pc = 0x5DFA;
         gb_tick(ctx, 4);
@@ -1145,7 +1145,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DFA: L_5DFA: {
         // LDH (0xFFEB),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xFFEB, ctx->a, 12);
         ctx->pc = 0x5DFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1153,7 +1153,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DFC: L_5DFC: {
         // LD A,H
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         ctx->a = ctx->h;
         ctx->pc = 0x5DFD;
         gb_tick(ctx, 4);
@@ -1162,7 +1162,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DFD: L_5DFD: {
         // LDH (0xFFEC),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gb_timed_fast_write8(ctx, 0xFFEC, ctx->a, 12);
         ctx->pc = 0x5DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1170,7 +1170,7 @@ void func_03_5d2b(gb_context* ctx) {
     }
     case 0x5DFF: L_5DFF: {
         // RET
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1188,7 +1188,7 @@ void func_03_5e00(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E00: L_5E00: {
         // LD A,L
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         ctx->a = ctx->l;
         ctx->pc = 0x5E01;
         gb_tick(ctx, 4);
@@ -1197,7 +1197,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E01: L_5E01: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E03;
         gb_tick(ctx, 8);
@@ -1206,7 +1206,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E03: L_5E03: {
         // SRL H
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5E05;
         gb_tick(ctx, 8);
@@ -1215,7 +1215,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E05: L_5E05: {
         // RRA
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         gb_rra(ctx);
         ctx->pc = 0x5E06;
         gb_tick(ctx, 4);
@@ -1224,7 +1224,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E06: L_5E06: {
         // SRL H
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5E08;
         gb_tick(ctx, 8);
@@ -1233,7 +1233,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E08: L_5E08: {
         // RRA
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         gb_rra(ctx);
         ctx->pc = 0x5E09;
         gb_tick(ctx, 4);
@@ -1242,7 +1242,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E09: L_5E09: {
         // SRL H
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5E0B;
         gb_tick(ctx, 8);
@@ -1251,7 +1251,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E0B: L_5E0B: {
         // RRA
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         gb_rra(ctx);
         ctx->pc = 0x5E0C;
         gb_tick(ctx, 4);
@@ -1260,7 +1260,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E0C: L_5E0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         ctx->l = ctx->a;
         ctx->pc = 0x5E0D;
         gb_tick(ctx, 4);
@@ -1269,7 +1269,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E0D: L_5E0D: {
         // LD DE,0xC4B7
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         ctx->de = 0xC4B7;
         ctx->pc = 0x5E10;
         gb_tick(ctx, 12);
@@ -1278,7 +1278,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E10: L_5E10: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5E11;
         gb_tick(ctx, 8);
@@ -1287,7 +1287,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E11: L_5E11: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1295,7 +1295,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E12: L_5E12: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1305,7 +1305,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E13: L_5E13: {
         // LD L,A
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         ctx->l = ctx->a;
         ctx->pc = 0x5E14;
         gb_tick(ctx, 4);
@@ -1314,7 +1314,7 @@ void func_03_5e00(gb_context* ctx) {
     }
     case 0x5E14: L_5E14: {
         // RET
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(403);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1333,15 +1333,15 @@ static void test_box_cells_in_range(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x65DB: L_65DB: {
         // CALL 0x5D2B
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         gbrt_timed_call(ctx, 0x5D2B, 0x65DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[399] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
+        if (!off[402] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
         return;
     }
     case 0x65DE: L_65DE: {
         // LDH A,(0xFFEB)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEB, 12);
         ctx->pc = 0x65E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1349,7 +1349,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65E0: L_65E0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->l = ctx->a;
         ctx->pc = 0x65E1;
         gb_tick(ctx, 4);
@@ -1358,7 +1358,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65E1: L_65E1: {
         // LDH A,(0xFFEC)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEC, 12);
         ctx->pc = 0x65E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1366,7 +1366,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65E3: L_65E3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->h = ctx->a;
         ctx->pc = 0x65E4;
         gb_tick(ctx, 4);
@@ -1375,7 +1375,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65E4: L_65E4: {
         // LD D,H
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->d = ctx->h;
         ctx->pc = 0x65E5;
         gb_tick(ctx, 4);
@@ -1384,7 +1384,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65E5: L_65E5: {
         // LD E,L
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->e = ctx->l;
         ctx->pc = 0x65E6;
         gb_tick(ctx, 4);
@@ -1393,7 +1393,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65E6: L_65E6: {
         // LDH A,(0xFFF1)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF1, 12);
         ctx->pc = 0x65E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1401,7 +1401,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65E8: L_65E8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->b = ctx->a;
         ctx->pc = 0x65E9;
         gb_tick(ctx, 4);
@@ -1410,7 +1410,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65E9: L_65E9: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x65EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1418,7 +1418,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65EC: L_65EC: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x65ED;
         gb_tick(ctx, 4);
@@ -1427,7 +1427,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65ED: L_65ED: {
         // CP L
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x65EE;
         gb_tick(ctx, 4);
@@ -1436,11 +1436,11 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65EE: L_65EE: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6615, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[401] && gb_rom_bank_of(ctx, 0x6615) == 0x03) goto L_6615;
+            if (!off[404] && gb_rom_bank_of(ctx, 0x6615) == 0x03) goto L_6615;
             return;
         }
         gbrt_timed_jump(ctx, 0x65F0, 8);
@@ -1449,7 +1449,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65F0: L_65F0: {
         // LDH A,(0xFFEB)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEB, 12);
         ctx->pc = 0x65F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1457,7 +1457,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65F2: L_65F2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->b = ctx->a;
         ctx->pc = 0x65F3;
         gb_tick(ctx, 4);
@@ -1466,7 +1466,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65F3: L_65F3: {
         // LDH A,(0xFFED)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFED, 12);
         ctx->pc = 0x65F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1474,7 +1474,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65F5: L_65F5: {
         // SUB B
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x65F6;
         gb_tick(ctx, 4);
@@ -1483,7 +1483,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65F6: L_65F6: {
         // INC A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x65F7;
         gb_tick(ctx, 4);
@@ -1492,7 +1492,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65F7: L_65F7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->b = ctx->a;
         ctx->pc = 0x65F8;
         gb_tick(ctx, 4);
@@ -1501,7 +1501,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65F8: L_65F8: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x65FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1509,7 +1509,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65FA: L_65FA: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1520,11 +1520,11 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65FB: L_65FB: {
         // JR C,2
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65FF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[401] && gb_rom_bank_of(ctx, 0x65FF) == 0x03) goto L_65FF;
+            if (!off[404] && gb_rom_bank_of(ctx, 0x65FF) == 0x03) goto L_65FF;
             return;
         }
         gbrt_timed_jump(ctx, 0x65FD, 8);
@@ -1533,11 +1533,11 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65FD: L_65FD: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6606, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[401] && gb_rom_bank_of(ctx, 0x6606) == 0x03) goto L_6606;
+            if (!off[404] && gb_rom_bank_of(ctx, 0x6606) == 0x03) goto L_6606;
             return;
         }
         gbrt_timed_jump(ctx, 0x65FF, 8);
@@ -1546,7 +1546,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x65FF: L_65FF: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x6601;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1554,7 +1554,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x6601: L_6601: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1565,11 +1565,11 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x6602: L_6602: {
         // JR C,2
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6606, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[401] && gb_rom_bank_of(ctx, 0x6606) == 0x03) goto L_6606;
+            if (!off[404] && gb_rom_bank_of(ctx, 0x6606) == 0x03) goto L_6606;
             return;
         }
         gbrt_timed_jump(ctx, 0x6604, 8);
@@ -1578,7 +1578,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x6604: L_6604: {
         // SCF
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -1589,13 +1589,13 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x6605: L_6605: {
         // RET
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6606: L_6606: {
         // INC HL
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6607;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1603,7 +1603,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x6607: L_6607: {
         // DEC B
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x6608;
         gb_tick(ctx, 4);
@@ -1612,11 +1612,11 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x6608: L_6608: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[401] && gb_rom_bank_of(ctx, 0x65F8) == 0x03) goto L_65F8;
+            if (!off[404] && gb_rom_bank_of(ctx, 0x65F8) == 0x03) goto L_65F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x660A, 8);
@@ -1625,7 +1625,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x660A: L_660A: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x660D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1633,7 +1633,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x660D: L_660D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x660E;
         gb_tick(ctx, 4);
@@ -1642,7 +1642,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x660E: L_660E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->l = ctx->a;
         ctx->pc = 0x660F;
         gb_tick(ctx, 4);
@@ -1651,7 +1651,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x660F: L_660F: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->a = 0x00;
         ctx->pc = 0x6611;
         gb_tick(ctx, 8);
@@ -1660,7 +1660,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x6611: L_6611: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x6612;
         gb_tick(ctx, 4);
@@ -1669,7 +1669,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x6612: L_6612: {
         // LD H,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         ctx->h = ctx->a;
         ctx->pc = 0x6613;
         gb_tick(ctx, 4);
@@ -1678,15 +1678,15 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x6613: L_6613: {
         // JR -49
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         gbrt_timed_jump(ctx, 0x65E4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[401] && gb_rom_bank_of(ctx, 0x65E4) == 0x03) goto L_65E4;
+        if (!off[404] && gb_rom_bank_of(ctx, 0x65E4) == 0x03) goto L_65E4;
         return;
     }
     case 0x6615: L_6615: {
         // AND A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6616;
         gb_tick(ctx, 4);
@@ -1695,7 +1695,7 @@ static void test_box_cells_in_range(gb_context* ctx) {
     }
     case 0x6616: L_6616: {
         // RET
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(404);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1719,7 +1719,7 @@ static void camera_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5AD9: L_5AD9: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5ADC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1727,7 +1727,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5ADC: L_5ADC: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5ADE;
         gb_tick(ctx, 8);
@@ -1736,7 +1736,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5ADE: L_5ADE: {
         // LD E,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->e = ctx->a;
         ctx->pc = 0x5ADF;
         gb_tick(ctx, 4);
@@ -1745,7 +1745,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5ADF: L_5ADF: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5AE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1753,7 +1753,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AE2: L_5AE2: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5AE4;
         gb_tick(ctx, 8);
@@ -1762,7 +1762,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AE4: L_5AE4: {
         // LD D,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->d = ctx->a;
         ctx->pc = 0x5AE5;
         gb_tick(ctx, 4);
@@ -1771,7 +1771,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AE5: L_5AE5: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5AE7;
         gb_tick(ctx, 8);
@@ -1780,11 +1780,11 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AE7: L_5AE7: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AEC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[402] && gb_rom_bank_of(ctx, 0x5AEC) == 0x03) goto L_5AEC;
+            if (!off[405] && gb_rom_bank_of(ctx, 0x5AEC) == 0x03) goto L_5AEC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AE9, 8);
@@ -1793,7 +1793,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AE9: L_5AE9: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->de = 0x0000;
         ctx->pc = 0x5AEC;
         gb_tick(ctx, 12);
@@ -1802,7 +1802,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AEC: L_5AEC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = ctx->e;
         ctx->pc = 0x5AED;
         gb_tick(ctx, 4);
@@ -1811,7 +1811,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AED: L_5AED: {
         // LD (0xC0B8),A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xC0B8, ctx->a, 16);
         ctx->pc = 0x5AF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1819,7 +1819,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AF0: L_5AF0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = ctx->d;
         ctx->pc = 0x5AF1;
         gb_tick(ctx, 4);
@@ -1828,7 +1828,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AF1: L_5AF1: {
         // LD (0xC0B9),A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xC0B9, ctx->a, 16);
         ctx->pc = 0x5AF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1836,7 +1836,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AF4: L_5AF4: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gbrt_timed_call(ctx, 0x14B3, 0x5AF7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -1844,7 +1844,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AF7: L_5AF7: {
         // SLA E
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->e = gb_sla(ctx, ctx->e);
         ctx->pc = 0x5AF9;
         gb_tick(ctx, 8);
@@ -1853,7 +1853,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AF9: L_5AF9: {
         // RL D
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->d = gb_rl(ctx, ctx->d);
         ctx->pc = 0x5AFB;
         gb_tick(ctx, 8);
@@ -1862,7 +1862,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AFB: L_5AFB: {
         // LD HL,0xC4B7
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->hl = 0xC4B7;
         ctx->pc = 0x5AFE;
         gb_tick(ctx, 12);
@@ -1871,7 +1871,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AFE: L_5AFE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5AFF;
         gb_tick(ctx, 8);
@@ -1880,7 +1880,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5AFF: L_5AFF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1888,7 +1888,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B00: L_5B00: {
         // ADD A,0x35
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_add8(ctx, 0x35);
         ctx->pc = 0x5B02;
         gb_tick(ctx, 8);
@@ -1897,7 +1897,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B02: L_5B02: {
         // LD C,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->c = ctx->a;
         ctx->pc = 0x5B03;
         gb_tick(ctx, 4);
@@ -1906,7 +1906,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B03: L_5B03: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1916,7 +1916,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B04: L_5B04: {
         // ADC A,0xC8
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_adc8(ctx, 0xC8);
         ctx->pc = 0x5B06;
         gb_tick(ctx, 8);
@@ -1925,7 +1925,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B06: L_5B06: {
         // LD H,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->h = ctx->a;
         ctx->pc = 0x5B07;
         gb_tick(ctx, 4);
@@ -1934,7 +1934,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B07: L_5B07: {
         // LD L,C
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->l = ctx->c;
         ctx->pc = 0x5B08;
         gb_tick(ctx, 4);
@@ -1943,7 +1943,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B08: L_5B08: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x5B0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1951,7 +1951,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B0B: L_5B0B: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B0D;
         gb_tick(ctx, 8);
@@ -1960,7 +1960,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B0D: L_5B0D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->e = ctx->a;
         ctx->pc = 0x5B0E;
         gb_tick(ctx, 4);
@@ -1969,7 +1969,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B0E: L_5B0E: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x5B11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1977,7 +1977,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B11: L_5B11: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5B13;
         gb_tick(ctx, 8);
@@ -1986,7 +1986,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B13: L_5B13: {
         // LD D,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->d = ctx->a;
         ctx->pc = 0x5B14;
         gb_tick(ctx, 4);
@@ -1995,7 +1995,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B14: L_5B14: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5B16;
         gb_tick(ctx, 8);
@@ -2004,11 +2004,11 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B16: L_5B16: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B1B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[402] && gb_rom_bank_of(ctx, 0x5B1B) == 0x03) goto L_5B1B;
+            if (!off[405] && gb_rom_bank_of(ctx, 0x5B1B) == 0x03) goto L_5B1B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B18, 8);
@@ -2017,7 +2017,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B18: L_5B18: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->de = 0x0000;
         ctx->pc = 0x5B1B;
         gb_tick(ctx, 12);
@@ -2026,7 +2026,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B1B: L_5B1B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = ctx->e;
         ctx->pc = 0x5B1C;
         gb_tick(ctx, 4);
@@ -2035,7 +2035,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B1C: L_5B1C: {
         // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xC0BA, ctx->a, 16);
         ctx->pc = 0x5B1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2043,7 +2043,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B1F: L_5B1F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = ctx->d;
         ctx->pc = 0x5B20;
         gb_tick(ctx, 4);
@@ -2052,7 +2052,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B20: L_5B20: {
         // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xC0BB, ctx->a, 16);
         ctx->pc = 0x5B23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2060,7 +2060,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B23: L_5B23: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gbrt_timed_call(ctx, 0x14B3, 0x5B26);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -2068,7 +2068,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B26: L_5B26: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5B27;
         gb_tick(ctx, 8);
@@ -2077,7 +2077,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B27: L_5B27: {
         // LD D,H
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->d = ctx->h;
         ctx->pc = 0x5B28;
         gb_tick(ctx, 4);
@@ -2086,7 +2086,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B28: L_5B28: {
         // LD E,L
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->e = ctx->l;
         ctx->pc = 0x5B29;
         gb_tick(ctx, 4);
@@ -2095,7 +2095,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B29: L_5B29: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x5B2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2103,7 +2103,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B2C: L_5B2C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5B2E;
         gb_tick(ctx, 8);
@@ -2112,7 +2112,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B2E: L_5B2E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->l = ctx->a;
         ctx->pc = 0x5B2F;
         gb_tick(ctx, 4);
@@ -2121,7 +2121,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B2F: L_5B2F: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->h = 0x00;
         ctx->pc = 0x5B31;
         gb_tick(ctx, 8);
@@ -2130,7 +2130,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B31: L_5B31: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5B32;
         gb_tick(ctx, 8);
@@ -2139,7 +2139,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B32: L_5B32: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5B33;
         gb_tick(ctx, 8);
@@ -2148,7 +2148,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B33: L_5B33: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5B36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2156,7 +2156,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B36: L_5B36: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5B38;
         gb_tick(ctx, 8);
@@ -2165,7 +2165,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B38: L_5B38: {
         // SRL A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5B3A;
         gb_tick(ctx, 8);
@@ -2174,7 +2174,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B3A: L_5B3A: {
         // SRL A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5B3C;
         gb_tick(ctx, 8);
@@ -2183,7 +2183,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B3C: L_5B3C: {
         // SRL A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5B3E;
         gb_tick(ctx, 8);
@@ -2192,7 +2192,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B3E: L_5B3E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->c = ctx->a;
         ctx->pc = 0x5B3F;
         gb_tick(ctx, 4);
@@ -2201,7 +2201,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B3F: L_5B3F: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->b = 0x00;
         ctx->pc = 0x5B41;
         gb_tick(ctx, 8);
@@ -2210,7 +2210,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B41: L_5B41: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5B42;
         gb_tick(ctx, 8);
@@ -2219,7 +2219,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B42: L_5B42: {
         // LD BC,0x9800
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->bc = 0x9800;
         ctx->pc = 0x5B45;
         gb_tick(ctx, 12);
@@ -2228,7 +2228,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B45: L_5B45: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5B46;
         gb_tick(ctx, 8);
@@ -2237,7 +2237,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B46: L_5B46: {
         // LD B,H
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->b = ctx->h;
         ctx->pc = 0x5B47;
         gb_tick(ctx, 4);
@@ -2246,7 +2246,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B47: L_5B47: {
         // LD C,L
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->c = ctx->l;
         ctx->pc = 0x5B48;
         gb_tick(ctx, 4);
@@ -2255,7 +2255,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B48: L_5B48: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5B49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2263,7 +2263,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B49: L_5B49: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5B4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2271,7 +2271,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B4A: L_5B4A: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = 0xFD;
         ctx->pc = 0x5B4C;
         gb_tick(ctx, 8);
@@ -2280,7 +2280,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B4C: L_5B4C: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5B4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2288,7 +2288,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B4E: L_5B4E: {
         // LD A,0xD7
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = 0xD7;
         ctx->pc = 0x5B50;
         gb_tick(ctx, 8);
@@ -2297,7 +2297,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B50: L_5B50: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x5B52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2305,7 +2305,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B52: L_5B52: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = 0x00;
         ctx->pc = 0x5B54;
         gb_tick(ctx, 8);
@@ -2314,7 +2314,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B54: L_5B54: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x5B56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2322,7 +2322,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B56: L_5B56: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = 0x01;
         ctx->pc = 0x5B58;
         gb_tick(ctx, 8);
@@ -2331,7 +2331,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B58: L_5B58: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x5B5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2339,15 +2339,15 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B5A: L_5B5A: {
         // CALL 0x5B92
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gbrt_timed_call(ctx, 0x5B92, 0x5B5D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[403] && gb_rom_bank_of(ctx, 0x5B92) == 0x03) return func_03_5b92(ctx);
+        if (!off[406] && gb_rom_bank_of(ctx, 0x5B92) == 0x03) return func_03_5b92(ctx);
         return;
     }
     case 0x5B5D: L_5B5D: {
         // POP BC
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5B5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2355,7 +2355,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B5E: L_5B5E: {
         // POP DE
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5B5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2363,7 +2363,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B5F: L_5B5F: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = 0x30;
         ctx->pc = 0x5B61;
         gb_tick(ctx, 8);
@@ -2372,7 +2372,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B61: L_5B61: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5B63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2380,7 +2380,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B63: L_5B63: {
         // LD A,0xDA
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = 0xDA;
         ctx->pc = 0x5B65;
         gb_tick(ctx, 8);
@@ -2389,7 +2389,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B65: L_5B65: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x5B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2397,7 +2397,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B67: L_5B67: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = 0x01;
         ctx->pc = 0x5B69;
         gb_tick(ctx, 8);
@@ -2406,7 +2406,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B69: L_5B69: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x5B6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2414,7 +2414,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B6B: L_5B6B: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = 0x02;
         ctx->pc = 0x5B6D;
         gb_tick(ctx, 8);
@@ -2423,7 +2423,7 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B6D: L_5B6D: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x5B6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2431,15 +2431,15 @@ static void camera_setup_region(gb_context* ctx) {
     }
     case 0x5B6F: L_5B6F: {
         // CALL 0x5B92
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gbrt_timed_call(ctx, 0x5B92, 0x5B72);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[403] && gb_rom_bank_of(ctx, 0x5B92) == 0x03) return func_03_5b92(ctx);
+        if (!off[406] && gb_rom_bank_of(ctx, 0x5B92) == 0x03) return func_03_5b92(ctx);
         return;
     }
     case 0x5B72: L_5B72: {
         // RET
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(405);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2460,7 +2460,7 @@ static void bg_block_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5B92: L_5B92: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x5B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2468,7 +2468,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5B94: L_5B94: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5B95;
@@ -2477,7 +2477,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5B95: L_5B95: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x5B97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2485,7 +2485,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5B97: L_5B97: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5B98;
@@ -2494,7 +2494,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5B98: L_5B98: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x5B9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2502,7 +2502,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5B9A: L_5B9A: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x5B9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2510,7 +2510,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5B9C: L_5B9C: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -2521,7 +2521,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5B9E: L_5B9E: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = 0x0E;
         ctx->pc = 0x5BA0;
         gb_tick(ctx, 8);
@@ -2530,7 +2530,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BA0: L_5BA0: {
         // LDH (0xFF94),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_timed_fast_write8(ctx, 0xFF94, ctx->a, 12);
         ctx->pc = 0x5BA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2538,7 +2538,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BA2: L_5BA2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5BA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2546,7 +2546,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BA3: L_5BA3: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = 0x0E;
         ctx->pc = 0x5BA5;
         gb_tick(ctx, 8);
@@ -2555,7 +2555,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BA5: L_5BA5: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x5BA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2563,7 +2563,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BA7: L_5BA7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5BA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2571,7 +2571,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BA8: L_5BA8: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5BA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2579,7 +2579,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BA9: L_5BA9: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = 0x01;
         ctx->pc = 0x5BAB;
         gb_tick(ctx, 8);
@@ -2588,7 +2588,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BAB: L_5BAB: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5BAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2596,7 +2596,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BAD: L_5BAD: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -2607,7 +2607,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BAF: L_5BAF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2617,7 +2617,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BB0: L_5BB0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->l = ctx->a;
         ctx->pc = 0x5BB1;
         gb_tick(ctx, 4);
@@ -2626,7 +2626,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BB1: L_5BB1: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->h = 0x00;
         ctx->pc = 0x5BB3;
         gb_tick(ctx, 8);
@@ -2635,7 +2635,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BB3: L_5BB3: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5BB4;
         gb_tick(ctx, 8);
@@ -2644,7 +2644,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BB4: L_5BB4: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5BB5;
         gb_tick(ctx, 8);
@@ -2653,7 +2653,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BB5: L_5BB5: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2661,7 +2661,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BB7: L_5BB7: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5BB8;
         gb_tick(ctx, 4);
@@ -2670,7 +2670,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BB8: L_5BB8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->l = ctx->a;
         ctx->pc = 0x5BB9;
         gb_tick(ctx, 4);
@@ -2679,7 +2679,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BB9: L_5BB9: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x5BBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2687,7 +2687,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BBB: L_5BBB: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x5BBC;
         gb_tick(ctx, 4);
@@ -2696,7 +2696,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BBC: L_5BBC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->h = ctx->a;
         ctx->pc = 0x5BBD;
         gb_tick(ctx, 4);
@@ -2705,7 +2705,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BBD: L_5BBD: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x5BBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2713,7 +2713,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BBF: L_5BBF: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5BC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2721,7 +2721,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BC1: L_5BC1: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -2732,7 +2732,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BC3: L_5BC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2740,7 +2740,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BC4: L_5BC4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2750,7 +2750,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BC5: L_5BC5: {
         // INC BC
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5BC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2758,7 +2758,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BC6: L_5BC6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->c;
         ctx->pc = 0x5BC7;
         gb_tick(ctx, 4);
@@ -2767,7 +2767,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BC7: L_5BC7: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BC9;
         gb_tick(ctx, 8);
@@ -2776,11 +2776,11 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BC9: L_5BC9: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BCF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[403] && gb_rom_bank_of(ctx, 0x5BCF) == 0x03) goto L_5BCF;
+            if (!off[406] && gb_rom_bank_of(ctx, 0x5BCF) == 0x03) goto L_5BCF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BCB, 8);
@@ -2789,7 +2789,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BCB: L_5BCB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->c;
         ctx->pc = 0x5BCC;
         gb_tick(ctx, 4);
@@ -2798,7 +2798,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BCC: L_5BCC: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BCE;
         gb_tick(ctx, 8);
@@ -2807,7 +2807,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BCE: L_5BCE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->c = ctx->a;
         ctx->pc = 0x5BCF;
         gb_tick(ctx, 4);
@@ -2816,7 +2816,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BCF: L_5BCF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2824,7 +2824,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BD0: L_5BD0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2834,7 +2834,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BD1: L_5BD1: {
         // POP BC
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5BD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2842,7 +2842,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BD2: L_5BD2: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5BD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2850,7 +2850,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BD3: L_5BD3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->c;
         ctx->pc = 0x5BD4;
         gb_tick(ctx, 4);
@@ -2859,7 +2859,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BD4: L_5BD4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5BD6;
         gb_tick(ctx, 8);
@@ -2868,7 +2868,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BD6: L_5BD6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->c = ctx->a;
         ctx->pc = 0x5BD7;
         gb_tick(ctx, 4);
@@ -2877,7 +2877,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BD7: L_5BD7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->b;
         ctx->pc = 0x5BD8;
         gb_tick(ctx, 4);
@@ -2886,7 +2886,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BD8: L_5BD8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5BDA;
         gb_tick(ctx, 8);
@@ -2895,7 +2895,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BDA: L_5BDA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->b = ctx->a;
         ctx->pc = 0x5BDB;
         gb_tick(ctx, 4);
@@ -2904,7 +2904,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BDB: L_5BDB: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5BDD;
         gb_tick(ctx, 8);
@@ -2913,7 +2913,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BDD: L_5BDD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2921,7 +2921,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BDE: L_5BDE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2931,7 +2931,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BDF: L_5BDF: {
         // INC BC
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5BE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2939,7 +2939,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BE0: L_5BE0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->c;
         ctx->pc = 0x5BE1;
         gb_tick(ctx, 4);
@@ -2948,7 +2948,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BE1: L_5BE1: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BE3;
         gb_tick(ctx, 8);
@@ -2957,11 +2957,11 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BE3: L_5BE3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BE9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[403] && gb_rom_bank_of(ctx, 0x5BE9) == 0x03) goto L_5BE9;
+            if (!off[406] && gb_rom_bank_of(ctx, 0x5BE9) == 0x03) goto L_5BE9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE5, 8);
@@ -2970,7 +2970,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BE5: L_5BE5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->c;
         ctx->pc = 0x5BE6;
         gb_tick(ctx, 4);
@@ -2979,7 +2979,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BE6: L_5BE6: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BE8;
         gb_tick(ctx, 8);
@@ -2988,7 +2988,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BE8: L_5BE8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->c = ctx->a;
         ctx->pc = 0x5BE9;
         gb_tick(ctx, 4);
@@ -2997,7 +2997,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BE9: L_5BE9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3007,7 +3007,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BEA: L_5BEA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3017,7 +3017,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BEB: L_5BEB: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = 0x01;
         ctx->pc = 0x5BED;
         gb_tick(ctx, 8);
@@ -3026,7 +3026,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BED: L_5BED: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5BEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3034,7 +3034,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BEF: L_5BEF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3045,7 +3045,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BF1: L_5BF1: {
         // POP BC
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5BF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3053,7 +3053,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BF2: L_5BF2: {
         // INC BC
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5BF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3061,7 +3061,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BF3: L_5BF3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->c;
         ctx->pc = 0x5BF4;
         gb_tick(ctx, 4);
@@ -3070,7 +3070,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BF4: L_5BF4: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BF6;
         gb_tick(ctx, 8);
@@ -3079,11 +3079,11 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BF6: L_5BF6: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BFC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[403] && gb_rom_bank_of(ctx, 0x5BFC) == 0x03) goto L_5BFC;
+            if (!off[406] && gb_rom_bank_of(ctx, 0x5BFC) == 0x03) goto L_5BFC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BF8, 8);
@@ -3092,7 +3092,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BF8: L_5BF8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->c;
         ctx->pc = 0x5BF9;
         gb_tick(ctx, 4);
@@ -3101,7 +3101,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BF9: L_5BF9: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BFB;
         gb_tick(ctx, 8);
@@ -3110,7 +3110,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BFB: L_5BFB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->c = ctx->a;
         ctx->pc = 0x5BFC;
         gb_tick(ctx, 4);
@@ -3119,7 +3119,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BFC: L_5BFC: {
         // INC BC
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5BFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3127,7 +3127,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BFD: L_5BFD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->c;
         ctx->pc = 0x5BFE;
         gb_tick(ctx, 4);
@@ -3136,7 +3136,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5BFE: L_5BFE: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5C00;
         gb_tick(ctx, 8);
@@ -3145,11 +3145,11 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C00: L_5C00: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[403] && gb_rom_bank_of(ctx, 0x5C06) == 0x03) goto L_5C06;
+            if (!off[406] && gb_rom_bank_of(ctx, 0x5C06) == 0x03) goto L_5C06;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C02, 8);
@@ -3158,7 +3158,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C02: L_5C02: {
         // LD A,C
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->c;
         ctx->pc = 0x5C03;
         gb_tick(ctx, 4);
@@ -3167,7 +3167,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C03: L_5C03: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5C05;
         gb_tick(ctx, 8);
@@ -3176,7 +3176,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C05: L_5C05: {
         // LD C,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->c = ctx->a;
         ctx->pc = 0x5C06;
         gb_tick(ctx, 4);
@@ -3185,7 +3185,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C06: L_5C06: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5C09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3193,7 +3193,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C09: L_5C09: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x5C0A;
         gb_tick(ctx, 4);
@@ -3202,7 +3202,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C0A: L_5C0A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->e = ctx->a;
         ctx->pc = 0x5C0B;
         gb_tick(ctx, 4);
@@ -3211,7 +3211,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C0B: L_5C0B: {
         // LD A,D
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->d;
         ctx->pc = 0x5C0C;
         gb_tick(ctx, 4);
@@ -3220,7 +3220,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C0C: L_5C0C: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C0E;
         gb_tick(ctx, 8);
@@ -3229,7 +3229,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C0E: L_5C0E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->d = ctx->a;
         ctx->pc = 0x5C0F;
         gb_tick(ctx, 4);
@@ -3238,7 +3238,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C0F: L_5C0F: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x5C11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3246,7 +3246,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C11: L_5C11: {
         // DEC A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C12;
         gb_tick(ctx, 4);
@@ -3255,7 +3255,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C12: L_5C12: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x5C14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3263,11 +3263,11 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C14: L_5C14: {
         // JR NZ,-110
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BA8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[403] && gb_rom_bank_of(ctx, 0x5BA8) == 0x03) goto L_5BA8;
+            if (!off[406] && gb_rom_bank_of(ctx, 0x5BA8) == 0x03) goto L_5BA8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C16, 8);
@@ -3276,7 +3276,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C16: L_5C16: {
         // POP BC
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5C17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3284,7 +3284,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C17: L_5C17: {
         // POP DE
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5C18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3292,7 +3292,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C18: L_5C18: {
         // INC DE
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3300,7 +3300,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C19: L_5C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->c;
         ctx->pc = 0x5C1A;
         gb_tick(ctx, 4);
@@ -3309,7 +3309,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C1A: L_5C1A: {
         // ADD A,0x40
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_add8(ctx, 0x40);
         ctx->pc = 0x5C1C;
         gb_tick(ctx, 8);
@@ -3318,7 +3318,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C1C: L_5C1C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->c = ctx->a;
         ctx->pc = 0x5C1D;
         gb_tick(ctx, 4);
@@ -3327,7 +3327,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C1D: L_5C1D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->b;
         ctx->pc = 0x5C1E;
         gb_tick(ctx, 4);
@@ -3336,7 +3336,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C1E: L_5C1E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C20;
         gb_tick(ctx, 8);
@@ -3345,7 +3345,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C20: L_5C20: {
         // LD B,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->b = ctx->a;
         ctx->pc = 0x5C21;
         gb_tick(ctx, 4);
@@ -3354,7 +3354,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C21: L_5C21: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5C23;
         gb_tick(ctx, 8);
@@ -3363,7 +3363,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C23: L_5C23: {
         // LDH A,(0xFF94)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF94, 12);
         ctx->pc = 0x5C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3371,7 +3371,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C25: L_5C25: {
         // DEC A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C26;
         gb_tick(ctx, 4);
@@ -3380,7 +3380,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C26: L_5C26: {
         // LDH (0xFF94),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_timed_fast_write8(ctx, 0xFF94, ctx->a, 12);
         ctx->pc = 0x5C28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3388,11 +3388,11 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C28: L_5C28: {
         // JP NZ,0x5BA2
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BA2, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[403] && gb_rom_bank_of(ctx, 0x5BA2) == 0x03) goto L_5BA2;
+            if (!off[406] && gb_rom_bank_of(ctx, 0x5BA2) == 0x03) goto L_5BA2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C2B, 12);
@@ -3401,7 +3401,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C2B: L_5C2B: {
         // POP AF
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3414,7 +3414,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C2C: L_5C2C: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x5C2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3422,7 +3422,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C2E: L_5C2E: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -3433,7 +3433,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C30: L_5C30: {
         // POP AF
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3446,7 +3446,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C31: L_5C31: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5C33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3454,7 +3454,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C33: L_5C33: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3465,7 +3465,7 @@ static void bg_block_region(gb_context* ctx) {
     }
     case 0x5C35: L_5C35: {
         // RET
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(406);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3490,7 +3490,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6017: L_6017: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6019;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3498,7 +3498,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6019: L_6019: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x601B;
         gb_tick(ctx, 8);
@@ -3507,7 +3507,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x601B: L_601B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3518,7 +3518,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x601C: L_601C: {
         // LD A,(0xDF9D)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF9D, 16);
         ctx->pc = 0x601F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3526,7 +3526,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x601F: L_601F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->b = ctx->a;
         ctx->pc = 0x6020;
         gb_tick(ctx, 4);
@@ -3535,7 +3535,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6020: L_6020: {
         // LD A,(0xDF95)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF95, 16);
         ctx->pc = 0x6023;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3543,7 +3543,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6023: L_6023: {
         // CP B
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6024;
         gb_tick(ctx, 4);
@@ -3552,7 +3552,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6024: L_6024: {
         // RET Z
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3563,7 +3563,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6025: L_6025: {
         // LDH A,(0xFFEB)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEB, 12);
         ctx->pc = 0x6027;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3571,7 +3571,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6027: L_6027: {
         // LD L,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->l = ctx->a;
         ctx->pc = 0x6028;
         gb_tick(ctx, 4);
@@ -3580,7 +3580,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6028: L_6028: {
         // LDH A,(0xFFEC)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEC, 12);
         ctx->pc = 0x602A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3588,7 +3588,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x602A: L_602A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->h = ctx->a;
         ctx->pc = 0x602B;
         gb_tick(ctx, 4);
@@ -3597,7 +3597,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x602B: L_602B: {
         // LDH A,(0xFFF1)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF1, 12);
         ctx->pc = 0x602D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3605,7 +3605,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x602D: L_602D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->e = ctx->a;
         ctx->pc = 0x602E;
         gb_tick(ctx, 4);
@@ -3614,7 +3614,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x602E: L_602E: {
         // LDH A,(0xFFF2)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF2, 12);
         ctx->pc = 0x6030;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3622,7 +3622,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6030: L_6030: {
         // LD D,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->d = ctx->a;
         ctx->pc = 0x6031;
         gb_tick(ctx, 4);
@@ -3631,7 +3631,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6031: L_6031: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3639,7 +3639,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6034: L_6034: {
         // LD C,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->c = ctx->a;
         ctx->pc = 0x6035;
         gb_tick(ctx, 4);
@@ -3648,7 +3648,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6035: L_6035: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->b = 0x00;
         ctx->pc = 0x6037;
         gb_tick(ctx, 8);
@@ -3657,7 +3657,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6037: L_6037: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x603A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3665,7 +3665,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x603A: L_603A: {
         // DEC A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x603B;
         gb_tick(ctx, 4);
@@ -3674,7 +3674,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x603B: L_603B: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3685,11 +3685,11 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x603C: L_603C: {
         // JR NC,21
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6053, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[404] && gb_rom_bank_of(ctx, 0x6053) == 0x03) goto L_6053;
+            if (!off[407] && gb_rom_bank_of(ctx, 0x6053) == 0x03) goto L_6053;
             return;
         }
         gbrt_timed_jump(ctx, 0x603E, 8);
@@ -3698,7 +3698,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x603E: L_603E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6041;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3706,7 +3706,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6041: L_6041: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3717,11 +3717,11 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6042: L_6042: {
         // JR C,15
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6053, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[404] && gb_rom_bank_of(ctx, 0x6053) == 0x03) goto L_6053;
+            if (!off[407] && gb_rom_bank_of(ctx, 0x6053) == 0x03) goto L_6053;
             return;
         }
         gbrt_timed_jump(ctx, 0x6044, 8);
@@ -3730,7 +3730,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6044: L_6044: {
         // INC HL
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6045;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3738,7 +3738,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6045: L_6045: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6048;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3746,7 +3746,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6048: L_6048: {
         // DEC A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6049;
         gb_tick(ctx, 4);
@@ -3755,7 +3755,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6049: L_6049: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3766,11 +3766,11 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x604A: L_604A: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x605B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[404] && gb_rom_bank_of(ctx, 0x605B) == 0x03) goto L_605B;
+            if (!off[407] && gb_rom_bank_of(ctx, 0x605B) == 0x03) goto L_605B;
             return;
         }
         gbrt_timed_jump(ctx, 0x604C, 8);
@@ -3779,7 +3779,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x604C: L_604C: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x604F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3787,7 +3787,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x604F: L_604F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3798,11 +3798,11 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6050: L_6050: {
         // JR C,9
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x605B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[404] && gb_rom_bank_of(ctx, 0x605B) == 0x03) goto L_605B;
+            if (!off[407] && gb_rom_bank_of(ctx, 0x605B) == 0x03) goto L_605B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6052, 8);
@@ -3811,7 +3811,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6052: L_6052: {
         // DEC HL
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x6053;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3819,7 +3819,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6053: L_6053: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6054;
         gb_tick(ctx, 8);
@@ -3828,7 +3828,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6054: L_6054: {
         // LD A,E
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = ctx->e;
         ctx->pc = 0x6055;
         gb_tick(ctx, 4);
@@ -3837,7 +3837,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6055: L_6055: {
         // SUB L
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x6056;
         gb_tick(ctx, 4);
@@ -3846,7 +3846,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6056: L_6056: {
         // LD A,D
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = ctx->d;
         ctx->pc = 0x6057;
         gb_tick(ctx, 4);
@@ -3855,7 +3855,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6057: L_6057: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x6058;
         gb_tick(ctx, 4);
@@ -3864,11 +3864,11 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6058: L_6058: {
         // JR NC,-35
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6037, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[404] && gb_rom_bank_of(ctx, 0x6037) == 0x03) goto L_6037;
+            if (!off[407] && gb_rom_bank_of(ctx, 0x6037) == 0x03) goto L_6037;
             return;
         }
         gbrt_timed_jump(ctx, 0x605A, 8);
@@ -3877,13 +3877,13 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x605A: L_605A: {
         // RET
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x605B: L_605B: {
         // XOR A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x605C;
         gb_tick(ctx, 4);
@@ -3892,7 +3892,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x605C: L_605C: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x605E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3900,7 +3900,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x605E: L_605E: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x6060;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3908,7 +3908,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6060: L_6060: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = 0x20;
         ctx->pc = 0x6062;
         gb_tick(ctx, 8);
@@ -3917,7 +3917,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6062: L_6062: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6064;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3925,7 +3925,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6064: L_6064: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6066;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3933,7 +3933,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6066: L_6066: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
         ctx->pc = 0x6068;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3941,7 +3941,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6068: L_6068: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x606A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3949,7 +3949,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x606A: L_606A: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
         ctx->pc = 0x606C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3957,7 +3957,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x606C: L_606C: {
         // LDH A,(0xFFE6)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE6, 12);
         ctx->pc = 0x606E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3965,7 +3965,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x606E: L_606E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->c = ctx->a;
         ctx->pc = 0x606F;
         gb_tick(ctx, 4);
@@ -3974,7 +3974,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x606F: L_606F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6071;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3982,7 +3982,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6071: L_6071: {
         // SUB C
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6072;
         gb_tick(ctx, 4);
@@ -3991,7 +3991,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6072: L_6072: {
         // LD L,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->l = ctx->a;
         ctx->pc = 0x6073;
         gb_tick(ctx, 4);
@@ -4000,7 +4000,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6073: L_6073: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6075;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4008,7 +4008,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6075: L_6075: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6077;
         gb_tick(ctx, 8);
@@ -4017,7 +4017,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6077: L_6077: {
         // LD H,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->h = ctx->a;
         ctx->pc = 0x6078;
         gb_tick(ctx, 4);
@@ -4026,7 +4026,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6078: L_6078: {
         // LD DE,0x000F
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->de = 0x000F;
         ctx->pc = 0x607B;
         gb_tick(ctx, 12);
@@ -4035,7 +4035,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x607B: L_607B: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x607C;
         gb_tick(ctx, 8);
@@ -4044,7 +4044,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x607C: L_607C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = ctx->l;
         ctx->pc = 0x607D;
         gb_tick(ctx, 4);
@@ -4053,7 +4053,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x607D: L_607D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x607F;
         gb_tick(ctx, 8);
@@ -4062,7 +4062,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x607F: L_607F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6080;
         gb_tick(ctx, 4);
@@ -4071,7 +4071,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6080: L_6080: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6082;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4079,7 +4079,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6082: L_6082: {
         // LD A,H
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = ctx->h;
         ctx->pc = 0x6083;
         gb_tick(ctx, 4);
@@ -4088,7 +4088,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6083: L_6083: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6085;
         gb_tick(ctx, 8);
@@ -4097,7 +4097,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6085: L_6085: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6087;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4105,15 +4105,15 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6087: L_6087: {
         // CALL 0x5D2B
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gbrt_timed_call(ctx, 0x5D2B, 0x608A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[399] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
+        if (!off[402] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
         return;
     }
     case 0x608A: L_608A: {
         // RET
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(407);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4135,7 +4135,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C40: L_5C40: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5C42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4143,7 +4143,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C42: L_5C42: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x5C44;
         gb_tick(ctx, 8);
@@ -4152,11 +4152,11 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C44: L_5C44: {
         // JP Z,0x5CA3
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CA3, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[405] && gb_rom_bank_of(ctx, 0x5CA3) == 0x03) goto L_5CA3;
+            if (!off[408] && gb_rom_bank_of(ctx, 0x5CA3) == 0x03) goto L_5CA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C47, 12);
@@ -4165,7 +4165,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C47: L_5C47: {
         // LD A,(0xDFA6)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
         ctx->pc = 0x5C4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4173,7 +4173,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C4A: L_5C4A: {
         // AND A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C4B;
         gb_tick(ctx, 4);
@@ -4182,7 +4182,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C4B: L_5C4B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4193,7 +4193,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C4C: L_5C4C: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x5C4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4201,7 +4201,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C4F: L_5C4F: {
         // AND A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C50;
         gb_tick(ctx, 4);
@@ -4210,7 +4210,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C50: L_5C50: {
         // RET NZ
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4221,7 +4221,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C51: L_5C51: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
         ctx->pc = 0x5C54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4229,7 +4229,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C54: L_5C54: {
         // AND A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C55;
         gb_tick(ctx, 4);
@@ -4238,7 +4238,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C55: L_5C55: {
         // RET NZ
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4249,7 +4249,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C56: L_5C56: {
         // LD A,(0xDF5B)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5B, 16);
         ctx->pc = 0x5C59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4257,7 +4257,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C59: L_5C59: {
         // AND A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C5A;
         gb_tick(ctx, 4);
@@ -4266,7 +4266,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // RET NZ
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4277,7 +4277,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C5B: L_5C5B: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5C5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4285,7 +4285,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C5D: L_5C5D: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5C5F;
         gb_tick(ctx, 8);
@@ -4294,7 +4294,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C5F: L_5C5F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4305,7 +4305,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // LDH A,(0xFFE6)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE6, 12);
         ctx->pc = 0x5C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4313,7 +4313,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // LD B,A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->b = ctx->a;
         ctx->pc = 0x5C63;
         gb_tick(ctx, 4);
@@ -4322,7 +4322,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C63: L_5C63: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5C65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4330,7 +4330,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C65: L_5C65: {
         // SUB B
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5C66;
         gb_tick(ctx, 4);
@@ -4339,7 +4339,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5C68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4347,7 +4347,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5C6A;
         gb_tick(ctx, 8);
@@ -4356,7 +4356,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C6A: L_5C6A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5C6C;
         gb_tick(ctx, 8);
@@ -4365,11 +4365,11 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C6C: L_5C6C: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C72, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[405] && gb_rom_bank_of(ctx, 0x5C72) == 0x03) goto L_5C72;
+            if (!off[408] && gb_rom_bank_of(ctx, 0x5C72) == 0x03) goto L_5C72;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C6E, 8);
@@ -4378,7 +4378,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C6E: L_5C6E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5C70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4386,7 +4386,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C70: L_5C70: {
         // LDH (0xFFE6),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFE6, ctx->a, 12);
         ctx->pc = 0x5C72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4394,7 +4394,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5C74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4402,7 +4402,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C74: L_5C74: {
         // SUB 0x7F
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_sub8(ctx, 0x7F);
         ctx->pc = 0x5C76;
         gb_tick(ctx, 8);
@@ -4411,7 +4411,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C76: L_5C76: {
         // LD E,A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->e = ctx->a;
         ctx->pc = 0x5C77;
         gb_tick(ctx, 4);
@@ -4420,7 +4420,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C77: L_5C77: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5C79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4428,7 +4428,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C79: L_5C79: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5C7B;
         gb_tick(ctx, 8);
@@ -4437,7 +4437,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->d = ctx->a;
         ctx->pc = 0x5C7C;
         gb_tick(ctx, 4);
@@ -4446,7 +4446,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C7C: L_5C7C: {
         // LD A,(0xDF8C)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8C, 16);
         ctx->pc = 0x5C7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4454,7 +4454,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->l = ctx->a;
         ctx->pc = 0x5C80;
         gb_tick(ctx, 4);
@@ -4463,7 +4463,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C80: L_5C80: {
         // LD A,(0xDF8D)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8D, 16);
         ctx->pc = 0x5C83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4471,7 +4471,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C83: L_5C83: {
         // LD H,A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->h = ctx->a;
         ctx->pc = 0x5C84;
         gb_tick(ctx, 4);
@@ -4480,7 +4480,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // LD A,L
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = ctx->l;
         ctx->pc = 0x5C85;
         gb_tick(ctx, 4);
@@ -4489,7 +4489,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C85: L_5C85: {
         // SUB E
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5C86;
         gb_tick(ctx, 4);
@@ -4498,7 +4498,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C86: L_5C86: {
         // LD A,H
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = ctx->h;
         ctx->pc = 0x5C87;
         gb_tick(ctx, 4);
@@ -4507,7 +4507,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5C88;
         gb_tick(ctx, 4);
@@ -4516,7 +4516,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C88: L_5C88: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5C8A;
         gb_tick(ctx, 8);
@@ -4525,7 +4525,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C8A: L_5C8A: {
         // RET NZ
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4536,7 +4536,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C8B: L_5C8B: {
         // LD A,(0xFFD0)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 16);
         ctx->pc = 0x5C8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4544,7 +4544,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C8E: L_5C8E: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5C90;
         gb_tick(ctx, 8);
@@ -4553,11 +4553,11 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C90: L_5C90: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C93, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[405] && gb_rom_bank_of(ctx, 0x5C93) == 0x03) goto L_5C93;
+            if (!off[408] && gb_rom_bank_of(ctx, 0x5C93) == 0x03) goto L_5C93;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C92, 8);
@@ -4566,59 +4566,59 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5C92: L_5C92: {
         // RET
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5C93: L_5C93: {
         // CALL 0x5D2B
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gbrt_timed_call(ctx, 0x5D2B, 0x5C96);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[399] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
+        if (!off[402] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
         return;
     }
     case 0x5C96: L_5C96: {
         // CALL 0x6017
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gbrt_timed_call(ctx, 0x6017, 0x5C99);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[404] && gb_rom_bank_of(ctx, 0x6017) == 0x03) return func_03_6017(ctx);
+        if (!off[407] && gb_rom_bank_of(ctx, 0x6017) == 0x03) return func_03_6017(ctx);
         return;
     }
     case 0x5C99: L_5C99: {
         // CALL 0x5EA7
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gbrt_timed_call(ctx, 0x5EA7, 0x5C9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[420] && gb_rom_bank_of(ctx, 0x5EA7) == 0x03) return func_03_5ea7(ctx);
+        if (!off[423] && gb_rom_bank_of(ctx, 0x5EA7) == 0x03) return func_03_5ea7(ctx);
         return;
     }
     case 0x5C9C: L_5C9C: {
         // CALL 0x5E15
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gbrt_timed_call(ctx, 0x5E15, 0x5C9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[406] && gb_rom_bank_of(ctx, 0x5E15) == 0x03) return func_03_5e15(ctx);
+        if (!off[409] && gb_rom_bank_of(ctx, 0x5E15) == 0x03) return func_03_5e15(ctx);
         return;
     }
     case 0x5C9F: L_5C9F: {
         // CALL 0x625C
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gbrt_timed_call(ctx, 0x625C, 0x5CA2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x625C) == 0x03) return func_03_625c(ctx);
+        if (!off[410] && gb_rom_bank_of(ctx, 0x625C) == 0x03) return func_03_625c(ctx);
         return;
     }
     case 0x5CA2: L_5CA2: {
         // RET
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5CA3: L_5CA3: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = 0x06;
         ctx->pc = 0x5CA5;
         gb_tick(ctx, 8);
@@ -4627,7 +4627,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CA5: L_5CA5: {
         // LDH (0xFFE6),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFE6, ctx->a, 12);
         ctx->pc = 0x5CA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4635,7 +4635,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CA7: L_5CA7: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = 0x0C;
         ctx->pc = 0x5CA9;
         gb_tick(ctx, 8);
@@ -4644,7 +4644,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CA9: L_5CA9: {
         // LDH (0xFFE7),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFE7, ctx->a, 12);
         ctx->pc = 0x5CAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4652,7 +4652,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CAB: L_5CAB: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x5CAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4660,7 +4660,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CAE: L_5CAE: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4668,7 +4668,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x5CB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4676,7 +4676,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CB3: L_5CB3: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x5CB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4684,19 +4684,19 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CB5: L_5CB5: {
         // CALL 0x65DB
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gbrt_timed_call(ctx, 0x65DB, 0x5CB8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[401] && gb_rom_bank_of(ctx, 0x65DB) == 0x03) return func_03_65db(ctx);
+        if (!off[404] && gb_rom_bank_of(ctx, 0x65DB) == 0x03) return func_03_65db(ctx);
         return;
     }
     case 0x5CB8: L_5CB8: {
         // JR NC,112
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[405] && gb_rom_bank_of(ctx, 0x5D2A) == 0x03) goto L_5D2A;
+            if (!off[408] && gb_rom_bank_of(ctx, 0x5D2A) == 0x03) goto L_5D2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CBA, 8);
@@ -4705,7 +4705,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->c = 0x01;
         ctx->pc = 0x5CBC;
         gb_tick(ctx, 8);
@@ -4714,7 +4714,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CBC: L_5CBC: {
         // RST 08H
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gbrt_timed_rst(ctx, 0x0008, 0x5CBD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -4722,7 +4722,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CC2: L_5CC2: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x5CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4730,7 +4730,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CC4: L_5CC4: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5CC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4738,7 +4738,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CC6: L_5CC6: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x5CC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4746,7 +4746,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CC8: L_5CC8: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5CCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4754,7 +4754,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CCA: L_5CCA: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5CCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4762,7 +4762,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CCC: L_5CCC: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5CCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4770,7 +4770,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CCE: L_5CCE: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4778,7 +4778,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CD0: L_5CD0: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x5CD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4786,7 +4786,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CD2: L_5CD2: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5CD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4794,7 +4794,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CD4: L_5CD4: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x5CD6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4802,7 +4802,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4810,7 +4810,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4818,7 +4818,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x5CDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4826,7 +4826,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CDC: L_5CDC: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
         ctx->pc = 0x5CDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4834,7 +4834,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CDE: L_5CDE: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x5CE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4842,7 +4842,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x5CE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4850,7 +4850,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CE2: L_5CE2: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5CE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4858,7 +4858,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CE4: L_5CE4: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
         ctx->pc = 0x5CE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4866,7 +4866,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CE6: L_5CE6: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4874,7 +4874,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CE8: L_5CE8: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5CEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4882,7 +4882,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CEA: L_5CEA: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5CEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4890,7 +4890,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CEC: L_5CEC: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5CEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4898,7 +4898,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CEE: L_5CEE: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5CF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4906,19 +4906,19 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CF0: L_5CF0: {
         // CALL 0x65DB
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gbrt_timed_call(ctx, 0x65DB, 0x5CF3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[401] && gb_rom_bank_of(ctx, 0x65DB) == 0x03) return func_03_65db(ctx);
+        if (!off[404] && gb_rom_bank_of(ctx, 0x65DB) == 0x03) return func_03_65db(ctx);
         return;
     }
     case 0x5CF3: L_5CF3: {
         // JR C,8
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CFD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[405] && gb_rom_bank_of(ctx, 0x5CFD) == 0x03) goto L_5CFD;
+            if (!off[408] && gb_rom_bank_of(ctx, 0x5CFD) == 0x03) goto L_5CFD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF5, 8);
@@ -4927,7 +4927,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5CF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4935,7 +4935,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CF7: L_5CF7: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5CF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4943,7 +4943,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CF9: L_5CF9: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5CFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4951,7 +4951,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4959,7 +4959,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CFD: L_5CFD: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x5CFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4967,7 +4967,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5CFF: L_5CFF: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4975,7 +4975,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x5D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4983,7 +4983,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D03: L_5D03: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5D05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4991,7 +4991,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5D07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4999,7 +4999,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D07: L_5D07: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5D09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5007,7 +5007,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D09: L_5D09: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x5D0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5015,7 +5015,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D0B: L_5D0B: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5023,19 +5023,19 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // CALL 0x65DB
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gbrt_timed_call(ctx, 0x65DB, 0x5D10);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[401] && gb_rom_bank_of(ctx, 0x65DB) == 0x03) return func_03_65db(ctx);
+        if (!off[404] && gb_rom_bank_of(ctx, 0x65DB) == 0x03) return func_03_65db(ctx);
         return;
     }
     case 0x5D10: L_5D10: {
         // JR C,8
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[405] && gb_rom_bank_of(ctx, 0x5D1A) == 0x03) goto L_5D1A;
+            if (!off[408] && gb_rom_bank_of(ctx, 0x5D1A) == 0x03) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D12, 8);
@@ -5044,7 +5044,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D12: L_5D12: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5052,7 +5052,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D14: L_5D14: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x5D16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5060,7 +5060,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x5D18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5068,7 +5068,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D18: L_5D18: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x5D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5076,7 +5076,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D1A: L_5D1A: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5D1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5084,7 +5084,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D1C: L_5D1C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5D1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5092,7 +5092,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D1E: L_5D1E: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x5D20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5100,7 +5100,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D20: L_5D20: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5108,7 +5108,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D22: L_5D22: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5116,7 +5116,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5D26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5124,7 +5124,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5D28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5132,7 +5132,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D28: L_5D28: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5D2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5140,7 +5140,7 @@ static void bank03_state_dispatcher(gb_context* ctx) {
     }
     case 0x5D2A: L_5D2A: {
         // RET
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(408);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5165,7 +5165,7 @@ static void feet_floor_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E15: L_5E15: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5E17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5173,7 +5173,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5E19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5181,7 +5181,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5E1B;
         gb_tick(ctx, 8);
@@ -5190,7 +5190,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E1B: L_5E1B: {
         // RET Z
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5201,7 +5201,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E1C: L_5E1C: {
         // AND A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E1D;
         gb_tick(ctx, 4);
@@ -5210,11 +5210,11 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[406] && gb_rom_bank_of(ctx, 0x5E35) == 0x03) goto L_5E35;
+            if (!off[409] && gb_rom_bank_of(ctx, 0x5E35) == 0x03) goto L_5E35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E1F, 8);
@@ -5223,7 +5223,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E1F: L_5E1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5231,7 +5231,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E21: L_5E21: {
         // LD L,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->l = ctx->a;
         ctx->pc = 0x5E22;
         gb_tick(ctx, 4);
@@ -5240,7 +5240,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5248,7 +5248,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E24: L_5E24: {
         // LD H,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->h = ctx->a;
         ctx->pc = 0x5E25;
         gb_tick(ctx, 4);
@@ -5257,7 +5257,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E25: L_5E25: {
         // LD E,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->e = ctx->a;
         ctx->pc = 0x5E26;
         gb_tick(ctx, 4);
@@ -5266,7 +5266,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gbrt_timed_call(ctx, 0x14C2, 0x5E29);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -5274,7 +5274,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E29: L_5E29: {
         // LD B,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->b = ctx->a;
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 4);
@@ -5283,7 +5283,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E2A: L_5E2A: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x5E2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5291,7 +5291,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->l = ctx->a;
         ctx->pc = 0x5E2D;
         gb_tick(ctx, 4);
@@ -5300,7 +5300,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E2D: L_5E2D: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
         ctx->pc = 0x5E2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5308,7 +5308,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E2F: L_5E2F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->h = ctx->a;
         ctx->pc = 0x5E30;
         gb_tick(ctx, 4);
@@ -5317,7 +5317,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gbrt_timed_call(ctx, 0x14C2, 0x5E33);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -5325,7 +5325,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E33: L_5E33: {
         // CP B
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5E34;
         gb_tick(ctx, 4);
@@ -5334,7 +5334,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E34: L_5E34: {
         // RET Z
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5345,7 +5345,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // LDH A,(0xFFED)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFED, 12);
         ctx->pc = 0x5E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5353,7 +5353,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E37: L_5E37: {
         // LD L,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->l = ctx->a;
         ctx->pc = 0x5E38;
         gb_tick(ctx, 4);
@@ -5362,7 +5362,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // LDH A,(0xFFEE)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEE, 12);
         ctx->pc = 0x5E3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5370,7 +5370,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E3A: L_5E3A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->h = ctx->a;
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 4);
@@ -5379,7 +5379,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // LDH A,(0xFFEF)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEF, 12);
         ctx->pc = 0x5E3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5387,7 +5387,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E3D: L_5E3D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->e = ctx->a;
         ctx->pc = 0x5E3E;
         gb_tick(ctx, 4);
@@ -5396,7 +5396,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LDH A,(0xFFF0)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF0, 12);
         ctx->pc = 0x5E40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5404,7 +5404,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E40: L_5E40: {
         // LD D,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->d = ctx->a;
         ctx->pc = 0x5E41;
         gb_tick(ctx, 4);
@@ -5413,7 +5413,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E41: L_5E41: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5E44;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5421,7 +5421,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E44: L_5E44: {
         // LD C,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->c = ctx->a;
         ctx->pc = 0x5E45;
         gb_tick(ctx, 4);
@@ -5430,7 +5430,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E45: L_5E45: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF94, 16);
         ctx->pc = 0x5E48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5438,7 +5438,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E48: L_5E48: {
         // LD B,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->b = ctx->a;
         ctx->pc = 0x5E49;
         gb_tick(ctx, 4);
@@ -5447,7 +5447,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x5E4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5455,7 +5455,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E4C: L_5E4C: {
         // DEC A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E4D;
         gb_tick(ctx, 4);
@@ -5464,7 +5464,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E4D: L_5E4D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5475,11 +5475,11 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E4E: L_5E4E: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5E56, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[406] && gb_rom_bank_of(ctx, 0x5E56) == 0x03) goto L_5E56;
+            if (!off[409] && gb_rom_bank_of(ctx, 0x5E56) == 0x03) goto L_5E56;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E50, 8);
@@ -5488,7 +5488,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E50: L_5E50: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x5E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5496,7 +5496,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5507,11 +5507,11 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E54: L_5E54: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5E61, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[406] && gb_rom_bank_of(ctx, 0x5E61) == 0x03) goto L_5E61;
+            if (!off[409] && gb_rom_bank_of(ctx, 0x5E61) == 0x03) goto L_5E61;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E56, 8);
@@ -5520,7 +5520,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E56: L_5E56: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5E57;
         gb_tick(ctx, 8);
@@ -5529,7 +5529,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E57: L_5E57: {
         // LD A,E
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = ctx->e;
         ctx->pc = 0x5E58;
         gb_tick(ctx, 4);
@@ -5538,7 +5538,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E58: L_5E58: {
         // SUB L
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5E59;
         gb_tick(ctx, 4);
@@ -5547,7 +5547,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // LD A,D
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = ctx->d;
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
@@ -5556,7 +5556,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E5A: L_5E5A: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x5E5B;
         gb_tick(ctx, 4);
@@ -5565,11 +5565,11 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E5B: L_5E5B: {
         // JR NC,-20
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5E49, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[406] && gb_rom_bank_of(ctx, 0x5E49) == 0x03) goto L_5E49;
+            if (!off[409] && gb_rom_bank_of(ctx, 0x5E49) == 0x03) goto L_5E49;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E5D, 8);
@@ -5578,21 +5578,21 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E5D: L_5E5D: {
         // CALL 0x6166
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gbrt_timed_call(ctx, 0x6166, 0x5E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[419] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
+        if (!off[422] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
         return;
     }
     case 0x5E60: L_5E60: {
         // RET
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5E61: L_5E61: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
         ctx->pc = 0x5E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5600,7 +5600,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E64: L_5E64: {
         // LD C,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->c = ctx->a;
         ctx->pc = 0x5E65;
         gb_tick(ctx, 4);
@@ -5609,7 +5609,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->b = 0x00;
         ctx->pc = 0x5E67;
         gb_tick(ctx, 8);
@@ -5618,7 +5618,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E67: L_5E67: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x5E69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5626,7 +5626,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LD L,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->l = ctx->a;
         ctx->pc = 0x5E6A;
         gb_tick(ctx, 4);
@@ -5635,7 +5635,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E6A: L_5E6A: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x5E6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5643,7 +5643,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E6C: L_5E6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->h = ctx->a;
         ctx->pc = 0x5E6D;
         gb_tick(ctx, 4);
@@ -5652,15 +5652,15 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gbrt_timed_call(ctx, 0x5E00, 0x5E70);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[400] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        if (!off[403] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
         return;
     }
     case 0x5E70: L_5E70: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5E71;
         gb_tick(ctx, 8);
@@ -5669,7 +5669,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E71: L_5E71: {
         // LD BC,0xC835
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->bc = 0xC835;
         ctx->pc = 0x5E74;
         gb_tick(ctx, 12);
@@ -5678,7 +5678,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E74: L_5E74: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5E75;
         gb_tick(ctx, 8);
@@ -5687,7 +5687,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E75: L_5E75: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5697,7 +5697,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E76: L_5E76: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x5E78;
         gb_tick(ctx, 8);
@@ -5706,7 +5706,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E78: L_5E78: {
         // RET C
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5717,7 +5717,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5725,7 +5725,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E7D;
         gb_tick(ctx, 8);
@@ -5734,7 +5734,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5742,7 +5742,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5750,7 +5750,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // AND A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E82;
         gb_tick(ctx, 4);
@@ -5759,11 +5759,11 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E82: L_5E82: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[406] && gb_rom_bank_of(ctx, 0x5E8C) == 0x03) goto L_5E8C;
+            if (!off[409] && gb_rom_bank_of(ctx, 0x5E8C) == 0x03) goto L_5E8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E84, 8);
@@ -5772,7 +5772,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E84: L_5E84: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x5E86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5780,7 +5780,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E86: L_5E86: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5E88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5788,7 +5788,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E88: L_5E88: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x5E8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5796,7 +5796,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E8A: L_5E8A: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5E8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5804,7 +5804,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E8C: L_5E8C: {
         // XOR A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E8D;
         gb_tick(ctx, 4);
@@ -5813,7 +5813,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5821,7 +5821,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5829,7 +5829,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5837,7 +5837,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E93: L_5E93: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = 0xFF;
         ctx->pc = 0x5E95;
         gb_tick(ctx, 8);
@@ -5846,7 +5846,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E95: L_5E95: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x5E97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5854,7 +5854,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E97: L_5E97: {
         // RET
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(409);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5879,7 +5879,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x625C: L_625C: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x625E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5887,7 +5887,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x625E: L_625E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->l = ctx->a;
         ctx->pc = 0x625F;
         gb_tick(ctx, 4);
@@ -5896,7 +5896,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x6261;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5904,7 +5904,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6261: L_6261: {
         // LD H,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->h = ctx->a;
         ctx->pc = 0x6262;
         gb_tick(ctx, 4);
@@ -5913,15 +5913,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x5E00, 0x6265);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[400] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        if (!off[403] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
         return;
     }
     case 0x6265: L_6265: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
         ctx->pc = 0x6268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5929,7 +5929,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6268: L_6268: {
         // LD E,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->e = ctx->a;
         ctx->pc = 0x6269;
         gb_tick(ctx, 4);
@@ -5938,7 +5938,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6269: L_6269: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->d = 0x00;
         ctx->pc = 0x626B;
         gb_tick(ctx, 8);
@@ -5947,7 +5947,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x626C;
         gb_tick(ctx, 8);
@@ -5956,7 +5956,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x626C: L_626C: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->de = 0xC835;
         ctx->pc = 0x626F;
         gb_tick(ctx, 12);
@@ -5965,7 +5965,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x626F: L_626F: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6270;
         gb_tick(ctx, 8);
@@ -5974,7 +5974,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6270: L_6270: {
         // LD A,L
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = ctx->l;
         ctx->pc = 0x6271;
         gb_tick(ctx, 4);
@@ -5983,7 +5983,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6271: L_6271: {
         // LD (0xDF9F),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xDF9F, ctx->a, 16);
         ctx->pc = 0x6274;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5991,7 +5991,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6274: L_6274: {
         // LD A,H
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = ctx->h;
         ctx->pc = 0x6275;
         gb_tick(ctx, 4);
@@ -6000,7 +6000,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6275: L_6275: {
         // LD (0xDFA0),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xDFA0, ctx->a, 16);
         ctx->pc = 0x6278;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6008,7 +6008,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6278: L_6278: {
         // LDH A,(0xFFDE)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDE, 12);
         ctx->pc = 0x627A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6016,7 +6016,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x627A: L_627A: {
         // AND A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x627B;
         gb_tick(ctx, 4);
@@ -6025,11 +6025,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x627B: L_627B: {
         // JP Z,0x637B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x637B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x637B) == 0x03) goto L_637B;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x637B) == 0x03) goto L_637B;
             return;
         }
         gbrt_timed_jump(ctx, 0x627E, 12);
@@ -6038,7 +6038,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x627E: L_627E: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x6280;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6046,7 +6046,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6280: L_6280: {
         // LD E,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->e = ctx->a;
         ctx->pc = 0x6281;
         gb_tick(ctx, 4);
@@ -6055,7 +6055,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6281: L_6281: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
         ctx->pc = 0x6283;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6063,7 +6063,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6283: L_6283: {
         // LD D,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->d = ctx->a;
         ctx->pc = 0x6284;
         gb_tick(ctx, 4);
@@ -6072,7 +6072,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6284: L_6284: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6286;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6080,7 +6080,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6286: L_6286: {
         // SUB E
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6287;
         gb_tick(ctx, 4);
@@ -6089,7 +6089,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6287: L_6287: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6097,7 +6097,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6289: L_6289: {
         // LD B,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->b = ctx->a;
         ctx->pc = 0x628A;
         gb_tick(ctx, 4);
@@ -6106,7 +6106,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x628A: L_628A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x628C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6114,7 +6114,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x628C: L_628C: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x628D;
         gb_tick(ctx, 4);
@@ -6123,7 +6123,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x628D: L_628D: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x628F;
         gb_tick(ctx, 8);
@@ -6132,11 +6132,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x628F: L_628F: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6296, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x6296) == 0x03) goto L_6296;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x6296) == 0x03) goto L_6296;
             return;
         }
         gbrt_timed_jump(ctx, 0x6291, 8);
@@ -6145,7 +6145,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6291: L_6291: {
         // LD A,B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = ctx->b;
         ctx->pc = 0x6292;
         gb_tick(ctx, 4);
@@ -6154,7 +6154,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6292: L_6292: {
         // AND A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6293;
         gb_tick(ctx, 4);
@@ -6163,11 +6163,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6293: L_6293: {
         // JP NZ,0x6501
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6501, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x6501) == 0x03) goto L_6501;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x6501) == 0x03) goto L_6501;
             return;
         }
         gbrt_timed_jump(ctx, 0x6296, 12);
@@ -6176,7 +6176,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6296: L_6296: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x6298;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6184,7 +6184,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6298: L_6298: {
         // LD E,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->e = ctx->a;
         ctx->pc = 0x6299;
         gb_tick(ctx, 4);
@@ -6193,7 +6193,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6299: L_6299: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x629B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6201,7 +6201,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x629B: L_629B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->d = ctx->a;
         ctx->pc = 0x629C;
         gb_tick(ctx, 4);
@@ -6210,7 +6210,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x629C: L_629C: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x629E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6218,7 +6218,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x629E: L_629E: {
         // SUB E
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x629F;
         gb_tick(ctx, 4);
@@ -6227,7 +6227,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x629F: L_629F: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x62A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6235,7 +6235,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62A1: L_62A1: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x62A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6243,7 +6243,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62A3: L_62A3: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x62A4;
         gb_tick(ctx, 4);
@@ -6252,7 +6252,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62A4: L_62A4: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x62A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6260,7 +6260,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62A6: L_62A6: {
         // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF3, 12);
         ctx->pc = 0x62A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6268,7 +6268,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62A8: L_62A8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->l = ctx->a;
         ctx->pc = 0x62A9;
         gb_tick(ctx, 4);
@@ -6277,7 +6277,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62A9: L_62A9: {
         // LDH A,(0xFFF4)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
         ctx->pc = 0x62AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6285,7 +6285,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62AB: L_62AB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->h = ctx->a;
         ctx->pc = 0x62AC;
         gb_tick(ctx, 4);
@@ -6294,7 +6294,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62AC: L_62AC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6304,7 +6304,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62AD: L_62AD: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x62AF;
         gb_tick(ctx, 8);
@@ -6313,11 +6313,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62AF: L_62AF: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x62CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x62CA) == 0x03) goto L_62CA;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x62CA) == 0x03) goto L_62CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x62B1, 8);
@@ -6326,15 +6326,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62B1: L_62B1: {
         // CALL 0x60DE
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x60DE, 0x62B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[415] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        if (!off[418] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
         return;
     }
     case 0x62B4: L_62B4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = ctx->a;
         ctx->pc = 0x62B5;
         gb_tick(ctx, 4);
@@ -6343,7 +6343,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62B5: L_62B5: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x62B7;
         gb_tick(ctx, 8);
@@ -6352,11 +6352,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62B7: L_62B7: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x62B9, 8);
@@ -6365,7 +6365,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62B9: L_62B9: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x62BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6373,7 +6373,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62BB: L_62BB: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x62BD;
         gb_tick(ctx, 8);
@@ -6382,7 +6382,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62BD: L_62BD: {
         // CP C
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x62BE;
         gb_tick(ctx, 4);
@@ -6391,11 +6391,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62BE: L_62BE: {
         // JR C,3
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x62C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x62C0, 8);
@@ -6404,11 +6404,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62C0: L_62C0: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x62C2, 8);
@@ -6417,25 +6417,25 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62C2: L_62C2: {
         // RET
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x62C3: L_62C3: {
         // CALL 0x636B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x636B, 0x62C6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x636B) == 0x03) goto L_636B;
+        if (!off[410] && gb_rom_bank_of(ctx, 0x636B) == 0x03) goto L_636B;
         return;
     }
     case 0x62C6: L_62C6: {
         // JR Z,96
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6328, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x6328) == 0x03) goto L_6328;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x6328) == 0x03) goto L_6328;
             return;
         }
         gbrt_timed_jump(ctx, 0x62C8, 8);
@@ -6444,23 +6444,23 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62C8: L_62C8: {
         // JR 4
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_jump(ctx, 0x62CE, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x62CE) == 0x03) goto L_62CE;
+        if (!off[410] && gb_rom_bank_of(ctx, 0x62CE) == 0x03) goto L_62CE;
         return;
     }
     case 0x62CA: L_62CA: {
         // CALL 0x636B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x636B, 0x62CD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x636B) == 0x03) goto L_636B;
+        if (!off[410] && gb_rom_bank_of(ctx, 0x636B) == 0x03) goto L_636B;
         return;
     }
     case 0x62CD: L_62CD: {
         // RET Z
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6471,7 +6471,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62CE: L_62CE: {
         // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
         ctx->pc = 0x62D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6479,7 +6479,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62D1: L_62D1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->l = ctx->a;
         ctx->pc = 0x62D2;
         gb_tick(ctx, 4);
@@ -6488,7 +6488,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62D2: L_62D2: {
         // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
         ctx->pc = 0x62D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6496,7 +6496,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62D5: L_62D5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->h = ctx->a;
         ctx->pc = 0x62D6;
         gb_tick(ctx, 4);
@@ -6505,7 +6505,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62D6: L_62D6: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6515,7 +6515,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62D7: L_62D7: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x62D9;
         gb_tick(ctx, 8);
@@ -6524,11 +6524,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62D9: L_62D9: {
         // JR NC,77
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6328, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x6328) == 0x03) goto L_6328;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x6328) == 0x03) goto L_6328;
             return;
         }
         gbrt_timed_jump(ctx, 0x62DB, 8);
@@ -6537,7 +6537,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62DB: L_62DB: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x62DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6545,7 +6545,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62DD: L_62DD: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x62DF;
         gb_tick(ctx, 8);
@@ -6554,7 +6554,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62DF: L_62DF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->e = ctx->a;
         ctx->pc = 0x62E0;
         gb_tick(ctx, 4);
@@ -6563,7 +6563,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62E0: L_62E0: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x62E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6571,7 +6571,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62E2: L_62E2: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x62E3;
         gb_tick(ctx, 4);
@@ -6580,7 +6580,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62E3: L_62E3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->e = ctx->a;
         ctx->pc = 0x62E4;
         gb_tick(ctx, 4);
@@ -6589,7 +6589,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62E4: L_62E4: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x62E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6597,7 +6597,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62E6: L_62E6: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x62E8;
         gb_tick(ctx, 8);
@@ -6606,7 +6606,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62E8: L_62E8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x62EA;
         gb_tick(ctx, 8);
@@ -6615,11 +6615,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62EA: L_62EA: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x62FA) == 0x03) goto L_62FA;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x62FA) == 0x03) goto L_62FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x62EC, 8);
@@ -6628,7 +6628,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62EC: L_62EC: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->e = 0x00;
         ctx->pc = 0x62EE;
         gb_tick(ctx, 8);
@@ -6637,7 +6637,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62EE: L_62EE: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x62F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6645,7 +6645,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62F0: L_62F0: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x62F2;
         gb_tick(ctx, 8);
@@ -6654,7 +6654,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62F2: L_62F2: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x62F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6662,7 +6662,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62F4: L_62F4: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x62F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6670,7 +6670,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62F6: L_62F6: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x62F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6678,15 +6678,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62F8: L_62F8: {
         // JR 19
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_jump(ctx, 0x630D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x630D) == 0x03) goto L_630D;
+        if (!off[410] && gb_rom_bank_of(ctx, 0x630D) == 0x03) goto L_630D;
         return;
     }
     case 0x62FA: L_62FA: {
         // LD A,E
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = ctx->e;
         ctx->pc = 0x62FB;
         gb_tick(ctx, 4);
@@ -6695,7 +6695,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62FB: L_62FB: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x62FD;
         gb_tick(ctx, 8);
@@ -6704,11 +6704,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62FD: L_62FD: {
         // JR C,14
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x630D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x630D) == 0x03) goto L_630D;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x630D) == 0x03) goto L_630D;
             return;
         }
         gbrt_timed_jump(ctx, 0x62FF, 8);
@@ -6717,7 +6717,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62FF: L_62FF: {
         // LD E,0x0F
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->e = 0x0F;
         ctx->pc = 0x6301;
         gb_tick(ctx, 8);
@@ -6726,7 +6726,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6301: L_6301: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x6303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6734,7 +6734,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6303: L_6303: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6305;
         gb_tick(ctx, 8);
@@ -6743,7 +6743,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6305: L_6305: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x6307;
         gb_tick(ctx, 8);
@@ -6752,7 +6752,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6307: L_6307: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6309;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6760,7 +6760,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6309: L_6309: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x630B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6768,7 +6768,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x630B: L_630B: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x630D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6776,15 +6776,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x630D: L_630D: {
         // CALL 0x6103
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x6103, 0x6310);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[416] && gb_rom_bank_of(ctx, 0x6103) == 0x03) return func_03_6103(ctx);
+        if (!off[419] && gb_rom_bank_of(ctx, 0x6103) == 0x03) return func_03_6103(ctx);
         return;
     }
     case 0x6310: L_6310: {
         // LD C,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = ctx->a;
         ctx->pc = 0x6311;
         gb_tick(ctx, 4);
@@ -6793,7 +6793,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6311: L_6311: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6313;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6801,7 +6801,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6313: L_6313: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6315;
         gb_tick(ctx, 8);
@@ -6810,7 +6810,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6315: L_6315: {
         // CP C
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6316;
         gb_tick(ctx, 4);
@@ -6819,11 +6819,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6316: L_6316: {
         // JR NC,43
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6343, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x6343) == 0x03) goto L_6343;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x6343) == 0x03) goto L_6343;
             return;
         }
         gbrt_timed_jump(ctx, 0x6318, 8);
@@ -6832,7 +6832,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6318: L_6318: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x631A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6840,7 +6840,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x631A: L_631A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->e = ctx->a;
         ctx->pc = 0x631B;
         gb_tick(ctx, 4);
@@ -6849,7 +6849,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x631B: L_631B: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x631D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6857,7 +6857,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x631D: L_631D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x631E;
         gb_tick(ctx, 4);
@@ -6866,7 +6866,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x631E: L_631E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6320;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6874,7 +6874,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6320: L_6320: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x6322;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6882,7 +6882,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6322: L_6322: {
         // LD E,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->e = ctx->a;
         ctx->pc = 0x6323;
         gb_tick(ctx, 4);
@@ -6891,7 +6891,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6323: L_6323: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x6325;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6899,7 +6899,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6325: L_6325: {
         // ADC A,E
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_adc8(ctx, ctx->e);
         ctx->pc = 0x6326;
         gb_tick(ctx, 4);
@@ -6908,7 +6908,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6326: L_6326: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6328;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6916,7 +6916,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6328: L_6328: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
         ctx->pc = 0x632A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6924,7 +6924,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x632A: L_632A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->l = ctx->a;
         ctx->pc = 0x632B;
         gb_tick(ctx, 4);
@@ -6933,7 +6933,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x632B: L_632B: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
         ctx->pc = 0x632D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6941,7 +6941,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x632D: L_632D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->h = ctx->a;
         ctx->pc = 0x632E;
         gb_tick(ctx, 4);
@@ -6950,7 +6950,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x632E: L_632E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6960,7 +6960,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x632F: L_632F: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6331;
         gb_tick(ctx, 8);
@@ -6969,7 +6969,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6331: L_6331: {
         // RET NC
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6980,15 +6980,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6332: L_6332: {
         // CALL 0x608B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x608B, 0x6335);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[413] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        if (!off[416] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
         return;
     }
     case 0x6335: L_6335: {
         // LD C,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = ctx->a;
         ctx->pc = 0x6336;
         gb_tick(ctx, 4);
@@ -6997,7 +6997,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6336: L_6336: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6338;
         gb_tick(ctx, 8);
@@ -7006,7 +7006,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6338: L_6338: {
         // RET Z
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7017,7 +7017,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6339: L_6339: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x633B;
         gb_tick(ctx, 8);
@@ -7026,11 +7026,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x633B: L_633B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6343, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x6343) == 0x03) goto L_6343;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x6343) == 0x03) goto L_6343;
             return;
         }
         gbrt_timed_jump(ctx, 0x633D, 8);
@@ -7039,7 +7039,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x633D: L_633D: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x633F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7047,7 +7047,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x633F: L_633F: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6341;
         gb_tick(ctx, 8);
@@ -7056,7 +7056,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6341: L_6341: {
         // CP C
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6342;
         gb_tick(ctx, 4);
@@ -7065,7 +7065,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6342: L_6342: {
         // RET C
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7076,7 +7076,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6343: L_6343: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7086,7 +7086,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6344: L_6344: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6346;
         gb_tick(ctx, 8);
@@ -7095,11 +7095,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6346: L_6346: {
         // JR C,13
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6355, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x6355) == 0x03) goto L_6355;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x6355) == 0x03) goto L_6355;
             return;
         }
         gbrt_timed_jump(ctx, 0x6348, 8);
@@ -7108,7 +7108,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6348: L_6348: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x634A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7116,7 +7116,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x634A: L_634A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x634C;
         gb_tick(ctx, 8);
@@ -7125,11 +7125,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x634C: L_634C: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x635A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
             return;
         }
         gbrt_timed_jump(ctx, 0x634E, 8);
@@ -7138,7 +7138,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x634E: L_634E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->b = ctx->a;
         ctx->pc = 0x634F;
         gb_tick(ctx, 4);
@@ -7147,7 +7147,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x634F: L_634F: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6351;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7155,7 +7155,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6351: L_6351: {
         // OR B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x6352;
         gb_tick(ctx, 4);
@@ -7164,11 +7164,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6352: L_6352: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x635A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6354, 8);
@@ -7177,13 +7177,13 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6354: L_6354: {
         // RET
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6355: L_6355: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x6357;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7191,7 +7191,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6357: L_6357: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6359;
         gb_tick(ctx, 8);
@@ -7200,7 +7200,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6359: L_6359: {
         // RET NZ
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7211,7 +7211,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x635A: L_635A: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x635C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7219,7 +7219,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x635C: L_635C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->l = ctx->a;
         ctx->pc = 0x635D;
         gb_tick(ctx, 4);
@@ -7228,7 +7228,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x635D: L_635D: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x635F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7236,7 +7236,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x635F: L_635F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->h = ctx->a;
         ctx->pc = 0x6360;
         gb_tick(ctx, 4);
@@ -7245,15 +7245,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6360: L_6360: {
         // CALL 0x6124
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x6124, 0x6363);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[417] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
+        if (!off[420] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
         return;
     }
     case 0x6363: L_6363: {
         // XOR A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6364;
         gb_tick(ctx, 4);
@@ -7262,7 +7262,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6364: L_6364: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6366;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7270,7 +7270,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6366: L_6366: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = 0xFF;
         ctx->pc = 0x6368;
         gb_tick(ctx, 8);
@@ -7279,7 +7279,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6368: L_6368: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x636A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7287,13 +7287,13 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x636A: L_636A: {
         // RET
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x636B: L_636B: {
         // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
         ctx->pc = 0x636E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7301,7 +7301,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x636E: L_636E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->b = ctx->a;
         ctx->pc = 0x636F;
         gb_tick(ctx, 4);
@@ -7310,7 +7310,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x636F: L_636F: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
         ctx->pc = 0x6371;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7318,7 +7318,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6371: L_6371: {
         // CP B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6372;
         gb_tick(ctx, 4);
@@ -7327,7 +7327,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6372: L_6372: {
         // RET NZ
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7338,7 +7338,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6373: L_6373: {
         // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
         ctx->pc = 0x6376;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7346,7 +7346,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6376: L_6376: {
         // LD B,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->b = ctx->a;
         ctx->pc = 0x6377;
         gb_tick(ctx, 4);
@@ -7355,7 +7355,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6377: L_6377: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
         ctx->pc = 0x6379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7363,7 +7363,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6379: L_6379: {
         // CP B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x637A;
         gb_tick(ctx, 4);
@@ -7372,13 +7372,13 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x637A: L_637A: {
         // RET
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x637B: L_637B: {
         // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF3, 12);
         ctx->pc = 0x637D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7386,7 +7386,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x637D: L_637D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->l = ctx->a;
         ctx->pc = 0x637E;
         gb_tick(ctx, 4);
@@ -7395,7 +7395,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x637E: L_637E: {
         // LDH A,(0xFFF4)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
         ctx->pc = 0x6380;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7403,7 +7403,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6380: L_6380: {
         // LD H,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->h = ctx->a;
         ctx->pc = 0x6381;
         gb_tick(ctx, 4);
@@ -7412,7 +7412,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6381: L_6381: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7422,7 +7422,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6382: L_6382: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6384;
         gb_tick(ctx, 8);
@@ -7431,11 +7431,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6384: L_6384: {
         // JP NC,0x643D
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x643D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6387, 12);
@@ -7444,15 +7444,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6387: L_6387: {
         // CALL 0x60DE
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x60DE, 0x638A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[415] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        if (!off[418] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
         return;
     }
     case 0x638A: L_638A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = ctx->a;
         ctx->pc = 0x638B;
         gb_tick(ctx, 4);
@@ -7461,7 +7461,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x638B: L_638B: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x638D;
         gb_tick(ctx, 8);
@@ -7470,11 +7470,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x638D: L_638D: {
         // JP Z,0x643D
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x643D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6390, 12);
@@ -7483,7 +7483,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6390: L_6390: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6392;
         gb_tick(ctx, 8);
@@ -7492,11 +7492,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6392: L_6392: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x639C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x639C) == 0x03) goto L_639C;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x639C) == 0x03) goto L_639C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6394, 8);
@@ -7505,7 +7505,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6394: L_6394: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x6396;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7513,7 +7513,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6396: L_6396: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6398;
         gb_tick(ctx, 8);
@@ -7522,7 +7522,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6398: L_6398: {
         // CP C
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6399;
         gb_tick(ctx, 4);
@@ -7531,11 +7531,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6399: L_6399: {
         // JP C,0x643D
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x643D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
             return;
         }
         gbrt_timed_jump(ctx, 0x639C, 12);
@@ -7544,7 +7544,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x639C: L_639C: {
         // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF3, 12);
         ctx->pc = 0x639E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7552,7 +7552,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x639E: L_639E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->b = ctx->a;
         ctx->pc = 0x639F;
         gb_tick(ctx, 4);
@@ -7561,7 +7561,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x639F: L_639F: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
         ctx->pc = 0x63A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7569,7 +7569,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63A1: L_63A1: {
         // CP B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x63A2;
         gb_tick(ctx, 4);
@@ -7578,11 +7578,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63A2: L_63A2: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63BA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x63BA) == 0x03) goto L_63BA;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x63BA) == 0x03) goto L_63BA;
             return;
         }
         gbrt_timed_jump(ctx, 0x63A4, 8);
@@ -7591,7 +7591,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63A4: L_63A4: {
         // LDH A,(0xFFF4)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
         ctx->pc = 0x63A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7599,7 +7599,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63A6: L_63A6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->b = ctx->a;
         ctx->pc = 0x63A7;
         gb_tick(ctx, 4);
@@ -7608,7 +7608,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63A7: L_63A7: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
         ctx->pc = 0x63A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7616,7 +7616,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63A9: L_63A9: {
         // CP B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x63AA;
         gb_tick(ctx, 4);
@@ -7625,11 +7625,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63AA: L_63AA: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63BA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x63BA) == 0x03) goto L_63BA;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x63BA) == 0x03) goto L_63BA;
             return;
         }
         gbrt_timed_jump(ctx, 0x63AC, 8);
@@ -7638,7 +7638,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63AC: L_63AC: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
         ctx->pc = 0x63AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7646,7 +7646,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63AE: L_63AE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->l = ctx->a;
         ctx->pc = 0x63AF;
         gb_tick(ctx, 4);
@@ -7655,7 +7655,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63AF: L_63AF: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
         ctx->pc = 0x63B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7663,7 +7663,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63B1: L_63B1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->h = ctx->a;
         ctx->pc = 0x63B2;
         gb_tick(ctx, 4);
@@ -7672,15 +7672,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63B2: L_63B2: {
         // CALL 0x608B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x608B, 0x63B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[413] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        if (!off[416] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
         return;
     }
     case 0x63B5: L_63B5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = ctx->a;
         ctx->pc = 0x63B6;
         gb_tick(ctx, 4);
@@ -7689,7 +7689,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63B6: L_63B6: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x63B8;
         gb_tick(ctx, 8);
@@ -7698,11 +7698,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63B8: L_63B8: {
         // JR NZ,-96
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x635A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
             return;
         }
         gbrt_timed_jump(ctx, 0x63BA, 8);
@@ -7711,7 +7711,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63BA: L_63BA: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
         ctx->pc = 0x63BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7719,7 +7719,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63BC: L_63BC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->l = ctx->a;
         ctx->pc = 0x63BD;
         gb_tick(ctx, 4);
@@ -7728,7 +7728,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63BD: L_63BD: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
         ctx->pc = 0x63BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7736,7 +7736,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63BF: L_63BF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->h = ctx->a;
         ctx->pc = 0x63C0;
         gb_tick(ctx, 4);
@@ -7745,19 +7745,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63C0: L_63C0: {
         // CALL 0x6432
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x6432, 0x63C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
+        if (!off[410] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
         return;
     }
     case 0x63C3: L_63C3: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x63CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x63CD) == 0x03) goto L_63CD;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x63CD) == 0x03) goto L_63CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x63C5, 8);
@@ -7766,15 +7766,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63C5: L_63C5: {
         // CALL 0x60B0
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x60B0, 0x63C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[414] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
+        if (!off[417] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
         return;
     }
     case 0x63C8: L_63C8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = ctx->a;
         ctx->pc = 0x63C9;
         gb_tick(ctx, 4);
@@ -7783,7 +7783,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63C9: L_63C9: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x63CB;
         gb_tick(ctx, 8);
@@ -7792,11 +7792,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63CB: L_63CB: {
         // JR NZ,-115
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x635A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
             return;
         }
         gbrt_timed_jump(ctx, 0x63CD, 8);
@@ -7805,7 +7805,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63CD: L_63CD: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x63CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7813,7 +7813,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63CF: L_63CF: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x63D1;
         gb_tick(ctx, 8);
@@ -7822,7 +7822,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63D1: L_63D1: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x63D3;
         gb_tick(ctx, 8);
@@ -7831,11 +7831,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63D3: L_63D3: {
         // JR C,56
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x640D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x640D) == 0x03) goto L_640D;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x640D) == 0x03) goto L_640D;
             return;
         }
         gbrt_timed_jump(ctx, 0x63D5, 8);
@@ -7844,7 +7844,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63D5: L_63D5: {
         // INC HL
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x63D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7852,19 +7852,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63D6: L_63D6: {
         // CALL 0x6432
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x6432, 0x63D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
+        if (!off[410] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
         return;
     }
     case 0x63D9: L_63D9: {
         // JR NC,21
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x63F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x63F0) == 0x03) goto L_63F0;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x63F0) == 0x03) goto L_63F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x63DB, 8);
@@ -7873,15 +7873,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63DB: L_63DB: {
         // CALL 0x60B0
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x60B0, 0x63DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[414] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
+        if (!off[417] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
         return;
     }
     case 0x63DE: L_63DE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = ctx->a;
         ctx->pc = 0x63DF;
         gb_tick(ctx, 4);
@@ -7890,7 +7890,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63DF: L_63DF: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x63E1;
         gb_tick(ctx, 8);
@@ -7899,11 +7899,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63E1: L_63E1: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x63F0) == 0x03) goto L_63F0;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x63F0) == 0x03) goto L_63F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x63E3, 8);
@@ -7912,7 +7912,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63E3: L_63E3: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x63E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7920,7 +7920,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63E5: L_63E5: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x63E7;
         gb_tick(ctx, 8);
@@ -7929,7 +7929,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63E7: L_63E7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->l = ctx->a;
         ctx->pc = 0x63E8;
         gb_tick(ctx, 4);
@@ -7938,7 +7938,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63E8: L_63E8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x63EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7946,7 +7946,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63EA: L_63EA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x63EC;
         gb_tick(ctx, 8);
@@ -7955,7 +7955,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63EC: L_63EC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->h = ctx->a;
         ctx->pc = 0x63ED;
         gb_tick(ctx, 4);
@@ -7964,15 +7964,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63ED: L_63ED: {
         // JP 0x6360
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_jump(ctx, 0x6360, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x6360) == 0x03) goto L_6360;
+        if (!off[410] && gb_rom_bank_of(ctx, 0x6360) == 0x03) goto L_6360;
         return;
     }
     case 0x63F0: L_63F0: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x63F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7980,7 +7980,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63F2: L_63F2: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x63F4;
         gb_tick(ctx, 8);
@@ -7989,7 +7989,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63F4: L_63F4: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x63F6;
         gb_tick(ctx, 8);
@@ -7998,7 +7998,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63F6: L_63F6: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x63F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8006,7 +8006,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63F8: L_63F8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x63FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8014,7 +8014,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63FA: L_63FA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x63FC;
         gb_tick(ctx, 8);
@@ -8023,7 +8023,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63FC: L_63FC: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x63FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8031,7 +8031,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63FE: L_63FE: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8039,7 +8039,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6400: L_6400: {
         // LDH (0xFFE2),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFE2, ctx->a, 12);
         ctx->pc = 0x6402;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8047,7 +8047,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6402: L_6402: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6404;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8055,7 +8055,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6404: L_6404: {
         // LDH (0xFFE3),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_timed_fast_write8(ctx, 0xFFE3, ctx->a, 12);
         ctx->pc = 0x6406;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8063,29 +8063,29 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6406: L_6406: {
         // CALL 0x5D2B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x5D2B, 0x6409);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[399] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
+        if (!off[402] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
         return;
     }
     case 0x6409: L_6409: {
         // CALL 0x5E15
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x5E15, 0x640C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[406] && gb_rom_bank_of(ctx, 0x5E15) == 0x03) return func_03_5e15(ctx);
+        if (!off[409] && gb_rom_bank_of(ctx, 0x5E15) == 0x03) return func_03_5e15(ctx);
         return;
     }
     case 0x640C: L_640C: {
         // RET
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x640D: L_640D: {
         // DEC HL
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x640E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8093,19 +8093,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x640E: L_640E: {
         // CALL 0x6432
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x6432, 0x6411);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
+        if (!off[410] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
         return;
     }
     case 0x6411: L_6411: {
         // JR NC,27
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x642E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x642E) == 0x03) goto L_642E;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x642E) == 0x03) goto L_642E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6413, 8);
@@ -8114,19 +8114,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6413: L_6413: {
         // CALL 0x613E
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x613E, 0x6416);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[418] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
+        if (!off[421] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
         return;
     }
     case 0x6416: L_6416: {
         // JP C,0x64E0
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x64E0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6419, 12);
@@ -8135,15 +8135,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6419: L_6419: {
         // CALL 0x60B0
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x60B0, 0x641C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[414] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
+        if (!off[417] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
         return;
     }
     case 0x641C: L_641C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = ctx->a;
         ctx->pc = 0x641D;
         gb_tick(ctx, 4);
@@ -8152,7 +8152,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x641D: L_641D: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x641F;
         gb_tick(ctx, 8);
@@ -8161,11 +8161,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x641F: L_641F: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x642E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x642E) == 0x03) goto L_642E;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x642E) == 0x03) goto L_642E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6421, 8);
@@ -8174,7 +8174,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6421: L_6421: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6423;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8182,7 +8182,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6423: L_6423: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x6425;
         gb_tick(ctx, 8);
@@ -8191,7 +8191,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6425: L_6425: {
         // LD L,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->l = ctx->a;
         ctx->pc = 0x6426;
         gb_tick(ctx, 4);
@@ -8200,7 +8200,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6426: L_6426: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6428;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8208,7 +8208,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6428: L_6428: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x642A;
         gb_tick(ctx, 8);
@@ -8217,7 +8217,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x642A: L_642A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->h = ctx->a;
         ctx->pc = 0x642B;
         gb_tick(ctx, 4);
@@ -8226,29 +8226,29 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x642B: L_642B: {
         // JP 0x6360
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_jump(ctx, 0x6360, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x6360) == 0x03) goto L_6360;
+        if (!off[410] && gb_rom_bank_of(ctx, 0x6360) == 0x03) goto L_6360;
         return;
     }
     case 0x642E: L_642E: {
         // CALL 0x6166
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x6166, 0x6431);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[419] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
+        if (!off[422] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
         return;
     }
     case 0x6431: L_6431: {
         // RET
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6432: L_6432: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8258,7 +8258,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6433: L_6433: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6435;
         gb_tick(ctx, 8);
@@ -8267,7 +8267,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6435: L_6435: {
         // RET C
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8278,7 +8278,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6436: L_6436: {
         // LD B,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->b = ctx->a;
         ctx->pc = 0x6437;
         gb_tick(ctx, 4);
@@ -8287,7 +8287,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6437: L_6437: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x643A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8295,7 +8295,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x643A: L_643A: {
         // CP B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x643B;
         gb_tick(ctx, 4);
@@ -8304,7 +8304,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x643B: L_643B: {
         // CCF
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = ctx->flag_c ? 0 : 1;
@@ -8315,13 +8315,13 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x643C: L_643C: {
         // RET
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x643D: L_643D: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
         ctx->pc = 0x643F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8329,7 +8329,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x643F: L_643F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->l = ctx->a;
         ctx->pc = 0x6440;
         gb_tick(ctx, 4);
@@ -8338,7 +8338,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6440: L_6440: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
         ctx->pc = 0x6442;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8346,7 +8346,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6442: L_6442: {
         // LD H,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->h = ctx->a;
         ctx->pc = 0x6443;
         gb_tick(ctx, 4);
@@ -8355,7 +8355,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6443: L_6443: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8365,7 +8365,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6444: L_6444: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6446;
         gb_tick(ctx, 8);
@@ -8374,11 +8374,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6446: L_6446: {
         // JR NC,17
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6459, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x6459) == 0x03) goto L_6459;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x6459) == 0x03) goto L_6459;
             return;
         }
         gbrt_timed_jump(ctx, 0x6448, 8);
@@ -8387,15 +8387,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6448: L_6448: {
         // CALL 0x608B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x608B, 0x644B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[413] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        if (!off[416] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
         return;
     }
     case 0x644B: L_644B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = ctx->a;
         ctx->pc = 0x644C;
         gb_tick(ctx, 4);
@@ -8404,7 +8404,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x644C: L_644C: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x644E;
         gb_tick(ctx, 8);
@@ -8413,11 +8413,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x644E: L_644E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6459, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x6459) == 0x03) goto L_6459;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x6459) == 0x03) goto L_6459;
             return;
         }
         gbrt_timed_jump(ctx, 0x6450, 8);
@@ -8426,19 +8426,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6450: L_6450: {
         // CALL 0x64DE
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x64DE, 0x6453);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[409] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
+        if (!off[412] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
         return;
     }
     case 0x6453: L_6453: {
         // JP C,0x64E0
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x64E0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6456, 12);
@@ -8447,15 +8447,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6456: L_6456: {
         // JP 0x635A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_jump(ctx, 0x635A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+        if (!off[410] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
         return;
     }
     case 0x6459: L_6459: {
         // DEC HL
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x645A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8463,7 +8463,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x645A: L_645A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8473,7 +8473,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x645B: L_645B: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x645D;
         gb_tick(ctx, 8);
@@ -8482,7 +8482,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x645D: L_645D: {
         // RET NC
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8493,19 +8493,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x645E: L_645E: {
         // CALL 0x613E
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x613E, 0x6461);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[418] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
+        if (!off[421] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
         return;
     }
     case 0x6461: L_6461: {
         // JP C,0x64E0
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x64E0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6464, 12);
@@ -8514,15 +8514,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6464: L_6464: {
         // CALL 0x608B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x608B, 0x6467);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[413] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        if (!off[416] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
         return;
     }
     case 0x6467: L_6467: {
         // LD C,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = ctx->a;
         ctx->pc = 0x6468;
         gb_tick(ctx, 4);
@@ -8531,7 +8531,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6468: L_6468: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x646A;
         gb_tick(ctx, 8);
@@ -8540,7 +8540,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x646A: L_646A: {
         // RET Z
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8551,19 +8551,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x646B: L_646B: {
         // CALL 0x64DE
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_call(ctx, 0x64DE, 0x646E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[409] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
+        if (!off[412] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
         return;
     }
     case 0x646E: L_646E: {
         // JP C,0x64E0
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x64E0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6471, 12);
@@ -8572,15 +8572,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6471: L_6471: {
         // JR -82
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_jump(ctx, 0x6421, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x6421) == 0x03) goto L_6421;
+        if (!off[410] && gb_rom_bank_of(ctx, 0x6421) == 0x03) goto L_6421;
         return;
     }
     case 0x64E0: L_64E0: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x64E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8588,7 +8588,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E2: L_64E2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->b = ctx->a;
         ctx->pc = 0x64E3;
         gb_tick(ctx, 4);
@@ -8597,7 +8597,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E3: L_64E3: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x64E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8605,7 +8605,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E5: L_64E5: {
         // CP B
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x64E6;
         gb_tick(ctx, 4);
@@ -8614,11 +8614,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E6: L_64E6: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x64EC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x64EC) == 0x03) goto L_64EC;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x64EC) == 0x03) goto L_64EC;
             return;
         }
         gbrt_timed_jump(ctx, 0x64E8, 8);
@@ -8627,7 +8627,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E8: L_64E8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = 0x01;
         ctx->pc = 0x64EA;
         gb_tick(ctx, 8);
@@ -8636,7 +8636,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64EA: L_64EA: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x64EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8644,7 +8644,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64EC: L_64EC: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x64EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8652,7 +8652,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64EE: L_64EE: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x64F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8660,7 +8660,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F0: L_64F0: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x64F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8668,7 +8668,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F2: L_64F2: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x64F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8676,7 +8676,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F4: L_64F4: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x64F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8684,7 +8684,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F6: L_64F6: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x64F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8692,7 +8692,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F8: L_64F8: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
         ctx->pc = 0x64FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8700,7 +8700,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64FA: L_64FA: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x64FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8708,7 +8708,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64FC: L_64FC: {
         // LDH A,(0xFFDE)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDE, 12);
         ctx->pc = 0x64FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8716,7 +8716,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64FE: L_64FE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6500;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8724,13 +8724,13 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6500: L_6500: {
         // RET
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6501: L_6501: {
         // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
         ctx->pc = 0x6504;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8738,7 +8738,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6504: L_6504: {
         // LD B,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->b = ctx->a;
         ctx->pc = 0x6505;
         gb_tick(ctx, 4);
@@ -8747,7 +8747,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6505: L_6505: {
         // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF3, 12);
         ctx->pc = 0x6507;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8755,7 +8755,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6507: L_6507: {
         // CP B
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6508;
         gb_tick(ctx, 4);
@@ -8764,11 +8764,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6508: L_6508: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6513, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x6513) == 0x03) goto L_6513;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x6513) == 0x03) goto L_6513;
             return;
         }
         gbrt_timed_jump(ctx, 0x650A, 8);
@@ -8777,7 +8777,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x650A: L_650A: {
         // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
         ctx->pc = 0x650D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8785,7 +8785,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x650D: L_650D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->b = ctx->a;
         ctx->pc = 0x650E;
         gb_tick(ctx, 4);
@@ -8794,7 +8794,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x650E: L_650E: {
         // LDH A,(0xFFF4)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
         ctx->pc = 0x6510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8802,7 +8802,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6510: L_6510: {
         // CP B
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6511;
         gb_tick(ctx, 4);
@@ -8811,11 +8811,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6511: L_6511: {
         // JR Z,71
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x655A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x655A) == 0x03) goto L_655A;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x655A) == 0x03) goto L_655A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6513, 8);
@@ -8824,7 +8824,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6513: L_6513: {
         // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF3, 12);
         ctx->pc = 0x6515;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8832,7 +8832,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6515: L_6515: {
         // LD L,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->l = ctx->a;
         ctx->pc = 0x6516;
         gb_tick(ctx, 4);
@@ -8841,7 +8841,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6516: L_6516: {
         // LDH A,(0xFFF4)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF4, 12);
         ctx->pc = 0x6518;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8849,7 +8849,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6518: L_6518: {
         // LD H,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->h = ctx->a;
         ctx->pc = 0x6519;
         gb_tick(ctx, 4);
@@ -8858,7 +8858,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6519: L_6519: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8868,7 +8868,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x651A: L_651A: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x651C;
         gb_tick(ctx, 8);
@@ -8877,11 +8877,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x651C: L_651C: {
         // JR NC,26
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6538, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x6538) == 0x03) goto L_6538;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x6538) == 0x03) goto L_6538;
             return;
         }
         gbrt_timed_jump(ctx, 0x651E, 8);
@@ -8890,15 +8890,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x651E: L_651E: {
         // CALL 0x60DE
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_call(ctx, 0x60DE, 0x6521);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[415] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        if (!off[418] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
         return;
     }
     case 0x6521: L_6521: {
         // LD C,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->c = ctx->a;
         ctx->pc = 0x6522;
         gb_tick(ctx, 4);
@@ -8907,7 +8907,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6522: L_6522: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6524;
         gb_tick(ctx, 8);
@@ -8916,11 +8916,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6524: L_6524: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6538, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x6538) == 0x03) goto L_6538;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x6538) == 0x03) goto L_6538;
             return;
         }
         gbrt_timed_jump(ctx, 0x6526, 8);
@@ -8929,7 +8929,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6526: L_6526: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x6528;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8937,7 +8937,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6528: L_6528: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x652A;
         gb_tick(ctx, 8);
@@ -8946,7 +8946,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x652A: L_652A: {
         // CP C
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x652B;
         gb_tick(ctx, 4);
@@ -8955,11 +8955,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x652B: L_652B: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x652F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x652F) == 0x03) goto L_652F;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x652F) == 0x03) goto L_652F;
             return;
         }
         gbrt_timed_jump(ctx, 0x652D, 8);
@@ -8968,11 +8968,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x652D: L_652D: {
         // JR NC,123
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x652F, 8);
@@ -8981,7 +8981,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x652F: L_652F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->b = ctx->a;
         ctx->pc = 0x6530;
         gb_tick(ctx, 4);
@@ -8990,7 +8990,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6530: L_6530: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6532;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8998,7 +8998,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6532: L_6532: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x6533;
         gb_tick(ctx, 4);
@@ -9007,7 +9007,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6533: L_6533: {
         // CP C
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6534;
         gb_tick(ctx, 4);
@@ -9016,11 +9016,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6534: L_6534: {
         // JR C,116
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6536, 8);
@@ -9029,15 +9029,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6536: L_6536: {
         // JR 89
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_jump(ctx, 0x6591, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[408] && gb_rom_bank_of(ctx, 0x6591) == 0x03) goto L_6591;
+        if (!off[411] && gb_rom_bank_of(ctx, 0x6591) == 0x03) goto L_6591;
         return;
     }
     case 0x6538: L_6538: {
         // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
         ctx->pc = 0x653B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9045,7 +9045,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x653B: L_653B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->l = ctx->a;
         ctx->pc = 0x653C;
         gb_tick(ctx, 4);
@@ -9054,7 +9054,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x653C: L_653C: {
         // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
         ctx->pc = 0x653F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9062,7 +9062,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x653F: L_653F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->h = ctx->a;
         ctx->pc = 0x6540;
         gb_tick(ctx, 4);
@@ -9071,7 +9071,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6540: L_6540: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9081,7 +9081,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6541: L_6541: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6543;
         gb_tick(ctx, 8);
@@ -9090,11 +9090,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6543: L_6543: {
         // JR NC,101
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6545, 8);
@@ -9103,15 +9103,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6545: L_6545: {
         // CALL 0x60DE
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_call(ctx, 0x60DE, 0x6548);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[415] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        if (!off[418] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
         return;
     }
     case 0x6548: L_6548: {
         // LD C,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->c = ctx->a;
         ctx->pc = 0x6549;
         gb_tick(ctx, 4);
@@ -9120,7 +9120,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6549: L_6549: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x654B;
         gb_tick(ctx, 8);
@@ -9129,11 +9129,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x654B: L_654B: {
         // JR Z,93
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x654D, 8);
@@ -9142,7 +9142,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x654D: L_654D: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x654F;
         gb_tick(ctx, 8);
@@ -9151,11 +9151,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x654F: L_654F: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6589, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
             return;
         }
         gbrt_timed_jump(ctx, 0x6551, 8);
@@ -9164,7 +9164,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6551: L_6551: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6553;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9172,7 +9172,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6553: L_6553: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6555;
         gb_tick(ctx, 8);
@@ -9181,7 +9181,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6555: L_6555: {
         // CP C
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6556;
         gb_tick(ctx, 4);
@@ -9190,11 +9190,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6556: L_6556: {
         // JR NC,49
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6589, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
             return;
         }
         gbrt_timed_jump(ctx, 0x6558, 8);
@@ -9203,15 +9203,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6558: L_6558: {
         // JR 80
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_jump(ctx, 0x65AA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[408] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+        if (!off[411] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
         return;
     }
     case 0x655A: L_655A: {
         // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
         ctx->pc = 0x655D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9219,7 +9219,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x655D: L_655D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->l = ctx->a;
         ctx->pc = 0x655E;
         gb_tick(ctx, 4);
@@ -9228,7 +9228,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x655E: L_655E: {
         // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
         ctx->pc = 0x6561;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9236,7 +9236,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6561: L_6561: {
         // LD H,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->h = ctx->a;
         ctx->pc = 0x6562;
         gb_tick(ctx, 4);
@@ -9245,7 +9245,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6562: L_6562: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9255,7 +9255,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6563: L_6563: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6565;
         gb_tick(ctx, 8);
@@ -9264,11 +9264,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6565: L_6565: {
         // JR NC,67
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6567, 8);
@@ -9277,15 +9277,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6567: L_6567: {
         // CALL 0x60DE
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_call(ctx, 0x60DE, 0x656A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[415] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        if (!off[418] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
         return;
     }
     case 0x656A: L_656A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->c = ctx->a;
         ctx->pc = 0x656B;
         gb_tick(ctx, 4);
@@ -9294,7 +9294,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x656B: L_656B: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x656D;
         gb_tick(ctx, 8);
@@ -9303,11 +9303,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x656D: L_656D: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x656F, 8);
@@ -9316,7 +9316,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x656F: L_656F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6571;
         gb_tick(ctx, 8);
@@ -9325,11 +9325,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6571: L_6571: {
         // JR NZ,55
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6573, 8);
@@ -9338,7 +9338,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6573: L_6573: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6575;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9346,7 +9346,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6575: L_6575: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6577;
         gb_tick(ctx, 8);
@@ -9355,7 +9355,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6577: L_6577: {
         // CP C
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6578;
         gb_tick(ctx, 4);
@@ -9364,11 +9364,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6578: L_6578: {
         // JR C,48
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x657A, 8);
@@ -9377,15 +9377,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x657A: L_657A: {
         // CALL 0x60DE
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_call(ctx, 0x60DE, 0x657D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[415] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        if (!off[418] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
         return;
     }
     case 0x657D: L_657D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->c = ctx->a;
         ctx->pc = 0x657E;
         gb_tick(ctx, 4);
@@ -9394,7 +9394,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x657E: L_657E: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x6580;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9402,7 +9402,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6580: L_6580: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6582;
         gb_tick(ctx, 8);
@@ -9411,7 +9411,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6582: L_6582: {
         // CP C
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6583;
         gb_tick(ctx, 4);
@@ -9420,11 +9420,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6583: L_6583: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6589, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
             return;
         }
         gbrt_timed_jump(ctx, 0x6585, 8);
@@ -9433,11 +9433,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6585: L_6585: {
         // JR C,2
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6589, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
             return;
         }
         gbrt_timed_jump(ctx, 0x6587, 8);
@@ -9446,15 +9446,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6587: L_6587: {
         // JR 33
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_jump(ctx, 0x65AA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[408] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+        if (!off[411] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
         return;
     }
     case 0x6589: L_6589: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x658B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9462,7 +9462,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x658B: L_658B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->l = ctx->a;
         ctx->pc = 0x658C;
         gb_tick(ctx, 4);
@@ -9471,7 +9471,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x658C: L_658C: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x658E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9479,7 +9479,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x658E: L_658E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->h = ctx->a;
         ctx->pc = 0x658F;
         gb_tick(ctx, 4);
@@ -9488,15 +9488,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x658F: L_658F: {
         // JR 6
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_jump(ctx, 0x6597, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[408] && gb_rom_bank_of(ctx, 0x6597) == 0x03) goto L_6597;
+        if (!off[411] && gb_rom_bank_of(ctx, 0x6597) == 0x03) goto L_6597;
         return;
     }
     case 0x6591: L_6591: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x6593;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9504,7 +9504,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6593: L_6593: {
         // LD L,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->l = ctx->a;
         ctx->pc = 0x6594;
         gb_tick(ctx, 4);
@@ -9513,7 +9513,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6594: L_6594: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
         ctx->pc = 0x6596;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9521,7 +9521,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6596: L_6596: {
         // LD H,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->h = ctx->a;
         ctx->pc = 0x6597;
         gb_tick(ctx, 4);
@@ -9530,15 +9530,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6597: L_6597: {
         // CALL 0x6124
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_call(ctx, 0x6124, 0x659A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[417] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
+        if (!off[420] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
         return;
     }
     case 0x659A: L_659A: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x659C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9546,7 +9546,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x659C: L_659C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x659E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9554,7 +9554,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x659E: L_659E: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x65A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9562,7 +9562,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65A0: L_65A0: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x65A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9570,7 +9570,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65A2: L_65A2: {
         // XOR A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x65A3;
         gb_tick(ctx, 4);
@@ -9579,7 +9579,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65A3: L_65A3: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x65A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9587,7 +9587,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65A5: L_65A5: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = 0xFF;
         ctx->pc = 0x65A7;
         gb_tick(ctx, 8);
@@ -9596,7 +9596,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65A7: L_65A7: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x65A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9604,13 +9604,13 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65A9: L_65A9: {
         // RET
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65AA: L_65AA: {
         // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF9F, 16);
         ctx->pc = 0x65AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9618,7 +9618,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65AD: L_65AD: {
         // LDH (0xFFF3),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFF3, ctx->a, 12);
         ctx->pc = 0x65AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9626,7 +9626,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65AF: L_65AF: {
         // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA0, 16);
         ctx->pc = 0x65B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9634,7 +9634,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65B2: L_65B2: {
         // LDH (0xFFF4),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFF4, ctx->a, 12);
         ctx->pc = 0x65B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9642,7 +9642,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65B4: L_65B4: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x65B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9650,7 +9650,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65B6: L_65B6: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
         ctx->pc = 0x65B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9658,7 +9658,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65B8: L_65B8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x65BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9666,7 +9666,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65BA: L_65BA: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
         ctx->pc = 0x65BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9674,10 +9674,10 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65BC: L_65BC: {
         // JP 0x6296
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_jump(ctx, 0x6296, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x6296) == 0x03) goto L_6296;
+        if (!off[410] && gb_rom_bank_of(ctx, 0x6296) == 0x03) goto L_6296;
         return;
     }
     }
@@ -9728,7 +9728,7 @@ void func_03_64de(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x64DE: L_64DE: {
         // AND A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(412);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x64DF;
         gb_tick(ctx, 4);
@@ -9737,7 +9737,7 @@ void func_03_64de(gb_context* ctx) {
     }
     case 0x64DF: L_64DF: {
         // RET
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(412);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9756,7 +9756,7 @@ static void level_tiles_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x57C1: L_57C1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9766,7 +9766,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C2: L_57C2: {
         // LD (0xDFD2),A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_timed_fast_write8(ctx, 0xDFD2, ctx->a, 16);
         ctx->pc = 0x57C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9774,7 +9774,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C5: L_57C5: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9784,7 +9784,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C6: L_57C6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9792,7 +9792,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C7: L_57C7: {
         // LD A,(0xDFD2)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD2, 16);
         ctx->pc = 0x57CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9800,7 +9800,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CA: L_57CA: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9810,7 +9810,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CB: L_57CB: {
         // INC DE
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x57CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9818,7 +9818,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CC: L_57CC: {
         // DEC BC
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x57CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9826,7 +9826,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CD: L_57CD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = ctx->c;
         ctx->pc = 0x57CE;
         gb_tick(ctx, 4);
@@ -9835,7 +9835,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CE: L_57CE: {
         // OR B
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x57CF;
         gb_tick(ctx, 4);
@@ -9844,11 +9844,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CF: L_57CF: {
         // JR NZ,-16
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57C1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[410] && gb_rom_bank_of(ctx, 0x57C1) == 0x03) goto L_57C1;
+            if (!off[413] && gb_rom_bank_of(ctx, 0x57C1) == 0x03) goto L_57C1;
             return;
         }
         gbrt_timed_jump(ctx, 0x57D1, 8);
@@ -9857,7 +9857,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D1: L_57D1: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF54, 16);
         ctx->pc = 0x57D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9865,7 +9865,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D4: L_57D4: {
         // LD D,A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->d = ctx->a;
         ctx->pc = 0x57D5;
         gb_tick(ctx, 4);
@@ -9874,7 +9874,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D5: L_57D5: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x57D8;
         gb_tick(ctx, 12);
@@ -9883,7 +9883,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D8: L_57D8: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->bc = 0x0400;
         ctx->pc = 0x57DB;
         gb_tick(ctx, 12);
@@ -9892,7 +9892,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DB: L_57DB: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9902,7 +9902,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DC: L_57DC: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x57DD;
         gb_tick(ctx, 4);
@@ -9911,7 +9911,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DD: L_57DD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9919,7 +9919,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DE: L_57DE: {
         // DEC BC
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x57DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9927,7 +9927,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DF: L_57DF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = ctx->b;
         ctx->pc = 0x57E0;
         gb_tick(ctx, 4);
@@ -9936,7 +9936,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E0: L_57E0: {
         // OR C
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x57E1;
         gb_tick(ctx, 4);
@@ -9945,11 +9945,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E1: L_57E1: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[410] && gb_rom_bank_of(ctx, 0x57DB) == 0x03) goto L_57DB;
+            if (!off[413] && gb_rom_bank_of(ctx, 0x57DB) == 0x03) goto L_57DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x57E3, 8);
@@ -9958,7 +9958,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E3: L_57E3: {
         // POP DE
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x57E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9966,7 +9966,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E4: L_57E4: {
         // LD A,D
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = ctx->d;
         ctx->pc = 0x57E5;
         gb_tick(ctx, 4);
@@ -9975,7 +9975,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E5: L_57E5: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x57E7;
         gb_tick(ctx, 8);
@@ -9984,7 +9984,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E7: L_57E7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->d = ctx->a;
         ctx->pc = 0x57E8;
         gb_tick(ctx, 4);
@@ -9993,7 +9993,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E8: L_57E8: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_call(ctx, 0x14B3, 0x57EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -10001,7 +10001,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EB: L_57EB: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF54, 16);
         ctx->pc = 0x57EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10009,7 +10009,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EE: L_57EE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->b = ctx->a;
         ctx->pc = 0x57EF;
         gb_tick(ctx, 4);
@@ -10018,7 +10018,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EF: L_57EF: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = 0x80;
         ctx->pc = 0x57F1;
         gb_tick(ctx, 8);
@@ -10027,7 +10027,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F1: L_57F1: {
         // SUB B
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x57F2;
         gb_tick(ctx, 4);
@@ -10036,7 +10036,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F2: L_57F2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->c = ctx->a;
         ctx->pc = 0x57F3;
         gb_tick(ctx, 4);
@@ -10045,7 +10045,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F3: L_57F3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = ctx->e;
         ctx->pc = 0x57F4;
         gb_tick(ctx, 4);
@@ -10054,7 +10054,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F4: L_57F4: {
         // SUB C
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57F5;
         gb_tick(ctx, 4);
@@ -10063,7 +10063,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F5: L_57F5: {
         // SUB B
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x57F6;
         gb_tick(ctx, 4);
@@ -10072,7 +10072,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F6: L_57F6: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x57F8;
         gb_tick(ctx, 8);
@@ -10081,7 +10081,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F8: L_57F8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10092,7 +10092,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F9: L_57F9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->e = ctx->a;
         ctx->pc = 0x57FA;
         gb_tick(ctx, 4);
@@ -10101,7 +10101,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FA: L_57FA: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = 0x80;
         ctx->pc = 0x57FC;
         gb_tick(ctx, 8);
@@ -10110,7 +10110,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FC: L_57FC: {
         // SUB E
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x57FD;
         gb_tick(ctx, 4);
@@ -10119,7 +10119,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FD: L_57FD: {
         // LD (0xFFAA),A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 16);
         ctx->pc = 0x5800;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10127,7 +10127,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5800: L_5800: {
         // LD L,E
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->l = ctx->e;
         ctx->pc = 0x5801;
         gb_tick(ctx, 4);
@@ -10136,7 +10136,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5801: L_5801: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->h = 0x00;
         ctx->pc = 0x5803;
         gb_tick(ctx, 8);
@@ -10145,7 +10145,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5803: L_5803: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5804;
         gb_tick(ctx, 8);
@@ -10154,7 +10154,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5804: L_5804: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5805;
         gb_tick(ctx, 8);
@@ -10163,7 +10163,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5805: L_5805: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5806;
         gb_tick(ctx, 8);
@@ -10172,7 +10172,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5806: L_5806: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5807;
         gb_tick(ctx, 8);
@@ -10181,7 +10181,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5807: L_5807: {
         // LD B,H
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->b = ctx->h;
         ctx->pc = 0x5808;
         gb_tick(ctx, 4);
@@ -10190,7 +10190,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5808: L_5808: {
         // LD C,L
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->c = ctx->l;
         ctx->pc = 0x5809;
         gb_tick(ctx, 4);
@@ -10199,7 +10199,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5809: L_5809: {
         // LD A,(0xFFAA)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 16);
         ctx->pc = 0x580C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10207,7 +10207,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580C: L_580C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->l = ctx->a;
         ctx->pc = 0x580D;
         gb_tick(ctx, 4);
@@ -10216,7 +10216,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580D: L_580D: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->h = 0x00;
         ctx->pc = 0x580F;
         gb_tick(ctx, 8);
@@ -10225,7 +10225,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580F: L_580F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5810;
         gb_tick(ctx, 8);
@@ -10234,7 +10234,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5810: L_5810: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5811;
         gb_tick(ctx, 8);
@@ -10243,7 +10243,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5811: L_5811: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5812;
         gb_tick(ctx, 8);
@@ -10252,7 +10252,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5812: L_5812: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5813;
         gb_tick(ctx, 8);
@@ -10261,7 +10261,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5813: L_5813: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->de = 0x8800;
         ctx->pc = 0x5816;
         gb_tick(ctx, 12);
@@ -10270,7 +10270,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5816: L_5816: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5817;
         gb_tick(ctx, 8);
@@ -10279,7 +10279,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5817: L_5817: {
         // LD D,H
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->d = ctx->h;
         ctx->pc = 0x5818;
         gb_tick(ctx, 4);
@@ -10288,7 +10288,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5818: L_5818: {
         // LD E,L
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->e = ctx->l;
         ctx->pc = 0x5819;
         gb_tick(ctx, 4);
@@ -10297,7 +10297,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5819: L_5819: {
         // LD HL,0x8800
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->hl = 0x8800;
         ctx->pc = 0x581C;
         gb_tick(ctx, 12);
@@ -10306,7 +10306,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x581C: L_581C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_rst(ctx, 0x0008, 0x581D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -10314,7 +10314,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5820: L_5820: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5822;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10322,7 +10322,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5822: L_5822: {
         // LD E,A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->e = ctx->a;
         ctx->pc = 0x5823;
         gb_tick(ctx, 4);
@@ -10331,7 +10331,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5823: L_5823: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF54, 16);
         ctx->pc = 0x5826;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10339,7 +10339,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5826: L_5826: {
         // LD D,A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->d = ctx->a;
         ctx->pc = 0x5827;
         gb_tick(ctx, 4);
@@ -10348,7 +10348,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5827: L_5827: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x582A;
         gb_tick(ctx, 12);
@@ -10357,7 +10357,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582A: L_582A: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->bc = 0x0400;
         ctx->pc = 0x582D;
         gb_tick(ctx, 12);
@@ -10366,7 +10366,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582D: L_582D: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10376,7 +10376,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582E: L_582E: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x5830;
         gb_tick(ctx, 8);
@@ -10385,11 +10385,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5830: L_5830: {
         // JR C,1
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5833, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[410] && gb_rom_bank_of(ctx, 0x5833) == 0x03) goto L_5833;
+            if (!off[413] && gb_rom_bank_of(ctx, 0x5833) == 0x03) goto L_5833;
             return;
         }
         gbrt_timed_jump(ctx, 0x5832, 8);
@@ -10398,7 +10398,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5832: L_5832: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x5833;
         gb_tick(ctx, 4);
@@ -10407,7 +10407,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5833: L_5833: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10415,7 +10415,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5834: L_5834: {
         // DEC BC
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x5835;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10423,7 +10423,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5835: L_5835: {
         // LD A,B
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = ctx->b;
         ctx->pc = 0x5836;
         gb_tick(ctx, 4);
@@ -10432,7 +10432,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5836: L_5836: {
         // OR C
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x5837;
         gb_tick(ctx, 4);
@@ -10441,11 +10441,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5837: L_5837: {
         // JR NZ,-12
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x582D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[410] && gb_rom_bank_of(ctx, 0x582D) == 0x03) goto L_582D;
+            if (!off[413] && gb_rom_bank_of(ctx, 0x582D) == 0x03) goto L_582D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5839, 8);
@@ -10454,7 +10454,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5839: L_5839: {
         // RET
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10477,7 +10477,7 @@ static void column_offsets_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x59D6: L_59D6: {
         // SUB A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x59D7;
         gb_tick(ctx, 4);
@@ -10486,7 +10486,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D7: L_59D7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->h = ctx->a;
         ctx->pc = 0x59D8;
         gb_tick(ctx, 4);
@@ -10495,7 +10495,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D8: L_59D8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->l = ctx->a;
         ctx->pc = 0x59D9;
         gb_tick(ctx, 4);
@@ -10504,7 +10504,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D9: L_59D9: {
         // LD E,0x03
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->e = 0x03;
         ctx->pc = 0x59DB;
         gb_tick(ctx, 8);
@@ -10513,7 +10513,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DB: L_59DB: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x59DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10521,7 +10521,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DE: L_59DE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->c = ctx->a;
         ctx->pc = 0x59DF;
         gb_tick(ctx, 4);
@@ -10530,7 +10530,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DF: L_59DF: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF94, 16);
         ctx->pc = 0x59E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10538,7 +10538,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E2: L_59E2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->b = ctx->a;
         ctx->pc = 0x59E3;
         gb_tick(ctx, 4);
@@ -10547,7 +10547,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E3: L_59E3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = ctx->l;
         ctx->pc = 0x59E4;
         gb_tick(ctx, 4);
@@ -10556,7 +10556,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E4: L_59E4: {
         // SUB C
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x59E5;
         gb_tick(ctx, 4);
@@ -10565,7 +10565,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E5: L_59E5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->l = ctx->a;
         ctx->pc = 0x59E6;
         gb_tick(ctx, 4);
@@ -10574,7 +10574,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E6: L_59E6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = ctx->h;
         ctx->pc = 0x59E7;
         gb_tick(ctx, 4);
@@ -10583,7 +10583,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E7: L_59E7: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x59E8;
         gb_tick(ctx, 4);
@@ -10592,7 +10592,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E8: L_59E8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->h = ctx->a;
         ctx->pc = 0x59E9;
         gb_tick(ctx, 4);
@@ -10601,7 +10601,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E9: L_59E9: {
         // DEC E
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x59EA;
         gb_tick(ctx, 4);
@@ -10610,11 +10610,11 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EA: L_59EA: {
         // JR NZ,-17
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[411] && gb_rom_bank_of(ctx, 0x59DB) == 0x03) goto L_59DB;
+            if (!off[414] && gb_rom_bank_of(ctx, 0x59DB) == 0x03) goto L_59DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x59EC, 8);
@@ -10623,7 +10623,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EC: L_59EC: {
         // LD DE,0xC4B1
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->de = 0xC4B1;
         ctx->pc = 0x59EF;
         gb_tick(ctx, 12);
@@ -10632,7 +10632,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EF: L_59EF: {
         // LD BC,0x0154
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->bc = 0x0154;
         ctx->pc = 0x59F2;
         gb_tick(ctx, 12);
@@ -10641,7 +10641,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F2: L_59F2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = ctx->l;
         ctx->pc = 0x59F3;
         gb_tick(ctx, 4);
@@ -10650,7 +10650,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F3: L_59F3: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10660,7 +10660,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F4: L_59F4: {
         // INC DE
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x59F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10668,7 +10668,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F5: L_59F5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = ctx->h;
         ctx->pc = 0x59F6;
         gb_tick(ctx, 4);
@@ -10677,7 +10677,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F6: L_59F6: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10687,7 +10687,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F7: L_59F7: {
         // INC DE
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x59F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10695,7 +10695,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F8: L_59F8: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x59FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10703,7 +10703,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FB: L_59FB: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x59FC;
         gb_tick(ctx, 4);
@@ -10712,7 +10712,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FC: L_59FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->l = ctx->a;
         ctx->pc = 0x59FD;
         gb_tick(ctx, 4);
@@ -10721,7 +10721,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FD: L_59FD: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF94, 16);
         ctx->pc = 0x5A00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10729,7 +10729,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A00: L_5A00: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x5A01;
         gb_tick(ctx, 4);
@@ -10738,7 +10738,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A01: L_5A01: {
         // LD H,A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->h = ctx->a;
         ctx->pc = 0x5A02;
         gb_tick(ctx, 4);
@@ -10747,7 +10747,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A02: L_5A02: {
         // DEC BC
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x5A03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10755,7 +10755,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A03: L_5A03: {
         // LD A,B
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = ctx->b;
         ctx->pc = 0x5A04;
         gb_tick(ctx, 4);
@@ -10764,7 +10764,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A04: L_5A04: {
         // OR C
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x5A05;
         gb_tick(ctx, 4);
@@ -10773,11 +10773,11 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A05: L_5A05: {
         // JR NZ,-21
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59F2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[411] && gb_rom_bank_of(ctx, 0x59F2) == 0x03) goto L_59F2;
+            if (!off[414] && gb_rom_bank_of(ctx, 0x59F2) == 0x03) goto L_59F2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A07, 8);
@@ -10786,7 +10786,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A07: L_5A07: {
         // RET
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(414);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10807,7 +10807,7 @@ static void player_scene_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x56E1: L_56E1: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x56E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10815,7 +10815,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56E3: L_56E3: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x56E5;
         gb_tick(ctx, 8);
@@ -10824,11 +10824,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56E5: L_56E5: {
         // JR Z,31
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56E7, 8);
@@ -10837,7 +10837,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56E7: L_56E7: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x56E9;
         gb_tick(ctx, 8);
@@ -10846,11 +10846,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56E9: L_56E9: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56EB, 8);
@@ -10859,7 +10859,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56EB: L_56EB: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x56ED;
         gb_tick(ctx, 8);
@@ -10868,11 +10868,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56ED: L_56ED: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56EF, 8);
@@ -10881,7 +10881,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56EF: L_56EF: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x56F1;
         gb_tick(ctx, 8);
@@ -10890,11 +10890,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56F1: L_56F1: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56F3, 8);
@@ -10903,7 +10903,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56F3: L_56F3: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x56F5;
         gb_tick(ctx, 8);
@@ -10912,11 +10912,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56F5: L_56F5: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56F7, 8);
@@ -10925,7 +10925,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56F7: L_56F7: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x56F9;
         gb_tick(ctx, 8);
@@ -10934,11 +10934,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56F9: L_56F9: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56FB, 8);
@@ -10947,7 +10947,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56FB: L_56FB: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x56FD;
         gb_tick(ctx, 8);
@@ -10956,11 +10956,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56FD: L_56FD: {
         // JR C,7
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x56FF, 8);
@@ -10969,7 +10969,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x56FF: L_56FF: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x5701;
         gb_tick(ctx, 8);
@@ -10978,11 +10978,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5701: L_5701: {
         // JR C,3
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5706, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
             return;
         }
         gbrt_timed_jump(ctx, 0x5703, 8);
@@ -10991,15 +10991,15 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5703: L_5703: {
         // JP 0x5731
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gbrt_timed_jump(ctx, 0x5731, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[412] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+        if (!off[415] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
         return;
     }
     case 0x5706: L_5706: {
         // LD A,(0xDFA6)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
         ctx->pc = 0x5709;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11007,7 +11007,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5709: L_5709: {
         // AND A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x570A;
         gb_tick(ctx, 4);
@@ -11016,11 +11016,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x570A: L_570A: {
         // JP NZ,0x5731
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5731, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
             return;
         }
         gbrt_timed_jump(ctx, 0x570D, 12);
@@ -11029,7 +11029,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x570D: L_570D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x570F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11037,7 +11037,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x570F: L_570F: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x5711;
         gb_tick(ctx, 8);
@@ -11046,11 +11046,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5711: L_5711: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5731, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
             return;
         }
         gbrt_timed_jump(ctx, 0x5713, 8);
@@ -11059,7 +11059,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5713: L_5713: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x5715;
         gb_tick(ctx, 8);
@@ -11068,11 +11068,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5715: L_5715: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5731, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
             return;
         }
         gbrt_timed_jump(ctx, 0x5717, 8);
@@ -11081,7 +11081,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5717: L_5717: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x5719;
         gb_tick(ctx, 8);
@@ -11090,11 +11090,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5719: L_5719: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5731, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
             return;
         }
         gbrt_timed_jump(ctx, 0x571B, 8);
@@ -11103,7 +11103,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x571B: L_571B: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x571D;
         gb_tick(ctx, 8);
@@ -11112,11 +11112,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x571D: L_571D: {
         // JR C,21
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5734, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
             return;
         }
         gbrt_timed_jump(ctx, 0x571F, 8);
@@ -11125,7 +11125,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x571F: L_571F: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x5721;
         gb_tick(ctx, 8);
@@ -11134,11 +11134,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5721: L_5721: {
         // JR C,17
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5734, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
             return;
         }
         gbrt_timed_jump(ctx, 0x5723, 8);
@@ -11147,7 +11147,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5723: L_5723: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x5725;
         gb_tick(ctx, 8);
@@ -11156,11 +11156,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5725: L_5725: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5734, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
             return;
         }
         gbrt_timed_jump(ctx, 0x5727, 8);
@@ -11169,7 +11169,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5727: L_5727: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x572A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11177,7 +11177,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x572A: L_572A: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x572C;
         gb_tick(ctx, 8);
@@ -11186,11 +11186,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x572C: L_572C: {
         // JP Z,0x5731
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5731, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
             return;
         }
         gbrt_timed_jump(ctx, 0x572F, 12);
@@ -11199,23 +11199,23 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x572F: L_572F: {
         // JR 0
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gbrt_timed_jump(ctx, 0x5731, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[412] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+        if (!off[415] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
         return;
     }
     case 0x5731: L_5731: {
         // JP 0x57B3
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gbrt_timed_jump(ctx, 0x57B3, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[412] && gb_rom_bank_of(ctx, 0x57B3) == 0x03) goto L_57B3;
+        if (!off[415] && gb_rom_bank_of(ctx, 0x57B3) == 0x03) goto L_57B3;
         return;
     }
     case 0x5734: L_5734: {
         // LD A,(0xFFCF)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 16);
         ctx->pc = 0x5737;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11223,7 +11223,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5737: L_5737: {
         // LD C,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->c = ctx->a;
         ctx->pc = 0x5738;
         gb_tick(ctx, 4);
@@ -11232,7 +11232,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5738: L_5738: {
         // LD A,(0xFFD0)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 16);
         ctx->pc = 0x573B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11240,7 +11240,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x573B: L_573B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->b = ctx->a;
         ctx->pc = 0x573C;
         gb_tick(ctx, 4);
@@ -11249,7 +11249,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x573C: L_573C: {
         // LD A,(0xFFE4)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 16);
         ctx->pc = 0x573F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11257,7 +11257,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x573F: L_573F: {
         // SUB C
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5740;
         gb_tick(ctx, 4);
@@ -11266,7 +11266,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5740: L_5740: {
         // LD E,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->e = ctx->a;
         ctx->pc = 0x5741;
         gb_tick(ctx, 4);
@@ -11275,7 +11275,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5741: L_5741: {
         // LD A,(0xFFE5)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 16);
         ctx->pc = 0x5744;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11283,7 +11283,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5744: L_5744: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x5745;
         gb_tick(ctx, 4);
@@ -11292,7 +11292,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5745: L_5745: {
         // LD D,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->d = ctx->a;
         ctx->pc = 0x5746;
         gb_tick(ctx, 4);
@@ -11301,7 +11301,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5746: L_5746: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5747;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11309,7 +11309,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5747: L_5747: {
         // LD A,(0xFFE4)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 16);
         ctx->pc = 0x574A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11317,7 +11317,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x574A: L_574A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->l = ctx->a;
         ctx->pc = 0x574B;
         gb_tick(ctx, 4);
@@ -11326,7 +11326,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x574B: L_574B: {
         // LD A,(0xFFE5)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 16);
         ctx->pc = 0x574E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11334,7 +11334,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x574E: L_574E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->h = ctx->a;
         ctx->pc = 0x574F;
         gb_tick(ctx, 4);
@@ -11343,7 +11343,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x574F: L_574F: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5750;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11351,7 +11351,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5750: L_5750: {
         // LD A,(0xFFC8)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 16);
         ctx->pc = 0x5753;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11359,7 +11359,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5753: L_5753: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x5755;
         gb_tick(ctx, 8);
@@ -11368,11 +11368,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5755: L_5755: {
         // JR Z,32
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5777, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
             return;
         }
         gbrt_timed_jump(ctx, 0x5757, 8);
@@ -11381,7 +11381,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5757: L_5757: {
         // LD A,(0xFFCF)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 16);
         ctx->pc = 0x575A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11389,7 +11389,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x575A: L_575A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->c = ctx->a;
         ctx->pc = 0x575B;
         gb_tick(ctx, 4);
@@ -11398,7 +11398,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x575B: L_575B: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x575E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11406,7 +11406,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x575E: L_575E: {
         // SUB C
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x575F;
         gb_tick(ctx, 4);
@@ -11415,7 +11415,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x575F: L_575F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5761;
         gb_tick(ctx, 8);
@@ -11424,11 +11424,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5761: L_5761: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5777, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
             return;
         }
         gbrt_timed_jump(ctx, 0x5763, 8);
@@ -11437,7 +11437,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5763: L_5763: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x5765;
         gb_tick(ctx, 8);
@@ -11446,11 +11446,11 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5765: L_5765: {
         // JR C,16
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5777, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
             return;
         }
         gbrt_timed_jump(ctx, 0x5767, 8);
@@ -11459,7 +11459,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5767: L_5767: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x576A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11467,7 +11467,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x576A: L_576A: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x576C;
         gb_tick(ctx, 8);
@@ -11476,7 +11476,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x576C: L_576C: {
         // LD (0xFFCF),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 16);
         ctx->pc = 0x576F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11484,7 +11484,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x576F: L_576F: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x5772;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11492,7 +11492,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5772: L_5772: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5774;
         gb_tick(ctx, 8);
@@ -11501,7 +11501,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5774: L_5774: {
         // LD (0xFFD0),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 16);
         ctx->pc = 0x5777;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11509,7 +11509,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5777: L_5777: {
         // LD A,(0xFFCF)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 16);
         ctx->pc = 0x577A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11517,7 +11517,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x577A: L_577A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->l = ctx->a;
         ctx->pc = 0x577B;
         gb_tick(ctx, 4);
@@ -11526,7 +11526,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x577B: L_577B: {
         // LD A,(0xFFD0)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 16);
         ctx->pc = 0x577E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11534,7 +11534,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x577E: L_577E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->h = ctx->a;
         ctx->pc = 0x577F;
         gb_tick(ctx, 4);
@@ -11543,7 +11543,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x577F: L_577F: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5780;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11551,7 +11551,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5780: L_5780: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5781;
         gb_tick(ctx, 8);
@@ -11560,7 +11560,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5781: L_5781: {
         // LD A,L
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = ctx->l;
         ctx->pc = 0x5782;
         gb_tick(ctx, 4);
@@ -11569,7 +11569,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5782: L_5782: {
         // LD (0xFFE4),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 16);
         ctx->pc = 0x5785;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11577,7 +11577,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5785: L_5785: {
         // LD A,H
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = ctx->h;
         ctx->pc = 0x5786;
         gb_tick(ctx, 4);
@@ -11586,7 +11586,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5786: L_5786: {
         // LD (0xFFE5),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 16);
         ctx->pc = 0x5789;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11594,7 +11594,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5789: L_5789: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x578A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11602,7 +11602,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x578A: L_578A: {
         // CALL 0x2F12
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gbrt_timed_call(ctx, 0x2F12, 0x578D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[28] && gb_rom_bank_of(ctx, 0x2F12) == 0x00) return func_2f12(ctx);
@@ -11610,7 +11610,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x578D: L_578D: {
         // POP HL
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x578E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11618,7 +11618,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x578E: L_578E: {
         // LD A,(0xFFE4)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 16);
         ctx->pc = 0x5791;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11626,7 +11626,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5791: L_5791: {
         // SUB L
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5792;
         gb_tick(ctx, 4);
@@ -11635,7 +11635,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5792: L_5792: {
         // LD C,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->c = ctx->a;
         ctx->pc = 0x5793;
         gb_tick(ctx, 4);
@@ -11644,7 +11644,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5793: L_5793: {
         // LD A,(0xFFE5)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 16);
         ctx->pc = 0x5796;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11652,7 +11652,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5796: L_5796: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x5797;
         gb_tick(ctx, 4);
@@ -11661,7 +11661,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5797: L_5797: {
         // LD B,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->b = ctx->a;
         ctx->pc = 0x5798;
         gb_tick(ctx, 4);
@@ -11670,7 +11670,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5798: L_5798: {
         // POP HL
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5799;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11678,7 +11678,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x5799: L_5799: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x579B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11686,7 +11686,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x579B: L_579B: {
         // SUB L
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x579C;
         gb_tick(ctx, 4);
@@ -11695,7 +11695,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x579C: L_579C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->e = ctx->a;
         ctx->pc = 0x579D;
         gb_tick(ctx, 4);
@@ -11704,7 +11704,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x579D: L_579D: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x579F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11712,7 +11712,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x579F: L_579F: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x57A0;
         gb_tick(ctx, 4);
@@ -11721,7 +11721,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A0: L_57A0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->d = ctx->a;
         ctx->pc = 0x57A1;
         gb_tick(ctx, 4);
@@ -11730,7 +11730,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A1: L_57A1: {
         // POP HL
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x57A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11738,7 +11738,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A2: L_57A2: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x57A3;
         gb_tick(ctx, 8);
@@ -11747,7 +11747,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A3: L_57A3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = ctx->l;
         ctx->pc = 0x57A4;
         gb_tick(ctx, 4);
@@ -11756,7 +11756,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A4: L_57A4: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
         ctx->pc = 0x57A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11764,7 +11764,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A6: L_57A6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = ctx->h;
         ctx->pc = 0x57A7;
         gb_tick(ctx, 4);
@@ -11773,7 +11773,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A7: L_57A7: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
         ctx->pc = 0x57A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11781,7 +11781,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57A9: L_57A9: {
         // POP HL
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x57AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11789,7 +11789,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57AA: L_57AA: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x57AB;
         gb_tick(ctx, 8);
@@ -11798,7 +11798,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57AB: L_57AB: {
         // LD A,L
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = ctx->l;
         ctx->pc = 0x57AC;
         gb_tick(ctx, 4);
@@ -11807,7 +11807,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57AC: L_57AC: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x57AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11815,7 +11815,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57AE: L_57AE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = ctx->h;
         ctx->pc = 0x57AF;
         gb_tick(ctx, 4);
@@ -11824,7 +11824,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57AF: L_57AF: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x57B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11832,15 +11832,15 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57B1: L_57B1: {
         // JR 3
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gbrt_timed_jump(ctx, 0x57B6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[412] && gb_rom_bank_of(ctx, 0x57B6) == 0x03) goto L_57B6;
+        if (!off[415] && gb_rom_bank_of(ctx, 0x57B6) == 0x03) goto L_57B6;
         return;
     }
     case 0x57B3: L_57B3: {
         // CALL 0x2F12
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gbrt_timed_call(ctx, 0x2F12, 0x57B6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[28] && gb_rom_bank_of(ctx, 0x2F12) == 0x00) return func_2f12(ctx);
@@ -11848,7 +11848,7 @@ static void player_scene_region(gb_context* ctx) {
     }
     case 0x57B6: L_57B6: {
         // RET
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(415);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11873,7 +11873,7 @@ static void surface_height_at_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x608B: L_608B: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x608C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11881,7 +11881,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608C: L_608C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11891,7 +11891,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608D: L_608D: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x608F;
         gb_tick(ctx, 8);
@@ -11900,11 +11900,11 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608F: L_608F: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6097, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[413] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
+            if (!off[416] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
             return;
         }
         gbrt_timed_jump(ctx, 0x6091, 8);
@@ -11913,7 +11913,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6091: L_6091: {
         // SRL A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6093;
         gb_tick(ctx, 8);
@@ -11922,7 +11922,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6093: L_6093: {
         // SRL A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6095;
         gb_tick(ctx, 8);
@@ -11931,23 +11931,23 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6095: L_6095: {
         // JR 2
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_jump(ctx, 0x6099, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[413] && gb_rom_bank_of(ctx, 0x6099) == 0x03) goto L_6099;
+        if (!off[416] && gb_rom_bank_of(ctx, 0x6099) == 0x03) goto L_6099;
         return;
     }
     case 0x6097: L_6097: {
         // JR -2
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_jump(ctx, 0x6097, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[413] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
+        if (!off[416] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
         return;
     }
     case 0x6099: L_6099: {
         // LD L,A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         ctx->l = ctx->a;
         ctx->pc = 0x609A;
         gb_tick(ctx, 4);
@@ -11956,7 +11956,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609A: L_609A: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         ctx->h = 0x00;
         ctx->pc = 0x609C;
         gb_tick(ctx, 8);
@@ -11965,7 +11965,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609C: L_609C: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x609D;
         gb_tick(ctx, 8);
@@ -11974,7 +11974,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609D: L_609D: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x609E;
         gb_tick(ctx, 8);
@@ -11983,7 +11983,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609E: L_609E: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x609F;
         gb_tick(ctx, 8);
@@ -11992,7 +11992,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609F: L_609F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60A0;
         gb_tick(ctx, 8);
@@ -12001,7 +12001,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A0: L_60A0: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
         ctx->pc = 0x60A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12009,7 +12009,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A3: L_60A3: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60A5;
         gb_tick(ctx, 8);
@@ -12018,7 +12018,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A5: L_60A5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         ctx->e = ctx->a;
         ctx->pc = 0x60A6;
         gb_tick(ctx, 4);
@@ -12027,7 +12027,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A6: L_60A6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         ctx->d = 0x00;
         ctx->pc = 0x60A8;
         gb_tick(ctx, 8);
@@ -12036,7 +12036,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A8: L_60A8: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60A9;
         gb_tick(ctx, 8);
@@ -12045,7 +12045,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A9: L_60A9: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         ctx->de = 0x617C;
         ctx->pc = 0x60AC;
         gb_tick(ctx, 12);
@@ -12054,7 +12054,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AC: L_60AC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60AD;
         gb_tick(ctx, 8);
@@ -12063,7 +12063,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AD: L_60AD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12073,7 +12073,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AE: L_60AE: {
         // POP HL
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x60AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12081,7 +12081,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AF: L_60AF: {
         // RET
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12102,7 +12102,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60B0: L_60B0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x60B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12110,7 +12110,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B1: L_60B1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12120,7 +12120,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B2: L_60B2: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x60B4;
         gb_tick(ctx, 8);
@@ -12129,11 +12129,11 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B4: L_60B4: {
         // JR C,9
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60BF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[414] && gb_rom_bank_of(ctx, 0x60BF) == 0x03) goto L_60BF;
+            if (!off[417] && gb_rom_bank_of(ctx, 0x60BF) == 0x03) goto L_60BF;
             return;
         }
         gbrt_timed_jump(ctx, 0x60B6, 8);
@@ -12142,7 +12142,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B6: L_60B6: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x60B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12150,7 +12150,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B9: L_60B9: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12161,11 +12161,11 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60BA: L_60BA: {
         // JR C,9
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60C5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[414] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
+            if (!off[417] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
             return;
         }
         gbrt_timed_jump(ctx, 0x60BC, 8);
@@ -12174,7 +12174,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60BC: L_60BC: {
         // XOR A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x60BD;
         gb_tick(ctx, 4);
@@ -12183,15 +12183,15 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60BD: L_60BD: {
         // JR 29
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_jump(ctx, 0x60DC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[414] && gb_rom_bank_of(ctx, 0x60DC) == 0x03) goto L_60DC;
+        if (!off[417] && gb_rom_bank_of(ctx, 0x60DC) == 0x03) goto L_60DC;
         return;
     }
     case 0x60BF: L_60BF: {
         // SRL A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60C1;
         gb_tick(ctx, 8);
@@ -12200,7 +12200,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60C1: L_60C1: {
         // SRL A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60C3;
         gb_tick(ctx, 8);
@@ -12209,23 +12209,23 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // JR 2
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_jump(ctx, 0x60C7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[414] && gb_rom_bank_of(ctx, 0x60C7) == 0x03) goto L_60C7;
+        if (!off[417] && gb_rom_bank_of(ctx, 0x60C7) == 0x03) goto L_60C7;
         return;
     }
     case 0x60C5: L_60C5: {
         // JR -2
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_jump(ctx, 0x60C5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[414] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
+        if (!off[417] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
         return;
     }
     case 0x60C7: L_60C7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         ctx->l = ctx->a;
         ctx->pc = 0x60C8;
         gb_tick(ctx, 4);
@@ -12234,7 +12234,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         ctx->h = 0x00;
         ctx->pc = 0x60CA;
         gb_tick(ctx, 8);
@@ -12243,7 +12243,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CA: L_60CA: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CB;
         gb_tick(ctx, 8);
@@ -12252,7 +12252,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CC;
         gb_tick(ctx, 8);
@@ -12261,7 +12261,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CC: L_60CC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CD;
         gb_tick(ctx, 8);
@@ -12270,7 +12270,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CD: L_60CD: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CE;
         gb_tick(ctx, 8);
@@ -12279,7 +12279,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
         ctx->pc = 0x60D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12287,7 +12287,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D1: L_60D1: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D3;
         gb_tick(ctx, 8);
@@ -12296,7 +12296,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D3: L_60D3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         ctx->e = ctx->a;
         ctx->pc = 0x60D4;
         gb_tick(ctx, 4);
@@ -12305,7 +12305,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D4: L_60D4: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         ctx->d = 0x00;
         ctx->pc = 0x60D6;
         gb_tick(ctx, 8);
@@ -12314,7 +12314,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D6: L_60D6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60D7;
         gb_tick(ctx, 8);
@@ -12323,7 +12323,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         ctx->de = 0x617C;
         ctx->pc = 0x60DA;
         gb_tick(ctx, 12);
@@ -12332,7 +12332,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DA: L_60DA: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60DB;
         gb_tick(ctx, 8);
@@ -12341,7 +12341,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12351,7 +12351,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DC: L_60DC: {
         // POP HL
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x60DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12359,7 +12359,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DD: L_60DD: {
         // RET
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12382,7 +12382,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60DE: L_60DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x60DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12390,7 +12390,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60DF: L_60DF: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12400,7 +12400,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E0: L_60E0: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x60E2;
         gb_tick(ctx, 8);
@@ -12409,11 +12409,11 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[415] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
+            if (!off[418] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x60E4, 8);
@@ -12422,7 +12422,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E4: L_60E4: {
         // SRL A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60E6;
         gb_tick(ctx, 8);
@@ -12431,7 +12431,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E6: L_60E6: {
         // SRL A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60E8;
         gb_tick(ctx, 8);
@@ -12440,23 +12440,23 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // JR 2
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_jump(ctx, 0x60EC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[415] && gb_rom_bank_of(ctx, 0x60EC) == 0x03) goto L_60EC;
+        if (!off[418] && gb_rom_bank_of(ctx, 0x60EC) == 0x03) goto L_60EC;
         return;
     }
     case 0x60EA: L_60EA: {
         // JR -2
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_jump(ctx, 0x60EA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[415] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
+        if (!off[418] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
         return;
     }
     case 0x60EC: L_60EC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         ctx->l = ctx->a;
         ctx->pc = 0x60ED;
         gb_tick(ctx, 4);
@@ -12465,7 +12465,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60ED: L_60ED: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         ctx->h = 0x00;
         ctx->pc = 0x60EF;
         gb_tick(ctx, 8);
@@ -12474,7 +12474,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60EF: L_60EF: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F0;
         gb_tick(ctx, 8);
@@ -12483,7 +12483,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F0: L_60F0: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F1;
         gb_tick(ctx, 8);
@@ -12492,7 +12492,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F1: L_60F1: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F2;
         gb_tick(ctx, 8);
@@ -12501,7 +12501,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F2: L_60F2: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F3;
         gb_tick(ctx, 8);
@@ -12510,7 +12510,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F3: L_60F3: {
         // LD A,(0xFFE2)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 16);
         ctx->pc = 0x60F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12518,7 +12518,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F6: L_60F6: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60F8;
         gb_tick(ctx, 8);
@@ -12527,7 +12527,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F8: L_60F8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         ctx->e = ctx->a;
         ctx->pc = 0x60F9;
         gb_tick(ctx, 4);
@@ -12536,7 +12536,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F9: L_60F9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         ctx->d = 0x00;
         ctx->pc = 0x60FB;
         gb_tick(ctx, 8);
@@ -12545,7 +12545,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FB: L_60FB: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60FC;
         gb_tick(ctx, 8);
@@ -12554,7 +12554,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FC: L_60FC: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         ctx->de = 0x617C;
         ctx->pc = 0x60FF;
         gb_tick(ctx, 12);
@@ -12563,7 +12563,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FF: L_60FF: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6100;
         gb_tick(ctx, 8);
@@ -12572,7 +12572,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6100: L_6100: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12582,7 +12582,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6101: L_6101: {
         // POP HL
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12590,7 +12590,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6102: L_6102: {
         // RET
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12611,7 +12611,7 @@ static void surface_height_at_column(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6103: L_6103: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6104;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12619,7 +12619,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6104: L_6104: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12629,7 +12629,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6105: L_6105: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6107;
         gb_tick(ctx, 8);
@@ -12638,11 +12638,11 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6107: L_6107: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x610F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[416] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
+            if (!off[419] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6109, 8);
@@ -12651,7 +12651,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6109: L_6109: {
         // SRL A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x610B;
         gb_tick(ctx, 8);
@@ -12660,7 +12660,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x610B: L_610B: {
         // SRL A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x610D;
         gb_tick(ctx, 8);
@@ -12669,23 +12669,23 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x610D: L_610D: {
         // JR 2
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         gbrt_timed_jump(ctx, 0x6111, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[416] && gb_rom_bank_of(ctx, 0x6111) == 0x03) goto L_6111;
+        if (!off[419] && gb_rom_bank_of(ctx, 0x6111) == 0x03) goto L_6111;
         return;
     }
     case 0x610F: L_610F: {
         // JR -2
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         gbrt_timed_jump(ctx, 0x610F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[416] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
+        if (!off[419] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
         return;
     }
     case 0x6111: L_6111: {
         // LD L,A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         ctx->l = ctx->a;
         ctx->pc = 0x6112;
         gb_tick(ctx, 4);
@@ -12694,7 +12694,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6112: L_6112: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         ctx->h = 0x00;
         ctx->pc = 0x6114;
         gb_tick(ctx, 8);
@@ -12703,7 +12703,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6114: L_6114: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6115;
         gb_tick(ctx, 8);
@@ -12712,7 +12712,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6115: L_6115: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6116;
         gb_tick(ctx, 8);
@@ -12721,7 +12721,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6116: L_6116: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6117;
         gb_tick(ctx, 8);
@@ -12730,7 +12730,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6118;
         gb_tick(ctx, 8);
@@ -12739,7 +12739,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6118: L_6118: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         ctx->d = 0x00;
         ctx->pc = 0x611A;
         gb_tick(ctx, 8);
@@ -12748,7 +12748,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x611B;
         gb_tick(ctx, 8);
@@ -12757,7 +12757,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611B: L_611B: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         ctx->de = 0x617C;
         ctx->pc = 0x611E;
         gb_tick(ctx, 12);
@@ -12766,7 +12766,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611E: L_611E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x611F;
         gb_tick(ctx, 8);
@@ -12775,7 +12775,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611F: L_611F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12785,7 +12785,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6120: L_6120: {
         // POP HL
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6121;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12793,7 +12793,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6121: L_6121: {
         // RET
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(419);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12814,7 +12814,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6124: L_6124: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         ctx->b = 0x00;
         ctx->pc = 0x6126;
         gb_tick(ctx, 8);
@@ -12823,7 +12823,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6126: L_6126: {
         // BIT 7,C
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         gb_bit(ctx, 7, ctx->c);
         ctx->pc = 0x6128;
         gb_tick(ctx, 8);
@@ -12832,11 +12832,11 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6128: L_6128: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x612B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[417] && gb_rom_bank_of(ctx, 0x612B) == 0x03) goto L_612B;
+            if (!off[420] && gb_rom_bank_of(ctx, 0x612B) == 0x03) goto L_612B;
             return;
         }
         gbrt_timed_jump(ctx, 0x612A, 8);
@@ -12845,7 +12845,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612A: L_612A: {
         // DEC B
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x612B;
         gb_tick(ctx, 4);
@@ -12854,7 +12854,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612B: L_612B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = ctx->l;
         ctx->pc = 0x612C;
         gb_tick(ctx, 4);
@@ -12863,7 +12863,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612C: L_612C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x612E;
         gb_tick(ctx, 8);
@@ -12872,7 +12872,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612E: L_612E: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x612F;
         gb_tick(ctx, 4);
@@ -12881,7 +12881,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612F: L_612F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         ctx->l = ctx->a;
         ctx->pc = 0x6130;
         gb_tick(ctx, 4);
@@ -12890,7 +12890,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6130: L_6130: {
         // LD A,H
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = ctx->h;
         ctx->pc = 0x6131;
         gb_tick(ctx, 4);
@@ -12899,7 +12899,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6131: L_6131: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x6132;
         gb_tick(ctx, 4);
@@ -12908,7 +12908,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6132: L_6132: {
         // LD H,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         ctx->h = ctx->a;
         ctx->pc = 0x6133;
         gb_tick(ctx, 4);
@@ -12917,7 +12917,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6133: L_6133: {
         // LD A,L
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = ctx->l;
         ctx->pc = 0x6134;
         gb_tick(ctx, 4);
@@ -12926,7 +12926,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6136;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12934,7 +12934,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6136: L_6136: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
         ctx->pc = 0x6138;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12942,7 +12942,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6138: L_6138: {
         // LD A,H
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = ctx->h;
         ctx->pc = 0x6139;
         gb_tick(ctx, 4);
@@ -12951,7 +12951,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6139: L_6139: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x613B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12959,7 +12959,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x613B: L_613B: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
         ctx->pc = 0x613D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12967,7 +12967,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x613D: L_613D: {
         // RET
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(420);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12988,7 +12988,7 @@ static void steep_step_test(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x613E: L_613E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12998,7 +12998,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6141;
         gb_tick(ctx, 8);
@@ -13007,11 +13007,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6141: L_6141: {
         // JR NC,31
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6162, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x6162) == 0x03) goto L_6162;
+            if (!off[421] && gb_rom_bank_of(ctx, 0x6162) == 0x03) goto L_6162;
             return;
         }
         gbrt_timed_jump(ctx, 0x6143, 8);
@@ -13020,7 +13020,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6143: L_6143: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6145;
         gb_tick(ctx, 8);
@@ -13029,11 +13029,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6145: L_6145: {
         // JR C,2
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6149, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x6149) == 0x03) goto L_6149;
+            if (!off[421] && gb_rom_bank_of(ctx, 0x6149) == 0x03) goto L_6149;
             return;
         }
         gbrt_timed_jump(ctx, 0x6147, 8);
@@ -13042,7 +13042,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6147: L_6147: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6149;
         gb_tick(ctx, 8);
@@ -13051,7 +13051,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6149: L_6149: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x614B;
         gb_tick(ctx, 8);
@@ -13060,7 +13060,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614B: L_614B: {
         // CCF
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = ctx->flag_c ? 0 : 1;
@@ -13071,7 +13071,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614C: L_614C: {
         // RET NC
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13082,7 +13082,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614D: L_614D: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x614F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13090,7 +13090,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614F: L_614F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         ctx->e = ctx->a;
         ctx->pc = 0x6150;
         gb_tick(ctx, 4);
@@ -13099,7 +13099,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6150: L_6150: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
         ctx->pc = 0x6152;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13107,7 +13107,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6152: L_6152: {
         // LD D,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         ctx->d = ctx->a;
         ctx->pc = 0x6153;
         gb_tick(ctx, 4);
@@ -13116,7 +13116,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6153: L_6153: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6155;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13124,7 +13124,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6155: L_6155: {
         // SUB E
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6156;
         gb_tick(ctx, 4);
@@ -13133,7 +13133,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6156: L_6156: {
         // LD E,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         ctx->e = ctx->a;
         ctx->pc = 0x6157;
         gb_tick(ctx, 4);
@@ -13142,7 +13142,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6157: L_6157: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6159;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13150,7 +13150,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6159: L_6159: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x615A;
         gb_tick(ctx, 4);
@@ -13159,7 +13159,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615A: L_615A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x615C;
         gb_tick(ctx, 8);
@@ -13168,11 +13168,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615C: L_615C: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6164, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
+            if (!off[421] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
             return;
         }
         gbrt_timed_jump(ctx, 0x615E, 8);
@@ -13181,7 +13181,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615E: L_615E: {
         // LD A,E
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = ctx->e;
         ctx->pc = 0x615F;
         gb_tick(ctx, 4);
@@ -13190,7 +13190,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615F: L_615F: {
         // AND A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6160;
         gb_tick(ctx, 4);
@@ -13199,11 +13199,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6160: L_6160: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6164, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
+            if (!off[421] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
             return;
         }
         gbrt_timed_jump(ctx, 0x6162, 8);
@@ -13212,7 +13212,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6162: L_6162: {
         // AND A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6163;
         gb_tick(ctx, 4);
@@ -13221,13 +13221,13 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6163: L_6163: {
         // RET
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6164: L_6164: {
         // SCF
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -13238,13 +13238,13 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6165: L_6165: {
         // RET
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6166: L_6166: {
         // LDH A,(0xFFDF)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDF, 12);
         ctx->pc = 0x6168;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13252,7 +13252,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6168: L_6168: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(422);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x616A;
         gb_tick(ctx, 8);
@@ -13261,7 +13261,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616A: L_616A: {
         // RET NZ
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(422);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13272,7 +13272,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616B: L_616B: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x616D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13280,7 +13280,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616D: L_616D: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(422);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x616F;
         gb_tick(ctx, 8);
@@ -13289,7 +13289,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616F: L_616F: {
         // RET Z
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(422);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13300,7 +13300,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6170: L_6170: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = 0x20;
         ctx->pc = 0x6172;
         gb_tick(ctx, 8);
@@ -13309,7 +13309,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6172: L_6172: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6174;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13317,7 +13317,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6174: L_6174: {
         // XOR A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(422);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6175;
         gb_tick(ctx, 4);
@@ -13326,7 +13326,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6175: L_6175: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x6177;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13334,7 +13334,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6177: L_6177: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = 0x10;
         ctx->pc = 0x6179;
         gb_tick(ctx, 8);
@@ -13343,7 +13343,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6179: L_6179: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x617B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13351,7 +13351,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x617B: L_617B: {
         // RET
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13375,7 +13375,7 @@ static void wall_push_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EA7: L_5EA7: {
         // LD A,(0xDF95)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF95, 16);
         ctx->pc = 0x5EAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13383,7 +13383,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EAA: L_5EAA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x5EAB;
         gb_tick(ctx, 4);
@@ -13392,7 +13392,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EAB: L_5EAB: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
         ctx->pc = 0x5EAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13400,7 +13400,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EAE: L_5EAE: {
         // SUB C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5EAF;
         gb_tick(ctx, 4);
@@ -13409,7 +13409,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->b = ctx->a;
         ctx->pc = 0x5EB0;
         gb_tick(ctx, 4);
@@ -13418,7 +13418,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB0: L_5EB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5EB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13426,7 +13426,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB2: L_5EB2: {
         // AND A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EB3;
         gb_tick(ctx, 4);
@@ -13435,11 +13435,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB3: L_5EB3: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5EB6) == 0x03) goto L_5EB6;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5EB6) == 0x03) goto L_5EB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EB5, 8);
@@ -13448,7 +13448,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB5: L_5EB5: {
         // INC B
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x5EB6;
         gb_tick(ctx, 4);
@@ -13457,7 +13457,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB6: L_5EB6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = ctx->b;
         ctx->pc = 0x5EB7;
         gb_tick(ctx, 4);
@@ -13466,7 +13466,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB7: L_5EB7: {
         // AND A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EB8;
         gb_tick(ctx, 4);
@@ -13475,7 +13475,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // RET Z
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13486,7 +13486,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB9: L_5EB9: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5EBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13494,7 +13494,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
         ctx->pc = 0x5EBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13502,7 +13502,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x5EBD;
         gb_tick(ctx, 4);
@@ -13511,7 +13511,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EBD: L_5EBD: {
         // LD A,0xA0
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = 0xA0;
         ctx->pc = 0x5EBF;
         gb_tick(ctx, 8);
@@ -13520,7 +13520,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EBF: L_5EBF: {
         // SUB C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5EC0;
         gb_tick(ctx, 4);
@@ -13529,7 +13529,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
@@ -13538,7 +13538,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13546,7 +13546,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC3: L_5EC3: {
         // SUB C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5EC4;
         gb_tick(ctx, 4);
@@ -13555,7 +13555,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->e = ctx->a;
         ctx->pc = 0x5EC5;
         gb_tick(ctx, 4);
@@ -13564,7 +13564,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5EC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13572,7 +13572,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC7: L_5EC7: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 8);
@@ -13581,7 +13581,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->d = ctx->a;
         ctx->pc = 0x5ECA;
         gb_tick(ctx, 4);
@@ -13590,7 +13590,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x5ECD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13598,7 +13598,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ECD: L_5ECD: {
         // SUB E
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5ECE;
         gb_tick(ctx, 4);
@@ -13607,7 +13607,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ECE: L_5ECE: {
         // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x5ED1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13615,7 +13615,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5ED2;
         gb_tick(ctx, 4);
@@ -13624,7 +13624,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED2: L_5ED2: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5ED4;
         gb_tick(ctx, 8);
@@ -13633,11 +13633,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED4: L_5ED4: {
         // JR NZ,63
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F15, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ED6, 8);
@@ -13646,7 +13646,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED6: L_5ED6: {
         // LDH A,(0xFFF1)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF1, 12);
         ctx->pc = 0x5ED8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13654,7 +13654,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED8: L_5ED8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->l = ctx->a;
         ctx->pc = 0x5ED9;
         gb_tick(ctx, 4);
@@ -13663,7 +13663,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED9: L_5ED9: {
         // LDH A,(0xFFF2)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF2, 12);
         ctx->pc = 0x5EDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13671,7 +13671,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EDB: L_5EDB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->h = ctx->a;
         ctx->pc = 0x5EDC;
         gb_tick(ctx, 4);
@@ -13680,7 +13680,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EDC: L_5EDC: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = 0x00;
         ctx->pc = 0x5EDE;
         gb_tick(ctx, 8);
@@ -13689,7 +13689,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EDE: L_5EDE: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->e = 0x00;
         ctx->pc = 0x5EE0;
         gb_tick(ctx, 8);
@@ -13698,7 +13698,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE0: L_5EE0: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x5EE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13706,7 +13706,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // DEC A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -13715,7 +13715,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13726,11 +13726,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE5: L_5EE5: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5EF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EE7, 8);
@@ -13739,7 +13739,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x5EEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13747,7 +13747,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EEA: L_5EEA: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13758,11 +13758,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EEB: L_5EEB: {
         // JR C,9
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5EF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EED, 8);
@@ -13771,7 +13771,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EED: L_5EED: {
         // LD A,B
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = ctx->b;
         ctx->pc = 0x5EEE;
         gb_tick(ctx, 4);
@@ -13780,7 +13780,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EEE: L_5EEE: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5EF0;
         gb_tick(ctx, 8);
@@ -13789,11 +13789,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF0: L_5EF0: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EF5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5EF5) == 0x03) goto L_5EF5;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5EF5) == 0x03) goto L_5EF5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EF2, 8);
@@ -13802,7 +13802,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // INC E
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -13811,15 +13811,15 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // JR 1
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_jump(ctx, 0x5EF6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[420] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+        if (!off[423] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
         return;
     }
     case 0x5EF5: L_5EF5: {
         // INC C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5EF6;
         gb_tick(ctx, 4);
@@ -13828,7 +13828,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // INC HL
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5EF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13836,7 +13836,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF7: L_5EF7: {
         // DEC B
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x5EF8;
         gb_tick(ctx, 4);
@@ -13845,11 +13845,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF8: L_5EF8: {
         // JR NZ,-26
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EE0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5EE0) == 0x03) goto L_5EE0;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5EE0) == 0x03) goto L_5EE0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFA, 8);
@@ -13858,7 +13858,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = ctx->c;
         ctx->pc = 0x5EFB;
         gb_tick(ctx, 4);
@@ -13867,7 +13867,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // OR E
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x5EFC;
         gb_tick(ctx, 4);
@@ -13876,11 +13876,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F15, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFE, 8);
@@ -13889,7 +13889,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFE: L_5EFE: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13897,7 +13897,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5F02;
         gb_tick(ctx, 8);
@@ -13906,11 +13906,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F02: L_5F02: {
         // JP Z,0x5FBB
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FBB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F05, 12);
@@ -13919,7 +13919,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F05: L_5F05: {
         // LD A,C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = ctx->c;
         ctx->pc = 0x5F06;
         gb_tick(ctx, 4);
@@ -13928,7 +13928,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F06: L_5F06: {
         // AND A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F07;
         gb_tick(ctx, 4);
@@ -13937,11 +13937,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F07: L_5F07: {
         // JP NZ,0x5FBB
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FBB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F0A, 12);
@@ -13950,7 +13950,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F0A: L_5F0A: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
         ctx->pc = 0x5F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13958,7 +13958,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->b = ctx->a;
         ctx->pc = 0x5F0E;
         gb_tick(ctx, 4);
@@ -13967,7 +13967,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F0E: L_5F0E: {
         // LD A,(0xDF99)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF99, 16);
         ctx->pc = 0x5F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13975,7 +13975,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // CP B
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5F12;
         gb_tick(ctx, 4);
@@ -13984,11 +13984,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F12: L_5F12: {
         // JP Z,0x5FBB
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FBB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F15, 12);
@@ -13997,7 +13997,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F15: L_5F15: {
         // POP BC
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14005,7 +14005,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F16: L_5F16: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
         ctx->pc = 0x5F18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14013,7 +14013,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F18: L_5F18: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x5F19;
         gb_tick(ctx, 4);
@@ -14022,7 +14022,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // LD A,(0xDF9B)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF9B, 16);
         ctx->pc = 0x5F1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14030,7 +14030,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F1C: L_5F1C: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F1D;
         gb_tick(ctx, 4);
@@ -14039,7 +14039,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F1D: L_5F1D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->e = ctx->a;
         ctx->pc = 0x5F1E;
         gb_tick(ctx, 4);
@@ -14048,7 +14048,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F1E: L_5F1E: {
         // LD A,(0xDF9C)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF9C, 16);
         ctx->pc = 0x5F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14056,7 +14056,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F21: L_5F21: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F23;
         gb_tick(ctx, 8);
@@ -14065,7 +14065,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F23: L_5F23: {
         // LD D,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->d = ctx->a;
         ctx->pc = 0x5F24;
         gb_tick(ctx, 4);
@@ -14074,7 +14074,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F24: L_5F24: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14082,7 +14082,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // SUB E
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5F27;
         gb_tick(ctx, 4);
@@ -14091,7 +14091,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F27: L_5F27: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14099,7 +14099,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F29: L_5F29: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5F2A;
         gb_tick(ctx, 4);
@@ -14108,7 +14108,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F2A: L_5F2A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5F2C;
         gb_tick(ctx, 8);
@@ -14117,11 +14117,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F2C: L_5F2C: {
         // JR NZ,60
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F2E, 8);
@@ -14130,7 +14130,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F2E: L_5F2E: {
         // LDH A,(0xFFEB)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEB, 12);
         ctx->pc = 0x5F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14138,7 +14138,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // LD L,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->l = ctx->a;
         ctx->pc = 0x5F31;
         gb_tick(ctx, 4);
@@ -14147,7 +14147,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F31: L_5F31: {
         // LDH A,(0xFFEC)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEC, 12);
         ctx->pc = 0x5F33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14155,7 +14155,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F33: L_5F33: {
         // LD H,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->h = ctx->a;
         ctx->pc = 0x5F34;
         gb_tick(ctx, 4);
@@ -14164,7 +14164,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F34: L_5F34: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = 0x00;
         ctx->pc = 0x5F36;
         gb_tick(ctx, 8);
@@ -14173,7 +14173,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F36: L_5F36: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->e = 0x00;
         ctx->pc = 0x5F38;
         gb_tick(ctx, 8);
@@ -14182,7 +14182,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F38: L_5F38: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x5F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14190,7 +14190,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // DEC A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5F3C;
         gb_tick(ctx, 4);
@@ -14199,7 +14199,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3C: L_5F3C: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14210,11 +14210,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3D: L_5F3D: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5F4E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F3F, 8);
@@ -14223,7 +14223,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3F: L_5F3F: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x5F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14231,7 +14231,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F42: L_5F42: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14242,11 +14242,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F43: L_5F43: {
         // JR C,9
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5F4E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F45, 8);
@@ -14255,7 +14255,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F45: L_5F45: {
         // LD A,B
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = ctx->b;
         ctx->pc = 0x5F46;
         gb_tick(ctx, 4);
@@ -14264,7 +14264,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F46: L_5F46: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5F48;
         gb_tick(ctx, 8);
@@ -14273,11 +14273,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F48: L_5F48: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4A, 8);
@@ -14286,7 +14286,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F4A: L_5F4A: {
         // INC E
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5F4B;
         gb_tick(ctx, 4);
@@ -14295,15 +14295,15 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F4B: L_5F4B: {
         // JR 1
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_jump(ctx, 0x5F4E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[420] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+        if (!off[423] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
         return;
     }
     case 0x5F4D: L_5F4D: {
         // INC C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5F4E;
         gb_tick(ctx, 4);
@@ -14312,7 +14312,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F4E: L_5F4E: {
         // INC HL
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5F4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14320,7 +14320,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // DEC B
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -14329,11 +14329,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // JR NZ,-26
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5F38) == 0x03) goto L_5F38;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5F38) == 0x03) goto L_5F38;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F52, 8);
@@ -14342,7 +14342,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // LD A,C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = ctx->c;
         ctx->pc = 0x5F53;
         gb_tick(ctx, 4);
@@ -14351,7 +14351,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F53: L_5F53: {
         // OR E
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x5F54;
         gb_tick(ctx, 4);
@@ -14360,11 +14360,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F54: L_5F54: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F56, 8);
@@ -14373,7 +14373,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F56: L_5F56: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5F58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14381,7 +14381,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F58: L_5F58: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5F5A;
         gb_tick(ctx, 8);
@@ -14390,11 +14390,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F5A: L_5F5A: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F5C, 8);
@@ -14403,7 +14403,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F5C: L_5F5C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = ctx->c;
         ctx->pc = 0x5F5D;
         gb_tick(ctx, 4);
@@ -14412,7 +14412,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // AND A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F5E;
         gb_tick(ctx, 4);
@@ -14421,11 +14421,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F5E: L_5F5E: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F60, 8);
@@ -14434,7 +14434,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F60: L_5F60: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
         ctx->pc = 0x5F63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14442,7 +14442,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F63: L_5F63: {
         // LD B,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->b = ctx->a;
         ctx->pc = 0x5F64;
         gb_tick(ctx, 4);
@@ -14451,7 +14451,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F64: L_5F64: {
         // LD A,(0xDF99)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF99, 16);
         ctx->pc = 0x5F67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14459,7 +14459,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // CP B
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5F68;
         gb_tick(ctx, 4);
@@ -14468,11 +14468,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F68: L_5F68: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[423] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F6A, 8);
@@ -14481,7 +14481,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F6A: L_5F6A: {
         // XOR A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F6B;
         gb_tick(ctx, 4);
@@ -14490,13 +14490,13 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F6B: L_5F6B: {
         // RET
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5F6C: L_5F6C: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
         ctx->pc = 0x5F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14504,7 +14504,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F6E: L_5F6E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x5F6F;
         gb_tick(ctx, 4);
@@ -14513,7 +14513,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F6F: L_5F6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14521,7 +14521,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F71: L_5F71: {
         // SUB C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5F72;
         gb_tick(ctx, 4);
@@ -14530,7 +14530,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F72: L_5F72: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5F74;
         gb_tick(ctx, 8);
@@ -14539,7 +14539,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F74: L_5F74: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x5F75;
         gb_tick(ctx, 4);
@@ -14548,7 +14548,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F75: L_5F75: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = 0x10;
         ctx->pc = 0x5F77;
         gb_tick(ctx, 8);
@@ -14557,7 +14557,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F77: L_5F77: {
         // SUB C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5F78;
         gb_tick(ctx, 4);
@@ -14566,7 +14566,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F78: L_5F78: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x5F79;
         gb_tick(ctx, 4);
@@ -14575,7 +14575,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F79: L_5F79: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14583,7 +14583,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F7B: L_5F7B: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F7C;
         gb_tick(ctx, 4);
@@ -14592,7 +14592,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F7C: L_5F7C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5F7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14600,7 +14600,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F7E: L_5F7E: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5F80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14608,7 +14608,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F80: L_5F80: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F82;
         gb_tick(ctx, 8);
@@ -14617,7 +14617,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F82: L_5F82: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14625,7 +14625,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F84: L_5F84: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5F87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14633,7 +14633,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x5F88;
         gb_tick(ctx, 4);
@@ -14642,7 +14642,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F88: L_5F88: {
         // LDH A,(0xFFED)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFED, 12);
         ctx->pc = 0x5F8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14650,7 +14650,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F8A: L_5F8A: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F8B;
         gb_tick(ctx, 4);
@@ -14659,7 +14659,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F8B: L_5F8B: {
         // LDH (0xFFED),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xFFED, ctx->a, 12);
         ctx->pc = 0x5F8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14667,7 +14667,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // LDH A,(0xFFEE)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEE, 12);
         ctx->pc = 0x5F8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14675,7 +14675,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F8F: L_5F8F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F91;
         gb_tick(ctx, 8);
@@ -14684,7 +14684,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // LDH (0xFFEE),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xFFEE, ctx->a, 12);
         ctx->pc = 0x5F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14692,7 +14692,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F93: L_5F93: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
         ctx->pc = 0x5F95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14700,7 +14700,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F95: L_5F95: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x5F96;
         gb_tick(ctx, 4);
@@ -14709,7 +14709,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F96: L_5F96: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14717,7 +14717,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F98: L_5F98: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F99;
         gb_tick(ctx, 4);
@@ -14726,7 +14726,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F99: L_5F99: {
         // LD L,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9A;
         gb_tick(ctx, 4);
@@ -14735,7 +14735,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5F9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14743,7 +14743,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F9C: L_5F9C: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F9E;
         gb_tick(ctx, 8);
@@ -14752,7 +14752,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -14761,15 +14761,15 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_call(ctx, 0x5E00, 0x5FA2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[400] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        if (!off[403] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
         return;
     }
     case 0x5FA2: L_5FA2: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5FA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14777,7 +14777,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA3: L_5FA3: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5FA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14785,7 +14785,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->l = ctx->a;
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -14794,7 +14794,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5FA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14802,7 +14802,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->h = ctx->a;
         ctx->pc = 0x5FA9;
         gb_tick(ctx, 4);
@@ -14811,7 +14811,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA9: L_5FA9: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_call(ctx, 0x14C2, 0x5FAC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -14819,7 +14819,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // POP DE
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14827,7 +14827,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FAD: L_5FAD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FAE;
         gb_tick(ctx, 8);
@@ -14836,7 +14836,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->de = 0xC835;
         ctx->pc = 0x5FB1;
         gb_tick(ctx, 12);
@@ -14845,7 +14845,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB1: L_5FB1: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FB2;
         gb_tick(ctx, 8);
@@ -14854,7 +14854,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = ctx->l;
         ctx->pc = 0x5FB3;
         gb_tick(ctx, 4);
@@ -14863,7 +14863,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB3: L_5FB3: {
         // LDH (0xFFEF),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xFFEF, ctx->a, 12);
         ctx->pc = 0x5FB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14871,7 +14871,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB5: L_5FB5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = ctx->h;
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 4);
@@ -14880,7 +14880,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LDH (0xFFF0),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xFFF0, ctx->a, 12);
         ctx->pc = 0x5FB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14888,7 +14888,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB8: L_5FB8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = 0x01;
         ctx->pc = 0x5FBA;
         gb_tick(ctx, 8);
@@ -14897,13 +14897,13 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FBA: L_5FBA: {
         // RET
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FBB: L_5FBB: {
         // POP BC
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14911,7 +14911,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
         ctx->pc = 0x5FBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14919,7 +14919,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x5FBF;
         gb_tick(ctx, 4);
@@ -14928,7 +14928,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FBF: L_5FBF: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5FC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14936,7 +14936,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC1: L_5FC1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5FC2;
         gb_tick(ctx, 4);
@@ -14945,7 +14945,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5FC4;
         gb_tick(ctx, 8);
@@ -14954,7 +14954,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // INC A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5FC5;
         gb_tick(ctx, 4);
@@ -14963,7 +14963,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x5FC6;
         gb_tick(ctx, 4);
@@ -14972,7 +14972,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC6: L_5FC6: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14980,7 +14980,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC8: L_5FC8: {
         // SUB C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 4);
@@ -14989,7 +14989,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14997,7 +14997,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15005,7 +15005,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 8);
@@ -15014,7 +15014,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15022,7 +15022,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5FD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15030,7 +15030,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD4: L_5FD4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x5FD5;
         gb_tick(ctx, 4);
@@ -15039,7 +15039,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD5: L_5FD5: {
         // LDH A,(0xFFEF)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEF, 12);
         ctx->pc = 0x5FD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15047,7 +15047,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // SUB C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5FD8;
         gb_tick(ctx, 4);
@@ -15056,7 +15056,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD8: L_5FD8: {
         // LDH (0xFFEF),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xFFEF, ctx->a, 12);
         ctx->pc = 0x5FDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15064,7 +15064,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // LDH A,(0xFFF0)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF0, 12);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15072,7 +15072,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 8);
@@ -15081,7 +15081,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LDH (0xFFF0),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xFFF0, ctx->a, 12);
         ctx->pc = 0x5FE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15089,7 +15089,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE0: L_5FE0: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
         ctx->pc = 0x5FE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15097,7 +15097,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE2: L_5FE2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x5FE3;
         gb_tick(ctx, 4);
@@ -15106,7 +15106,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE3: L_5FE3: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5FE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15114,7 +15114,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE5: L_5FE5: {
         // SUB C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5FE6;
         gb_tick(ctx, 4);
@@ -15123,7 +15123,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE6: L_5FE6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->l = ctx->a;
         ctx->pc = 0x5FE7;
         gb_tick(ctx, 4);
@@ -15132,7 +15132,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE7: L_5FE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5FE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15140,7 +15140,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE9: L_5FE9: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FEB;
         gb_tick(ctx, 8);
@@ -15149,7 +15149,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->h = ctx->a;
         ctx->pc = 0x5FEC;
         gb_tick(ctx, 4);
@@ -15158,15 +15158,15 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FEC: L_5FEC: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_call(ctx, 0x5E00, 0x5FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[400] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        if (!off[403] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
         return;
     }
     case 0x5FEF: L_5FEF: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5FF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15174,7 +15174,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF0: L_5FF0: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5FF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15182,7 +15182,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF2: L_5FF2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->l = ctx->a;
         ctx->pc = 0x5FF3;
         gb_tick(ctx, 4);
@@ -15191,7 +15191,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF3: L_5FF3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5FF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15199,7 +15199,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF5: L_5FF5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->h = ctx->a;
         ctx->pc = 0x5FF6;
         gb_tick(ctx, 4);
@@ -15208,7 +15208,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF6: L_5FF6: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_call(ctx, 0x14C2, 0x5FF9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -15216,7 +15216,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // POP DE
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15224,7 +15224,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FFA: L_5FFA: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FFB;
         gb_tick(ctx, 8);
@@ -15233,7 +15233,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FFB: L_5FFB: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->de = 0xC835;
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 12);
@@ -15242,7 +15242,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FFF;
         gb_tick(ctx, 8);
@@ -15251,7 +15251,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FFF: L_5FFF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = ctx->l;
         ctx->pc = 0x6000;
         gb_tick(ctx, 4);
@@ -15260,7 +15260,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6000: L_6000: {
         // LDH (0xFFED),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xFFED, ctx->a, 12);
         ctx->pc = 0x6002;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15268,7 +15268,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // LD A,H
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = ctx->h;
         ctx->pc = 0x6003;
         gb_tick(ctx, 4);
@@ -15277,7 +15277,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6003: L_6003: {
         // LDH (0xFFEE),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xFFEE, ctx->a, 12);
         ctx->pc = 0x6005;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15285,7 +15285,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6005: L_6005: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = 0x02;
         ctx->pc = 0x6007;
         gb_tick(ctx, 8);
@@ -15294,13 +15294,13 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // RET
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7CFB: L_7CFB: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7CFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15308,7 +15308,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7CFE: L_7CFE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7CFF;
         gb_tick(ctx, 4);
@@ -15317,7 +15317,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7CFF: L_7CFF: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7D00;
         gb_tick(ctx, 4);
@@ -15326,7 +15326,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D00: L_7D00: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7D01;
         gb_tick(ctx, 4);
@@ -15335,7 +15335,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D01: L_7D01: {
         // LD B,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         ctx->b = ctx->a;
         ctx->pc = 0x7D02;
         gb_tick(ctx, 4);
@@ -15344,7 +15344,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D02: L_7D02: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7D03;
         gb_tick(ctx, 4);
@@ -15353,7 +15353,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D03: L_7D03: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x7D04;
         gb_tick(ctx, 4);
@@ -15362,7 +15362,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D04: L_7D04: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x7D06;
         gb_tick(ctx, 8);
@@ -15371,7 +15371,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D06: L_7D06: {
         // LD E,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         ctx->e = ctx->a;
         ctx->pc = 0x7D07;
         gb_tick(ctx, 4);
@@ -15380,7 +15380,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D07: L_7D07: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7D09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15388,7 +15388,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D09: L_7D09: {
         // LD A,0x58
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = 0x58;
         ctx->pc = 0x7D0B;
         gb_tick(ctx, 8);
@@ -15397,7 +15397,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D0B: L_7D0B: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15405,7 +15405,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D0D: L_7D0D: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         gbrt_timed_call(ctx, 0x39CD, 0x7D10);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -15413,7 +15413,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D10: L_7D10: {
         // RET
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(424);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -42,9 +42,12 @@ void func_01_5dec(gb_context* ctx);
 void func_01_5e94(gb_context* ctx);
 void func_01_5f4c(gb_context* ctx);
 void func_01_5f60(gb_context* ctx);
+void func_01_6107(gb_context* ctx);
+void func_01_61b0(gb_context* ctx);
 void func_01_61c5(gb_context* ctx);
 void func_01_6269(gb_context* ctx);
 void func_01_637c(gb_context* ctx);
+void func_01_6391(gb_context* ctx);
 void func_01_7210(gb_context* ctx);
 void func_01_7426(gb_context* ctx);
 void func_01_7493(gb_context* ctx);
@@ -4258,17 +4261,17 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A: case 0x409E:
     case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
-            if (!off[324]) return func_02_4000(ctx);
+            if (!off[338]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x404A:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4000(ctx);
+            if (!off[338]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[535]) return func_0f_404a(ctx);
+            if (!off[538]) return func_0f_404a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4276,67 +4279,67 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4053:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4000(ctx);
+            if (!off[338]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[542]) return func_0f_4053(ctx);
+            if (!off[545]) return func_0f_4053(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4056:
         if (bank == 0x0F) {
-            if (!off[511]) return func_0f_4056(ctx);
+            if (!off[514]) return func_0f_4056(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4059:
         if (bank == 0x0F) {
-            if (!off[543]) return func_0f_4059(ctx);
+            if (!off[546]) return func_0f_4059(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x405C:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4000(ctx);
+            if (!off[338]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[500]) return func_0f_405c(ctx);
+            if (!off[503]) return func_0f_405c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4062:
         if (bank == 0x0F) {
-            if (!off[508]) return func_0f_4062(ctx);
+            if (!off[511]) return func_0f_4062(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x406B:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4000(ctx);
+            if (!off[338]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[512]) return func_0f_406b(ctx);
+            if (!off[515]) return func_0f_406b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4071:
         if (bank == 0x0F) {
-            if (!off[513]) return func_0f_4071(ctx);
+            if (!off[516]) return func_0f_4071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4074:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4000(ctx);
+            if (!off[338]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[514]) return func_0f_4074(ctx);
+            if (!off[517]) return func_0f_4074(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4344,10 +4347,10 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4080:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4000(ctx);
+            if (!off[338]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[515]) return func_0f_4080(ctx);
+            if (!off[518]) return func_0f_4080(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4355,51 +4358,51 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4089:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4000(ctx);
+            if (!off[338]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[516]) return func_0f_4089(ctx);
+            if (!off[519]) return func_0f_4089(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4098:
         if (bank == 0x0F) {
-            if (!off[517]) return func_0f_4098(ctx);
+            if (!off[520]) return func_0f_4098(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x409B: case 0x40A0: case 0x40A3:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4000(ctx);
+            if (!off[338]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[509]) return func_0f_409b(ctx);
+            if (!off[512]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x409C: case 0x409F: case 0x40A5: case 0x40A8: case 0x40AB:
         if (bank == 0x0F) {
-            if (!off[509]) return func_0f_409b(ctx);
+            if (!off[512]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40AA: case 0x40AC: case 0x40AE: case 0x40B3: case 0x40B6: case 0x40BA:
     case 0x40BB:
         if (bank == 0x02) {
-            if (!off[325]) return func_02_40aa(ctx);
+            if (!off[339]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40AD: case 0x40AF:
         switch (bank) {
         case 0x02:
-            if (!off[325]) return func_02_40aa(ctx);
+            if (!off[339]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[509]) return func_0f_409b(ctx);
+            if (!off[512]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4407,34 +4410,34 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40B0: case 0x40B2: case 0x40B5: case 0x40B7: case 0x40B9: case 0x40BD:
         switch (bank) {
         case 0x02:
-            if (!off[325]) return func_02_40aa(ctx);
+            if (!off[339]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[544]) return func_0f_40b0(ctx);
+            if (!off[547]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
         if (bank == 0x0F) {
-            if (!off[544]) return func_0f_40b0(ctx);
+            if (!off[547]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40BE: case 0x40C4: case 0x40C6: case 0x40CC: case 0x40D0: case 0x40D3:
     case 0x40EE: case 0x40F1: case 0x40F8: case 0x40FA:
         if (bank == 0x02) {
-            if (!off[320]) return func_02_40be(ctx);
+            if (!off[334]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40C1: case 0x40C7: case 0x40C9: case 0x40CF:
         switch (bank) {
         case 0x02:
-            if (!off[320]) return func_02_40be(ctx);
+            if (!off[334]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[544]) return func_0f_40b0(ctx);
+            if (!off[547]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4443,7 +4446,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DE: case 0x40E1: case 0x40E2: case 0x40E4: case 0x40E5: case 0x40E6:
     case 0x40E7: case 0x40E8: case 0x40E9: case 0x40EA: case 0x40ED:
         if (bank == 0x0F) {
-            if (!off[510]) return func_0f_40d2(ctx);
+            if (!off[513]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4451,27 +4454,27 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40EF:
         switch (bank) {
         case 0x02:
-            if (!off[320]) return func_02_40be(ctx);
+            if (!off[334]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[510]) return func_0f_40d2(ctx);
+            if (!off[513]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
-            if (!off[536]) return func_0f_40f0(ctx);
+            if (!off[539]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40F4: case 0x40F7: case 0x40FD:
         switch (bank) {
         case 0x02:
-            if (!off[320]) return func_02_40be(ctx);
+            if (!off[334]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[536]) return func_0f_40f0(ctx);
+            if (!off[539]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4490,10 +4493,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x413B:
         switch (bank) {
         case 0x02:
-            if (!off[320]) return func_02_40be(ctx);
+            if (!off[334]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[536]) return func_0f_40f0(ctx);
+            if (!off[539]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4501,7 +4504,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4103: case 0x4106: case 0x4109: case 0x410C: case 0x4112: case 0x4124:
     case 0x412C: case 0x4135: case 0x4138:
         if (bank == 0x02) {
-            if (!off[320]) return func_02_40be(ctx);
+            if (!off[334]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4513,13 +4516,13 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
     case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
         if (bank == 0x0F) {
-            if (!off[536]) return func_0f_40f0(ctx);
+            if (!off[539]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x413C: case 0x4142: case 0x4150:
         if (bank == 0x02) {
-            if (!off[321]) return func_02_413c(ctx);
+            if (!off[335]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4527,10 +4530,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x414E: case 0x4152:
         switch (bank) {
         case 0x02:
-            if (!off[321]) return func_02_413c(ctx);
+            if (!off[335]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[536]) return func_0f_40f0(ctx);
+            if (!off[539]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4539,10 +4542,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4173:
         switch (bank) {
         case 0x02:
-            if (!off[322]) return func_02_4158(ctx);
+            if (!off[336]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[536]) return func_0f_40f0(ctx);
+            if (!off[539]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4551,7 +4554,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x416F: case 0x4172: case 0x4174: case 0x4176: case 0x417F: case 0x4184:
     case 0x4186: case 0x4189:
         if (bank == 0x02) {
-            if (!off[322]) return func_02_4158(ctx);
+            if (!off[336]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4559,10 +4562,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4182: case 0x4183: case 0x4187: case 0x418A: case 0x418B: case 0x418E:
         switch (bank) {
         case 0x02:
-            if (!off[322]) return func_02_4158(ctx);
+            if (!off[336]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[537]) return func_0f_4175(ctx);
+            if (!off[540]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4570,24 +4573,24 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
     case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
         if (bank == 0x0F) {
-            if (!off[537]) return func_0f_4175(ctx);
+            if (!off[540]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x418F: case 0x4195: case 0x419B: case 0x419F: case 0x41A2: case 0x41A8:
     case 0x41AD: case 0x41B1:
         if (bank == 0x02) {
-            if (!off[323]) return func_02_418f(ctx);
+            if (!off[337]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4191: case 0x4193: case 0x4197: case 0x4199:
         switch (bank) {
         case 0x02:
-            if (!off[323]) return func_02_418f(ctx);
+            if (!off[337]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[537]) return func_0f_4175(ctx);
+            if (!off[540]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4596,10 +4599,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
         switch (bank) {
         case 0x02:
-            if (!off[323]) return func_02_418f(ctx);
+            if (!off[337]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[538]) return func_0f_419d(ctx);
+            if (!off[541]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4607,17 +4610,17 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A0: case 0x41A5: case 0x41A7: case 0x41AA: case 0x41B0: case 0x41B4:
     case 0x41B6: case 0x41BC: case 0x41C0: case 0x41C5: case 0x41C8:
         if (bank == 0x0F) {
-            if (!off[538]) return func_0f_419d(ctx);
+            if (!off[541]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x41BB: case 0x41BF: case 0x41C1: case 0x41C3:
         switch (bank) {
         case 0x02:
-            if (!off[317]) return func_02_41bb(ctx);
+            if (!off[331]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[538]) return func_0f_419d(ctx);
+            if (!off[541]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4626,24 +4629,24 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41D7: case 0x41D9: case 0x41DC: case 0x41DD: case 0x41E0: case 0x41E2:
     case 0x41E5: case 0x41F5: case 0x41F9:
         if (bank == 0x02) {
-            if (!off[317]) return func_02_41bb(ctx);
+            if (!off[331]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x41CB: case 0x41D0: case 0x41D3: case 0x41D6:
         switch (bank) {
         case 0x02:
-            if (!off[317]) return func_02_41bb(ctx);
+            if (!off[331]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[539]) return func_0f_41cb(ctx);
+            if (!off[542]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41CE:
         if (bank == 0x0F) {
-            if (!off[539]) return func_0f_41cb(ctx);
+            if (!off[542]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4651,17 +4654,17 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F8: case 0x41FB: case 0x41FE: case 0x41FF:
         switch (bank) {
         case 0x02:
-            if (!off[317]) return func_02_41bb(ctx);
+            if (!off[331]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[428]) return func_0f_41e8(ctx);
+            if (!off[431]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41EB: case 0x41EC: case 0x41EF: case 0x41F6: case 0x41F7: case 0x41FD:
         if (bank == 0x0F) {
-            if (!off[428]) return func_0f_41e8(ctx);
+            if (!off[431]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4677,40 +4680,40 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4214: case 0x4217: case 0x421A: case 0x4221: case 0x422A: case 0x426C:
     case 0x426F: case 0x4271: case 0x4275: case 0x4279:
         if (bank == 0x0F) {
-            if (!off[428]) return func_0f_41e8(ctx);
+            if (!off[431]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4201:
         if (bank == 0x02) {
-            if (!off[317]) return func_02_41bb(ctx);
+            if (!off[331]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4203: case 0x4206:
         switch (bank) {
         case 0x02:
-            if (!off[317]) return func_02_41bb(ctx);
+            if (!off[331]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[428]) return func_0f_41e8(ctx);
+            if (!off[431]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4207: case 0x4209: case 0x4213:
         if (bank == 0x02) {
-            if (!off[318]) return func_02_4207(ctx);
+            if (!off[332]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x420A: case 0x420D: case 0x4210: case 0x4211: case 0x4215:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_4207(ctx);
+            if (!off[332]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[428]) return func_0f_41e8(ctx);
+            if (!off[431]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4729,10 +4732,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4281: case 0x4283: case 0x4284: case 0x4286: case 0x4287:
         switch (bank) {
         case 0x02:
-            if (!off[319]) return func_02_4216(ctx);
+            if (!off[333]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[428]) return func_0f_41e8(ctx);
+            if (!off[431]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4747,7 +4750,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42AC: case 0x42AD: case 0x42B0: case 0x42B5: case 0x42B8: case 0x42BA:
     case 0x42BC: case 0x42C4:
         if (bank == 0x02) {
-            if (!off[319]) return func_02_4216(ctx);
+            if (!off[333]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4755,10 +4758,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4294:
         switch (bank) {
         case 0x02:
-            if (!off[319]) return func_02_4216(ctx);
+            if (!off[333]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[454]) return func_0f_4289(ctx);
+            if (!off[457]) return func_0f_4289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4770,10 +4773,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3: case 0x42C6:
         switch (bank) {
         case 0x02:
-            if (!off[319]) return func_02_4216(ctx);
+            if (!off[333]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[455]) return func_0f_4297(ctx);
+            if (!off[458]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4783,14 +4786,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42E8: case 0x42EC: case 0x42F1: case 0x42F3: case 0x42F5: case 0x42F6:
     case 0x42F9: case 0x42FB: case 0x42FD: case 0x42FF:
         if (bank == 0x0F) {
-            if (!off[455]) return func_0f_4297(ctx);
+            if (!off[458]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x42C7: case 0x42CA: case 0x42D3: case 0x42D7: case 0x42D9: case 0x42DB:
     case 0x42DE: case 0x42E3: case 0x42F4: case 0x42FC:
         if (bank == 0x02) {
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4800,10 +4803,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42F7: case 0x42FA: case 0x42FE:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[455]) return func_0f_4297(ctx);
+            if (!off[458]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4826,24 +4829,24 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43DF: case 0x43E3: case 0x43E6: case 0x43EB: case 0x43FB: case 0x43FD:
     case 0x43FE:
         if (bank == 0x02) {
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4301: case 0x4302: case 0x4305: case 0x4309: case 0x430B:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[455]) return func_0f_4297(ctx);
+            if (!off[458]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4304: case 0x4307: case 0x430A:
         if (bank == 0x0F) {
-            if (!off[455]) return func_0f_4297(ctx);
+            if (!off[458]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4851,33 +4854,33 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4315:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[467]) return func_0f_430c(ctx);
+            if (!off[470]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4312: case 0x4313:
         if (bank == 0x0F) {
-            if (!off[467]) return func_0f_430c(ctx);
+            if (!off[470]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4316: case 0x431A: case 0x431D: case 0x431E:
         if (bank == 0x0F) {
-            if (!off[456]) return func_0f_4316(ctx);
+            if (!off[459]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4318: case 0x431B: case 0x431C:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[456]) return func_0f_4316(ctx);
+            if (!off[459]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4885,7 +4888,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4321: case 0x4323: case 0x4325: case 0x4327: case 0x432B: case 0x432D:
     case 0x432F: case 0x4331: case 0x4336: case 0x4339: case 0x433C: case 0x4345:
         if (bank == 0x0F) {
-            if (!off[457]) return func_0f_4321(ctx);
+            if (!off[460]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4893,34 +4896,34 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x433F: case 0x4340: case 0x4341: case 0x4342:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[457]) return func_0f_4321(ctx);
+            if (!off[460]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4348: case 0x4349:
         if (bank == 0x0F) {
-            if (!off[468]) return func_0f_4348(ctx);
+            if (!off[471]) return func_0f_4348(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x434A: case 0x434E:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[458]) return func_0f_434a(ctx);
+            if (!off[461]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x434C: case 0x434F:
         if (bank == 0x0F) {
-            if (!off[458]) return func_0f_434a(ctx);
+            if (!off[461]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4929,10 +4932,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x436C: case 0x436D: case 0x436E: case 0x4370:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[459]) return func_0f_4352(ctx);
+            if (!off[462]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4941,7 +4944,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x436B: case 0x4371: case 0x4372: case 0x4374: case 0x4375: case 0x4377:
     case 0x4379:
         if (bank == 0x0F) {
-            if (!off[459]) return func_0f_4352(ctx);
+            if (!off[462]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4949,7 +4952,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4389: case 0x438B: case 0x4390: case 0x4392: case 0x4394: case 0x4396:
     case 0x439D: case 0x43A0:
         if (bank == 0x0F) {
-            if (!off[460]) return func_0f_437c(ctx);
+            if (!off[463]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4958,10 +4961,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x439B: case 0x439E: case 0x43A2:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[460]) return func_0f_437c(ctx);
+            if (!off[463]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4969,7 +4972,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43A3: case 0x43A6: case 0x43AA: case 0x43AB: case 0x43AE: case 0x43B1:
     case 0x43B2: case 0x43B5: case 0x43B7: case 0x43B9: case 0x43BB:
         if (bank == 0x0F) {
-            if (!off[461]) return func_0f_43a3(ctx);
+            if (!off[464]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4977,10 +4980,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43B6: case 0x43B8: case 0x43BD: case 0x43BF:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[461]) return func_0f_43a3(ctx);
+            if (!off[464]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4990,7 +4993,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43EC: case 0x43EE: case 0x43EF: case 0x43F3: case 0x43F5: case 0x43F6:
     case 0x43F8: case 0x43FA: case 0x43FC:
         if (bank == 0x0F) {
-            if (!off[462]) return func_0f_43c2(ctx);
+            if (!off[465]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5000,10 +5003,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43F7: case 0x43F9:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[462]) return func_0f_43c2(ctx);
+            if (!off[465]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5011,10 +5014,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43FF:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[463]) return func_0f_43ff(ctx);
+            if (!off[466]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5030,24 +5033,24 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4400: case 0x4401: case 0x4407: case 0x440B:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[463]) return func_0f_43ff(ctx);
+            if (!off[466]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4403: case 0x4406: case 0x440A:
         if (bank == 0x0F) {
-            if (!off[463]) return func_0f_43ff(ctx);
+            if (!off[466]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4404: case 0x4408: case 0x440D: case 0x441E: case 0x4423: case 0x442A:
     case 0x442E: case 0x4431:
         if (bank == 0x02) {
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5055,7 +5058,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441F: case 0x4421: case 0x4422: case 0x4424: case 0x4426: case 0x4428:
     case 0x4429: case 0x442B: case 0x442D: case 0x442F:
         if (bank == 0x0F) {
-            if (!off[469]) return func_0f_440e(ctx);
+            if (!off[472]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5063,10 +5066,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441C: case 0x4420: case 0x4425: case 0x4427: case 0x442C: case 0x4430:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_42c7(ctx);
+            if (!off[340]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[469]) return func_0f_440e(ctx);
+            if (!off[472]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5074,27 +5077,27 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4432: case 0x4434: case 0x4435:
         switch (bank) {
         case 0x02:
-            if (!off[328]) return func_02_4432(ctx);
+            if (!off[342]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[469]) return func_0f_440e(ctx);
+            if (!off[472]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4436:
         if (bank == 0x0F) {
-            if (!off[471]) return func_0f_4436(ctx);
+            if (!off[474]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4437: case 0x4438: case 0x443A: case 0x443B:
         switch (bank) {
         case 0x02:
-            if (!off[328]) return func_02_4432(ctx);
+            if (!off[342]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[471]) return func_0f_4436(ctx);
+            if (!off[474]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5102,50 +5105,50 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442: case 0x4443:
         switch (bank) {
         case 0x02:
-            if (!off[328]) return func_02_4432(ctx);
+            if (!off[342]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[472]) return func_0f_443c(ctx);
+            if (!off[475]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4440: case 0x4441:
         if (bank == 0x0F) {
-            if (!off[472]) return func_0f_443c(ctx);
+            if (!off[475]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4444:
         switch (bank) {
         case 0x02:
-            if (!off[329]) return func_02_4444(ctx);
+            if (!off[343]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[473]) return func_0f_4444(ctx);
+            if (!off[476]) return func_0f_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4445: case 0x444B:
         if (bank == 0x0F) {
-            if (!off[470]) return func_0f_4445(ctx);
+            if (!off[473]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4446: case 0x444A: case 0x444C: case 0x444F: case 0x4454:
         if (bank == 0x02) {
-            if (!off[329]) return func_02_4444(ctx);
+            if (!off[343]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4447: case 0x4449: case 0x444D:
         switch (bank) {
         case 0x02:
-            if (!off[329]) return func_02_4444(ctx);
+            if (!off[343]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[470]) return func_0f_4445(ctx);
+            if (!off[473]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5153,10 +5156,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x444E: case 0x4450: case 0x4451: case 0x4455:
         switch (bank) {
         case 0x02:
-            if (!off[329]) return func_02_4444(ctx);
+            if (!off[343]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[474]) return func_0f_444e(ctx);
+            if (!off[477]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5167,13 +5170,13 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44A2: case 0x44A4: case 0x44A6: case 0x44A8: case 0x44AA: case 0x44AB:
     case 0x44AD: case 0x44AE: case 0x44B0: case 0x44B1:
         if (bank == 0x0F) {
-            if (!off[474]) return func_0f_444e(ctx);
+            if (!off[477]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4456: case 0x4458: case 0x445A: case 0x4464: case 0x4467:
         if (bank == 0x02) {
-            if (!off[327]) return func_02_4456(ctx);
+            if (!off[341]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5181,17 +5184,17 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4461: case 0x4462: case 0x4463: case 0x4466: case 0x4468: case 0x446A:
         switch (bank) {
         case 0x02:
-            if (!off[327]) return func_02_4456(ctx);
+            if (!off[341]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[474]) return func_0f_444e(ctx);
+            if (!off[477]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x446B: case 0x4471: case 0x447A: case 0x447D:
         if (bank == 0x02) {
-            if (!off[330]) return func_02_446b(ctx);
+            if (!off[344]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5199,10 +5202,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4476: case 0x4478: case 0x4479: case 0x447B: case 0x447C: case 0x447F:
         switch (bank) {
         case 0x02:
-            if (!off[330]) return func_02_446b(ctx);
+            if (!off[344]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[474]) return func_0f_444e(ctx);
+            if (!off[477]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5211,10 +5214,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4491: case 0x4492: case 0x4494:
         switch (bank) {
         case 0x02:
-            if (!off[331]) return func_02_4480(ctx);
+            if (!off[345]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[474]) return func_0f_444e(ctx);
+            if (!off[477]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5222,24 +5225,24 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4482: case 0x4484: case 0x4486: case 0x4488: case 0x448B: case 0x448E:
     case 0x4490:
         if (bank == 0x02) {
-            if (!off[331]) return func_02_4480(ctx);
+            if (!off[345]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44B3: case 0x44B4: case 0x44B6: case 0x44BA: case 0x44BC: case 0x44BF:
     case 0x44C2: case 0x44C5:
         if (bank == 0x0F) {
-            if (!off[436]) return func_0f_44b3(ctx);
+            if (!off[439]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44B5: case 0x44B8:
         switch (bank) {
         case 0x02:
-            if (!off[302]) return func_02_44b5(ctx);
+            if (!off[316]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[436]) return func_0f_44b3(ctx);
+            if (!off[439]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5247,10 +5250,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44BD: case 0x44C0: case 0x44C1: case 0x44C3: case 0x44C7:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_44bd(ctx);
+            if (!off[317]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[436]) return func_0f_44b3(ctx);
+            if (!off[439]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5258,40 +5261,40 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44C4: case 0x44C6: case 0x44CB: case 0x44D1: case 0x44D9: case 0x44E9:
     case 0x44F0: case 0x44F3: case 0x44FD: case 0x44FF:
         if (bank == 0x02) {
-            if (!off[303]) return func_02_44bd(ctx);
+            if (!off[317]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44C8: case 0x44C9: case 0x44CA: case 0x44CE: case 0x44CF:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_44bd(ctx);
+            if (!off[317]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[437]) return func_0f_44c8(ctx);
+            if (!off[440]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44CC:
         if (bank == 0x0F) {
-            if (!off[437]) return func_0f_44c8(ctx);
+            if (!off[440]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44D0: case 0x44D2: case 0x44D3:
         if (bank == 0x0F) {
-            if (!off[438]) return func_0f_44d0(ctx);
+            if (!off[441]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44D4: case 0x44D5:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_44bd(ctx);
+            if (!off[317]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[438]) return func_0f_44d0(ctx);
+            if (!off[441]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5299,24 +5302,24 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44D6: case 0x44DA:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_44bd(ctx);
+            if (!off[317]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[439]) return func_0f_44d6(ctx);
+            if (!off[442]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44D8:
         if (bank == 0x0F) {
-            if (!off[439]) return func_0f_44d6(ctx);
+            if (!off[442]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44DB: case 0x44DE: case 0x44DF: case 0x44E2: case 0x44E3: case 0x44E7:
     case 0x44EA:
         if (bank == 0x0F) {
-            if (!off[464]) return func_0f_44db(ctx);
+            if (!off[467]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5324,44 +5327,44 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44E8: case 0x44EB: case 0x44ED: case 0x44EE:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_44bd(ctx);
+            if (!off[317]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[464]) return func_0f_44db(ctx);
+            if (!off[467]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44EF: case 0x44F1: case 0x44F2: case 0x44F4:
         if (bank == 0x0F) {
-            if (!off[440]) return func_0f_44ef(ctx);
+            if (!off[443]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44F5:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_44bd(ctx);
+            if (!off[317]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[440]) return func_0f_44ef(ctx);
+            if (!off[443]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44F6: case 0x44F7: case 0x44FB: case 0x44FC: case 0x44FE:
         if (bank == 0x0F) {
-            if (!off[465]) return func_0f_44f6(ctx);
+            if (!off[468]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44F8: case 0x44FA:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_44bd(ctx);
+            if (!off[317]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[465]) return func_0f_44f6(ctx);
+            if (!off[468]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5376,7 +5379,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4500: case 0x4501: case 0x4503: case 0x4506:
         if (bank == 0x0F) {
-            if (!off[465]) return func_0f_44f6(ctx);
+            if (!off[468]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5385,17 +5388,17 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4530: case 0x4533: case 0x4535: case 0x453A: case 0x453D: case 0x453F:
     case 0x4542: case 0x4546: case 0x4549: case 0x454B: case 0x454D:
         if (bank == 0x02) {
-            if (!off[303]) return func_02_44bd(ctx);
+            if (!off[317]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4504:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_44bd(ctx);
+            if (!off[317]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[465]) return func_0f_44f6(ctx);
+            if (!off[468]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5403,7 +5406,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4509: case 0x450A: case 0x450C: case 0x4513: case 0x4516: case 0x451B:
     case 0x451F: case 0x4522: case 0x4523: case 0x4526: case 0x4527:
         if (bank == 0x0F) {
-            if (!off[466]) return func_0f_4509(ctx);
+            if (!off[469]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5411,10 +5414,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x451C: case 0x4521: case 0x4525: case 0x4528:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_44bd(ctx);
+            if (!off[317]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[466]) return func_0f_4509(ctx);
+            if (!off[469]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5422,17 +5425,17 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4529: case 0x452F: case 0x4534: case 0x4537: case 0x453B: case 0x453E:
     case 0x4541:
         if (bank == 0x0F) {
-            if (!off[545]) return func_0f_4529(ctx);
+            if (!off[548]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x452B: case 0x452D: case 0x4532: case 0x4538:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_44bd(ctx);
+            if (!off[317]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[545]) return func_0f_4529(ctx);
+            if (!off[548]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5440,10 +5443,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4544: case 0x4547:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_44bd(ctx);
+            if (!off[317]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[546]) return func_0f_4544(ctx);
+            if (!off[549]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5451,7 +5454,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4548: case 0x454A: case 0x454C: case 0x454E: case 0x4550: case 0x4552:
     case 0x4554: case 0x456C: case 0x4570: case 0x4574:
         if (bank == 0x0F) {
-            if (!off[546]) return func_0f_4544(ctx);
+            if (!off[549]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5459,7 +5462,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x457F: case 0x4581: case 0x4588: case 0x458B: case 0x458E: case 0x4591:
     case 0x4594: case 0x4597: case 0x45A4: case 0x45A6: case 0x45B0: case 0x45B3:
         if (bank == 0x02) {
-            if (!off[304]) return func_02_4553(ctx);
+            if (!off[318]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5468,10 +5471,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4578:
         switch (bank) {
         case 0x02:
-            if (!off[304]) return func_02_4553(ctx);
+            if (!off[318]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[546]) return func_0f_4544(ctx);
+            if (!off[549]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5479,10 +5482,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x457A:
         switch (bank) {
         case 0x02:
-            if (!off[304]) return func_02_4553(ctx);
+            if (!off[318]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[547]) return func_0f_457a(ctx);
+            if (!off[550]) return func_0f_457a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5491,7 +5494,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
     case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
         if (bank == 0x0F) {
-            if (!off[548]) return func_0f_457b(ctx);
+            if (!off[551]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5500,61 +5503,61 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45A1: case 0x45A9:
         switch (bank) {
         case 0x02:
-            if (!off[304]) return func_02_4553(ctx);
+            if (!off[318]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[548]) return func_0f_457b(ctx);
+            if (!off[551]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
         if (bank == 0x0F) {
-            if (!off[549]) return func_0f_45aa(ctx);
+            if (!off[552]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45AB: case 0x45AE:
         switch (bank) {
         case 0x02:
-            if (!off[304]) return func_02_4553(ctx);
+            if (!off[318]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[549]) return func_0f_45aa(ctx);
+            if (!off[552]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45BE: case 0x45BF: case 0x45C0: case 0x45C3: case 0x45C6: case 0x45C9:
         if (bank == 0x0F) {
-            if (!off[441]) return func_0f_45be(ctx);
+            if (!off[444]) return func_0f_45be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45CA: case 0x45CC: case 0x45CD: case 0x45CE: case 0x45CF: case 0x45D1:
         if (bank == 0x0F) {
-            if (!off[442]) return func_0f_45ca(ctx);
+            if (!off[445]) return func_0f_45ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45D2: case 0x45D4: case 0x45D5: case 0x45D6: case 0x45D7: case 0x45D8:
     case 0x45D9: case 0x45DA: case 0x45DB: case 0x45DC: case 0x45DD: case 0x45DE:
         if (bank == 0x0F) {
-            if (!off[444]) return func_0f_45d2(ctx);
+            if (!off[447]) return func_0f_45d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45DF: case 0x45E0: case 0x45E1: case 0x45E2: case 0x45E3: case 0x45E4:
     case 0x45E5:
         if (bank == 0x0F) {
-            if (!off[445]) return func_0f_45df(ctx);
+            if (!off[448]) return func_0f_45df(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45E6: case 0x45E8: case 0x45E9: case 0x45F3: case 0x45F4: case 0x45F7:
     case 0x45FA:
         if (bank == 0x0F) {
-            if (!off[443]) return func_0f_45e6(ctx);
+            if (!off[446]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5563,17 +5566,17 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45FF:
         switch (bank) {
         case 0x02:
-            if (!off[305]) return func_02_45ea(ctx);
+            if (!off[319]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[443]) return func_0f_45e6(ctx);
+            if (!off[446]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45ED: case 0x45FB: case 0x45FE:
         if (bank == 0x02) {
-            if (!off[305]) return func_02_45ea(ctx);
+            if (!off[319]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5590,61 +5593,61 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4612: case 0x4613:
         switch (bank) {
         case 0x02:
-            if (!off[305]) return func_02_45ea(ctx);
+            if (!off[319]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[443]) return func_0f_45e6(ctx);
+            if (!off[446]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4602: case 0x4605: case 0x4609: case 0x460F:
         if (bank == 0x0F) {
-            if (!off[443]) return func_0f_45e6(ctx);
+            if (!off[446]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4614:
         switch (bank) {
         case 0x02:
-            if (!off[306]) return func_02_4614(ctx);
+            if (!off[320]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[443]) return func_0f_45e6(ctx);
+            if (!off[446]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4615: case 0x4616:
         if (bank == 0x0F) {
-            if (!off[446]) return func_0f_4615(ctx);
+            if (!off[449]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4617: case 0x4619: case 0x461A:
         switch (bank) {
         case 0x02:
-            if (!off[306]) return func_02_4614(ctx);
+            if (!off[320]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[446]) return func_0f_4615(ctx);
+            if (!off[449]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x461B:
         if (bank == 0x0F) {
-            if (!off[447]) return func_0f_461b(ctx);
+            if (!off[450]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x461D: case 0x461E:
         switch (bank) {
         case 0x02:
-            if (!off[306]) return func_02_4614(ctx);
+            if (!off[320]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[447]) return func_0f_461b(ctx);
+            if (!off[450]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5653,10 +5656,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4633: case 0x4637: case 0x463C:
         switch (bank) {
         case 0x02:
-            if (!off[306]) return func_02_4614(ctx);
+            if (!off[320]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[448]) return func_0f_461f(ctx);
+            if (!off[451]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5665,30 +5668,30 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462D: case 0x462F: case 0x4631: case 0x4634: case 0x4636: case 0x4638:
     case 0x463B:
         if (bank == 0x0F) {
-            if (!off[448]) return func_0f_461f(ctx);
+            if (!off[451]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4622: case 0x4623: case 0x4628: case 0x462E: case 0x4635: case 0x4639:
     case 0x463A:
         if (bank == 0x02) {
-            if (!off[306]) return func_02_4614(ctx);
+            if (!off[320]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463D: case 0x463E: case 0x4641: case 0x4642:
         if (bank == 0x0F) {
-            if (!off[449]) return func_0f_463d(ctx);
+            if (!off[452]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463F:
         switch (bank) {
         case 0x02:
-            if (!off[306]) return func_02_4614(ctx);
+            if (!off[320]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[449]) return func_0f_463d(ctx);
+            if (!off[452]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5697,17 +5700,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x465C: case 0x465E: case 0x4660: case 0x4665: case 0x466C: case 0x4682:
     case 0x4688: case 0x468D:
         if (bank == 0x02) {
-            if (!off[307]) return func_02_4640(ctx);
+            if (!off[321]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4643: case 0x4645:
         switch (bank) {
         case 0x02:
-            if (!off[307]) return func_02_4640(ctx);
+            if (!off[321]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[449]) return func_0f_463d(ctx);
+            if (!off[452]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5716,10 +5719,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4655:
         switch (bank) {
         case 0x02:
-            if (!off[307]) return func_02_4640(ctx);
+            if (!off[321]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[450]) return func_0f_4646(ctx);
+            if (!off[453]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5727,23 +5730,23 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4649: case 0x464A: case 0x464D: case 0x464F: case 0x4650: case 0x4652:
     case 0x4656: case 0x4658: case 0x4659: case 0x465B: case 0x465D:
         if (bank == 0x0F) {
-            if (!off[450]) return func_0f_4646(ctx);
+            if (!off[453]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x465F: case 0x4661: case 0x4664: case 0x4666: case 0x4669: case 0x466D:
         if (bank == 0x0F) {
-            if (!off[451]) return func_0f_465f(ctx);
+            if (!off[454]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4663: case 0x4668: case 0x466B:
         switch (bank) {
         case 0x02:
-            if (!off[307]) return func_02_4640(ctx);
+            if (!off[321]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[451]) return func_0f_465f(ctx);
+            if (!off[454]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5752,10 +5755,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4676:
         switch (bank) {
         case 0x02:
-            if (!off[307]) return func_02_4640(ctx);
+            if (!off[321]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[501]) return func_0f_466e(ctx);
+            if (!off[504]) return func_0f_466e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5763,7 +5766,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4677: case 0x467A: case 0x467C: case 0x467E: case 0x4680: case 0x4681:
     case 0x4683: case 0x4687: case 0x4689: case 0x468C: case 0x468E:
         if (bank == 0x0F) {
-            if (!off[502]) return func_0f_4677(ctx);
+            if (!off[505]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5771,10 +5774,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x468A:
         switch (bank) {
         case 0x02:
-            if (!off[307]) return func_02_4640(ctx);
+            if (!off[321]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[502]) return func_0f_4677(ctx);
+            if (!off[505]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5782,17 +5785,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4690: case 0x4692: case 0x4694: case 0x4696: case 0x4698: case 0x469B:
     case 0x46A2:
         if (bank == 0x0F) {
-            if (!off[503]) return func_0f_4690(ctx);
+            if (!off[506]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x469A: case 0x469D: case 0x469E: case 0x46A0: case 0x46A3: case 0x46A6:
         switch (bank) {
         case 0x02:
-            if (!off[308]) return func_02_469a(ctx);
+            if (!off[322]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[503]) return func_0f_4690(ctx);
+            if (!off[506]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5800,24 +5803,24 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x469F: case 0x46A1: case 0x46A4: case 0x46A8: case 0x46A9: case 0x46AC:
     case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4: case 0x46B6:
         if (bank == 0x02) {
-            if (!off[308]) return func_02_469a(ctx);
+            if (!off[322]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46A7: case 0x46B5:
         switch (bank) {
         case 0x02:
-            if (!off[308]) return func_02_469a(ctx);
+            if (!off[322]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[504]) return func_0f_46a7(ctx);
+            if (!off[507]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46AA: case 0x46AB: case 0x46AE: case 0x46AF: case 0x46B2:
         if (bank == 0x0F) {
-            if (!off[504]) return func_0f_46a7(ctx);
+            if (!off[507]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5825,17 +5828,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46C1: case 0x46C2: case 0x46C5: case 0x46C7: case 0x46CA: case 0x46D1:
     case 0x46D4:
         if (bank == 0x0F) {
-            if (!off[505]) return func_0f_46b7(ctx);
+            if (!off[508]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46C6: case 0x46CC: case 0x46CF:
         switch (bank) {
         case 0x02:
-            if (!off[309]) return func_02_46c6(ctx);
+            if (!off[323]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[505]) return func_0f_46b7(ctx);
+            if (!off[508]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5843,24 +5846,24 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46C9: case 0x46D2: case 0x46D8: case 0x46DB: case 0x46E1: case 0x46EA:
     case 0x46F0: case 0x46F3: case 0x46F9: case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
-            if (!off[309]) return func_02_46c6(ctx);
+            if (!off[323]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46D5:
         switch (bank) {
         case 0x02:
-            if (!off[309]) return func_02_46c6(ctx);
+            if (!off[323]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[540]) return func_0f_46d5(ctx);
+            if (!off[543]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46D6: case 0x46D9:
         if (bank == 0x0F) {
-            if (!off[540]) return func_0f_46d5(ctx);
+            if (!off[543]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5868,17 +5871,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
     case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
         if (bank == 0x0F) {
-            if (!off[541]) return func_0f_46da(ctx);
+            if (!off[544]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46DE: case 0x46E4: case 0x46E7: case 0x46ED: case 0x46F6:
         switch (bank) {
         case 0x02:
-            if (!off[309]) return func_02_46c6(ctx);
+            if (!off[323]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[541]) return func_0f_46da(ctx);
+            if (!off[544]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5893,41 +5896,41 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
         if (bank == 0x0F) {
-            if (!off[541]) return func_0f_46da(ctx);
+            if (!off[544]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4702: case 0x4704: case 0x4706: case 0x4708: case 0x470A: case 0x470E:
         switch (bank) {
         case 0x02:
-            if (!off[309]) return func_02_46c6(ctx);
+            if (!off[323]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[541]) return func_0f_46da(ctx);
+            if (!off[544]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4703: case 0x4707: case 0x470B: case 0x470C:
         if (bank == 0x02) {
-            if (!off[309]) return func_02_46c6(ctx);
+            if (!off[323]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x470F: case 0x4712: case 0x4715: case 0x4721: case 0x4724: case 0x472A:
     case 0x472D: case 0x4730:
         if (bank == 0x02) {
-            if (!off[310]) return func_02_470f(ctx);
+            if (!off[324]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4718: case 0x471B:
         switch (bank) {
         case 0x02:
-            if (!off[310]) return func_02_470f(ctx);
+            if (!off[324]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[541]) return func_0f_46da(ctx);
+            if (!off[544]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5941,7 +5944,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4765: case 0x4766: case 0x4768: case 0x4769: case 0x476B: case 0x476C:
     case 0x476E: case 0x4771: case 0x4775: case 0x4777: case 0x4778:
         if (bank == 0x0F) {
-            if (!off[452]) return func_0f_471d(ctx);
+            if (!off[455]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5951,10 +5954,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4755: case 0x4757:
         switch (bank) {
         case 0x02:
-            if (!off[310]) return func_02_470f(ctx);
+            if (!off[324]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[452]) return func_0f_471d(ctx);
+            if (!off[455]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5963,17 +5966,17 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x476A: case 0x476D: case 0x4770: case 0x4773: case 0x4779:
         switch (bank) {
         case 0x02:
-            if (!off[311]) return func_02_4758(ctx);
+            if (!off[325]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[452]) return func_0f_471d(ctx);
+            if (!off[455]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4776: case 0x477C: case 0x477F:
         if (bank == 0x02) {
-            if (!off[311]) return func_02_4758(ctx);
+            if (!off[325]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5982,7 +5985,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478F: case 0x4790: case 0x4797: case 0x47A3: case 0x47A8: case 0x47AF:
     case 0x47B3:
         if (bank == 0x0F) {
-            if (!off[550]) return func_0f_477a(ctx);
+            if (!off[553]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5990,10 +5993,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4798: case 0x479C: case 0x479E:
         switch (bank) {
         case 0x02:
-            if (!off[311]) return func_02_4758(ctx);
+            if (!off[325]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[550]) return func_0f_477a(ctx);
+            if (!off[553]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6005,10 +6008,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[311]) return func_02_4758(ctx);
+            if (!off[325]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[550]) return func_0f_477a(ctx);
+            if (!off[553]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6020,7 +6023,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[550]) return func_0f_477a(ctx);
+            if (!off[553]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6029,10 +6032,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47B8: case 0x47BE: case 0x47C0: case 0x47C2:
         switch (bank) {
         case 0x02:
-            if (!off[312]) return func_02_47a1(ctx);
+            if (!off[326]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[550]) return func_0f_477a(ctx);
+            if (!off[553]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6043,10 +6046,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[312]) return func_02_47a1(ctx);
+            if (!off[326]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[550]) return func_0f_477a(ctx);
+            if (!off[553]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6062,7 +6065,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47B6: case 0x47BA: case 0x47BC: case 0x47C6: case 0x47C8: case 0x47CC:
     case 0x47CE: case 0x47D0: case 0x47D2: case 0x47D4: case 0x47D6: case 0x47DA:
         if (bank == 0x02) {
-            if (!off[312]) return func_02_47a1(ctx);
+            if (!off[326]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6073,7 +6076,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[312]) return func_02_47a1(ctx);
+            if (!off[326]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6081,7 +6084,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47DE: case 0x47E1: case 0x47E5: case 0x47E6: case 0x47E9: case 0x47EE:
     case 0x47F4: case 0x47F9: case 0x47FB: case 0x47FF:
         if (bank == 0x02) {
-            if (!off[313]) return func_02_47de(ctx);
+            if (!off[327]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6091,7 +6094,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[313]) return func_02_47de(ctx);
+            if (!off[327]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6103,7 +6106,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_47ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[313]) return func_02_47de(ctx);
+            if (!off[327]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6125,7 +6128,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4800: case 0x4803: case 0x4808: case 0x4810: case 0x4814: case 0x481C:
     case 0x481E:
         if (bank == 0x02) {
-            if (!off[313]) return func_02_47de(ctx);
+            if (!off[327]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6136,7 +6139,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_47ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[313]) return func_02_47de(ctx);
+            if (!off[327]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6161,7 +6164,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4891: case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896:
     case 0x4897: case 0x4898:
         if (bank == 0x02) {
-            if (!off[314]) return func_02_482e(ctx);
+            if (!off[328]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6171,7 +6174,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_47ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[314]) return func_02_482e(ctx);
+            if (!off[328]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6180,30 +6183,30 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48B0: case 0x48B4: case 0x48B9: case 0x48BA: case 0x48CC: case 0x48D2:
     case 0x48D9: case 0x48DC: case 0x48E6:
         if (bank == 0x0F) {
-            if (!off[453]) return func_0f_48a2(ctx);
+            if (!off[456]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A8:
         if (bank == 0x02) {
-            if (!off[315]) return func_02_48a8(ctx);
+            if (!off[329]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
         switch (bank) {
         case 0x02:
-            if (!off[315]) return func_02_48a8(ctx);
+            if (!off[329]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[453]) return func_0f_48a2(ctx);
+            if (!off[456]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x48AF: case 0x48B2: case 0x48B8: case 0x48D5: case 0x48ED: case 0x48FF:
         if (bank == 0x02) {
-            if (!off[316]) return func_02_48af(ctx);
+            if (!off[330]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6213,10 +6216,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48E5: case 0x48E8: case 0x48EA: case 0x48EF:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_48af(ctx);
+            if (!off[330]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[453]) return func_0f_48a2(ctx);
+            if (!off[456]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6224,17 +6227,17 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48BC: case 0x48CD: case 0x48CF: case 0x48D1: case 0x48F3:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_48af(ctx);
+            if (!off[330]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[422]) return func_06_48bc(ctx);
+            if (!off[425]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x48BE: case 0x48C5: case 0x48CA: case 0x48DA: case 0x48E7: case 0x48F1:
         if (bank == 0x06) {
-            if (!off[422]) return func_06_48bc(ctx);
+            if (!off[425]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6243,10 +6246,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48EC: case 0x48EE:
         switch (bank) {
         case 0x06:
-            if (!off[422]) return func_06_48bc(ctx);
+            if (!off[425]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[453]) return func_0f_48a2(ctx);
+            if (!off[456]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6254,30 +6257,30 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48C1: case 0x48D3: case 0x48D8:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_48af(ctx);
+            if (!off[330]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[422]) return func_06_48bc(ctx);
+            if (!off[425]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[453]) return func_0f_48a2(ctx);
+            if (!off[456]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x48F0: case 0x48F4: case 0x48FA:
         if (bank == 0x0F) {
-            if (!off[518]) return func_0f_48f0(ctx);
+            if (!off[521]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48F2: case 0x48F8: case 0x48FB: case 0x48FE:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_48af(ctx);
+            if (!off[330]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[518]) return func_0f_48f0(ctx);
+            if (!off[521]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6285,13 +6288,13 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48F6:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_48af(ctx);
+            if (!off[330]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[422]) return func_06_48bc(ctx);
+            if (!off[425]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[518]) return func_0f_48f0(ctx);
+            if (!off[521]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6307,14 +6310,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4900: case 0x4903: case 0x4905: case 0x4909: case 0x4917: case 0x4918:
     case 0x491A:
         if (bank == 0x02) {
-            if (!off[316]) return func_02_48af(ctx);
+            if (!off[330]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4901: case 0x4904: case 0x4908: case 0x490A: case 0x490D: case 0x490E:
     case 0x4912: case 0x4915:
         if (bank == 0x0F) {
-            if (!off[518]) return func_0f_48f0(ctx);
+            if (!off[521]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6322,17 +6325,17 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4914:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_48af(ctx);
+            if (!off[330]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[518]) return func_0f_48f0(ctx);
+            if (!off[521]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4916:
         if (bank == 0x0F) {
-            if (!off[519]) return func_0f_4916(ctx);
+            if (!off[522]) return func_0f_4916(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6340,17 +6343,17 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x492E: case 0x4931: case 0x4933: case 0x4938: case 0x493D: case 0x493F:
     case 0x494D: case 0x494E: case 0x494F: case 0x4950: case 0x4951: case 0x4952:
         if (bank == 0x0F) {
-            if (!off[520]) return func_0f_4919(ctx);
+            if (!off[523]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x491D: case 0x4920: case 0x4922: case 0x4925: case 0x4928:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_48af(ctx);
+            if (!off[330]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[520]) return func_0f_4919(ctx);
+            if (!off[523]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6360,35 +6363,35 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4947: case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         switch (bank) {
         case 0x02:
-            if (!off[332]) return func_02_4929(ctx);
+            if (!off[346]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[520]) return func_0f_4919(ctx);
+            if (!off[523]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4930: case 0x4934: case 0x4937: case 0x4939: case 0x493B:
         if (bank == 0x02) {
-            if (!off[332]) return func_02_4929(ctx);
+            if (!off[346]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4953: case 0x4956:
         if (bank == 0x0F) {
-            if (!off[506]) return func_0f_4953(ctx);
+            if (!off[509]) return func_0f_4953(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4959: case 0x495A: case 0x495D: case 0x495E: case 0x4961:
         if (bank == 0x0F) {
-            if (!off[507]) return func_0f_4959(ctx);
+            if (!off[510]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4964: case 0x4965: case 0x4968:
         if (bank == 0x0F) {
-            if (!off[430]) return func_0f_4964(ctx);
+            if (!off[433]) return func_0f_4964(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6396,31 +6399,31 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4973: case 0x4974: case 0x4975: case 0x4978: case 0x4979: case 0x497C:
     case 0x497F: case 0x4982: case 0x4985: case 0x4988: case 0x4989: case 0x498C:
         if (bank == 0x0F) {
-            if (!off[431]) return func_0f_4969(ctx);
+            if (!off[434]) return func_0f_4969(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x498D: case 0x4990: case 0x4992: case 0x4996: case 0x499C: case 0x499F:
     case 0x49A1:
         if (bank == 0x02) {
-            if (!off[362]) return func_02_498d(ctx);
+            if (!off[365]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x498F: case 0x4994:
         switch (bank) {
         case 0x02:
-            if (!off[362]) return func_02_498d(ctx);
+            if (!off[365]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[432]) return func_0f_498f(ctx);
+            if (!off[435]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4991:
         if (bank == 0x0F) {
-            if (!off[432]) return func_0f_498f(ctx);
+            if (!off[435]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6431,17 +6434,17 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49D9: case 0x49DC: case 0x49DE: case 0x49E1: case 0x49E6: case 0x49E8:
     case 0x49EB: case 0x49EF: case 0x49F1: case 0x49F3:
         if (bank == 0x0F) {
-            if (!off[433]) return func_0f_4995(ctx);
+            if (!off[436]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4999: case 0x49A0: case 0x49A3: case 0x49A5:
         switch (bank) {
         case 0x02:
-            if (!off[362]) return func_02_498d(ctx);
+            if (!off[365]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[433]) return func_0f_4995(ctx);
+            if (!off[436]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6452,7 +6455,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49EA: case 0x49F4: case 0x49F6: case 0x49F8: case 0x49FA: case 0x49FC:
     case 0x49FE:
         if (bank == 0x02) {
-            if (!off[363]) return func_02_49a6(ctx);
+            if (!off[366]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6461,10 +6464,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49ED: case 0x49EE: case 0x49F0: case 0x49F2:
         switch (bank) {
         case 0x02:
-            if (!off[363]) return func_02_49a6(ctx);
+            if (!off[366]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[433]) return func_0f_4995(ctx);
+            if (!off[436]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6479,7 +6482,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4A01: case 0x4A05: case 0x4A06: case 0x4A09:
         if (bank == 0x02) {
-            if (!off[363]) return func_02_49a6(ctx);
+            if (!off[366]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6488,10 +6491,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A55: case 0x4A60:
         switch (bank) {
         case 0x02:
-            if (!off[364]) return func_02_4a0a(ctx);
+            if (!off[367]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[434]) return func_0f_4a0a(ctx);
+            if (!off[437]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6501,7 +6504,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A4C: case 0x4A4F: case 0x4A52: case 0x4A56: case 0x4A59: case 0x4A5C:
     case 0x4A5F:
         if (bank == 0x02) {
-            if (!off[364]) return func_02_4a0a(ctx);
+            if (!off[367]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6512,24 +6515,24 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A62: case 0x4A6B: case 0x4A6D: case 0x4A6F: case 0x4A70: case 0x4A72:
     case 0x4A79: case 0x4A7C: case 0x4A7D:
         if (bank == 0x0F) {
-            if (!off[434]) return func_0f_4a0a(ctx);
+            if (!off[437]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A61: case 0x4A63: case 0x4A65: case 0x4A66: case 0x4A69: case 0x4A6A:
     case 0x4A6C:
         if (bank == 0x02) {
-            if (!off[365]) return func_02_4a61(ctx);
+            if (!off[368]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A64: case 0x4A67: case 0x4A68:
         switch (bank) {
         case 0x02:
-            if (!off[365]) return func_02_4a61(ctx);
+            if (!off[368]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[434]) return func_0f_4a0a(ctx);
+            if (!off[437]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6537,17 +6540,17 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A75: case 0x4A78:
         switch (bank) {
         case 0x02:
-            if (!off[366]) return func_02_4a75(ctx);
+            if (!off[369]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[434]) return func_0f_4a0a(ctx);
+            if (!off[437]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4A7B: case 0x4A7E: case 0x4A7F: case 0x4A82: case 0x4A89: case 0x4A8C:
         if (bank == 0x02) {
-            if (!off[366]) return func_02_4a75(ctx);
+            if (!off[369]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6560,17 +6563,17 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AD6: case 0x4AD8: case 0x4ADA: case 0x4ADD: case 0x4ADF: case 0x4AE0:
     case 0x4AE3: case 0x4AE5: case 0x4AEB: case 0x4AF9: case 0x4AFD: case 0x4AFF:
         if (bank == 0x0F) {
-            if (!off[435]) return func_0f_4a80(ctx);
+            if (!off[438]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A83: case 0x4A84: case 0x4A86: case 0x4A8A:
         switch (bank) {
         case 0x02:
-            if (!off[366]) return func_02_4a75(ctx);
+            if (!off[369]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[435]) return func_0f_4a80(ctx);
+            if (!off[438]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6579,7 +6582,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AD4: case 0x4AD7: case 0x4AD9: case 0x4ADC: case 0x4ADE: case 0x4AE2:
     case 0x4AE4: case 0x4AE7: case 0x4AEA: case 0x4AEE: case 0x4AF7: case 0x4AFE:
         if (bank == 0x02) {
-            if (!off[359]) return func_02_4abc(ctx);
+            if (!off[362]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6589,10 +6592,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AFC:
         switch (bank) {
         case 0x02:
-            if (!off[359]) return func_02_4abc(ctx);
+            if (!off[362]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[435]) return func_0f_4a80(ctx);
+            if (!off[438]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6609,10 +6612,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B11: case 0x4B15: case 0x4B1B: case 0x4B1C: case 0x4B20: case 0x4B23:
         switch (bank) {
         case 0x02:
-            if (!off[359]) return func_02_4abc(ctx);
+            if (!off[362]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[435]) return func_0f_4a80(ctx);
+            if (!off[438]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6633,37 +6636,37 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
     case 0x4BBC:
         if (bank == 0x02) {
-            if (!off[359]) return func_02_4abc(ctx);
+            if (!off[362]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B06: case 0x4B0A: case 0x4B0C: case 0x4B12: case 0x4B13: case 0x4B17:
     case 0x4B1A: case 0x4B1D: case 0x4B1E:
         if (bank == 0x0F) {
-            if (!off[435]) return func_0f_4a80(ctx);
+            if (!off[438]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B24: case 0x4B29: case 0x4B37: case 0x4B3A: case 0x4B40:
         if (bank == 0x0F) {
-            if (!off[521]) return func_0f_4b24(ctx);
+            if (!off[524]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B26: case 0x4B2B: case 0x4B2E: case 0x4B31: case 0x4B34: case 0x4B3D:
         switch (bank) {
         case 0x02:
-            if (!off[359]) return func_02_4abc(ctx);
+            if (!off[362]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[521]) return func_0f_4b24(ctx);
+            if (!off[524]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
-            if (!off[361]) return func_02_4bc0(ctx);
+            if (!off[364]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6673,7 +6676,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BF2: case 0x4BF5: case 0x4BF6: case 0x4BF9: case 0x4BFA: case 0x4BFD:
     case 0x4BFE:
         if (bank == 0x02) {
-            if (!off[360]) return func_02_4bcb(ctx);
+            if (!off[363]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6688,13 +6691,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C01: case 0x4C02: case 0x4C05: case 0x4C06: case 0x4C08: case 0x4C0A:
     case 0x4C0B: case 0x4C0E: case 0x4C0F: case 0x4C13:
         if (bank == 0x02) {
-            if (!off[360]) return func_02_4bcb(ctx);
+            if (!off[363]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C14: case 0x4C18: case 0x4C1C:
         if (bank == 0x02) {
-            if (!off[367]) return func_02_4c14(ctx);
+            if (!off[370]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6715,23 +6718,23 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8D: case 0x4C8F: case 0x4C90: case 0x4C91:
     case 0x4C93: case 0x4C94: case 0x4C95: case 0x4C97:
         if (bank == 0x02) {
-            if (!off[368]) return func_02_4c1e(ctx);
+            if (!off[371]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9D: case 0x4CA0: case 0x4CA4:
         if (bank == 0x02) {
-            if (!off[369]) return func_02_4c9d(ctx);
+            if (!off[372]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4CA2: case 0x4CA7:
         switch (bank) {
         case 0x02:
-            if (!off[369]) return func_02_4c9d(ctx);
+            if (!off[372]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[423]) return func_06_4ca2(ctx);
+            if (!off[426]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6741,14 +6744,14 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CC8: case 0x4CCA: case 0x4CCD: case 0x4CCF: case 0x4CD4: case 0x4CD8:
     case 0x4CDC:
         if (bank == 0x06) {
-            if (!off[423]) return func_06_4ca2(ctx);
+            if (!off[426]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4CA8: case 0x4CB1: case 0x4CB2: case 0x4CB6: case 0x4CBE: case 0x4CC0:
     case 0x4CC2:
         if (bank == 0x02) {
-            if (!off[370]) return func_02_4ca8(ctx);
+            if (!off[373]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6756,10 +6759,10 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CBC: case 0x4CBF: case 0x4CC1: case 0x4CC4:
         switch (bank) {
         case 0x02:
-            if (!off[370]) return func_02_4ca8(ctx);
+            if (!off[373]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[423]) return func_06_4ca2(ctx);
+            if (!off[426]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6768,7 +6771,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CDD: case 0x4CE1: case 0x4CE3: case 0x4CE8: case 0x4CEA: case 0x4CEC:
     case 0x4CF1: case 0x4CF5: case 0x4CF7: case 0x4CFC: case 0x4CFE:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6779,10 +6782,10 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CFB: case 0x4CFD: case 0x4CFF:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[423]) return func_06_4ca2(ctx);
+            if (!off[426]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6816,7 +6819,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4DF1: case 0x4DF3: case 0x4DF4: case 0x4DF6: case 0x4DF7: case 0x4DF9:
     case 0x4DFA: case 0x4DFC: case 0x4DFD: case 0x4DFE: case 0x4DFF:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6826,17 +6829,17 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4D24: case 0x4D25: case 0x4D26: case 0x4D27: case 0x4D28:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[423]) return func_06_4ca2(ctx);
+            if (!off[426]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4D02: case 0x4D08: case 0x4D0D: case 0x4D16: case 0x4D1C: case 0x4D21:
         if (bank == 0x06) {
-            if (!off[423]) return func_06_4ca2(ctx);
+            if (!off[426]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6852,10 +6855,10 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4DA3: case 0x4DA5: case 0x4DA6: case 0x4DA7: case 0x4DA9: case 0x4DAB:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[424]) return func_06_4d39(ctx);
+            if (!off[427]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6863,7 +6866,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4D3E: case 0x4D44: case 0x4D52: case 0x4D58: case 0x4D5D: case 0x4D66:
     case 0x4D71: case 0x4D7A: case 0x4D80: case 0x4D85: case 0x4D99:
         if (bank == 0x06) {
-            if (!off[424]) return func_06_4d39(ctx);
+            if (!off[427]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6871,17 +6874,17 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4DF5: case 0x4DFB:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[522]) return func_0f_4ddf(ctx);
+            if (!off[525]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4DE4: case 0x4DEF: case 0x4DF8:
         if (bank == 0x0F) {
-            if (!off[522]) return func_0f_4ddf(ctx);
+            if (!off[525]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6929,7 +6932,7 @@ void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4EEC: case 0x4EEE: case 0x4EF0: case 0x4EF1: case 0x4EF3: case 0x4EF6:
     case 0x4EF8: case 0x4EFA: case 0x4EFD: case 0x4EFF:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6976,7 +6979,7 @@ void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4FF2: case 0x4FF4: case 0x4FF5: case 0x4FF6: case 0x4FF7: case 0x4FF8:
     case 0x4FFA: case 0x4FFC: case 0x4FFD: case 0x4FFF:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6984,10 +6987,10 @@ void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4F57: case 0x4F5A: case 0x4F5D: case 0x4F60: case 0x4F63:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[523]) return func_0f_4f47(ctx);
+            if (!off[526]) return func_0f_4f47(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7036,24 +7039,24 @@ void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
     case 0x50F1: case 0x50F4: case 0x50F7: case 0x50F9: case 0x50FB: case 0x50FD:
     case 0x50FF:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x50F2: case 0x50F3: case 0x50F6: case 0x50F8: case 0x50FA: case 0x50FC:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[427]) return func_06_50f2(ctx);
+            if (!off[430]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x50F5: case 0x50FE:
         if (bank == 0x06) {
-            if (!off[427]) return func_06_50f2(ctx);
+            if (!off[430]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7083,24 +7086,24 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x51E4: case 0x51EA: case 0x51EF: case 0x51F2: case 0x51F7: case 0x51F9:
     case 0x51FB: case 0x51FD:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5101: case 0x5102: case 0x5105: case 0x510B: case 0x510F:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[427]) return func_06_50f2(ctx);
+            if (!off[430]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5107: case 0x5109: case 0x510E:
         if (bank == 0x06) {
-            if (!off[427]) return func_06_50f2(ctx);
+            if (!off[430]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7110,7 +7113,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x51B9: case 0x51BB: case 0x51C8: case 0x51CA: case 0x51D7: case 0x51D9:
     case 0x51DC: case 0x51E8: case 0x51F8: case 0x51FA: case 0x51FC:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7131,10 +7134,10 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x51F0: case 0x51F3: case 0x51F5: case 0x51FF:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7164,7 +7167,7 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x52E0: case 0x52E3: case 0x52E5: case 0x52E9: case 0x52F1: case 0x52F4:
     case 0x52F6: case 0x52FE:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7186,10 +7189,10 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x52F9: case 0x52FB: case 0x52FC: case 0x52FF:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7200,17 +7203,17 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x52B6: case 0x52C8: case 0x52CC: case 0x52CE: case 0x52D3: case 0x52D5:
     case 0x52D8: case 0x52DB: case 0x52DF: case 0x52E2: case 0x52E4:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5207: case 0x5220: case 0x5223:
         switch (bank) {
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[524]) return func_0f_5207(ctx);
+            if (!off[527]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7218,13 +7221,13 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5209: case 0x5214: case 0x5217: case 0x521A:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[524]) return func_0f_5207(ctx);
+            if (!off[527]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7232,17 +7235,17 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x520C: case 0x520E: case 0x521D:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[524]) return func_0f_5207(ctx);
+            if (!off[527]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5211:
         if (bank == 0x0F) {
-            if (!off[524]) return func_0f_5207(ctx);
+            if (!off[527]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7273,10 +7276,10 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     case 0x53F1: case 0x53F7: case 0x53FA: case 0x53FC: case 0x53FE:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7299,7 +7302,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     case 0x53F0: case 0x53F2: case 0x53F3: case 0x53F5: case 0x53F8: case 0x53FB:
     case 0x53FD: case 0x53FF:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7309,7 +7312,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     case 0x53AD: case 0x53B5: case 0x53BA: case 0x53BD: case 0x53BE: case 0x53C7:
     case 0x53F4:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7345,10 +7348,10 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     case 0x54FE: case 0x54FF:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7367,7 +7370,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     case 0x54D0: case 0x54D6: case 0x54DC: case 0x54E2: case 0x54ED: case 0x54F3:
     case 0x54FD:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7378,7 +7381,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     case 0x54C9: case 0x54CF: case 0x54D4: case 0x54DD: case 0x54E3: case 0x54F1:
     case 0x54FC:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7414,10 +7417,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55FA: case 0x55FB: case 0x55FD:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7429,7 +7432,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55B0: case 0x55CC: case 0x55D2: case 0x55DD: case 0x55E1: case 0x55F9:
     case 0x55FE:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7440,7 +7443,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5597: case 0x559A: case 0x559D: case 0x559E: case 0x55AC: case 0x55B2:
     case 0x55B7: case 0x55FC:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7449,13 +7452,13 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55B3: case 0x55B4:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[394]) return func_03_5598(ctx);
+            if (!off[397]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7463,10 +7466,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x559F: case 0x55A5: case 0x55AB:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[394]) return func_03_5598(ctx);
+            if (!off[397]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7474,10 +7477,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55A3:
         switch (bank) {
         case 0x03:
-            if (!off[394]) return func_03_5598(ctx);
+            if (!off[397]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7485,10 +7488,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55B6: case 0x55BA:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[395]) return func_03_55b6(ctx);
+            if (!off[398]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7498,30 +7501,30 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55D0: case 0x55D1: case 0x55D3:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[395]) return func_03_55b6(ctx);
+            if (!off[398]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x55C0:
         if (bank == 0x03) {
-            if (!off[395]) return func_03_55b6(ctx);
+            if (!off[398]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x55CB: case 0x55D4:
         switch (bank) {
         case 0x03:
-            if (!off[395]) return func_03_55b6(ctx);
+            if (!off[398]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7529,10 +7532,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55D7: case 0x55E7: case 0x55ED:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[396]) return func_03_55d7(ctx);
+            if (!off[399]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7540,10 +7543,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55DA: case 0x55DF: case 0x55E8: case 0x55EE:
         switch (bank) {
         case 0x03:
-            if (!off[396]) return func_03_55d7(ctx);
+            if (!off[399]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7552,33 +7555,33 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55E6: case 0x55EA: case 0x55EF: case 0x55F0: case 0x55F4: case 0x55F6:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[396]) return func_03_55d7(ctx);
+            if (!off[399]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x55F3:
         if (bank == 0x03) {
-            if (!off[396]) return func_03_55d7(ctx);
+            if (!off[399]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x55FF:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[397]) return func_03_55ff(ctx);
+            if (!off[400]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7602,10 +7605,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56FA:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7613,10 +7616,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5602: case 0x5607: case 0x5610: case 0x5616:
         switch (bank) {
         case 0x03:
-            if (!off[397]) return func_03_55ff(ctx);
+            if (!off[400]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7625,13 +7628,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x560C: case 0x560D: case 0x5613: case 0x5619: case 0x561C: case 0x561D:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[397]) return func_03_55ff(ctx);
+            if (!off[400]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7640,17 +7643,17 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5647: case 0x566E: case 0x5695: case 0x56A4: case 0x56C9: case 0x56D5:
     case 0x56E4: case 0x56F6:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x560E: case 0x5614: case 0x561A:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[397]) return func_03_55ff(ctx);
+            if (!off[400]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7658,17 +7661,17 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x561B: case 0x562A: case 0x563E: case 0x5643: case 0x5657: case 0x5691:
     case 0x569C: case 0x56A1: case 0x56A3: case 0x56AF: case 0x56D1: case 0x56EE:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5620: case 0x562B:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[398]) return func_03_5620(ctx);
+            if (!off[401]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7678,13 +7681,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x563C: case 0x563D: case 0x563F:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[398]) return func_03_5620(ctx);
+            if (!off[401]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7692,17 +7695,17 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5624: case 0x5638:
         switch (bank) {
         case 0x03:
-            if (!off[398]) return func_03_5620(ctx);
+            if (!off[401]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x562F:
         if (bank == 0x03) {
-            if (!off[398]) return func_03_5620(ctx);
+            if (!off[401]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7712,13 +7715,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5680: case 0x5685:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[393]) return func_03_5650(ctx);
+            if (!off[396]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7726,10 +7729,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5656: case 0x565C: case 0x5662: case 0x5673:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[393]) return func_03_5650(ctx);
+            if (!off[396]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7737,10 +7740,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5660: case 0x5666: case 0x566B:
         switch (bank) {
         case 0x03:
-            if (!off[393]) return func_03_5650(ctx);
+            if (!off[396]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7748,13 +7751,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5668: case 0x5679: case 0x567D: case 0x5683:
         switch (bank) {
         case 0x01:
-            if (!off[346]) return func_01_5668(ctx);
+            if (!off[349]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[393]) return func_03_5650(ctx);
+            if (!off[396]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7764,16 +7767,16 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5686:
         switch (bank) {
         case 0x01:
-            if (!off[346]) return func_01_5668(ctx);
+            if (!off[349]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[393]) return func_03_5650(ctx);
+            if (!off[396]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -7781,13 +7784,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5674: case 0x567A: case 0x567F:
         switch (bank) {
         case 0x01:
-            if (!off[346]) return func_01_5668(ctx);
+            if (!off[349]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[393]) return func_03_5650(ctx);
+            if (!off[396]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7796,13 +7799,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5694: case 0x5697:
         switch (bank) {
         case 0x01:
-            if (!off[346]) return func_01_5668(ctx);
+            if (!off[349]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7810,10 +7813,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5688: case 0x568E: case 0x5693: case 0x5696: case 0x569E:
         switch (bank) {
         case 0x01:
-            if (!off[346]) return func_01_5668(ctx);
+            if (!off[349]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7821,10 +7824,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5689: case 0x568F: case 0x569B:
         switch (bank) {
         case 0x01:
-            if (!off[346]) return func_01_5668(ctx);
+            if (!off[349]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7832,13 +7835,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5698:
         switch (bank) {
         case 0x01:
-            if (!off[346]) return func_01_5668(ctx);
+            if (!off[349]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[525]) return func_0f_5698(ctx);
+            if (!off[528]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7846,10 +7849,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x569A:
         switch (bank) {
         case 0x01:
-            if (!off[346]) return func_01_5668(ctx);
+            if (!off[349]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[525]) return func_0f_5698(ctx);
+            if (!off[528]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7857,13 +7860,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x569D: case 0x56A2:
         switch (bank) {
         case 0x01:
-            if (!off[346]) return func_01_5668(ctx);
+            if (!off[349]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[525]) return func_0f_5698(ctx);
+            if (!off[528]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7871,36 +7874,36 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x569F: case 0x56AB:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[525]) return func_0f_5698(ctx);
+            if (!off[528]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x56A0:
         if (bank == 0x01) {
-            if (!off[346]) return func_01_5668(ctx);
+            if (!off[349]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x56A5: case 0x56A8: case 0x56AE:
         switch (bank) {
         case 0x01:
-            if (!off[347]) return func_01_56a5(ctx);
+            if (!off[350]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[525]) return func_0f_5698(ctx);
+            if (!off[528]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -7908,10 +7911,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56A6: case 0x56A9: case 0x56AC: case 0x56B0: case 0x56C6: case 0x56CC:
         switch (bank) {
         case 0x01:
-            if (!off[347]) return func_01_56a5(ctx);
+            if (!off[350]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7923,13 +7926,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56E6: case 0x56E8:
         switch (bank) {
         case 0x01:
-            if (!off[347]) return func_01_56a5(ctx);
+            if (!off[350]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7938,10 +7941,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56D7:
         switch (bank) {
         case 0x01:
-            if (!off[347]) return func_01_56a5(ctx);
+            if (!off[350]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7949,13 +7952,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56B1:
         switch (bank) {
         case 0x01:
-            if (!off[347]) return func_01_56a5(ctx);
+            if (!off[350]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[525]) return func_0f_5698(ctx);
+            if (!off[528]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7963,33 +7966,33 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56B4:
         switch (bank) {
         case 0x01:
-            if (!off[347]) return func_01_56a5(ctx);
+            if (!off[350]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[525]) return func_0f_5698(ctx);
+            if (!off[528]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x56BD:
         if (bank == 0x01) {
-            if (!off[347]) return func_01_56a5(ctx);
+            if (!off[350]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x56E1: case 0x56E3: case 0x56ED:
         switch (bank) {
         case 0x01:
-            if (!off[347]) return func_01_56a5(ctx);
+            if (!off[350]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -7997,13 +8000,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56E5:
         switch (bank) {
         case 0x01:
-            if (!off[347]) return func_01_56a5(ctx);
+            if (!off[350]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8011,10 +8014,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56E7:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8022,13 +8025,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56E9: case 0x56EB:
         switch (bank) {
         case 0x01:
-            if (!off[347]) return func_01_56a5(ctx);
+            if (!off[350]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8036,13 +8039,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56EF: case 0x56F1: case 0x56FF:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8050,10 +8053,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56F0: case 0x56FC:
         switch (bank) {
         case 0x01:
-            if (!off[348]) return func_01_56f0(ctx);
+            if (!off[351]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8061,13 +8064,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56F2: case 0x56F8: case 0x56FE:
         switch (bank) {
         case 0x01:
-            if (!off[348]) return func_01_56f0(ctx);
+            if (!off[351]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8075,16 +8078,16 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56F3: case 0x56F5: case 0x56F7: case 0x56FB: case 0x56FD:
         switch (bank) {
         case 0x01:
-            if (!off[348]) return func_01_56f0(ctx);
+            if (!off[351]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8092,10 +8095,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56F4:
         switch (bank) {
         case 0x01:
-            if (!off[348]) return func_01_56f0(ctx);
+            if (!off[351]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8103,10 +8106,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56F9:
         switch (bank) {
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8124,13 +8127,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x572E: case 0x5732: case 0x5733: case 0x5736: case 0x573A:
         switch (bank) {
         case 0x01:
-            if (!off[348]) return func_01_56f0(ctx);
+            if (!off[351]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8140,16 +8143,16 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x573C: case 0x573F: case 0x5741:
         switch (bank) {
         case 0x01:
-            if (!off[348]) return func_01_56f0(ctx);
+            if (!off[351]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8160,10 +8163,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57E9: case 0x57EC: case 0x57F0:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8171,13 +8174,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5706: case 0x5723: case 0x572F:
         switch (bank) {
         case 0x01:
-            if (!off[348]) return func_01_56f0(ctx);
+            if (!off[351]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8185,10 +8188,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x570A: case 0x5713: case 0x5717: case 0x573B: case 0x5740: case 0x5746:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8196,10 +8199,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x570D:
         switch (bank) {
         case 0x01:
-            if (!off[348]) return func_01_56f0(ctx);
+            if (!off[351]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8210,13 +8213,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57A0: case 0x57A4: case 0x57A7: case 0x57AB: case 0x57AF:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8224,10 +8227,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5716: case 0x5730:
         switch (bank) {
         case 0x01:
-            if (!off[348]) return func_01_56f0(ctx);
+            if (!off[351]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8235,10 +8238,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x571A: case 0x571E: case 0x5729: case 0x5739: case 0x573D:
         switch (bank) {
         case 0x01:
-            if (!off[348]) return func_01_56f0(ctx);
+            if (!off[351]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8246,39 +8249,39 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5721: case 0x572A:
         switch (bank) {
         case 0x01:
-            if (!off[348]) return func_01_56f0(ctx);
+            if (!off[351]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5735:
         if (bank == 0x01) {
-            if (!off[348]) return func_01_56f0(ctx);
+            if (!off[351]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x573E: case 0x5749: case 0x575D: case 0x57AD: case 0x57B4:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5744: case 0x577A: case 0x5785:
         switch (bank) {
         case 0x01:
-            if (!off[349]) return func_01_5744(ctx);
+            if (!off[352]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8289,16 +8292,16 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x578D: case 0x5792:
         switch (bank) {
         case 0x01:
-            if (!off[349]) return func_01_5744(ctx);
+            if (!off[352]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8308,13 +8311,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5790:
         switch (bank) {
         case 0x01:
-            if (!off[349]) return func_01_5744(ctx);
+            if (!off[352]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8322,13 +8325,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x574A: case 0x574F: case 0x5782: case 0x5789:
         switch (bank) {
         case 0x01:
-            if (!off[349]) return func_01_5744(ctx);
+            if (!off[352]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8337,10 +8340,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x577D: case 0x5784: case 0x578F:
         switch (bank) {
         case 0x01:
-            if (!off[349]) return func_01_5744(ctx);
+            if (!off[352]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8348,17 +8351,17 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5751: case 0x576E: case 0x5770: case 0x5773: case 0x5795: case 0x57D2:
     case 0x57D6: case 0x57E6: case 0x57EA:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5752: case 0x5758: case 0x5766: case 0x5771: case 0x5794:
         switch (bank) {
         case 0x01:
-            if (!off[349]) return func_01_5744(ctx);
+            if (!off[352]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8366,10 +8369,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x576C: case 0x5780:
         switch (bank) {
         case 0x01:
-            if (!off[349]) return func_01_5744(ctx);
+            if (!off[352]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8377,10 +8380,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x578E: case 0x57A2:
         switch (bank) {
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8388,16 +8391,16 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5797: case 0x5798: case 0x579C: case 0x57A9: case 0x57AE: case 0x57B1:
         switch (bank) {
         case 0x01:
-            if (!off[350]) return func_01_5797(ctx);
+            if (!off[353]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8405,13 +8408,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5799: case 0x57AA: case 0x57B6:
         switch (bank) {
         case 0x01:
-            if (!off[350]) return func_01_5797(ctx);
+            if (!off[353]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8420,13 +8423,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57B3:
         switch (bank) {
         case 0x01:
-            if (!off[350]) return func_01_5797(ctx);
+            if (!off[353]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[412]) return func_03_56e1(ctx);
+            if (!off[415]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8435,13 +8438,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57C4: case 0x57C9: case 0x57D3: case 0x57D7:
         switch (bank) {
         case 0x01:
-            if (!off[350]) return func_01_5797(ctx);
+            if (!off[353]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8450,10 +8453,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57D0:
         switch (bank) {
         case 0x01:
-            if (!off[350]) return func_01_5797(ctx);
+            if (!off[353]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8461,10 +8464,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57B5: case 0x57B7: case 0x57C8:
         switch (bank) {
         case 0x01:
-            if (!off[350]) return func_01_5797(ctx);
+            if (!off[353]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8474,16 +8477,16 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57DE: case 0x57E1:
         switch (bank) {
         case 0x01:
-            if (!off[350]) return func_01_5797(ctx);
+            if (!off[353]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8491,10 +8494,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57C2: case 0x57DF:
         switch (bank) {
         case 0x01:
-            if (!off[350]) return func_01_5797(ctx);
+            if (!off[353]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8503,13 +8506,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57FA: case 0x57FD:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8517,13 +8520,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57C7:
         switch (bank) {
         case 0x01:
-            if (!off[350]) return func_01_5797(ctx);
+            if (!off[353]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8531,10 +8534,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57CE: case 0x57E8:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8542,30 +8545,30 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57D4: case 0x57E3:
         switch (bank) {
         case 0x01:
-            if (!off[350]) return func_01_5797(ctx);
+            if (!off[353]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x57D9:
         if (bank == 0x01) {
-            if (!off[350]) return func_01_5797(ctx);
+            if (!off[353]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x57E4: case 0x57F3: case 0x57F8:
         switch (bank) {
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8574,16 +8577,16 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57FC:
         switch (bank) {
         case 0x01:
-            if (!off[351]) return func_01_57eb(ctx);
+            if (!off[354]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8591,10 +8594,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57ED:
         switch (bank) {
         case 0x01:
-            if (!off[351]) return func_01_57eb(ctx);
+            if (!off[354]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8602,13 +8605,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57EF: case 0x57F5:
         switch (bank) {
         case 0x01:
-            if (!off[351]) return func_01_57eb(ctx);
+            if (!off[354]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8616,13 +8619,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57F7: case 0x57FE: case 0x57FF:
         switch (bank) {
         case 0x01:
-            if (!off[351]) return func_01_57eb(ctx);
+            if (!off[354]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8630,10 +8633,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57FB:
         switch (bank) {
         case 0x01:
-            if (!off[351]) return func_01_57eb(ctx);
+            if (!off[354]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8652,23 +8655,23 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5839:
         switch (bank) {
         case 0x01:
-            if (!off[351]) return func_01_57eb(ctx);
+            if (!off[354]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5801:
         if (bank == 0x03) {
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8677,13 +8680,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x583B: case 0x583E: case 0x5840:
         switch (bank) {
         case 0x01:
-            if (!off[351]) return func_01_57eb(ctx);
+            if (!off[354]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8691,13 +8694,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5803: case 0x5806: case 0x581C: case 0x582D: case 0x5833: case 0x5837:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8705,10 +8708,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5805: case 0x5812: case 0x5816:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8716,10 +8719,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5807: case 0x580C: case 0x5834:
         switch (bank) {
         case 0x01:
-            if (!off[351]) return func_01_57eb(ctx);
+            if (!off[354]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8727,13 +8730,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5809: case 0x5819: case 0x5822: case 0x582E:
         switch (bank) {
         case 0x01:
-            if (!off[351]) return func_01_57eb(ctx);
+            if (!off[354]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8747,10 +8750,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58E4: case 0x58E8: case 0x58FE:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8758,27 +8761,27 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5815: case 0x5829:
         switch (bank) {
         case 0x01:
-            if (!off[351]) return func_01_57eb(ctx);
+            if (!off[354]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x581B:
         if (bank == 0x01) {
-            if (!off[351]) return func_01_57eb(ctx);
+            if (!off[354]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x581D: case 0x5838: case 0x583C:
         switch (bank) {
         case 0x01:
-            if (!off[351]) return func_01_57eb(ctx);
+            if (!off[354]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8786,13 +8789,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5820:
         switch (bank) {
         case 0x01:
-            if (!off[351]) return func_01_57eb(ctx);
+            if (!off[354]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[410]) return func_03_57c1(ctx);
+            if (!off[413]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8802,14 +8805,14 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58AF: case 0x58B2: case 0x58B6: case 0x58D5: case 0x58D8: case 0x58EE:
     case 0x58FA:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x582F: case 0x583D: case 0x588D: case 0x58A7: case 0x58AC: case 0x58C5:
     case 0x58DC: case 0x58F6:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8817,10 +8820,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5870: case 0x5879: case 0x5884: case 0x5893: case 0x5898: case 0x58A1:
         switch (bank) {
         case 0x01:
-            if (!off[352]) return func_01_5843(ctx);
+            if (!off[355]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8830,10 +8833,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5894: case 0x589A: case 0x589E: case 0x58A2:
         switch (bank) {
         case 0x01:
-            if (!off[352]) return func_01_5843(ctx);
+            if (!off[355]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8846,13 +8849,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x589B: case 0x589C: case 0x589F: case 0x58A4: case 0x58A6:
         switch (bank) {
         case 0x01:
-            if (!off[352]) return func_01_5843(ctx);
+            if (!off[355]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8861,16 +8864,16 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x587D: case 0x5880:
         switch (bank) {
         case 0x01:
-            if (!off[352]) return func_01_5843(ctx);
+            if (!off[355]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[526]) return func_0f_5864(ctx);
+            if (!off[529]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8878,26 +8881,26 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5866: case 0x5877:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[526]) return func_0f_5864(ctx);
+            if (!off[529]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x586B:
         if (bank == 0x0F) {
-            if (!off[526]) return func_0f_5864(ctx);
+            if (!off[529]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x587F:
         if (bank == 0x01) {
-            if (!off[352]) return func_01_5843(ctx);
+            if (!off[355]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8908,13 +8911,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58F7: case 0x58F8: case 0x58FB: case 0x58FC: case 0x58FD: case 0x58FF:
         switch (bank) {
         case 0x01:
-            if (!off[353]) return func_01_58b3(ctx);
+            if (!off[356]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8923,10 +8926,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58E9:
         switch (bank) {
         case 0x01:
-            if (!off[353]) return func_01_58b3(ctx);
+            if (!off[356]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8936,17 +8939,17 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58E0: case 0x58F9:
         switch (bank) {
         case 0x01:
-            if (!off[353]) return func_01_58b3(ctx);
+            if (!off[356]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x58BB: case 0x58C7: case 0x58CD: case 0x58E7: case 0x58F4:
         if (bank == 0x01) {
-            if (!off[353]) return func_01_58b3(ctx);
+            if (!off[356]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8961,10 +8964,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5900: case 0x5907: case 0x5909:
         switch (bank) {
         case 0x01:
-            if (!off[353]) return func_01_58b3(ctx);
+            if (!off[356]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8972,13 +8975,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5901: case 0x5904: case 0x5906: case 0x590B:
         switch (bank) {
         case 0x01:
-            if (!off[353]) return func_01_58b3(ctx);
+            if (!off[356]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8993,10 +8996,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59DD: case 0x59ED: case 0x59F0: case 0x59FA:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9004,10 +9007,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5903:
         switch (bank) {
         case 0x01:
-            if (!off[353]) return func_01_58b3(ctx);
+            if (!off[356]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9016,7 +9019,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x597B: case 0x597D: case 0x5980: case 0x598A: case 0x598F: case 0x599B:
     case 0x59B1:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9025,7 +9028,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5966: case 0x5970: case 0x5974: case 0x5975: case 0x5977: case 0x5978:
     case 0x597C: case 0x5982: case 0x5986: case 0x59BF: case 0x59CA: case 0x59DA:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9035,10 +9038,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5960: case 0x5964:
         switch (bank) {
         case 0x01:
-            if (!off[354]) return func_01_5918(ctx);
+            if (!off[357]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9050,13 +9053,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x595C: case 0x5961: case 0x5965: case 0x5967: case 0x5968: case 0x596A:
         switch (bank) {
         case 0x01:
-            if (!off[354]) return func_01_5918(ctx);
+            if (!off[357]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9065,17 +9068,17 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x594E: case 0x5953: case 0x5962: case 0x596C:
         switch (bank) {
         case 0x01:
-            if (!off[354]) return func_01_5918(ctx);
+            if (!off[357]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5932: case 0x5944: case 0x5950: case 0x595D:
         if (bank == 0x01) {
-            if (!off[354]) return func_01_5918(ctx);
+            if (!off[357]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9088,13 +9091,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59CD: case 0x59CF:
         switch (bank) {
         case 0x01:
-            if (!off[355]) return func_01_5988(ctx);
+            if (!off[358]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9102,10 +9105,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5992: case 0x5998: case 0x59A3: case 0x59C5: case 0x59D0: case 0x59D4:
         switch (bank) {
         case 0x01:
-            if (!off[355]) return func_01_5988(ctx);
+            if (!off[358]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9114,30 +9117,30 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59B6: case 0x59BA: case 0x59BD: case 0x59C4: case 0x59D1: case 0x59D3:
         switch (bank) {
         case 0x01:
-            if (!off[355]) return func_01_5988(ctx);
+            if (!off[358]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x599E: case 0x59A9: case 0x59B3: case 0x59B9:
         if (bank == 0x01) {
-            if (!off[355]) return func_01_5988(ctx);
+            if (!off[358]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x59D6:
         switch (bank) {
         case 0x01:
-            if (!off[355]) return func_01_5988(ctx);
+            if (!off[358]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[411]) return func_03_59d6(ctx);
+            if (!off[414]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9145,16 +9148,16 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59D7: case 0x59D9: case 0x59DB:
         switch (bank) {
         case 0x01:
-            if (!off[355]) return func_01_5988(ctx);
+            if (!off[358]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[411]) return func_03_59d6(ctx);
+            if (!off[414]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9163,13 +9166,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59F6: case 0x59F8: case 0x59FD:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[411]) return func_03_59d6(ctx);
+            if (!off[414]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9178,36 +9181,36 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59FC:
         switch (bank) {
         case 0x01:
-            if (!off[356]) return func_01_59de(ctx);
+            if (!off[359]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[411]) return func_03_59d6(ctx);
+            if (!off[414]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x59E0: case 0x59F1:
         if (bank == 0x01) {
-            if (!off[356]) return func_01_59de(ctx);
+            if (!off[359]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x59E1: case 0x59EB: case 0x59EE: case 0x59F9: case 0x59FF:
         switch (bank) {
         case 0x01:
-            if (!off[356]) return func_01_59de(ctx);
+            if (!off[359]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9215,13 +9218,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59E2: case 0x59E5: case 0x59EF: case 0x59F4:
         switch (bank) {
         case 0x01:
-            if (!off[356]) return func_01_59de(ctx);
+            if (!off[359]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[411]) return func_03_59d6(ctx);
+            if (!off[414]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9229,13 +9232,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59E6: case 0x59EC: case 0x59F7: case 0x59FB:
         switch (bank) {
         case 0x01:
-            if (!off[356]) return func_01_59de(ctx);
+            if (!off[359]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[411]) return func_03_59d6(ctx);
+            if (!off[414]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9243,10 +9246,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59FE:
         switch (bank) {
         case 0x01:
-            if (!off[356]) return func_01_59de(ctx);
+            if (!off[359]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9262,13 +9265,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A00:
         switch (bank) {
         case 0x01:
-            if (!off[356]) return func_01_59de(ctx);
+            if (!off[359]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[411]) return func_03_59d6(ctx);
+            if (!off[414]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9276,10 +9279,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A01:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[411]) return func_03_59d6(ctx);
+            if (!off[414]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9287,16 +9290,16 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A02: case 0x5A04:
         switch (bank) {
         case 0x01:
-            if (!off[356]) return func_01_59de(ctx);
+            if (!off[359]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[411]) return func_03_59d6(ctx);
+            if (!off[414]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9304,10 +9307,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A03:
         switch (bank) {
         case 0x03:
-            if (!off[411]) return func_03_59d6(ctx);
+            if (!off[414]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9315,13 +9318,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A05:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[411]) return func_03_59d6(ctx);
+            if (!off[414]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9337,10 +9340,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AE6: case 0x5AEA: case 0x5AF6: case 0x5AFC:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9348,13 +9351,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A07:
         switch (bank) {
         case 0x01:
-            if (!off[356]) return func_01_59de(ctx);
+            if (!off[359]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[411]) return func_03_59d6(ctx);
+            if (!off[414]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9369,20 +9372,20 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A53:
         switch (bank) {
         case 0x01:
-            if (!off[356]) return func_01_59de(ctx);
+            if (!off[359]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5A0D: case 0x5A1E: case 0x5A49:
         if (bank == 0x01) {
-            if (!off[356]) return func_01_59de(ctx);
+            if (!off[359]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9390,10 +9393,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A4B: case 0x5A4E:
         switch (bank) {
         case 0x01:
-            if (!off[356]) return func_01_59de(ctx);
+            if (!off[359]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9402,17 +9405,17 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A84: case 0x5A91: case 0x5A95: case 0x5AA7: case 0x5AC7: case 0x5AD4:
     case 0x5AE3: case 0x5AF2:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5A13: case 0x5A18: case 0x5A22: case 0x5A34: case 0x5A45: case 0x5A4F:
         switch (bank) {
         case 0x01:
-            if (!off[356]) return func_01_59de(ctx);
+            if (!off[359]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9420,7 +9423,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A28: case 0x5A2E: case 0x5A55: case 0x5A5B: case 0x5A61: case 0x5A66:
     case 0x5A7C: case 0x5A82: case 0x5AA3: case 0x5AC4: case 0x5AD0: case 0x5AE1:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9434,13 +9437,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AC2: case 0x5AC3: case 0x5AC6: case 0x5AC8:
         switch (bank) {
         case 0x01:
-            if (!off[357]) return func_01_5a62(ctx);
+            if (!off[360]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9450,10 +9453,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A9E: case 0x5AAC: case 0x5AB6: case 0x5AB8: case 0x5ABB: case 0x5AC5:
         switch (bank) {
         case 0x01:
-            if (!off[357]) return func_01_5a62(ctx);
+            if (!off[360]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9462,30 +9465,30 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5ABE:
         switch (bank) {
         case 0x01:
-            if (!off[357]) return func_01_5a62(ctx);
+            if (!off[360]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5A76: case 0x5A88: case 0x5A97: case 0x5A9D: case 0x5AA9: case 0x5ACA:
         if (bank == 0x01) {
-            if (!off[357]) return func_01_5a62(ctx);
+            if (!off[360]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5AD9: case 0x5AF4:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9493,10 +9496,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5ADB: case 0x5AEB: case 0x5AFD:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9506,16 +9509,16 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AFE: case 0x5AFF:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9524,30 +9527,30 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AFA:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5AE5:
         if (bank == 0x03) {
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5AE8:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9555,13 +9558,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AF1:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9569,10 +9572,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AF7:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9590,16 +9593,16 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B31: case 0x5B32: case 0x5B36: case 0x5B38:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9607,10 +9610,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B01: case 0x5B10: case 0x5B15: case 0x5B21: case 0x5B3D:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9618,13 +9621,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B02: case 0x5B18: case 0x5B29: case 0x5B2F:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9632,13 +9635,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B03: case 0x5B06: case 0x5B1F: case 0x5B2E:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9648,13 +9651,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B48: case 0x5B49: case 0x5B4A: case 0x5B52: case 0x5B5F:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9664,13 +9667,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B35: case 0x5B3B:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9678,10 +9681,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B08: case 0x5B45: case 0x5B50: case 0x5B56: case 0x5B58: case 0x5B5D:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9689,17 +9692,17 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B0C: case 0x5B1E: case 0x5B39:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5B12: case 0x5B24:
         if (bank == 0x01) {
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9708,10 +9711,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B82: case 0x5B88: case 0x5BC2: case 0x5BCA: case 0x5BF5:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9719,41 +9722,41 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B30: case 0x5B57: case 0x5B60: case 0x5B64: case 0x5B76: case 0x5BE4:
     case 0x5BFF:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5B33:
         switch (bank) {
         case 0x01:
-            if (!off[358]) return func_01_5ad9(ctx);
+            if (!off[361]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5B3F:
         if (bank == 0x03) {
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5B42: case 0x5B4C: case 0x5B4E: case 0x5B54:
         switch (bank) {
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5B4B: case 0x5B53: case 0x5B90: case 0x5BA6: case 0x5BC0: case 0x5BD9:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9762,13 +9765,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B9B: case 0x5BA4: case 0x5BAA: case 0x5BAE: case 0x5BB6: case 0x5BBA:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9776,10 +9779,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B5A:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9788,10 +9791,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B8A: case 0x5B99:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9799,13 +9802,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B5E: case 0x5B69:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9813,16 +9816,16 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B61: case 0x5B65: case 0x5B6B:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9830,13 +9833,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B63: case 0x5B67:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9845,10 +9848,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B8D: case 0x5B9D: case 0x5B9F: case 0x5BA1: case 0x5BAC: case 0x5BBE:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9856,16 +9859,16 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B6D:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[527]) return func_0f_5b6d(ctx);
+            if (!off[530]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9873,19 +9876,19 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B6F: case 0x5B72:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
-            if (!off[402]) return func_03_5ad9(ctx);
+            if (!off[405]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[527]) return func_0f_5b6d(ctx);
+            if (!off[530]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -9894,36 +9897,36 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B86:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[527]) return func_0f_5b6d(ctx);
+            if (!off[530]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5B85: case 0x5B96: case 0x5BB2:
         if (bank == 0x01) {
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5B89:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[527]) return func_0f_5b6d(ctx);
+            if (!off[530]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9933,16 +9936,16 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5BB3: case 0x5BB9:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9950,10 +9953,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B94:
         switch (bank) {
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9961,10 +9964,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B9A: case 0x5BB8:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9975,13 +9978,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5BF9:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9989,13 +9992,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5BA3: case 0x5BA5: case 0x5BA8: case 0x5BB4: case 0x5BB7:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10003,13 +10006,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5BBC:
         switch (bank) {
         case 0x01:
-            if (!off[337]) return func_01_5b59(ctx);
+            if (!off[274]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10017,13 +10020,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5BC1: case 0x5BC6: case 0x5BE1: case 0x5BFD:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10031,10 +10034,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5BC3: case 0x5BD2: case 0x5BDF: case 0x5BF3:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10044,16 +10047,16 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5BF2: case 0x5BF4: case 0x5BF8: case 0x5BFB: case 0x5BFE:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10062,13 +10065,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5BFA:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10077,13 +10080,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5BF6: case 0x5BFC:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10091,27 +10094,27 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5BCD:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5BD0:
         if (bank == 0x03) {
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5BD5: case 0x5BEE: case 0x5BF0:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10127,13 +10130,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C00: case 0x5C03: case 0x5C05: case 0x5C12: case 0x5C18: case 0x5C1E:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10142,13 +10145,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C15: case 0x5C1F: case 0x5C27: case 0x5C2A: case 0x5C32:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10156,13 +10159,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C02: case 0x5C0E: case 0x5C20: case 0x5C31: case 0x5C35:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10172,36 +10175,36 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C2C: case 0x5C2E: case 0x5C30:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5C07:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5C0B: case 0x5C19: case 0x5C23:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10209,10 +10212,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C0C: case 0x5C26: case 0x5C33:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10220,10 +10223,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C11: case 0x5C1D: case 0x5C2B:
         switch (bank) {
         case 0x03:
-            if (!off[403]) return func_03_5b92(ctx);
+            if (!off[406]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10231,10 +10234,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C1B: case 0x5C2D: case 0x5C3C: case 0x5C3E: case 0x5C43: case 0x5C46:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10242,27 +10245,27 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C22:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[371]) return func_02_4cc5(ctx);
+            if (!off[374]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5C24: case 0x5C29: case 0x5C36:
         if (bank == 0x01) {
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5C34:
         switch (bank) {
         case 0x02:
-            if (!off[375]) return func_02_5c34(ctx);
+            if (!off[378]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10270,30 +10273,30 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C37: case 0x5C39: case 0x5C3D: case 0x5C41:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[375]) return func_02_5c34(ctx);
+            if (!off[378]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5C38:
         if (bank == 0x02) {
-            if (!off[375]) return func_02_5c34(ctx);
+            if (!off[378]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5C3A:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[375]) return func_02_5c34(ctx);
+            if (!off[378]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10302,23 +10305,23 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C67: case 0x5C71: case 0x5C75: case 0x5C7A: case 0x5CB4: case 0x5CC0:
     case 0x5CD7: case 0x5CD9: case 0x5CE1: case 0x5CF1:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5C40: case 0x5C44:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[375]) return func_02_5c34(ctx);
+            if (!off[378]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10326,13 +10329,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C42: case 0x5C47:
         switch (bank) {
         case 0x02:
-            if (!off[375]) return func_02_5c34(ctx);
+            if (!off[378]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10340,13 +10343,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C48:
         switch (bank) {
         case 0x01:
-            if (!off[338]) return func_01_5bc1(ctx);
+            if (!off[275]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[376]) return func_02_5c48(ctx);
+            if (!off[379]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10354,20 +10357,20 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C4A: case 0x5C4F: case 0x5C54:
         switch (bank) {
         case 0x02:
-            if (!off[376]) return func_02_5c48(ctx);
+            if (!off[379]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5C4B: case 0x5C8A: case 0x5C9C: case 0x5CC8: case 0x5CE4: case 0x5CEA:
         if (bank == 0x03) {
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10376,10 +10379,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CDC: case 0x5CE8: case 0x5CEC: case 0x5CF9:
         switch (bank) {
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10387,10 +10390,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C4D:
         switch (bank) {
         case 0x02:
-            if (!off[376]) return func_02_5c48(ctx);
+            if (!off[379]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10398,10 +10401,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C51:
         switch (bank) {
         case 0x02:
-            if (!off[376]) return func_02_5c48(ctx);
+            if (!off[379]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10409,13 +10412,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C55: case 0x5C62: case 0x5C66: case 0x5C72: case 0x5C84:
         switch (bank) {
         case 0x01:
-            if (!off[339]) return func_01_5c55(ctx);
+            if (!off[276]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[372]) return func_02_5c55(ctx);
+            if (!off[375]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10424,16 +10427,16 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C76: case 0x5C7B: case 0x5C7F: case 0x5C87:
         switch (bank) {
         case 0x01:
-            if (!off[339]) return func_01_5c55(ctx);
+            if (!off[276]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[372]) return func_02_5c55(ctx);
+            if (!off[375]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10441,17 +10444,17 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C57: case 0x5C69: case 0x5C6B: case 0x5C6D: case 0x5C8F: case 0x5C95:
     case 0x5C9E: case 0x5CA0: case 0x5CB1: case 0x5CB7: case 0x5CBB:
         if (bank == 0x01) {
-            if (!off[339]) return func_01_5c55(ctx);
+            if (!off[276]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5C58: case 0x5C64:
         switch (bank) {
         case 0x02:
-            if (!off[372]) return func_02_5c55(ctx);
+            if (!off[375]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10459,17 +10462,17 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C59: case 0x5C88: case 0x5C99: case 0x5CAB: case 0x5CC2: case 0x5CCC:
         switch (bank) {
         case 0x01:
-            if (!off[339]) return func_01_5c55(ctx);
+            if (!off[276]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5C5C:
         if (bank == 0x02) {
-            if (!off[372]) return func_02_5c55(ctx);
+            if (!off[375]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10478,13 +10481,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C96: case 0x5CA9: case 0x5CC6:
         switch (bank) {
         case 0x01:
-            if (!off[339]) return func_01_5c55(ctx);
+            if (!off[276]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10492,13 +10495,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C5E: case 0x5C7D: case 0x5C82: case 0x5C89:
         switch (bank) {
         case 0x01:
-            if (!off[339]) return func_01_5c55(ctx);
+            if (!off[276]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[372]) return func_02_5c55(ctx);
+            if (!off[375]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10506,13 +10509,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C6A: case 0x5C6C: case 0x5C6E:
         switch (bank) {
         case 0x02:
-            if (!off[372]) return func_02_5c55(ctx);
+            if (!off[375]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10522,10 +10525,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CBE: case 0x5CC3: case 0x5CC9:
         switch (bank) {
         case 0x01:
-            if (!off[339]) return func_01_5c55(ctx);
+            if (!off[276]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10533,10 +10536,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C78: case 0x5C8C:
         switch (bank) {
         case 0x01:
-            if (!off[339]) return func_01_5c55(ctx);
+            if (!off[276]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[372]) return func_02_5c55(ctx);
+            if (!off[375]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10544,13 +10547,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C90:
         switch (bank) {
         case 0x02:
-            if (!off[388]) return func_02_5c90(ctx);
+            if (!off[391]) return func_02_5c90(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10558,13 +10561,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C97:
         switch (bank) {
         case 0x01:
-            if (!off[339]) return func_01_5c55(ctx);
+            if (!off[276]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[388]) return func_02_5c90(ctx);
+            if (!off[391]) return func_02_5c90(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10573,10 +10576,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CDF: case 0x5CE3: case 0x5CE5: case 0x5CED:
         switch (bank) {
         case 0x02:
-            if (!off[377]) return func_02_5c98(ctx);
+            if (!off[380]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10585,13 +10588,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CB6: case 0x5CC1: case 0x5CC5: case 0x5CC7: case 0x5CCD:
         switch (bank) {
         case 0x01:
-            if (!off[339]) return func_01_5c55(ctx);
+            if (!off[276]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[377]) return func_02_5c98(ctx);
+            if (!off[380]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10600,16 +10603,16 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CB8: case 0x5CBA: case 0x5CCA:
         switch (bank) {
         case 0x01:
-            if (!off[339]) return func_01_5c55(ctx);
+            if (!off[276]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[377]) return func_02_5c98(ctx);
+            if (!off[380]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10617,13 +10620,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CA5:
         switch (bank) {
         case 0x01:
-            if (!off[339]) return func_01_5c55(ctx);
+            if (!off[276]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[377]) return func_02_5c98(ctx);
+            if (!off[380]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10632,13 +10635,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CFD:
         switch (bank) {
         case 0x02:
-            if (!off[377]) return func_02_5c98(ctx);
+            if (!off[380]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10646,27 +10649,27 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CBD: case 0x5CBF: case 0x5CCF: case 0x5CD1:
         switch (bank) {
         case 0x01:
-            if (!off[339]) return func_01_5c55(ctx);
+            if (!off[276]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[377]) return func_02_5c98(ctx);
+            if (!off[380]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5CD3:
         if (bank == 0x02) {
-            if (!off[377]) return func_02_5c98(ctx);
+            if (!off[380]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5CD8: case 0x5CDE:
         switch (bank) {
         case 0x02:
-            if (!off[377]) return func_02_5c98(ctx);
+            if (!off[380]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10674,13 +10677,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CE6: case 0x5CF7:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10688,13 +10691,13 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CE7: case 0x5CE9: case 0x5CEB: case 0x5CF6: case 0x5CF8: case 0x5CFA:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[377]) return func_02_5c98(ctx);
+            if (!off[380]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10702,10 +10705,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CEE: case 0x5CF5: case 0x5CFB: case 0x5CFF:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10713,10 +10716,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CEF: case 0x5CF4: case 0x5CFC: case 0x5CFE:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10724,36 +10727,36 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CF0:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[377]) return func_02_5c98(ctx);
+            if (!off[380]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5CF2:
         if (bank == 0x01) {
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5CF3:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[377]) return func_02_5c98(ctx);
+            if (!off[380]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10769,13 +10772,13 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D00:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[377]) return func_02_5c98(ctx);
+            if (!off[380]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10784,33 +10787,33 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D26:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5D02: case 0x5D11: case 0x5D17: case 0x5D23: case 0x5D37: case 0x5D44:
         if (bank == 0x01) {
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5D03:
         switch (bank) {
         case 0x02:
-            if (!off[377]) return func_02_5c98(ctx);
+            if (!off[380]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10818,10 +10821,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D04: case 0x5D06: case 0x5D25: case 0x5D4A: case 0x5D56:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[378]) return func_02_5d04(ctx);
+            if (!off[381]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10830,20 +10833,20 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D2C: case 0x5D38: case 0x5D3A: case 0x5D48: case 0x5D4E:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[378]) return func_02_5d04(ctx);
+            if (!off[381]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5D0B:
         if (bank == 0x03) {
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10851,16 +10854,16 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D1C: case 0x5D1E: case 0x5D22: case 0x5D24: case 0x5D2A:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[378]) return func_02_5d04(ctx);
+            if (!off[381]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10868,10 +10871,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D0E: case 0x5D13: case 0x5D1B: case 0x5D3B: case 0x5D47: case 0x5D52:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10879,10 +10882,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D0F: case 0x5D15: case 0x5D27: case 0x5D33: case 0x5D45: case 0x5D53:
         switch (bank) {
         case 0x02:
-            if (!off[378]) return func_02_5d04(ctx);
+            if (!off[381]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10890,10 +10893,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D28:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[405]) return func_03_5c40(ctx);
+            if (!off[408]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10901,13 +10904,13 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D2B: case 0x5D3D: case 0x5D4B: case 0x5D4C: case 0x5D4F:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10916,16 +10919,16 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D3F: case 0x5D40: case 0x5D42: case 0x5D43: case 0x5D46: case 0x5D51:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[378]) return func_02_5d04(ctx);
+            if (!off[381]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10933,13 +10936,13 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D2E: case 0x5D3E:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[378]) return func_02_5d04(ctx);
+            if (!off[381]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10947,24 +10950,24 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D2F: case 0x5D41: case 0x5D55: case 0x5D60: case 0x5D6E: case 0x5D6F:
     case 0x5D76: case 0x5D8F: case 0x5D97: case 0x5DFE:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5D32: case 0x5D35: case 0x5D54:
         switch (bank) {
         case 0x01:
-            if (!off[340]) return func_01_5ce6(ctx);
+            if (!off[277]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5D39: case 0x5D58: case 0x5D6A: case 0x5DBB: case 0x5DE6: case 0x5DF5:
         if (bank == 0x03) {
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10973,10 +10976,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DEA:
         switch (bank) {
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10984,13 +10987,13 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D4D:
         switch (bank) {
         case 0x02:
-            if (!off[378]) return func_02_5d04(ctx);
+            if (!off[381]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10998,10 +11001,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D50:
         switch (bank) {
         case 0x02:
-            if (!off[378]) return func_02_5d04(ctx);
+            if (!off[381]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11009,13 +11012,13 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D57: case 0x5D59: case 0x5D66: case 0x5D6D: case 0x5D70:
         switch (bank) {
         case 0x02:
-            if (!off[380]) return func_02_5d57(ctx);
+            if (!off[383]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11023,10 +11026,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D5B: case 0x5D61:
         switch (bank) {
         case 0x02:
-            if (!off[380]) return func_02_5d57(ctx);
+            if (!off[383]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11034,17 +11037,17 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D5C: case 0x5D5F: case 0x5D62: case 0x5D63: case 0x5D6B:
         switch (bank) {
         case 0x02:
-            if (!off[380]) return func_02_5d57(ctx);
+            if (!off[383]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5D68:
         if (bank == 0x02) {
-            if (!off[380]) return func_02_5d57(ctx);
+            if (!off[383]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11052,13 +11055,13 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D9F: case 0x5DBD: case 0x5DC2:
         switch (bank) {
         case 0x01:
-            if (!off[341]) return func_01_5d71(ctx);
+            if (!off[278]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[379]) return func_02_5d71(ctx);
+            if (!off[382]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11067,10 +11070,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DD5: case 0x5DE1:
         switch (bank) {
         case 0x01:
-            if (!off[341]) return func_01_5d71(ctx);
+            if (!off[278]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11079,16 +11082,16 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DA3: case 0x5DA5: case 0x5DAE: case 0x5DB2: case 0x5DB7:
         switch (bank) {
         case 0x01:
-            if (!off[341]) return func_01_5d71(ctx);
+            if (!off[278]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[379]) return func_02_5d71(ctx);
+            if (!off[382]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11098,13 +11101,13 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DAF: case 0x5DB1: case 0x5DB4: case 0x5DB5: case 0x5DB9: case 0x5DBC:
         switch (bank) {
         case 0x01:
-            if (!off[341]) return func_01_5d71(ctx);
+            if (!off[278]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[379]) return func_02_5d71(ctx);
+            if (!off[382]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11112,13 +11115,13 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D79: case 0x5DA9: case 0x5DAD: case 0x5DC5:
         switch (bank) {
         case 0x02:
-            if (!off[379]) return func_02_5d71(ctx);
+            if (!off[382]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11129,30 +11132,30 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DD0: case 0x5DD2: case 0x5DD7: case 0x5DDA: case 0x5DDE:
         switch (bank) {
         case 0x01:
-            if (!off[341]) return func_01_5d71(ctx);
+            if (!off[278]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5D7D: case 0x5D89: case 0x5DBF:
         if (bank == 0x02) {
-            if (!off[379]) return func_02_5d71(ctx);
+            if (!off[382]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5D85:
         switch (bank) {
         case 0x02:
-            if (!off[379]) return func_02_5d71(ctx);
+            if (!off[382]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11161,10 +11164,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DE5:
         switch (bank) {
         case 0x01:
-            if (!off[341]) return func_01_5d71(ctx);
+            if (!off[278]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11172,10 +11175,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D94: case 0x5DC0:
         switch (bank) {
         case 0x01:
-            if (!off[341]) return func_01_5d71(ctx);
+            if (!off[278]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[379]) return func_02_5d71(ctx);
+            if (!off[382]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11183,17 +11186,17 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D9B:
         switch (bank) {
         case 0x02:
-            if (!off[379]) return func_02_5d71(ctx);
+            if (!off[382]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5DA4: case 0x5DC4:
         if (bank == 0x01) {
-            if (!off[341]) return func_01_5d71(ctx);
+            if (!off[278]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11201,13 +11204,13 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DE2:
         switch (bank) {
         case 0x01:
-            if (!off[341]) return func_01_5d71(ctx);
+            if (!off[278]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11215,16 +11218,16 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DCA: case 0x5DD3: case 0x5DDB: case 0x5DE7:
         switch (bank) {
         case 0x01:
-            if (!off[341]) return func_01_5d71(ctx);
+            if (!off[278]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11232,10 +11235,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DCD: case 0x5DD1: case 0x5DF6: case 0x5DFB:
         switch (bank) {
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11243,10 +11246,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DCE: case 0x5DD9:
         switch (bank) {
         case 0x01:
-            if (!off[341]) return func_01_5d71(ctx);
+            if (!off[278]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11254,13 +11257,13 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DD4: case 0x5DE4: case 0x5DE9:
         switch (bank) {
         case 0x01:
-            if (!off[341]) return func_01_5d71(ctx);
+            if (!off[278]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11268,30 +11271,30 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DD6: case 0x5DF2:
         switch (bank) {
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5DE0: case 0x5DED:
         if (bank == 0x02) {
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5DEB:
         switch (bank) {
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11299,13 +11302,13 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DEC: case 0x5DEE: case 0x5DF8: case 0x5DFA:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11313,13 +11316,13 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DEF: case 0x5DF3: case 0x5DF9: case 0x5DFD:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11327,13 +11330,13 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DF0:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11341,10 +11344,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DF1: case 0x5DFC:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11352,16 +11355,16 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DF4: case 0x5DFF:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[399]) return func_03_5d2b(ctx);
+            if (!off[402]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11369,10 +11372,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DF7:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11388,10 +11391,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E00: case 0x5E0D:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[400]) return func_03_5e00(ctx);
+            if (!off[403]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11399,10 +11402,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E01:
         switch (bank) {
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[400]) return func_03_5e00(ctx);
+            if (!off[403]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11411,10 +11414,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E55: case 0x5E5F: case 0x5E7A: case 0x5E7E: case 0x5E83:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11422,13 +11425,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E03:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[400]) return func_03_5e00(ctx);
+            if (!off[403]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11436,16 +11439,16 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E05: case 0x5E09: case 0x5E0C: case 0x5E10: case 0x5E12:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[400]) return func_03_5e00(ctx);
+            if (!off[403]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11453,10 +11456,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E06:
         switch (bank) {
         case 0x03:
-            if (!off[400]) return func_03_5e00(ctx);
+            if (!off[403]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11464,30 +11467,30 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E07:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5E08: case 0x5E0B: case 0x5E11: case 0x5E13:
         if (bank == 0x03) {
-            if (!off[400]) return func_03_5e00(ctx);
+            if (!off[403]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E0A: case 0x5E0E:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11495,13 +11498,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E14:
         switch (bank) {
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[400]) return func_03_5e00(ctx);
+            if (!off[403]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11509,13 +11512,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E15: case 0x5E17: case 0x5E19:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[373]) return func_02_5dc6(ctx);
+            if (!off[376]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11523,23 +11526,23 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E18: case 0x5E36: case 0x5E87: case 0x5E89: case 0x5E8B: case 0x5E8E:
     case 0x5E90: case 0x5E99: case 0x5EA9: case 0x5EDF: case 0x5EF1: case 0x5EFD:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E1B: case 0x5E22: case 0x5E26:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[381]) return func_02_5e1b(ctx);
+            if (!off[384]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11548,10 +11551,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E58:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11559,13 +11562,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E1D:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[381]) return func_02_5e1b(ctx);
+            if (!off[384]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11573,13 +11576,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E1E:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[381]) return func_02_5e1b(ctx);
+            if (!off[384]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11589,37 +11592,37 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E7D: case 0x5E81:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5E20:
         if (bank == 0x02) {
-            if (!off[381]) return func_02_5e1b(ctx);
+            if (!off[384]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E23: case 0x5E28: case 0x5E2B: case 0x5E3F: case 0x5E42: case 0x5E47:
     case 0x5E4A: case 0x5E4F: case 0x5E6B: case 0x5E77:
         if (bank == 0x01) {
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E24:
         switch (bank) {
         case 0x02:
-            if (!off[381]) return func_02_5e1b(ctx);
+            if (!off[384]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11627,10 +11630,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E27: case 0x5E2E:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[382]) return func_02_5e27(ctx);
+            if (!off[385]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11638,16 +11641,16 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E29: case 0x5E30:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[382]) return func_02_5e27(ctx);
+            if (!off[385]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11655,13 +11658,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E2A:
         switch (bank) {
         case 0x02:
-            if (!off[382]) return func_02_5e27(ctx);
+            if (!off[385]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11669,20 +11672,20 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E2C:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[382]) return func_02_5e27(ctx);
+            if (!off[385]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5E32:
         if (bank == 0x02) {
-            if (!off[382]) return func_02_5e27(ctx);
+            if (!off[385]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11690,16 +11693,16 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E53:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[383]) return func_02_5e33(ctx);
+            if (!off[386]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11707,50 +11710,50 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E35: case 0x5E37: case 0x5E3A: case 0x5E40: case 0x5E49:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[383]) return func_02_5e33(ctx);
+            if (!off[386]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5E3C:
         if (bank == 0x02) {
-            if (!off[383]) return func_02_5e33(ctx);
+            if (!off[386]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E43: case 0x5E46: case 0x5E4B: case 0x5E51:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[383]) return func_02_5e33(ctx);
+            if (!off[386]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5E44: case 0x5E93:
         if (bank == 0x03) {
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E48: case 0x5E71: case 0x5E75: case 0x5E84: case 0x5E8A: case 0x5E95:
         switch (bank) {
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11758,10 +11761,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E4E:
         switch (bank) {
         case 0x02:
-            if (!off[383]) return func_02_5e33(ctx);
+            if (!off[386]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11769,13 +11772,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E56:
         switch (bank) {
         case 0x02:
-            if (!off[383]) return func_02_5e33(ctx);
+            if (!off[386]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11783,16 +11786,16 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E57: case 0x5E59:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[384]) return func_02_5e57(ctx);
+            if (!off[387]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11800,13 +11803,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E5A:
         switch (bank) {
         case 0x02:
-            if (!off[384]) return func_02_5e57(ctx);
+            if (!off[387]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11814,10 +11817,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E5C:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[384]) return func_02_5e57(ctx);
+            if (!off[387]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11825,13 +11828,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E5E:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[384]) return func_02_5e57(ctx);
+            if (!off[387]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11839,16 +11842,16 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E60:
         switch (bank) {
         case 0x02:
-            if (!off[384]) return func_02_5e57(ctx);
+            if (!off[387]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[528]) return func_0f_5e60(ctx);
+            if (!off[531]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11856,16 +11859,16 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E62:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[384]) return func_02_5e57(ctx);
+            if (!off[387]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[528]) return func_0f_5e60(ctx);
+            if (!off[531]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11873,13 +11876,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E63: case 0x5E6F:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[385]) return func_02_5e63(ctx);
+            if (!off[388]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11887,16 +11890,16 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E65:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[385]) return func_02_5e63(ctx);
+            if (!off[388]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[528]) return func_0f_5e60(ctx);
+            if (!off[531]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11904,10 +11907,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E66: case 0x5E6E: case 0x5E72:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[385]) return func_02_5e63(ctx);
+            if (!off[388]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11915,42 +11918,42 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E67: case 0x5E6D: case 0x5E70:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[528]) return func_0f_5e60(ctx);
+            if (!off[531]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5E68:
         if (bank == 0x02) {
-            if (!off[385]) return func_02_5e63(ctx);
+            if (!off[388]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E6A:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x02:
-            if (!off[385]) return func_02_5e63(ctx);
+            if (!off[388]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[528]) return func_0f_5e60(ctx);
+            if (!off[531]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -11958,10 +11961,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E6C:
         switch (bank) {
         case 0x02:
-            if (!off[385]) return func_02_5e63(ctx);
+            if (!off[388]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11969,13 +11972,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E73:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[528]) return func_0f_5e60(ctx);
+            if (!off[531]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11983,16 +11986,16 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E76:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[528]) return func_0f_5e60(ctx);
+            if (!off[531]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12000,13 +12003,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E78: case 0x5E8C: case 0x5E8D: case 0x5E8F: case 0x5E91:
         switch (bank) {
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12014,19 +12017,19 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E79:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[528]) return func_0f_5e60(ctx);
+            if (!off[531]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -12034,16 +12037,16 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E7B:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12051,13 +12054,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E7C:
         switch (bank) {
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[528]) return func_0f_5e60(ctx);
+            if (!off[531]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12065,10 +12068,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E7F: case 0x5E82: case 0x5E86: case 0x5E88:
         switch (bank) {
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12076,10 +12079,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E80: case 0x5E85:
         switch (bank) {
         case 0x01:
-            if (!off[342]) return func_01_5dec(ctx);
+            if (!off[279]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12088,13 +12091,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EB1:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12102,10 +12105,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E96: case 0x5E9B:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12113,10 +12116,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E97:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[406]) return func_03_5e15(ctx);
+            if (!off[409]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12124,17 +12127,17 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E98: case 0x5EA1: case 0x5EB4: case 0x5EBB:
         switch (bank) {
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5E9A: case 0x5EA8: case 0x5EBE: case 0x5EE6:
         if (bank == 0x01) {
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12142,10 +12145,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5ECB: case 0x5ED0: case 0x5EE9: case 0x5EEF: case 0x5EF4:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12153,13 +12156,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EA7: case 0x5EB6:
         switch (bank) {
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12167,16 +12170,16 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EAA: case 0x5EAF: case 0x5EB3: case 0x5EB9: case 0x5EBF: case 0x5EC1:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12184,10 +12187,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EAB: case 0x5EAE: case 0x5EB2: case 0x5EB7:
         switch (bank) {
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12195,10 +12198,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EB0: case 0x5EBA: case 0x5ED1:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12209,13 +12212,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EFE:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12223,13 +12226,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EBD:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[374]) return func_02_5e73(ctx);
+            if (!off[377]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12237,36 +12240,36 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EC2: case 0x5EC6: case 0x5ECC: case 0x5ECF:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[389]) return func_02_5ec2(ctx);
+            if (!off[392]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5EC3: case 0x5ECD:
         if (bank == 0x03) {
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5EC5: case 0x5ECA: case 0x5ECE: case 0x5ED2:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[389]) return func_02_5ec2(ctx);
+            if (!off[392]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12274,10 +12277,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EC7:
         switch (bank) {
         case 0x02:
-            if (!off[389]) return func_02_5ec2(ctx);
+            if (!off[392]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12285,13 +12288,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5ED3: case 0x5ED7: case 0x5EDA: case 0x5EDD: case 0x5EE1: case 0x5EE2:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[390]) return func_02_5ed3(ctx);
+            if (!off[393]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12299,10 +12302,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5ED5:
         switch (bank) {
         case 0x02:
-            if (!off[390]) return func_02_5ed3(ctx);
+            if (!off[393]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12310,10 +12313,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5ED9: case 0x5EE7:
         switch (bank) {
         case 0x02:
-            if (!off[390]) return func_02_5ed3(ctx);
+            if (!off[393]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12321,16 +12324,16 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EDE: case 0x5EE4:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[390]) return func_02_5ed3(ctx);
+            if (!off[393]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12338,13 +12341,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EE3:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[390]) return func_02_5ed3(ctx);
+            if (!off[393]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12352,13 +12355,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EE8: case 0x5EFF:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[391]) return func_02_5ee8(ctx);
+            if (!off[394]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12366,13 +12369,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EEB:
         switch (bank) {
         case 0x02:
-            if (!off[391]) return func_02_5ee8(ctx);
+            if (!off[394]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12380,10 +12383,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EEC:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[391]) return func_02_5ee8(ctx);
+            if (!off[394]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12391,16 +12394,16 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EED: case 0x5EF2: case 0x5EF3: case 0x5EF5: case 0x5EFC:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[391]) return func_02_5ee8(ctx);
+            if (!off[394]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12408,13 +12411,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EF0: case 0x5EF6: case 0x5EFA:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[391]) return func_02_5ee8(ctx);
+            if (!off[394]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12422,10 +12425,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EF9:
         switch (bank) {
         case 0x02:
-            if (!off[391]) return func_02_5ee8(ctx);
+            if (!off[394]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12441,16 +12444,16 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F00: case 0x5F07: case 0x5F0D: case 0x5F11:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[391]) return func_02_5ee8(ctx);
+            if (!off[394]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12458,10 +12461,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F01: case 0x5F08:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12469,10 +12472,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F02: case 0x5F15:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12480,10 +12483,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F03: case 0x5F0B: case 0x5F17: case 0x5F22: case 0x5F25: case 0x5F2D:
         switch (bank) {
         case 0x02:
-            if (!off[391]) return func_02_5ee8(ctx);
+            if (!off[394]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12491,13 +12494,13 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F04: case 0x5F09: case 0x5F14: case 0x5F1B: case 0x5F20:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[391]) return func_02_5ee8(ctx);
+            if (!off[394]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12506,26 +12509,26 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F18: case 0x5F1C: case 0x5F1E:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5F0C: case 0x5F10:
         if (bank == 0x01) {
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5F0F: case 0x5F1F:
         if (bank == 0x02) {
-            if (!off[391]) return func_02_5ee8(ctx);
+            if (!off[394]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12533,20 +12536,20 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F40: case 0x5F41: case 0x5F44: case 0x5F47: case 0x5F49: case 0x5F51:
     case 0x5F55: case 0x5F59: case 0x5F65: case 0x5F66: case 0x5F7A: case 0x5FFD:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5F19:
         switch (bank) {
         case 0x01:
-            if (!off[343]) return func_01_5e94(ctx);
+            if (!off[280]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[391]) return func_02_5ee8(ctx);
+            if (!off[394]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12554,13 +12557,13 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F1D: case 0x5F24: case 0x5F26: case 0x5F29: case 0x5F2A:
         switch (bank) {
         case 0x02:
-            if (!off[391]) return func_02_5ee8(ctx);
+            if (!off[394]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12573,10 +12576,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FF3: case 0x5FF5: case 0x5FF6: case 0x5FFA:
         switch (bank) {
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12584,7 +12587,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F23: case 0x5F42: case 0x5F48: case 0x5F71: case 0x5F75: case 0x5FE6:
     case 0x5FEC:
         if (bank == 0x03) {
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12592,13 +12595,13 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F3C: case 0x5F3D:
         switch (bank) {
         case 0x02:
-            if (!off[386]) return func_02_5f2e(ctx);
+            if (!off[389]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12606,10 +12609,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F37:
         switch (bank) {
         case 0x02:
-            if (!off[386]) return func_02_5f2e(ctx);
+            if (!off[389]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12617,36 +12620,36 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F38:
         switch (bank) {
         case 0x02:
-            if (!off[386]) return func_02_5f2e(ctx);
+            if (!off[389]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5F39: case 0x5F3E:
         if (bank == 0x02) {
-            if (!off[386]) return func_02_5f2e(ctx);
+            if (!off[389]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5F4C:
         if (bank == 0x01) {
-            if (!off[335]) return func_01_5f4c(ctx);
+            if (!off[272]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5F4F: case 0x5F50: case 0x5F52: case 0x5F5A: case 0x5F5C: case 0x5F5D:
         switch (bank) {
         case 0x01:
-            if (!off[335]) return func_01_5f4c(ctx);
+            if (!off[272]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12654,10 +12657,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F54: case 0x5F5E:
         switch (bank) {
         case 0x01:
-            if (!off[335]) return func_01_5f4c(ctx);
+            if (!off[272]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12665,10 +12668,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F57: case 0x5F5B: case 0x5F5F:
         switch (bank) {
         case 0x01:
-            if (!off[335]) return func_01_5f4c(ctx);
+            if (!off[272]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12678,30 +12681,30 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FFF:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5F62: case 0x5F7D:
         if (bank == 0x01) {
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5F67: case 0x5F6B: case 0x5FE2: case 0x5FF0:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12711,10 +12714,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FF1: case 0x5FF4: case 0x5FF7: case 0x5FFC:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12724,13 +12727,13 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FCD: case 0x5FD1: case 0x5FD4: case 0x5FD7:
         switch (bank) {
         case 0x02:
-            if (!off[387]) return func_02_5f80(ctx);
+            if (!off[390]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12739,10 +12742,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FCE:
         switch (bank) {
         case 0x02:
-            if (!off[387]) return func_02_5f80(ctx);
+            if (!off[390]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12755,16 +12758,16 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FDA: case 0x5FDE:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[387]) return func_02_5f80(ctx);
+            if (!off[390]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12775,13 +12778,13 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FD3: case 0x5FD6: case 0x5FDB: case 0x5FDF:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[387]) return func_02_5f80(ctx);
+            if (!off[390]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12790,13 +12793,13 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FCF:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[387]) return func_02_5f80(ctx);
+            if (!off[390]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12804,10 +12807,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F8B: case 0x5FDC:
         switch (bank) {
         case 0x02:
-            if (!off[387]) return func_02_5f80(ctx);
+            if (!off[390]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12815,17 +12818,17 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F90: case 0x5FB0: case 0x5FB4: case 0x5FB9: case 0x5FC7: case 0x5FD9:
     case 0x5FDD:
         if (bank == 0x02) {
-            if (!off[387]) return func_02_5f80(ctx);
+            if (!off[390]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5F94: case 0x5FBD: case 0x5FC3:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[387]) return func_02_5f80(ctx);
+            if (!off[390]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12841,10 +12844,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6000: case 0x6003:
         switch (bank) {
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12859,10 +12862,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60E5: case 0x60EB:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12870,30 +12873,30 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6002:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6005:
         if (bank == 0x03) {
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6007:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5ea7(ctx);
+            if (!off[423]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12902,7 +12905,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6094: case 0x60BE: case 0x60C0: case 0x60C2: case 0x60CF: case 0x60D2:
     case 0x60D8: case 0x60E1: case 0x60E3:
         if (bank == 0x01) {
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12912,7 +12915,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x607A: case 0x607E: case 0x6089: case 0x608E: case 0x6096: case 0x60A7:
     case 0x60AB: case 0x60B3: case 0x60C4: case 0x60D9: case 0x60F5:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12925,20 +12928,20 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6075: case 0x6078: case 0x607B: case 0x6085: case 0x6087:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[404]) return func_03_6017(ctx);
+            if (!off[407]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6019: case 0x6073:
         if (bank == 0x03) {
-            if (!off[404]) return func_03_6017(ctx);
+            if (!off[407]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12947,10 +12950,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x607F: case 0x6082: case 0x6083:
         switch (bank) {
         case 0x03:
-            if (!off[404]) return func_03_6017(ctx);
+            if (!off[407]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12959,10 +12962,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6054: case 0x6057: case 0x6058: case 0x607D: case 0x6080: case 0x608A:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[404]) return func_03_6017(ctx);
+            if (!off[407]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12970,10 +12973,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x608B: case 0x608D: case 0x6097: case 0x609D: case 0x60A6: case 0x60AF:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[413]) return func_03_608b(ctx);
+            if (!off[416]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12982,10 +12985,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60A3: case 0x60AE:
         switch (bank) {
         case 0x03:
-            if (!off[413]) return func_03_608b(ctx);
+            if (!off[416]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12994,20 +12997,20 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60A9: case 0x60AC: case 0x60AD:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[413]) return func_03_608b(ctx);
+            if (!off[416]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60A8:
         if (bank == 0x03) {
-            if (!off[413]) return func_03_608b(ctx);
+            if (!off[416]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13015,10 +13018,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60C7: case 0x60CA: case 0x60CC: case 0x60D4: case 0x60D6: case 0x60DD:
         switch (bank) {
         case 0x03:
-            if (!off[414]) return func_03_60b0(ctx);
+            if (!off[417]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13027,13 +13030,13 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60D3: case 0x60D7: case 0x60DA: case 0x60DB:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[414]) return func_03_60b0(ctx);
+            if (!off[417]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13041,37 +13044,37 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60B9: case 0x60C3: case 0x60C8: case 0x60CB:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[414]) return func_03_60b0(ctx);
+            if (!off[417]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x60BC: case 0x60CD: case 0x60DC:
         if (bank == 0x03) {
-            if (!off[414]) return func_03_60b0(ctx);
+            if (!off[417]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x60DE: case 0x60E2: case 0x60E6: case 0x60E8:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[415]) return func_03_60de(ctx);
+            if (!off[418]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60DF: case 0x60EA: case 0x60F9: case 0x60FB:
         if (bank == 0x03) {
-            if (!off[415]) return func_03_60de(ctx);
+            if (!off[418]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13079,10 +13082,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60F3: case 0x60F6: case 0x60F8: case 0x60FC: case 0x60FF:
         switch (bank) {
         case 0x03:
-            if (!off[415]) return func_03_60de(ctx);
+            if (!off[418]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13090,10 +13093,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60E7: case 0x60FA:
         switch (bank) {
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[529]) return func_0f_60e7(ctx);
+            if (!off[532]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13101,13 +13104,13 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60E9: case 0x60EE:
         switch (bank) {
         case 0x01:
-            if (!off[336]) return func_01_5f60(ctx);
+            if (!off[273]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[529]) return func_0f_60e7(ctx);
+            if (!off[532]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13115,20 +13118,20 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60EC: case 0x60F1:
         switch (bank) {
         case 0x03:
-            if (!off[415]) return func_03_60de(ctx);
+            if (!off[418]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[529]) return func_0f_60e7(ctx);
+            if (!off[532]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60F4: case 0x60F7: case 0x60FD:
         if (bank == 0x0F) {
-            if (!off[529]) return func_0f_60e7(ctx);
+            if (!off[532]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13143,110 +13146,242 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6100: case 0x6101: case 0x6102:
         switch (bank) {
         case 0x03:
-            if (!off[415]) return func_03_60de(ctx);
+            if (!off[418]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6103: case 0x610D: case 0x6117: case 0x611A: case 0x611E:
+    case 0x6103: case 0x610D: case 0x611E:
         if (bank == 0x03) {
-            if (!off[416]) return func_03_6103(ctx);
+            if (!off[419]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6104: case 0x6105: case 0x6107: case 0x6109: case 0x610B: case 0x610F:
-    case 0x6111: case 0x6112: case 0x6114: case 0x6115: case 0x6116: case 0x6118:
-    case 0x611B: case 0x611F: case 0x6120: case 0x6121:
+    case 0x6104: case 0x6105: case 0x6109: case 0x610B: case 0x6111: case 0x6115:
+    case 0x6116: case 0x6118: case 0x611B: case 0x6120: case 0x6121:
         switch (bank) {
         case 0x03:
-            if (!off[416]) return func_03_6103(ctx);
+            if (!off[419]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x610C: case 0x610E: case 0x6110: case 0x6119: case 0x611D: case 0x6122:
-    case 0x6123: case 0x6127: case 0x6129: case 0x612D: case 0x6135: case 0x6137:
-    case 0x613A: case 0x613C: case 0x6140: case 0x6142: case 0x6144: case 0x6146:
-    case 0x614A: case 0x6151: case 0x6154: case 0x6158: case 0x615B: case 0x615D:
-    case 0x6161: case 0x6167: case 0x6169: case 0x616C: case 0x616E: case 0x6176:
-    case 0x6178: case 0x617A: case 0x617D: case 0x617F: case 0x6181: case 0x6182:
-    case 0x6184: case 0x6185: case 0x6186: case 0x6187: case 0x6188: case 0x618A:
-    case 0x618B: case 0x618C: case 0x618E: case 0x618F: case 0x6191: case 0x6193:
-    case 0x6195: case 0x6196: case 0x6197: case 0x6198: case 0x6199: case 0x619A:
-    case 0x619C: case 0x619D: case 0x619E: case 0x619F: case 0x61A0: case 0x61A1:
-    case 0x61A2: case 0x61A3: case 0x61A4: case 0x61A6: case 0x61A7: case 0x61A9:
-    case 0x61AB: case 0x61AD: case 0x61B0: case 0x61B1: case 0x61B2: case 0x61B3:
-    case 0x61B5: case 0x61B6: case 0x61B8: case 0x61BA: case 0x61BC: case 0x61BD:
-    case 0x61BF: case 0x61C0: case 0x61C1: case 0x61C2: case 0x61C3: case 0x61C7:
+    case 0x6107: case 0x610F: case 0x6112: case 0x6114: case 0x611F:
+        switch (bank) {
+        case 0x01:
+            if (!off[267]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[419]) return func_03_6103(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[429]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x610A: case 0x611C: case 0x617C: case 0x6192: case 0x6194: case 0x61AA:
+    case 0x61AC: case 0x61AF:
+        if (bank == 0x01) {
+            if (!off[267]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x610C: case 0x6122: case 0x6127: case 0x6137: case 0x613A: case 0x613C:
+    case 0x6142: case 0x6144: case 0x614A: case 0x6154: case 0x6167: case 0x616C:
+    case 0x617A: case 0x617F: case 0x6182: case 0x6184: case 0x6187: case 0x618A:
+    case 0x618C: case 0x618F: case 0x6197: case 0x619A: case 0x619C: case 0x619F:
+    case 0x61A2: case 0x61A4: case 0x61A7:
+        switch (bank) {
+        case 0x01:
+            if (!off[267]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[429]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x610E: case 0x6110: case 0x6119: case 0x611D: case 0x6123: case 0x6129:
+    case 0x612D: case 0x6135: case 0x6140: case 0x6146: case 0x6151: case 0x6158:
+    case 0x615B: case 0x615D: case 0x6161: case 0x6169: case 0x616E: case 0x6176:
+    case 0x6178: case 0x617D: case 0x6181: case 0x6185: case 0x6186: case 0x6188:
+    case 0x618B: case 0x618E: case 0x6191: case 0x6193: case 0x6195: case 0x6196:
+    case 0x6198: case 0x6199: case 0x619D: case 0x619E: case 0x61A0: case 0x61A1:
+    case 0x61A3: case 0x61A6: case 0x61A9: case 0x61AB: case 0x61AD: case 0x61B1:
+    case 0x61B3: case 0x61B6: case 0x61BF: case 0x61C2: case 0x61C3: case 0x61C7:
     case 0x61CA: case 0x61CE: case 0x61D0: case 0x61D1: case 0x61D3: case 0x61D4:
     case 0x61D7: case 0x61D9: case 0x61DA: case 0x61DC: case 0x61DD: case 0x61DF:
     case 0x61E2: case 0x61E6: case 0x61E8: case 0x61EB: case 0x61EC: case 0x61EE:
     case 0x61F1: case 0x61F5: case 0x61F7: case 0x61F8: case 0x61FA: case 0x61FB:
     case 0x61FD: case 0x61FE:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6124: case 0x6126: case 0x6128: case 0x612A: case 0x612B: case 0x612C:
-    case 0x612E: case 0x6130: case 0x6131: case 0x6133: case 0x613B: case 0x613D:
+    case 0x6117: case 0x611A:
         switch (bank) {
-        case 0x03:
-            if (!off[417]) return func_03_6124(ctx);
+        case 0x01:
+            if (!off[267]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[419]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x612F: case 0x6132: case 0x6134: case 0x6136: case 0x6138: case 0x6139:
-        if (bank == 0x03) {
-            if (!off[417]) return func_03_6124(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+    case 0x6124: case 0x612A: case 0x612C:
+        switch (bank) {
+        case 0x01:
+            if (!off[267]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[420]) return func_03_6124(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[429]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x613E: case 0x6141: case 0x6143: case 0x6145: case 0x6152: case 0x6155:
-    case 0x6157: case 0x6159: case 0x6160:
-        if (bank == 0x03) {
-            if (!off[418]) return func_03_613e(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x613F: case 0x6147: case 0x6149: case 0x614B: case 0x614C: case 0x614D:
-    case 0x614F: case 0x6150: case 0x6153: case 0x6156: case 0x615A: case 0x615C:
-    case 0x615E: case 0x615F: case 0x6162: case 0x6163: case 0x6164: case 0x6165:
+    case 0x6126: case 0x6128: case 0x612B: case 0x612E: case 0x6130: case 0x6131:
+    case 0x6133: case 0x613B: case 0x613D:
         switch (bank) {
         case 0x03:
-            if (!off[418]) return func_03_613e(ctx);
+            if (!off[420]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6166: case 0x6168: case 0x616B: case 0x6170: case 0x6172: case 0x6175:
-    case 0x6177: case 0x617B:
+    case 0x612F: case 0x6132: case 0x6134:
         switch (bank) {
-        case 0x03:
-            if (!off[419]) return func_03_6166(ctx);
+        case 0x01:
+            if (!off[267]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[420]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x616A: case 0x616D: case 0x616F: case 0x6174: case 0x6179:
+    case 0x6136: case 0x6138: case 0x6139:
         if (bank == 0x03) {
-            if (!off[419]) return func_03_6166(ctx);
+            if (!off[420]) return func_03_6124(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x613E: case 0x6141: case 0x6143: case 0x6145: case 0x6155: case 0x6159:
+    case 0x6160:
+        if (bank == 0x03) {
+            if (!off[421]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x613F: case 0x6147: case 0x614C: case 0x614F: case 0x615A: case 0x615C:
+    case 0x615F: case 0x6162: case 0x6164:
+        switch (bank) {
+        case 0x01:
+            if (!off[267]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[421]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[429]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6149: case 0x614B: case 0x614D: case 0x6150: case 0x6153: case 0x6156:
+    case 0x615E: case 0x6163: case 0x6165:
+        switch (bank) {
+        case 0x03:
+            if (!off[421]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[429]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6152: case 0x6157:
+        switch (bank) {
+        case 0x01:
+            if (!off[267]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[421]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6166: case 0x6168: case 0x616B: case 0x6170: case 0x6175: case 0x617B:
+        switch (bank) {
+        case 0x03:
+            if (!off[422]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[429]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x616A: case 0x616F: case 0x6174:
+        switch (bank) {
+        case 0x01:
+            if (!off[267]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[422]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x616D: case 0x6179:
+        if (bank == 0x03) {
+            if (!off[422]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6172: case 0x6177:
+        switch (bank) {
+        case 0x01:
+            if (!off[267]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[422]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[429]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x61B0: case 0x61B2: case 0x61B5: case 0x61B8: case 0x61BA: case 0x61BC:
+    case 0x61BD: case 0x61C0: case 0x61C1:
+        switch (bank) {
+        case 0x01:
+            if (!off[268]) return func_01_61b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[429]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x61B4: case 0x61B7: case 0x61BE: case 0x61C4:
+        if (bank == 0x01) {
+            if (!off[268]) return func_01_61b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13255,17 +13390,17 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x61F0: case 0x61F3: case 0x61FC:
         switch (bank) {
         case 0x01:
-            if (!off[333]) return func_01_61c5(ctx);
+            if (!off[270]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x61CF: case 0x61E7: case 0x61EA: case 0x61F6: case 0x61F9: case 0x61FF:
         if (bank == 0x01) {
-            if (!off[333]) return func_01_61c5(ctx);
+            if (!off[270]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13290,7 +13425,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62ED: case 0x62F1: case 0x62F3: case 0x62F7: case 0x62F9: case 0x62FC:
     case 0x62FE:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13301,10 +13436,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6252: case 0x6255: case 0x6258:
         switch (bank) {
         case 0x01:
-            if (!off[333]) return func_01_61c5(ctx);
+            if (!off[270]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13312,20 +13447,20 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6208: case 0x6211: case 0x6220: case 0x622F: case 0x6245: case 0x624C:
     case 0x625B:
         if (bank == 0x01) {
-            if (!off[333]) return func_01_61c5(ctx);
+            if (!off[270]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x625C: case 0x6262:
         switch (bank) {
         case 0x01:
-            if (!off[333]) return func_01_61c5(ctx);
+            if (!off[270]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13337,10 +13472,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62DD: case 0x62E4: case 0x62E6: case 0x62F0: case 0x62FB:
         switch (bank) {
         case 0x03:
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13348,10 +13483,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x625F: case 0x6265:
         switch (bank) {
         case 0x01:
-            if (!off[333]) return func_01_61c5(ctx);
+            if (!off[270]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13361,7 +13496,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62BB: case 0x62C2: case 0x62D1: case 0x62D6: case 0x62DB: case 0x62E0:
     case 0x62E2: case 0x62F6:
         if (bank == 0x03) {
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13376,10 +13511,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13394,7 +13529,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13413,7 +13548,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13434,7 +13569,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13447,10 +13582,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13458,15 +13593,14 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6302: case 0x6308: case 0x630F: case 0x6312: case 0x6317: case 0x6329:
     case 0x6333: case 0x6334: case 0x6337: case 0x633E: case 0x6340: case 0x634D:
     case 0x6353: case 0x6356: case 0x6358: case 0x6361: case 0x6367: case 0x636C:
-    case 0x637F: case 0x6383: case 0x6389: case 0x638C: case 0x6391: case 0x6395:
-    case 0x6397: case 0x639B: case 0x639D: case 0x63A3: case 0x63A8: case 0x63AB:
-    case 0x63B7: case 0x63B9: case 0x63BB: case 0x63BE: case 0x63C2: case 0x63C6:
-    case 0x63C7: case 0x63CA: case 0x63CE: case 0x63D0: case 0x63D4: case 0x63D7:
-    case 0x63D8: case 0x63DA: case 0x63DC: case 0x63DD: case 0x63E0: case 0x63E2:
-    case 0x63E4: case 0x63E6: case 0x63E9: case 0x63EE: case 0x63EF: case 0x63F3:
-    case 0x63F7: case 0x63F9: case 0x63FD:
+    case 0x637F: case 0x6383: case 0x6389: case 0x638C: case 0x6397: case 0x639D:
+    case 0x63A3: case 0x63A8: case 0x63B7: case 0x63B9: case 0x63BB: case 0x63BE:
+    case 0x63C2: case 0x63C6: case 0x63C7: case 0x63CA: case 0x63CE: case 0x63D0:
+    case 0x63D4: case 0x63D7: case 0x63D8: case 0x63DA: case 0x63DC: case 0x63DD:
+    case 0x63E0: case 0x63E2: case 0x63E4: case 0x63E6: case 0x63E9: case 0x63EE:
+    case 0x63EF: case 0x63F3: case 0x63F7: case 0x63F9: case 0x63FD:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13475,19 +13609,18 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6339: case 0x633B: case 0x633D: case 0x6341: case 0x6343: case 0x6346:
     case 0x6348: case 0x634A: case 0x634F: case 0x635F: case 0x636F: case 0x6371:
     case 0x6373: case 0x637A: case 0x637B: case 0x6380: case 0x6387: case 0x6392:
-    case 0x6398: case 0x639E: case 0x639F: case 0x63A2: case 0x63A6: case 0x63A7:
-    case 0x63A9: case 0x63AA: case 0x63AC: case 0x63AF: case 0x63B1: case 0x63B2:
-    case 0x63B5: case 0x63B8: case 0x63BA: case 0x63BC: case 0x63BD: case 0x63BF:
-    case 0x63C3: case 0x63CB: case 0x63CD: case 0x63CF: case 0x63D1: case 0x63D3:
-    case 0x63D5: case 0x63D9: case 0x63DB: case 0x63DF: case 0x63E1: case 0x63E3:
-    case 0x63E5: case 0x63E7: case 0x63EA: case 0x63ED: case 0x63F0: case 0x63F2:
-    case 0x63F4: case 0x63F6: case 0x63F8: case 0x63FA:
+    case 0x6398: case 0x639E: case 0x63A6: case 0x63AC: case 0x63AF: case 0x63B1:
+    case 0x63B2: case 0x63B5: case 0x63B8: case 0x63BA: case 0x63BC: case 0x63BD:
+    case 0x63BF: case 0x63C3: case 0x63CB: case 0x63CD: case 0x63CF: case 0x63D1:
+    case 0x63D3: case 0x63D5: case 0x63D9: case 0x63DB: case 0x63DF: case 0x63E1:
+    case 0x63E3: case 0x63E5: case 0x63E7: case 0x63EA: case 0x63ED: case 0x63F0:
+    case 0x63F2: case 0x63F4: case 0x63F6: case 0x63F8: case 0x63FA:
         switch (bank) {
         case 0x03:
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13495,11 +13628,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6307: case 0x6310: case 0x631B: case 0x631D: case 0x6320: case 0x6326:
     case 0x632A: case 0x632D: case 0x632F: case 0x6331: case 0x6351: case 0x6355:
     case 0x635A: case 0x635C: case 0x6363: case 0x6368: case 0x636A: case 0x6377:
-    case 0x6382: case 0x6394: case 0x6396: case 0x6399: case 0x639C: case 0x63A1:
-    case 0x63A4: case 0x63AE: case 0x63B6: case 0x63C0: case 0x63C5: case 0x63C8:
-    case 0x63C9: case 0x63D6: case 0x63DE: case 0x63E8: case 0x63EC:
+    case 0x6382: case 0x63B6: case 0x63C0: case 0x63C5: case 0x63C8: case 0x63C9:
+    case 0x63D6: case 0x63DE: case 0x63E8: case 0x63EC:
         if (bank == 0x03) {
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13517,24 +13649,24 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x637C:
         if (bank == 0x01) {
-            if (!off[334]) return func_01_637c(ctx);
+            if (!off[271]) return func_01_637c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x637D: case 0x638A:
         switch (bank) {
         case 0x01:
-            if (!off[334]) return func_01_637c(ctx);
+            if (!off[271]) return func_01_637c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13542,13 +13674,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x637E: case 0x6381: case 0x6384: case 0x638B: case 0x638D: case 0x6390:
         switch (bank) {
         case 0x01:
-            if (!off[334]) return func_01_637c(ctx);
+            if (!off[271]) return func_01_637c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13556,24 +13688,67 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6385: case 0x6388: case 0x638E: case 0x638F:
         switch (bank) {
         case 0x01:
-            if (!off[334]) return func_01_637c(ctx);
+            if (!off[271]) return func_01_637c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x6391: case 0x6395: case 0x639B: case 0x63AB:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6391(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[429]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6394: case 0x6396: case 0x6399: case 0x639C: case 0x63A1: case 0x63A4:
+    case 0x63AE:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6391(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[410]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x639F: case 0x63A2: case 0x63A7: case 0x63A9: case 0x63AA:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6391(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[410]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[429]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x63A5:
+        if (bank == 0x01) {
+            if (!off[269]) return func_01_6391(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x63FC: case 0x63FE:
         switch (bank) {
         case 0x03:
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[530]) return func_0f_63fc(ctx);
+            if (!off[533]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13597,10 +13772,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6471:
         switch (bank) {
         case 0x03:
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13608,10 +13783,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6401: case 0x6403: case 0x640F: case 0x6412: case 0x6418:
         switch (bank) {
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[530]) return func_0f_63fc(ctx);
+            if (!off[533]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13640,20 +13815,20 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64ED: case 0x64EF: case 0x64F3: case 0x64F7: case 0x64F9: case 0x64FB:
     case 0x64FF:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6406: case 0x6409: case 0x640C:
         switch (bank) {
         case 0x03:
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[530]) return func_0f_63fc(ctx);
+            if (!off[533]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13661,29 +13836,29 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6411: case 0x6428: case 0x643A: case 0x643D: case 0x6443: case 0x6459:
     case 0x6467:
         if (bank == 0x03) {
-            if (!off[407]) return func_03_625c(ctx);
+            if (!off[410]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6415:
         if (bank == 0x0F) {
-            if (!off[530]) return func_0f_63fc(ctx);
+            if (!off[533]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x64DE:
         if (bank == 0x03) {
-            if (!off[409]) return func_03_64de(ctx);
+            if (!off[412]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x64DF:
         switch (bank) {
         case 0x03:
-            if (!off[409]) return func_03_64de(ctx);
+            if (!off[412]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13693,17 +13868,17 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64F8: case 0x64FA: case 0x64FC: case 0x64FE:
         switch (bank) {
         case 0x03:
-            if (!off[408]) return func_03_64e0(ctx);
+            if (!off[411]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x64E2:
         if (bank == 0x03) {
-            if (!off[408]) return func_03_64e0(ctx);
+            if (!off[411]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13731,10 +13906,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65AD: case 0x65B2: case 0x65B6: case 0x65BA: case 0x65BC:
         switch (bank) {
         case 0x03:
-            if (!off[408]) return func_03_64e0(ctx);
+            if (!off[411]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13756,7 +13931,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65D7: case 0x65D8: case 0x65D9: case 0x65DA: case 0x65DC: case 0x65DF:
     case 0x65E2: case 0x65EB: case 0x65EF: case 0x65F4: case 0x65FC: case 0x65FE:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13765,7 +13940,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6562: case 0x6578: case 0x6582: case 0x6585: case 0x658B: case 0x658F:
     case 0x65AF: case 0x65B4: case 0x65B8:
         if (bank == 0x03) {
-            if (!off[408]) return func_03_64e0(ctx);
+            if (!off[411]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13774,17 +13949,17 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65F3: case 0x65F5: case 0x65F7: case 0x65F8: case 0x65FA: case 0x65FF:
         switch (bank) {
         case 0x03:
-            if (!off[401]) return func_03_65db(ctx);
+            if (!off[404]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x65EC: case 0x65EE: case 0x65F0: case 0x65F6: case 0x65FB: case 0x65FD:
         if (bank == 0x03) {
-            if (!off[401]) return func_03_65db(ctx);
+            if (!off[404]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13800,10 +13975,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x660E: case 0x6612: case 0x6613: case 0x6615: case 0x6616:
         switch (bank) {
         case 0x03:
-            if (!off[401]) return func_03_65db(ctx);
+            if (!off[404]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13838,13 +14013,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66F3: case 0x66F4: case 0x66F5: case 0x66F7: case 0x66F8: case 0x66FA:
     case 0x66FC: case 0x66FE: case 0x66FF:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6606: case 0x660A: case 0x660D: case 0x660F: case 0x6611:
         if (bank == 0x03) {
-            if (!off[401]) return func_03_65db(ctx);
+            if (!off[404]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13887,13 +14062,13 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67F5: case 0x67F6: case 0x67F7: case 0x67F8: case 0x67F9: case 0x67FB:
     case 0x67FC: case 0x67FE:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x67D5: case 0x67E2: case 0x67E5:
         if (bank == 0x0F) {
-            if (!off[531]) return func_0f_67d5(ctx);
+            if (!off[534]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13901,10 +14076,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67EE: case 0x67F1:
         switch (bank) {
         case 0x06:
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[531]) return func_0f_67d5(ctx);
+            if (!off[534]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13935,7 +14110,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6880: case 0x6881: case 0x6882: case 0x6884: case 0x6886: case 0x6889:
     case 0x688C: case 0x688F: case 0x6892:
         if (bank == 0x06) {
-            if (!off[426]) return func_06_5110(ctx);
+            if (!off[429]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13956,7 +14131,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6B83: case 0x6B85: case 0x6B88: case 0x6B8A: case 0x6B8D: case 0x6B90:
     case 0x6B93: case 0x6B96: case 0x6B99: case 0x6B9C: case 0x6B9F:
         if (bank == 0x0F) {
-            if (!off[532]) return func_0f_6b83(ctx);
+            if (!off[535]) return func_0f_6b83(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13966,7 +14141,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6BF2: case 0x6BF4: case 0x6BF6: case 0x6BF8: case 0x6BFA: case 0x6BFC:
     case 0x6BFE:
         if (bank == 0x03) {
-            if (!off[392]) return func_03_6bcf(ctx);
+            if (!off[395]) return func_03_6bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13981,7 +14156,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C00: case 0x6C03: case 0x6C04: case 0x6C06: case 0x6C09: case 0x6C0A:
     case 0x6C0D:
         if (bank == 0x03) {
-            if (!off[392]) return func_03_6bcf(ctx);
+            if (!off[395]) return func_03_6bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13996,14 +14171,14 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D8A: case 0x6D8C: case 0x6D8F: case 0x6D91: case 0x6D94: case 0x6D97:
     case 0x6D9A: case 0x6D9D: case 0x6DA0: case 0x6DA3: case 0x6DA6:
         if (bank == 0x0F) {
-            if (!off[533]) return func_0f_6d8a(ctx);
+            if (!off[536]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6DBC: case 0x6DBF: case 0x6DC0: case 0x6DC2: case 0x6DC3: case 0x6DC5:
     case 0x6DC6: case 0x6DC7: case 0x6DC8: case 0x6DC9: case 0x6DCA:
         if (bank == 0x06) {
-            if (!off[425]) return func_06_6dbc(ctx);
+            if (!off[428]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14018,7 +14193,7 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6E68: case 0x6E6A: case 0x6E6D: case 0x6E6F: case 0x6E72: case 0x6E75:
     case 0x6E78: case 0x6E7B: case 0x6E7E: case 0x6E81: case 0x6E84:
         if (bank == 0x0F) {
-            if (!off[534]) return func_0f_6e68(ctx);
+            if (!off[537]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14049,7 +14224,7 @@ void dorvex_dispatch_72(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7263: case 0x7265: case 0x7267: case 0x7269: case 0x726B: case 0x726C:
     case 0x726E: case 0x7271: case 0x7274: case 0x7277:
         if (bank == 0x01) {
-            if (!off[344]) return func_01_7210(ctx);
+            if (!off[347]) return func_01_7210(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14066,7 +14241,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7397: case 0x739A: case 0x739C: case 0x739F: case 0x73A1: case 0x73A4:
     case 0x73A6: case 0x73A9:
         if (bank == 0x0F) {
-            if (!off[429]) return func_0f_737d(ctx);
+            if (!off[432]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14075,7 +14250,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73C4: case 0x73C7: case 0x73C9: case 0x73CC: case 0x73CE: case 0x73D1:
     case 0x73D3: case 0x73D6:
         if (bank == 0x0F) {
-            if (!off[475]) return func_0f_73aa(ctx);
+            if (!off[478]) return func_0f_73aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14083,7 +14258,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73E4: case 0x73E6: case 0x73E9: case 0x73EB: case 0x73EE: case 0x73F0:
     case 0x73F3: case 0x73F5: case 0x73F8:
         if (bank == 0x0F) {
-            if (!off[476]) return func_0f_73d7(ctx);
+            if (!off[479]) return func_0f_73d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14099,17 +14274,17 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7415: case 0x7417: case 0x741A: case 0x741C: case 0x741F: case 0x7421:
     case 0x7424:
         if (bank == 0x0F) {
-            if (!off[477]) return func_0f_7408(ctx);
+            if (!off[480]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7426: case 0x7429:
         switch (bank) {
         case 0x01:
-            if (!off[345]) return func_01_7426(ctx);
+            if (!off[348]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[477]) return func_0f_7408(ctx);
+            if (!off[480]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14123,14 +14298,14 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x747F: case 0x7484: case 0x7486: case 0x7488: case 0x7489: case 0x748B:
     case 0x748D: case 0x7490: case 0x7492:
         if (bank == 0x01) {
-            if (!off[345]) return func_01_7426(ctx);
+            if (!off[348]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x742A: case 0x7430: case 0x7433: case 0x743C: case 0x743E: case 0x7441:
     case 0x7443: case 0x744B:
         if (bank == 0x0F) {
-            if (!off[478]) return func_0f_742a(ctx);
+            if (!off[481]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14138,10 +14313,10 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7448:
         switch (bank) {
         case 0x01:
-            if (!off[345]) return func_01_7426(ctx);
+            if (!off[348]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[478]) return func_0f_742a(ctx);
+            if (!off[481]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14150,10 +14325,10 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7482: case 0x748F:
         switch (bank) {
         case 0x01:
-            if (!off[345]) return func_01_7426(ctx);
+            if (!off[348]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[479]) return func_0f_7473(ctx);
+            if (!off[482]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14161,7 +14336,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7478: case 0x7485: case 0x7487: case 0x748A: case 0x748C: case 0x7491:
     case 0x7494:
         if (bank == 0x0F) {
-            if (!off[479]) return func_0f_7473(ctx);
+            if (!off[482]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14172,24 +14347,24 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74D5: case 0x74D7: case 0x74DA: case 0x74DC: case 0x74E1: case 0x74E4:
     case 0x74E9: case 0x74EB:
         if (bank == 0x01) {
-            if (!off[299]) return func_01_7493(ctx);
+            if (!off[313]) return func_01_7493(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x74A0: case 0x74A2: case 0x74A5: case 0x74A9: case 0x74B2: case 0x74B4:
     case 0x74B7: case 0x74B9: case 0x74BE:
         if (bank == 0x0F) {
-            if (!off[480]) return func_0f_74a0(ctx);
+            if (!off[483]) return func_0f_74a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x74A6: case 0x74AA: case 0x74AD: case 0x74AF: case 0x74BC: case 0x74C1:
         switch (bank) {
         case 0x01:
-            if (!off[299]) return func_01_7493(ctx);
+            if (!off[313]) return func_01_7493(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[480]) return func_0f_74a0(ctx);
+            if (!off[483]) return func_0f_74a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14197,17 +14372,17 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74D9: case 0x74DB: case 0x74DE: case 0x74E2: case 0x74E3: case 0x74E8:
     case 0x74EA: case 0x74F3: case 0x74F5: case 0x74FD: case 0x74FF:
         if (bank == 0x0F) {
-            if (!off[481]) return func_0f_74d9(ctx);
+            if (!off[484]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x74DF: case 0x74E6:
         switch (bank) {
         case 0x01:
-            if (!off[299]) return func_01_7493(ctx);
+            if (!off[313]) return func_01_7493(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[481]) return func_0f_74d9(ctx);
+            if (!off[484]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14215,17 +14390,17 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74EC: case 0x74EE: case 0x74F0: case 0x74F8: case 0x74FA:
         switch (bank) {
         case 0x01:
-            if (!off[300]) return func_01_74ec(ctx);
+            if (!off[314]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[481]) return func_0f_74d9(ctx);
+            if (!off[484]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x74F2: case 0x74F4: case 0x74F6: case 0x74FC: case 0x74FE:
         if (bank == 0x01) {
-            if (!off[300]) return func_01_74ec(ctx);
+            if (!off[314]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14240,17 +14415,17 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7500: case 0x7505: case 0x7507: case 0x750A: case 0x750C: case 0x7511:
     case 0x7514: case 0x7519: case 0x751B: case 0x751D:
         if (bank == 0x01) {
-            if (!off[300]) return func_01_74ec(ctx);
+            if (!off[314]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7502:
         switch (bank) {
         case 0x01:
-            if (!off[300]) return func_01_74ec(ctx);
+            if (!off[314]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[481]) return func_0f_74d9(ctx);
+            if (!off[484]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14258,17 +14433,17 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x750D: case 0x7512: case 0x7513: case 0x7517: case 0x751A: case 0x751C:
     case 0x7524: case 0x752B: case 0x752E:
         if (bank == 0x0F) {
-            if (!off[482]) return func_0f_750d(ctx);
+            if (!off[485]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x750F: case 0x7516: case 0x751F: case 0x7521:
         switch (bank) {
         case 0x01:
-            if (!off[300]) return func_01_74ec(ctx);
+            if (!off[314]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[482]) return func_0f_750d(ctx);
+            if (!off[485]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14282,17 +14457,17 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75CD: case 0x75D0: case 0x75D5: case 0x75DA: case 0x75DF: case 0x75E5:
     case 0x75E8: case 0x75EA: case 0x75EC:
         if (bank == 0x01) {
-            if (!off[301]) return func_01_7523(ctx);
+            if (!off[315]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7526: case 0x7529:
         switch (bank) {
         case 0x01:
-            if (!off[301]) return func_01_7523(ctx);
+            if (!off[315]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[482]) return func_0f_750d(ctx);
+            if (!off[485]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14300,17 +14475,17 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x753E: case 0x7544: case 0x7547: case 0x7548: case 0x754B: case 0x754D:
     case 0x7550: case 0x755C: case 0x755F:
         if (bank == 0x0F) {
-            if (!off[483]) return func_0f_753e(ctx);
+            if (!off[486]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7540: case 0x7543: case 0x7552: case 0x7555: case 0x7557: case 0x755A:
         switch (bank) {
         case 0x01:
-            if (!off[301]) return func_01_7523(ctx);
+            if (!off[315]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[483]) return func_0f_753e(ctx);
+            if (!off[486]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14319,10 +14494,10 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x758B: case 0x758D:
         switch (bank) {
         case 0x01:
-            if (!off[301]) return func_01_7523(ctx);
+            if (!off[315]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[484]) return func_0f_756f(ctx);
+            if (!off[487]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14330,7 +14505,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7574: case 0x7578: case 0x757E: case 0x7583: case 0x7586: case 0x7588:
     case 0x7590:
         if (bank == 0x0F) {
-            if (!off[484]) return func_0f_756f(ctx);
+            if (!off[487]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14338,10 +14513,10 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75B9:
         switch (bank) {
         case 0x01:
-            if (!off[301]) return func_01_7523(ctx);
+            if (!off[315]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[485]) return func_0f_7598(ctx);
+            if (!off[488]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14349,7 +14524,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x759A: case 0x759D: case 0x75A2: case 0x75A5: case 0x75AC: case 0x75AF:
     case 0x75B1: case 0x75B4:
         if (bank == 0x0F) {
-            if (!off[485]) return func_0f_7598(ctx);
+            if (!off[488]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14357,10 +14532,10 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75E3:
         switch (bank) {
         case 0x01:
-            if (!off[301]) return func_01_7523(ctx);
+            if (!off[315]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[486]) return func_0f_75c5(ctx);
+            if (!off[489]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14368,14 +14543,14 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75C7: case 0x75CA: case 0x75CE: case 0x75CF: case 0x75D4: case 0x75D9:
     case 0x75DE: case 0x75E6:
         if (bank == 0x0F) {
-            if (!off[486]) return func_0f_75c5(ctx);
+            if (!off[489]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x75F2: case 0x75F4: case 0x75F7: case 0x75F8: case 0x75FB: case 0x75FC:
     case 0x75FF:
         if (bank == 0x0F) {
-            if (!off[487]) return func_0f_75f2(ctx);
+            if (!off[490]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14390,7 +14565,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7601: case 0x7604: case 0x7606: case 0x7609: case 0x760B: case 0x760E:
     case 0x7610: case 0x7613:
         if (bank == 0x0F) {
-            if (!off[487]) return func_0f_75f2(ctx);
+            if (!off[490]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14398,7 +14573,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x762E: case 0x7630: case 0x7633: case 0x7635: case 0x7638: case 0x763A:
     case 0x763D: case 0x763F: case 0x7642:
         if (bank == 0x0F) {
-            if (!off[488]) return func_0f_7621(ctx);
+            if (!off[491]) return func_0f_7621(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14407,7 +14582,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x766F: case 0x7671: case 0x7674: case 0x7676: case 0x7679: case 0x767B:
     case 0x767E:
         if (bank == 0x0F) {
-            if (!off[489]) return func_0f_7654(ctx);
+            if (!off[492]) return func_0f_7654(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14415,7 +14590,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x769F: case 0x76A1: case 0x76A4: case 0x76A6: case 0x76A9: case 0x76AB:
     case 0x76AE: case 0x76B0: case 0x76B3:
         if (bank == 0x0F) {
-            if (!off[490]) return func_0f_7692(ctx);
+            if (!off[493]) return func_0f_7692(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14429,7 +14604,7 @@ void dorvex_dispatch_77(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x77FF:
         if (bank == 0x01) {
-            if (!off[267]) return func_01_77ff(ctx);
+            if (!off[281]) return func_01_77ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14443,150 +14618,150 @@ void dorvex_dispatch_78(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7800: case 0x7803:
         if (bank == 0x01) {
-            if (!off[267]) return func_01_77ff(ctx);
+            if (!off[281]) return func_01_77ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7804: case 0x7805: case 0x7808:
         if (bank == 0x01) {
-            if (!off[268]) return func_01_7804(ctx);
+            if (!off[282]) return func_01_7804(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7809: case 0x780A: case 0x780D:
         if (bank == 0x01) {
-            if (!off[269]) return func_01_7809(ctx);
+            if (!off[283]) return func_01_7809(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x780E: case 0x780F: case 0x7812:
         if (bank == 0x01) {
-            if (!off[270]) return func_01_780e(ctx);
+            if (!off[284]) return func_01_780e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7813: case 0x7815: case 0x7818:
         if (bank == 0x01) {
-            if (!off[271]) return func_01_7813(ctx);
+            if (!off[285]) return func_01_7813(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x781D: case 0x7821: case 0x7824: case 0x7826: case 0x7829:
         if (bank == 0x01) {
-            if (!off[272]) return func_01_781d(ctx);
+            if (!off[286]) return func_01_781d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x782A: case 0x782C: case 0x782F:
         if (bank == 0x01) {
-            if (!off[273]) return func_01_782a(ctx);
+            if (!off[287]) return func_01_782a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7830: case 0x7832: case 0x7835:
         if (bank == 0x01) {
-            if (!off[274]) return func_01_7830(ctx);
+            if (!off[288]) return func_01_7830(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x783A:
         if (bank == 0x01) {
-            if (!off[275]) return func_01_783a(ctx);
+            if (!off[289]) return func_01_783a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x783E: case 0x7841: case 0x7842: case 0x7844: case 0x7845: case 0x7847:
     case 0x784A: case 0x784B: case 0x784D: case 0x784E: case 0x7850: case 0x7853:
         if (bank == 0x01) {
-            if (!off[276]) return func_01_783e(ctx);
+            if (!off[290]) return func_01_783e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7862: case 0x7864: case 0x7867:
         if (bank == 0x01) {
-            if (!off[277]) return func_01_7862(ctx);
+            if (!off[291]) return func_01_7862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7868: case 0x786A: case 0x786D: case 0x786F: case 0x7872: case 0x7874:
     case 0x7877:
         if (bank == 0x01) {
-            if (!off[278]) return func_01_7868(ctx);
+            if (!off[292]) return func_01_7868(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7878: case 0x787A: case 0x787D: case 0x787F: case 0x7882: case 0x7884:
     case 0x7887: case 0x7889: case 0x788C:
         if (bank == 0x01) {
-            if (!off[279]) return func_01_7878(ctx);
+            if (!off[293]) return func_01_7878(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x788D: case 0x788F: case 0x7892: case 0x7894: case 0x7897:
         if (bank == 0x01) {
-            if (!off[280]) return func_01_788d(ctx);
+            if (!off[294]) return func_01_788d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7898: case 0x789A: case 0x789D: case 0x789F: case 0x78A2:
         if (bank == 0x01) {
-            if (!off[281]) return func_01_7898(ctx);
+            if (!off[295]) return func_01_7898(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x78A3: case 0x78A5: case 0x78A8: case 0x78AA: case 0x78AD:
         if (bank == 0x01) {
-            if (!off[282]) return func_01_78a3(ctx);
+            if (!off[296]) return func_01_78a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x78AE: case 0x78AF: case 0x78B1: case 0x78B3: case 0x78B6: case 0x78B9:
         if (bank == 0x01) {
-            if (!off[283]) return func_01_78ae(ctx);
+            if (!off[297]) return func_01_78ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x78BA: case 0x78BC: case 0x78BD: case 0x78BE: case 0x78C1: case 0x78C3:
     case 0x78C5: case 0x78C6: case 0x78C9: case 0x78CC:
         if (bank == 0x01) {
-            if (!off[284]) return func_01_78ba(ctx);
+            if (!off[298]) return func_01_78ba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x78CD: case 0x78CF: case 0x78D2:
         if (bank == 0x01) {
-            if (!off[285]) return func_01_78cd(ctx);
+            if (!off[299]) return func_01_78cd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x78D3: case 0x78D4: case 0x78D7:
         if (bank == 0x01) {
-            if (!off[286]) return func_01_78d3(ctx);
+            if (!off[300]) return func_01_78d3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x78D8: case 0x78DA: case 0x78DD: case 0x78E0: case 0x78E2: case 0x78E4:
     case 0x78E7: case 0x78EA:
         if (bank == 0x01) {
-            if (!off[287]) return func_01_78d8(ctx);
+            if (!off[301]) return func_01_78d8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x78EB: case 0x78EC: case 0x78EF:
         if (bank == 0x01) {
-            if (!off[288]) return func_01_78eb(ctx);
+            if (!off[302]) return func_01_78eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x78F0: case 0x78F2: case 0x78F5:
         if (bank == 0x01) {
-            if (!off[289]) return func_01_78f0(ctx);
+            if (!off[303]) return func_01_78f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x78F6: case 0x78F8: case 0x78FB: case 0x78FD:
         if (bank == 0x01) {
-            if (!off[290]) return func_01_78f6(ctx);
+            if (!off[304]) return func_01_78f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14600,47 +14775,47 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7900: case 0x7902: case 0x7905: case 0x7907: case 0x790A:
         if (bank == 0x01) {
-            if (!off[290]) return func_01_78f6(ctx);
+            if (!off[304]) return func_01_78f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x790B: case 0x790D: case 0x7910: case 0x7912: case 0x7915: case 0x7917:
     case 0x791A: case 0x791C: case 0x791F:
         if (bank == 0x01) {
-            if (!off[291]) return func_01_790b(ctx);
+            if (!off[305]) return func_01_790b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7920: case 0x7922: case 0x7924: case 0x7928: case 0x792C:
         if (bank == 0x01) {
-            if (!off[292]) return func_01_7920(ctx);
+            if (!off[306]) return func_01_7920(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7926: case 0x792A: case 0x792E: case 0x7930: case 0x7933:
         switch (bank) {
         case 0x01:
-            if (!off[292]) return func_01_7920(ctx);
+            if (!off[306]) return func_01_7920(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[491]) return func_0f_7926(ctx);
+            if (!off[494]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x7927: case 0x792B: case 0x7935:
         if (bank == 0x0F) {
-            if (!off[491]) return func_0f_7926(ctx);
+            if (!off[494]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7938: case 0x793A: case 0x793D: case 0x793F: case 0x7942:
         switch (bank) {
         case 0x01:
-            if (!off[293]) return func_01_7938(ctx);
+            if (!off[307]) return func_01_7938(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[491]) return func_0f_7926(ctx);
+            if (!off[494]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14648,58 +14823,58 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7943: case 0x7948: case 0x794B: case 0x7950: case 0x7957: case 0x795A:
     case 0x795C: case 0x795F:
         if (bank == 0x0F) {
-            if (!off[492]) return func_0f_7943(ctx);
+            if (!off[495]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7944: case 0x7947:
         switch (bank) {
         case 0x01:
-            if (!off[293]) return func_01_7938(ctx);
+            if (!off[307]) return func_01_7938(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[492]) return func_0f_7943(ctx);
+            if (!off[495]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x7949: case 0x794C:
         if (bank == 0x01) {
-            if (!off[293]) return func_01_7938(ctx);
+            if (!off[307]) return func_01_7938(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x794D: case 0x7952:
         switch (bank) {
         case 0x01:
-            if (!off[294]) return func_01_794d(ctx);
+            if (!off[308]) return func_01_794d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[492]) return func_0f_7943(ctx);
+            if (!off[495]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x794F:
         if (bank == 0x01) {
-            if (!off[294]) return func_01_794d(ctx);
+            if (!off[308]) return func_01_794d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7954: case 0x7958: case 0x795B: case 0x795E: case 0x7961: case 0x7963:
     case 0x7966:
         if (bank == 0x01) {
-            if (!off[295]) return func_01_7954(ctx);
+            if (!off[309]) return func_01_7954(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7955:
         switch (bank) {
         case 0x01:
-            if (!off[295]) return func_01_7954(ctx);
+            if (!off[309]) return func_01_7954(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[492]) return func_0f_7943(ctx);
+            if (!off[495]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14708,7 +14883,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x797B: case 0x797E: case 0x7980: case 0x7981: case 0x7985: case 0x7988:
     case 0x7989: case 0x798C:
         if (bank == 0x01) {
-            if (!off[296]) return func_01_7967(ctx);
+            if (!off[310]) return func_01_7967(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14716,17 +14891,17 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x797F: case 0x7984:
         switch (bank) {
         case 0x01:
-            if (!off[296]) return func_01_7967(ctx);
+            if (!off[310]) return func_01_7967(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[493]) return func_0f_796b(ctx);
+            if (!off[496]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x796F: case 0x7973: case 0x797D: case 0x7982: case 0x7987:
         if (bank == 0x0F) {
-            if (!off[493]) return func_0f_796b(ctx);
+            if (!off[496]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14734,7 +14909,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7999: case 0x799A: case 0x799D: case 0x79A0: case 0x79A5: case 0x79A7:
     case 0x79AA: case 0x79AC: case 0x79AD: case 0x79B1:
         if (bank == 0x01) {
-            if (!off[297]) return func_01_798d(ctx);
+            if (!off[311]) return func_01_798d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14742,27 +14917,27 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79B0:
         switch (bank) {
         case 0x01:
-            if (!off[297]) return func_01_798d(ctx);
+            if (!off[311]) return func_01_798d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[494]) return func_0f_7997(ctx);
+            if (!off[497]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x7998: case 0x799B: case 0x799F: case 0x79A9: case 0x79AE: case 0x79B3:
         if (bank == 0x0F) {
-            if (!off[494]) return func_0f_7997(ctx);
+            if (!off[497]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x79B4: case 0x79B5: case 0x79B8:
         switch (bank) {
         case 0x01:
-            if (!off[297]) return func_01_798d(ctx);
+            if (!off[311]) return func_01_798d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[495]) return func_0f_79b4(ctx);
+            if (!off[498]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14770,30 +14945,30 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79B9: case 0x79BC: case 0x79BE: case 0x79C1: case 0x79C3: case 0x79C6:
     case 0x79C8: case 0x79CB: case 0x79CD: case 0x79D0:
         if (bank == 0x0F) {
-            if (!off[495]) return func_0f_79b4(ctx);
+            if (!off[498]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x79D1: case 0x79D2: case 0x79D5: case 0x79D6: case 0x79D9: case 0x79DB:
     case 0x79DE: case 0x79E0: case 0x79E3: case 0x79E5: case 0x79E8: case 0x79ED:
         if (bank == 0x0F) {
-            if (!off[496]) return func_0f_79d1(ctx);
+            if (!off[499]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x79E2: case 0x79E4: case 0x79E7:
         if (bank == 0x01) {
-            if (!off[298]) return func_01_79e2(ctx);
+            if (!off[312]) return func_01_79e2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x79EA:
         switch (bank) {
         case 0x01:
-            if (!off[298]) return func_01_79e2(ctx);
+            if (!off[312]) return func_01_79e2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[496]) return func_0f_79d1(ctx);
+            if (!off[499]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14801,7 +14976,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79EE: case 0x79EF: case 0x79F2: case 0x79F3: case 0x79F6: case 0x79F8:
     case 0x79FB: case 0x79FD:
         if (bank == 0x0F) {
-            if (!off[497]) return func_0f_79ee(ctx);
+            if (!off[500]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14815,7 +14990,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7A00: case 0x7A02: case 0x7A05: case 0x7A07: case 0x7A0A:
         if (bank == 0x0F) {
-            if (!off[497]) return func_0f_79ee(ctx);
+            if (!off[500]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14823,7 +14998,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A18: case 0x7A1A: case 0x7A1D: case 0x7A1F: case 0x7A22: case 0x7A24:
     case 0x7A27:
         if (bank == 0x0F) {
-            if (!off[498]) return func_0f_7a0b(ctx);
+            if (!off[501]) return func_0f_7a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14831,7 +15006,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A3A: case 0x7A3C: case 0x7A3F: case 0x7A41: case 0x7A44: case 0x7A46:
     case 0x7A49:
         if (bank == 0x0F) {
-            if (!off[499]) return func_0f_7a2d(ctx);
+            if (!off[502]) return func_0f_7a2d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14848,7 +15023,7 @@ void dorvex_dispatch_7c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7CFB: case 0x7CFE: case 0x7CFF:
         if (bank == 0x03) {
-            if (!off[421]) return func_03_7cfb(ctx);
+            if (!off[424]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14863,7 +15038,7 @@ void dorvex_dispatch_7d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7D00: case 0x7D01: case 0x7D02: case 0x7D03: case 0x7D04: case 0x7D06:
     case 0x7D07: case 0x7D09: case 0x7D0B: case 0x7D0D: case 0x7D10:
         if (bank == 0x03) {
-            if (!off[421]) return func_03_7cfb(ctx);
+            if (!off[424]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
