@@ -226,7 +226,7 @@ protected:
 
 TEST_F(Bank01ObjectSprites, EvenAndOddFramesDrawTheLiveVisibleRecordsInTheirOrder) {
     for (u8 frame : {u8{0x10}, u8{0x11}}) {
-        SCOPED_TRACE(frame);
+        SCOPED_TRACE(static_cast<int>(frame));
         const Scene s = busy_scene(frame);
         u16 pointer = 0;
         expected_oam(s, &pointer);
@@ -293,7 +293,7 @@ TEST_F(Bank01ObjectSprites, EmptyFullWrappingAndBounds) {
 TEST_F(Bank01ObjectSprites, BothPassesInLockstep) {
     u64 native = 0, interpreted = 0;
     for (u8 frame : {u8{0x02}, u8{0x03}}) {
-        SCOPED_TRACE(frame);
+        SCOPED_TRACE(static_cast<int>(frame));
         const Scene s = busy_scene(frame);
         const kit::RoutineRun run = kit::run_routine_lockstep(image(), draw_call(s), [&s](gb_context* t) { expect_drawn(t, s); });
         native += run.counted.native_total;
@@ -306,7 +306,7 @@ TEST_F(Bank01ObjectSprites, BothPassesInLockstep) {
 // neighbours kept; A = 0, HL = 0xC2FA, Z set, N, H and C clear.
 TEST_F(Bank01ObjectSprites, HealthFloorAndTheFourBytes) {
     for (const auto& [health, after] : {std::pair<u8, u8>{0, 1}, {1, 1}, {5, 5}, {0xFF, 0xFF}}) {
-        SCOPED_TRACE(health);
+        SCOPED_TRACE(static_cast<int>(health));
         kit::RoutineCall call;
         call.entry = kHealthFloor;
         call.spans = {"scene_start_reset"};

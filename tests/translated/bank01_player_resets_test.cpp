@@ -87,7 +87,7 @@ const u16 kUntouched[] = {0xFFC6, 0xFFC7, 0xFFD1, 0xFFD3, 0xFFD5, 0xFFD6, 0xFFD7
 
 TEST_F(Bank01PlayerResets, LoadPutsThePlayerInTheWorkAreaWithItsCopies) {
     for (u8 base : {u8{0x10}, u8{0x9F}}) {
-        SCOPED_TRACE(base);
+        SCOPED_TRACE(static_cast<int>(base));
         kit::RoutineCall call;
         call.entry = kLoad;
         call.spans = {"swap_object_work_area"};
@@ -113,7 +113,7 @@ TEST_F(Bank01PlayerResets, LoadPutsThePlayerInTheWorkAreaWithItsCopies) {
 // to 0x0130; the store gives the player 0x0130 while the copies keep 0x0123.
 TEST_F(Bank01PlayerResets, StoreGivesTheWorkAreaBackAndLeavesTheCopies) {
     for (u8 base : {u8{0x10}, u8{0x9F}}) {
-        SCOPED_TRACE(base);
+        SCOPED_TRACE(static_cast<int>(base));
         kit::RoutineCall call;
         call.entry = kStore;
         call.spans = {"swap_object_work_area_store"};
@@ -278,7 +278,7 @@ TEST_F(Bank01PlayerResets, GameStateResetInLockstep) {
 // for scene 0). A = B = the scene, DE kept, HL at the byte.
 TEST_F(Bank01PlayerResets, SceneRowFlagTellsByte7) {
     for (u8 scene : {u8{0x00}, u8{0x01}, u8{0x03}, u8{0x05}, u8{0x1A}, u8{0x1B}}) {
-        SCOPED_TRACE(scene);
+        SCOPED_TRACE(static_cast<int>(scene));
         kit::RoutineCall call;
         call.entry = kRowFlag;
         call.setup = [scene](gb_context* c) {

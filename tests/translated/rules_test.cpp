@@ -92,7 +92,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank01_vertical_shifts_test",
                                             "translated_bank01_player_resets_test",
                                             "translated_bank01_object_sprites_test",
-                                            "translated_bank01_event_routines_test",
+                                            "translated_bank01_events_test",
                                             "translated_bank01_area_bounds_test",
                                             "translated_bank06_data_area_test",
                                             "translated_bank06_scroll_engine_test",
