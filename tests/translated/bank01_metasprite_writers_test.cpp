@@ -256,8 +256,10 @@ TEST_F(Bank01MetaspriteWriters, RoomCheckAndEdges) {
         // flips the offset loop makes 255 passes and the walk starts at
         // (255 x W) mod 256 cells on.
         calls.push_back({"row count 0", &w, 0, grid_with(0x300), 0x10, 0x08, 0xC000});
-        // Tile 0x80 in every cell is no empty cell.
+        // Tile 0x80 in every cell is no empty cell; a grid of zeros writes
+        // nothing but still counts its rows down.
         calls.push_back({"every cell 0x80", &w, 3, std::vector<u8>(3 * static_cast<size_t>(w.width), 0x80)});
+        calls.push_back({"every cell 0", &w, 3, std::vector<u8>(3 * static_cast<size_t>(w.width), 0)});
         // A grid across a 256-byte page: the row steps carry into D, or
         // borrow from it.
         calls.push_back({"a grid across a page", &w, 3, grid_with(3 * static_cast<size_t>(w.width)), 0x30, 0x20, 0xC000,

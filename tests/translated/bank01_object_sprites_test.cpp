@@ -103,6 +103,9 @@ struct Object {
 };
 struct Scene {
     Object objects[8];
+    // Drawable records planted just past record 7 and just before record 0
+    // (the bytes 0xDDC2-0xDDD1 and 0xDD32-0xDD41): the pass never visits them.
+    bool planted = false;
     u8 frame = 0;
     u16 camera_x = 0x0100, camera_y = 0x0040, pointer = 0xC010;
     // Visible: corner + 0xC8 in (low, high] on both axes.
@@ -127,6 +130,17 @@ void put(gb_context* c, const Scene& s) {
             for (int k = 0; k < kTypes[t].rows * kTypes[t].columns; ++k)
                 kit::bus_write(c, static_cast<u16>(kTypes[t].grids + 0x20 * f + k), grid_byte(t, f, k));
     }
+    if (s.planted)
+        for (int i : {-1, 8}) {
+            const u16 r = static_cast<u16>(kRecords + 16 * i);
+            kit::bus_write16(c, r, 0x0090);
+            kit::bus_write16(c, static_cast<u16>(r + 2), 0x0150);
+            kit::bus_write(c, static_cast<u16>(r + 4), 0x0B);
+            kit::bus_write(c, static_cast<u16>(r + 5), 0);
+            kit::bus_write(c, static_cast<u16>(r + 6), 0);
+            kit::bus_write(c, static_cast<u16>(r + 7), 0);
+            kit::bus_write(c, static_cast<u16>(kSlots + 0x0B), 0xFF);
+        }
     for (int i = 0; i < 8; ++i) {
         const Object& o = s.objects[i];
         const u16 r = static_cast<u16>(kRecords + 16 * i);
@@ -248,6 +262,35 @@ TEST_F(Bank01ObjectSprites, EvenAndOddFramesDrawTheLiveVisibleRecordsInTheirOrde
     }
 }
 
+// A corner whose x and y borrow from their high bytes (x low below 4 x
+// columns, y low below 8 x rows): on an odd frame 0xFFAF and 0xFFAB end
+// with the camera-relative corner's high bytes, on an even one 0xFFAF with
+// the corner's own.
+TEST_F(Bank01ObjectSprites, CornerBorrowsIntoTheHighBytes) {
+    for (u8 frame : {u8{0x06}, u8{0x07}}) {
+        SCOPED_TRACE(static_cast<int>(frame));
+        Scene s;
+        s.frame = frame;
+        s.objects[0] = busy_scene(0).objects[0];
+        s.objects[0].x = 0x0208;  // corner 0x01F8
+        s.objects[0].y = 0x0108;  // corner 0x00F8
+        s.camera_x = 0x0100;
+        s.camera_y = 0x0040;
+        kit::RoutineCall call = draw_call(s);
+        call.spans = {"draw_actor_sprites"};
+        kit::run_checked(image(), call, [&s, frame](gb_context* t) {
+            expect_drawn(t, s);
+            if (frame & 1) {
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(kCorner + 3)), (0x01F8 - 0x0100) >> 8);
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(kCameraRelY + 1)), (0x00F8 - 0x0040) >> 8);
+            } else {
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(kCorner + 3)), 0x01);
+            }
+            EXPECT_EQ(kit::ram(t, static_cast<u16>(kCorner + 1)), 0x00) << "the corner's y high byte";
+        });
+    }
+}
+
 // Edges: no live record (nothing drawn, the count still run down); a full
 // shadow OAM after the first object (the rest tested and set up, nothing
 // written); x and y wrapping on the screen; an object exactly on each
@@ -259,6 +302,16 @@ TEST_F(Bank01ObjectSprites, EmptyFullWrappingAndBounds) {
     };
     std::vector<Case> cases;
     cases.push_back({"no live record", Scene{}});
+    // Records 0 and 7 drawn, the planted ones beside them never (with room
+    // left in the shadow OAM for them).
+    for (u8 frame : {u8{0x40}, u8{0x41}}) {
+        Scene planted;
+        planted.frame = frame;
+        planted.objects[0] = busy_scene(0).objects[0];
+        planted.objects[7] = busy_scene(0).objects[7];
+        planted.planted = true;
+        cases.push_back({frame & 1 ? "records before record 0 left alone" : "records past record 7 left alone", planted});
+    }
     Scene full = busy_scene(0x20);
     full.pointer = 0xC090;  // room for one width-4 row
     cases.push_back({"full after one row", full});
@@ -266,6 +319,7 @@ TEST_F(Bank01ObjectSprites, EmptyFullWrappingAndBounds) {
     wrap.camera_x = 0x0148;  // record 0's corner 8 left of and 8 above the camera
     wrap.camera_y = 0x0088;
     cases.push_back({"wrapping", wrap});
+    const size_t first_bound = cases.size();
     // Record 0 alone, its corner x + 0xC8 = x_low + 1 (in) or x_low (out),
     // then y + 0xC8 = y_high (in) or y_high + 1 (out).
     for (int k = 0; k < 4; ++k) {
@@ -285,7 +339,7 @@ TEST_F(Bank01ObjectSprites, EmptyFullWrappingAndBounds) {
     // The bound cases draw as they should: in, out, in, out.
     for (int k = 0; k < 4; ++k) {
         u16 pointer = 0;
-        expected_oam(cases[3 + static_cast<size_t>(k)].scene, &pointer);
+        expected_oam(cases[first_bound + static_cast<size_t>(k)].scene, &pointer);
         EXPECT_EQ(pointer != 0xC010, k % 2 == 0) << k;
     }
 }
