@@ -20,6 +20,7 @@ static void pushed_object_step_tail(gb_context* ctx);
 static void bank01_state_update(gb_context* ctx);
 static void apply_y_drop(gb_context* ctx);
 void func_01_47ec(gb_context* ctx);
+void func_01_637c(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_0b39(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
@@ -10597,6 +10598,8 @@ static void bank01_low_mixed_region(gb_context* ctx) {
         // CALL 0x637C
         GBRT_COUNT_NATIVE(264);
         gbrt_timed_call(ctx, 0x637C, 0x6357);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[273] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
         return;
     }
     case 0x6357: L_6357: {
@@ -10685,6 +10688,8 @@ static void bank01_low_mixed_region(gb_context* ctx) {
         // CALL 0x637C
         GBRT_COUNT_NATIVE(264);
         gbrt_timed_call(ctx, 0x637C, 0x6369);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[273] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
         return;
     }
     case 0x6369: L_6369: {

@@ -3,6 +3,24 @@
 
 #pragma GCC diagnostic ignored "-Wunused-label"
 
+static void event_clear_area_flag(gb_context* ctx);
+static void event_keep_kind_3d(gb_context* ctx);
+static void event_keep_kind_43(gb_context* ctx);
+static void event_spawn_object_tail(gb_context* ctx);
+static void event_scroll_locks(gb_context* ctx);
+static void event_scene_five(gb_context* ctx);
+static void event_jump_lock_off(gb_context* ctx);
+static void event_jump_lock_palettes(gb_context* ctx);
+static void event_advance_guard_on(gb_context* ctx);
+static void event_message_60b0(gb_context* ctx);
+static void event_message_60bc(gb_context* ctx);
+static void event_spawn_at_a0_70(gb_context* ctx);
+static void event_request_scene_1f(gb_context* ctx);
+static void start_script_past_x(gb_context* ctx);
+static void start_script_before_x(gb_context* ctx);
+static void event_set_df5a_df5b(gb_context* ctx);
+static void swap_object_work_area_store(gb_context* ctx);
+static void reset_object_state(gb_context* ctx);
 static void step_hazard_object(gb_context* ctx);
 static void hazard_delay_lookup(gb_context* ctx);
 static void player_damage(gb_context* ctx);
@@ -56,6 +74,7 @@ void func_178f(gb_context* ctx);
 void func_18f2(gb_context* ctx);
 void func_196b(gb_context* ctx);
 void func_1997(gb_context* ctx);
+void func_19b1(gb_context* ctx);
 void func_1a0b(gb_context* ctx);
 void func_1a71(gb_context* ctx);
 void func_1ab5(gb_context* ctx);
@@ -65,6 +84,3281 @@ void func_2a97(gb_context* ctx);
 void func_2d56(gb_context* ctx);
 void rst_08(gb_context* ctx);
 void rst_10(gb_context* ctx);
+
+// ---------------------------------------------------------------------------
+// Region event_clear_area_flag: bank 0x01, 3 instruction(s) in 1 routine(s):
+//   event_clear_area_flag        0x77FF-0x7803  exact
+// ---------------------------------------------------------------------------
+void func_01_77ff(gb_context* ctx) { event_clear_area_flag(ctx); }
+static void event_clear_area_flag(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x77FF: L_77FF: {
+        // SUB A
+        GBRT_COUNT_NATIVE(283);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x7800;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7800: L_7800: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(283);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
+        ctx->pc = 0x7803;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7803: L_7803: {
+        // RET
+        GBRT_COUNT_NATIVE(283);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_7800(gb_context* ctx) { event_clear_area_flag(ctx); }
+void func_01_7803(gb_context* ctx) { event_clear_area_flag(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_clear_script_flag: bank 0x01, 3 instruction(s) in 1 routine(s):
+//   event_clear_script_flag      0x7804-0x7808  exact
+// ---------------------------------------------------------------------------
+void func_01_7804(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7804: L_7804: {
+        // SUB A
+        GBRT_COUNT_NATIVE(284);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x7805;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7805: L_7805: {
+        // LD (0xDCD7),A
+        GBRT_COUNT_NATIVE(284);
+        gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
+        ctx->pc = 0x7808;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7808: L_7808: {
+        // RET
+        GBRT_COUNT_NATIVE(284);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region event_clear_timer_units: bank 0x01, 3 instruction(s) in 1 routine(s):
+//   event_clear_timer_units      0x7809-0x780D  exact
+// ---------------------------------------------------------------------------
+void func_01_7809(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7809: L_7809: {
+        // SUB A
+        GBRT_COUNT_NATIVE(285);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x780A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x780A: L_780A: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(285);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
+        ctx->pc = 0x780D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x780D: L_780D: {
+        // RET
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region event_clear_timer_frames: bank 0x01, 3 instruction(s) in 1 routine(s):
+//   event_clear_timer_frames     0x780E-0x7812  exact
+// ---------------------------------------------------------------------------
+void func_01_780e(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x780E: L_780E: {
+        // SUB A
+        GBRT_COUNT_NATIVE(286);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x780F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x780F: L_780F: {
+        // LD (0xDCD1),A
+        GBRT_COUNT_NATIVE(286);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
+        ctx->pc = 0x7812;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7812: L_7812: {
+        // RET
+        GBRT_COUNT_NATIVE(286);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region event_keep_kind_3d: bank 0x01, 9 instruction(s) in 2 routine(s):
+//   event_keep_kind_3d           0x7813-0x781C  exact
+//   event_keep_kind_46           0x781D-0x7829  exact
+// ---------------------------------------------------------------------------
+void func_01_7813(gb_context* ctx) { event_keep_kind_3d(ctx); }
+static void event_keep_kind_3d(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7813: L_7813: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(287);
+        ctx->a = 0x01;
+        ctx->pc = 0x7815;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7815: L_7815: {
+        // LD (0xDCD3),A
+        GBRT_COUNT_NATIVE(287);
+        gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
+        ctx->pc = 0x7818;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7818: L_7818: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(287);
+        gbrt_timed_rst(ctx, 0x0008, 0x7819);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x781D: L_781D: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(288);
+        gbrt_timed_rst(ctx, 0x0008, 0x781E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x7821: L_7821: {
+        // LD A,(0xDF68)
+        GBRT_COUNT_NATIVE(288);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF68, 16);
+        ctx->pc = 0x7824;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7824: L_7824: {
+        // SET 0,A
+        GBRT_COUNT_NATIVE(288);
+        ctx->a |= 0x01;
+        ctx->pc = 0x7826;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7826: L_7826: {
+        // LD (0xDF68),A
+        GBRT_COUNT_NATIVE(288);
+        gb_timed_fast_write8(ctx, 0xDF68, ctx->a, 16);
+        ctx->pc = 0x7829;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7829: L_7829: {
+        // RET
+        GBRT_COUNT_NATIVE(288);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_781d(gb_context* ctx) { event_keep_kind_3d(ctx); }
+void func_01_7821(gb_context* ctx) { event_keep_kind_3d(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_set_df69: bank 0x01, 3 instruction(s) in 1 routine(s):
+//   event_set_df69               0x782A-0x782F  exact
+// ---------------------------------------------------------------------------
+void func_01_782a(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x782A: L_782A: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(289);
+        ctx->a = 0x01;
+        ctx->pc = 0x782C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x782C: L_782C: {
+        // LD (0xDF69),A
+        GBRT_COUNT_NATIVE(289);
+        gb_timed_fast_write8(ctx, 0xDF69, ctx->a, 16);
+        ctx->pc = 0x782F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x782F: L_782F: {
+        // RET
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region event_keep_kind_43: bank 0x01, 5 instruction(s) in 2 routine(s):
+//   event_keep_kind_43           0x7830-0x7839  exact
+//   event_spawn_object           0x783A-0x783C  exact
+// ---------------------------------------------------------------------------
+void func_01_7830(gb_context* ctx) { event_keep_kind_43(ctx); }
+static void event_keep_kind_43(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7830: L_7830: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(290);
+        ctx->a = 0x01;
+        ctx->pc = 0x7832;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7832: L_7832: {
+        // LD (0xDCD8),A
+        GBRT_COUNT_NATIVE(290);
+        gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
+        ctx->pc = 0x7835;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7835: L_7835: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(290);
+        gbrt_timed_rst(ctx, 0x0008, 0x7836);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x783A: L_783A: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(291);
+        gbrt_timed_rst(ctx, 0x0008, 0x783B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    }
+}
+void func_01_783a(gb_context* ctx) { event_keep_kind_43(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_spawn_object_tail: bank 0x01, 20 instruction(s) in 2 routine(s):
+//   event_spawn_object_tail      0x783E-0x785C  exact
+//   event_message_60ce           0x785D-0x7867  exact
+// ---------------------------------------------------------------------------
+void func_01_783e(gb_context* ctx) { event_spawn_object_tail(ctx); }
+static void event_spawn_object_tail(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x783E: L_783E: {
+        // LD HL,0x01A0
+        GBRT_COUNT_NATIVE(292);
+        ctx->hl = 0x01A0;
+        ctx->pc = 0x7841;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7841: L_7841: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(292);
+        ctx->a = ctx->l;
+        ctx->pc = 0x7842;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7842: L_7842: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(292);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x7844;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7844: L_7844: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(292);
+        ctx->a = ctx->h;
+        ctx->pc = 0x7845;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7845: L_7845: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(292);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x7847;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7847: L_7847: {
+        // LD HL,0x01DF
+        GBRT_COUNT_NATIVE(292);
+        ctx->hl = 0x01DF;
+        ctx->pc = 0x784A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x784A: L_784A: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(292);
+        ctx->a = ctx->l;
+        ctx->pc = 0x784B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x784B: L_784B: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(292);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x784D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x784D: L_784D: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(292);
+        ctx->a = ctx->h;
+        ctx->pc = 0x784E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x784E: L_784E: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(292);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x7850;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7850: L_7850: {
+        // LD HL,0x0000
+        GBRT_COUNT_NATIVE(292);
+        ctx->hl = 0x0000;
+        ctx->pc = 0x7853;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7853: L_7853: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(292);
+        gbrt_timed_rst(ctx, 0x0008, 0x7854);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x7862: L_7862: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(293);
+        ctx->a = 0x60;
+        ctx->pc = 0x7864;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7864: L_7864: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(293);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x7867;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7867: L_7867: {
+        // RET
+        GBRT_COUNT_NATIVE(293);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_7862(gb_context* ctx) { event_spawn_object_tail(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_message_614c: bank 0x01, 7 instruction(s) in 1 routine(s):
+//   event_message_614c           0x7868-0x7877  exact
+// ---------------------------------------------------------------------------
+void func_01_7868(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7868: L_7868: {
+        // LD A,0x4C
+        GBRT_COUNT_NATIVE(294);
+        ctx->a = 0x4C;
+        ctx->pc = 0x786A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x786A: L_786A: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(294);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x786D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x786D: L_786D: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(294);
+        ctx->a = 0x61;
+        ctx->pc = 0x786F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x786F: L_786F: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(294);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x7872;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7872: L_7872: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(294);
+        ctx->a = 0x01;
+        ctx->pc = 0x7874;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7874: L_7874: {
+        // LD (0xDCD1),A
+        GBRT_COUNT_NATIVE(294);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
+        ctx->pc = 0x7877;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7877: L_7877: {
+        // RET
+        GBRT_COUNT_NATIVE(294);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region event_message_6152: bank 0x01, 9 instruction(s) in 1 routine(s):
+//   event_message_6152           0x7878-0x788C  exact
+// ---------------------------------------------------------------------------
+void func_01_7878(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7878: L_7878: {
+        // LD A,0x52
+        GBRT_COUNT_NATIVE(295);
+        ctx->a = 0x52;
+        ctx->pc = 0x787A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x787A: L_787A: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(295);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
+        ctx->pc = 0x787D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x787D: L_787D: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(295);
+        ctx->a = 0x61;
+        ctx->pc = 0x787F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x787F: L_787F: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(295);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
+        ctx->pc = 0x7882;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7882: L_7882: {
+        // LD A,0x58
+        GBRT_COUNT_NATIVE(295);
+        ctx->a = 0x58;
+        ctx->pc = 0x7884;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7884: L_7884: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(295);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7887;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7887: L_7887: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(295);
+        ctx->a = 0x61;
+        ctx->pc = 0x7889;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7889: L_7889: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(295);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x788C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x788C: L_788C: {
+        // RET
+        GBRT_COUNT_NATIVE(295);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region event_message_6092: bank 0x01, 5 instruction(s) in 1 routine(s):
+//   event_message_6092           0x788D-0x7897  exact
+// ---------------------------------------------------------------------------
+void func_01_788d(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x788D: L_788D: {
+        // LD A,0x92
+        GBRT_COUNT_NATIVE(296);
+        ctx->a = 0x92;
+        ctx->pc = 0x788F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x788F: L_788F: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(296);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7892;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7892: L_7892: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(296);
+        ctx->a = 0x60;
+        ctx->pc = 0x7894;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7894: L_7894: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(296);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x7897;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7897: L_7897: {
+        // RET
+        GBRT_COUNT_NATIVE(296);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region event_message_6098: bank 0x01, 5 instruction(s) in 1 routine(s):
+//   event_message_6098           0x7898-0x78A2  exact
+// ---------------------------------------------------------------------------
+void func_01_7898(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7898: L_7898: {
+        // LD A,0x98
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = 0x98;
+        ctx->pc = 0x789A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x789A: L_789A: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x789D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x789D: L_789D: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = 0x60;
+        ctx->pc = 0x789F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x789F: L_789F: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x78A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78A2: L_78A2: {
+        // RET
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region event_message_609e: bank 0x01, 5 instruction(s) in 1 routine(s):
+//   event_message_609e           0x78A3-0x78AD  exact
+// ---------------------------------------------------------------------------
+void func_01_78a3(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78A3: L_78A3: {
+        // LD A,0x9E
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = 0x9E;
+        ctx->pc = 0x78A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78A5: L_78A5: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(298);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x78A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78A8: L_78A8: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = 0x60;
+        ctx->pc = 0x78AA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78AA: L_78AA: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(298);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x78AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78AD: L_78AD: {
+        // RET
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region event_scroll_locks: bank 0x01, 6 instruction(s) in 1 routine(s):
+//   event_scroll_locks           0x78AE-0x78B9  exact
+// ---------------------------------------------------------------------------
+void func_01_78ae(gb_context* ctx) { event_scroll_locks(ctx); }
+static void event_scroll_locks(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78AE: L_78AE: {
+        // XOR A
+        GBRT_COUNT_NATIVE(299);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x78AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78AF: L_78AF: {
+        // JR 2
+        GBRT_COUNT_NATIVE(299);
+        gbrt_timed_jump(ctx, 0x78B3, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[299] && gb_rom_bank_of(ctx, 0x78B3) == 0x01) goto L_78B3;
+        return;
+    }
+    case 0x78B1: L_78B1: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(299);
+        ctx->a = 0x01;
+        ctx->pc = 0x78B3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78B3: L_78B3: {
+        // LD (0xDFCD),A
+        GBRT_COUNT_NATIVE(299);
+        gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
+        ctx->pc = 0x78B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78B6: L_78B6: {
+        // LD (0xDFCC),A
+        GBRT_COUNT_NATIVE(299);
+        gb_timed_fast_write8(ctx, 0xDFCC, ctx->a, 16);
+        ctx->pc = 0x78B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78B9: L_78B9: {
+        // RET
+        GBRT_COUNT_NATIVE(299);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_78b1(gb_context* ctx) { event_scroll_locks(ctx); }
+void func_01_78b3(gb_context* ctx) { event_scroll_locks(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_scene_five: bank 0x01, 10 instruction(s) in 1 routine(s):
+//   event_scene_five             0x78BA-0x78CC  exact
+// ---------------------------------------------------------------------------
+void func_01_78ba(gb_context* ctx) { event_scene_five(ctx); }
+static void event_scene_five(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78BA: L_78BA: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(300);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x78BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78BC: L_78BC: {
+        // INC A
+        GBRT_COUNT_NATIVE(300);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x78BD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78BD: L_78BD: {
+        // INC A
+        GBRT_COUNT_NATIVE(300);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x78BE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78BE: L_78BE: {
+        // LD (0xDF84),A
+        GBRT_COUNT_NATIVE(300);
+        gb_timed_fast_write8(ctx, 0xDF84, ctx->a, 16);
+        ctx->pc = 0x78C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C1: L_78C1: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(300);
+        ctx->a = 0x05;
+        ctx->pc = 0x78C3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C3: L_78C3: {
+        // LDH (0xFFE8),A
+        GBRT_COUNT_NATIVE(300);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
+        ctx->pc = 0x78C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C5: L_78C5: {
+        // SUB A
+        GBRT_COUNT_NATIVE(300);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x78C6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C6: L_78C6: {
+        // LD (0xDF7E),A
+        GBRT_COUNT_NATIVE(300);
+        gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
+        ctx->pc = 0x78C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C9: L_78C9: {
+        // LD (0xDF7F),A
+        GBRT_COUNT_NATIVE(300);
+        gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
+        ctx->pc = 0x78CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78CC: L_78CC: {
+        // RET
+        GBRT_COUNT_NATIVE(300);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_78c1(gb_context* ctx) { event_scene_five(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_jump_lock_on: bank 0x01, 3 instruction(s) in 1 routine(s):
+//   event_jump_lock_on           0x78CD-0x78D2  exact
+// ---------------------------------------------------------------------------
+void func_01_78cd(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78CD: L_78CD: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(301);
+        ctx->a = 0x01;
+        ctx->pc = 0x78CF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78CF: L_78CF: {
+        // LD (0xDF67),A
+        GBRT_COUNT_NATIVE(301);
+        gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
+        ctx->pc = 0x78D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D2: L_78D2: {
+        // RET
+        GBRT_COUNT_NATIVE(301);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region event_jump_lock_off: bank 0x01, 3 instruction(s) in 1 routine(s):
+//   event_jump_lock_off          0x78D3-0x78D7  exact
+// ---------------------------------------------------------------------------
+void func_01_78d3(gb_context* ctx) { event_jump_lock_off(ctx); }
+static void event_jump_lock_off(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78D3: L_78D3: {
+        // SUB A
+        GBRT_COUNT_NATIVE(302);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x78D4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D4: L_78D4: {
+        // LD (0xDF67),A
+        GBRT_COUNT_NATIVE(302);
+        gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
+        ctx->pc = 0x78D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D7: L_78D7: {
+        // RET
+        GBRT_COUNT_NATIVE(302);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_78d7(gb_context* ctx) { event_jump_lock_off(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_jump_lock_palettes: bank 0x01, 8 instruction(s) in 1 routine(s):
+//   event_jump_lock_palettes     0x78D8-0x78EA  exact
+// ---------------------------------------------------------------------------
+void func_01_78d8(gb_context* ctx) { event_jump_lock_palettes(ctx); }
+static void event_jump_lock_palettes(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78D8: L_78D8: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(303);
+        ctx->a = 0x01;
+        ctx->pc = 0x78DA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DA: L_78DA: {
+        // LD (0xDF67),A
+        GBRT_COUNT_NATIVE(303);
+        gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
+        ctx->pc = 0x78DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DD: L_78DD: {
+        // LD HL,0x4E78
+        GBRT_COUNT_NATIVE(303);
+        ctx->hl = 0x4E78;
+        ctx->pc = 0x78E0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E0: L_78E0: {
+        // LD B,0x13
+        GBRT_COUNT_NATIVE(303);
+        ctx->b = 0x13;
+        ctx->pc = 0x78E2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E2: L_78E2: {
+        // LD C,0x20
+        GBRT_COUNT_NATIVE(303);
+        ctx->c = 0x20;
+        ctx->pc = 0x78E4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E4: L_78E4: {
+        // LD DE,0xD120
+        GBRT_COUNT_NATIVE(303);
+        ctx->de = 0xD120;
+        ctx->pc = 0x78E7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E7: L_78E7: {
+        // CALL 0x19B1
+        GBRT_COUNT_NATIVE(303);
+        gbrt_timed_call(ctx, 0x19B1, 0x78EA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[70] && gb_rom_bank_of(ctx, 0x19B1) == 0x00) return func_19b1(ctx);
+        return;
+    }
+    case 0x78EA: L_78EA: {
+        // RET
+        GBRT_COUNT_NATIVE(303);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_78e2(gb_context* ctx) { event_jump_lock_palettes(ctx); }
+void func_01_78ea(gb_context* ctx) { event_jump_lock_palettes(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_jump_lock_clear: bank 0x01, 3 instruction(s) in 1 routine(s):
+//   event_jump_lock_clear        0x78EB-0x78EF  exact
+// ---------------------------------------------------------------------------
+void func_01_78eb(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78EB: L_78EB: {
+        // XOR A
+        GBRT_COUNT_NATIVE(304);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x78EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EC: L_78EC: {
+        // LD (0xDF67),A
+        GBRT_COUNT_NATIVE(304);
+        gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
+        ctx->pc = 0x78EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EF: L_78EF: {
+        // RET
+        GBRT_COUNT_NATIVE(304);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region event_advance_guard_on: bank 0x01, 3 instruction(s) in 1 routine(s):
+//   event_advance_guard_on       0x78F0-0x78F5  exact
+// ---------------------------------------------------------------------------
+void func_01_78f0(gb_context* ctx) { event_advance_guard_on(ctx); }
+static void event_advance_guard_on(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78F0: L_78F0: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(305);
+        ctx->a = 0x01;
+        ctx->pc = 0x78F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F2: L_78F2: {
+        // LD (0xDC67),A
+        GBRT_COUNT_NATIVE(305);
+        gb_timed_fast_write8(ctx, 0xDC67, ctx->a, 16);
+        ctx->pc = 0x78F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F5: L_78F5: {
+        // RET
+        GBRT_COUNT_NATIVE(305);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_78f5(gb_context* ctx) { event_advance_guard_on(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_message_60b0: bank 0x01, 9 instruction(s) in 1 routine(s):
+//   event_message_60b0           0x78F6-0x790A  exact
+// ---------------------------------------------------------------------------
+void func_01_78f6(gb_context* ctx) { event_message_60b0(ctx); }
+static void event_message_60b0(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78F6: L_78F6: {
+        // LD A,0xB0
+        GBRT_COUNT_NATIVE(306);
+        ctx->a = 0xB0;
+        ctx->pc = 0x78F8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F8: L_78F8: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(306);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
+        ctx->pc = 0x78FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FB: L_78FB: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(306);
+        ctx->a = 0x60;
+        ctx->pc = 0x78FD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FD: L_78FD: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(306);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
+        ctx->pc = 0x7900;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7900: L_7900: {
+        // LD A,0xB6
+        GBRT_COUNT_NATIVE(306);
+        ctx->a = 0xB6;
+        ctx->pc = 0x7902;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7902: L_7902: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(306);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7905;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7905: L_7905: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(306);
+        ctx->a = 0x60;
+        ctx->pc = 0x7907;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7907: L_7907: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(306);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x790A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x790A: L_790A: {
+        // RET
+        GBRT_COUNT_NATIVE(306);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_7900(gb_context* ctx) { event_message_60b0(ctx); }
+void func_01_7902(gb_context* ctx) { event_message_60b0(ctx); }
+void func_01_790a(gb_context* ctx) { event_message_60b0(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_message_60bc: bank 0x01, 9 instruction(s) in 1 routine(s):
+//   event_message_60bc           0x790B-0x791F  exact
+// ---------------------------------------------------------------------------
+void func_01_790b(gb_context* ctx) { event_message_60bc(ctx); }
+static void event_message_60bc(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x790B: L_790B: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(307);
+        ctx->a = 0x00;
+        ctx->pc = 0x790D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x790D: L_790D: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(307);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
+        ctx->pc = 0x7910;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7910: L_7910: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(307);
+        ctx->a = 0x00;
+        ctx->pc = 0x7912;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7912: L_7912: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(307);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
+        ctx->pc = 0x7915;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7915: L_7915: {
+        // LD A,0xBC
+        GBRT_COUNT_NATIVE(307);
+        ctx->a = 0xBC;
+        ctx->pc = 0x7917;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7917: L_7917: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(307);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x791A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791A: L_791A: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(307);
+        ctx->a = 0x60;
+        ctx->pc = 0x791C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791C: L_791C: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(307);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x791F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791F: L_791F: {
+        // RET
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_790d(gb_context* ctx) { event_message_60bc(ctx); }
+void func_01_7912(gb_context* ctx) { event_message_60bc(ctx); }
+void func_01_7915(gb_context* ctx) { event_message_60bc(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_spawn_at_a0_70: bank 0x01, 20 instruction(s) in 2 routine(s):
+//   event_spawn_at_a0_70         0x7920-0x7937  exact
+//   event_message_60c2           0x7938-0x794C  exact
+// ---------------------------------------------------------------------------
+void func_01_7920(gb_context* ctx) { event_spawn_at_a0_70(ctx); }
+static void event_spawn_at_a0_70(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7920: L_7920: {
+        // LD A,0x70
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = 0x70;
+        ctx->pc = 0x7922;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7922: L_7922: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(308);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x7924;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7924: L_7924: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = 0x00;
+        ctx->pc = 0x7926;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7926: L_7926: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(308);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x7928;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7928: L_7928: {
+        // LD A,0xA0
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = 0xA0;
+        ctx->pc = 0x792A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x792A: L_792A: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(308);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x792C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x792C: L_792C: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = 0x00;
+        ctx->pc = 0x792E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x792E: L_792E: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(308);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x7930;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7930: L_7930: {
+        // LD HL,0x1F30
+        GBRT_COUNT_NATIVE(308);
+        ctx->hl = 0x1F30;
+        ctx->pc = 0x7933;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7933: L_7933: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_rst(ctx, 0x0008, 0x7934);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x7938: L_7938: {
+        // LD A,0xC2
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = 0xC2;
+        ctx->pc = 0x793A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x793A: L_793A: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(309);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
+        ctx->pc = 0x793D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x793D: L_793D: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = 0x60;
+        ctx->pc = 0x793F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x793F: L_793F: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(309);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
+        ctx->pc = 0x7942;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7942: L_7942: {
+        // LD A,0xC8
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = 0xC8;
+        ctx->pc = 0x7944;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7944: L_7944: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(309);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7947;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7947: L_7947: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = 0x60;
+        ctx->pc = 0x7949;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7949: L_7949: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(309);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x794C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x794C: L_794C: {
+        // RET
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_7922(gb_context* ctx) { event_spawn_at_a0_70(ctx); }
+void func_01_792c(gb_context* ctx) { event_spawn_at_a0_70(ctx); }
+void func_01_7938(gb_context* ctx) { event_spawn_at_a0_70(ctx); }
+void func_01_7947(gb_context* ctx) { event_spawn_at_a0_70(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_request_scene_1f: bank 0x01, 3 instruction(s) in 1 routine(s):
+//   event_request_scene_1f       0x794D-0x7952  exact
+// ---------------------------------------------------------------------------
+void func_01_794d(gb_context* ctx) { event_request_scene_1f(ctx); }
+static void event_request_scene_1f(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x794D: L_794D: {
+        // LD A,0x1F
+        GBRT_COUNT_NATIVE(310);
+        ctx->a = 0x1F;
+        ctx->pc = 0x794F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x794F: L_794F: {
+        // LD (0xDF84),A
+        GBRT_COUNT_NATIVE(310);
+        gb_timed_fast_write8(ctx, 0xDF84, ctx->a, 16);
+        ctx->pc = 0x7952;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7952: L_7952: {
+        // RET
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_794f(gb_context* ctx) { event_request_scene_1f(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region reset_player_motion: bank 0x01, 8 instruction(s) in 1 routine(s):
+//   reset_player_motion          0x7954-0x7966  exact
+// ---------------------------------------------------------------------------
+void func_01_7954(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7954: L_7954: {
+        // SUB A
+        GBRT_COUNT_NATIVE(311);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x7955;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7955: L_7955: {
+        // LD (0xDF67),A
+        GBRT_COUNT_NATIVE(311);
+        gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
+        ctx->pc = 0x7958;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7958: L_7958: {
+        // LD (0xDF7E),A
+        GBRT_COUNT_NATIVE(311);
+        gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
+        ctx->pc = 0x795B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x795B: L_795B: {
+        // LD (0xDF7F),A
+        GBRT_COUNT_NATIVE(311);
+        gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
+        ctx->pc = 0x795E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x795E: L_795E: {
+        // LD (0xDF8B),A
+        GBRT_COUNT_NATIVE(311);
+        gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
+        ctx->pc = 0x7961;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7961: L_7961: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = 0x10;
+        ctx->pc = 0x7963;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7963: L_7963: {
+        // LD (0xDFAC),A
+        GBRT_COUNT_NATIVE(311);
+        gb_timed_fast_write8(ctx, 0xDFAC, ctx->a, 16);
+        ctx->pc = 0x7966;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7966: L_7966: {
+        // RET
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region start_script_past_x: bank 0x01, 22 instruction(s) in 1 routine(s):
+//   start_script_past_x          0x7967-0x798C  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_7967(gb_context* ctx) { start_script_past_x(ctx); }
+static void start_script_past_x(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7967: L_7967: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7969;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7969: L_7969: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(312);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x796B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x796B: L_796B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->l = ctx->a;
+        ctx->pc = 0x796C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x796C: L_796C: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x796E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x796E: L_796E: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(312);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7970;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7970: L_7970: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7971;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7971: L_7971: {
+        // LD A,(0xDF56)
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF56, 16);
+        ctx->pc = 0x7974;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7974: L_7974: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7975;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7975: L_7975: {
+        // LD A,(0xDF55)
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF55, 16);
+        ctx->pc = 0x7978;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7978: L_7978: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7979;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7979: L_7979: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = ctx->h;
+        ctx->pc = 0x797A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x797A: L_797A: {
+        // CP D
+        GBRT_COUNT_NATIVE(312);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x797B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x797B: L_797B: {
+        // JP NZ,0x7980
+        GBRT_COUNT_NATIVE(312);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7980, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x7980) == 0x01) goto L_7980;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x797E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x797E: L_797E: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = ctx->l;
+        ctx->pc = 0x797F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x797F: L_797F: {
+        // CP E
+        GBRT_COUNT_NATIVE(312);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x7980;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7980: L_7980: {
+        // RET C
+        GBRT_COUNT_NATIVE(312);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7981, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7981: L_7981: {
+        // LD A,(0xDF58)
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF58, 16);
+        ctx->pc = 0x7984;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7984: L_7984: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7985;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7985: L_7985: {
+        // LD A,(0xDF57)
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF57, 16);
+        ctx->pc = 0x7988;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7988: L_7988: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7989;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7989: L_7989: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_call(ctx, 0x2D56, 0x798C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x798C: L_798C: {
+        // RET
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_796c(gb_context* ctx) { start_script_past_x(ctx); }
+void func_01_7970(gb_context* ctx) { start_script_past_x(ctx); }
+void func_01_7980(gb_context* ctx) { start_script_past_x(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region start_script_before_x: bank 0x01, 26 instruction(s) in 1 routine(s):
+//   start_script_before_x        0x798D-0x79B8  exact
+// ---------------------------------------------------------------------------
+void func_01_798d(gb_context* ctx) { start_script_before_x(ctx); }
+static void start_script_before_x(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x798D: L_798D: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x798F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x798F: L_798F: {
+        // SUB 0x10
+        GBRT_COUNT_NATIVE(313);
+        gb_sub8(ctx, 0x10);
+        ctx->pc = 0x7991;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7991: L_7991: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(313);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7992;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7992: L_7992: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7994;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7994: L_7994: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(313);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x7996;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7996: L_7996: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(313);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7997;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7997: L_7997: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7999;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7999: L_7999: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(313);
+        ctx->h = ctx->a;
+        ctx->pc = 0x799A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x799A: L_799A: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x799C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x799C: L_799C: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(313);
+        ctx->l = ctx->a;
+        ctx->pc = 0x799D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x799D: L_799D: {
+        // LD A,(0xDF56)
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF56, 16);
+        ctx->pc = 0x79A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A0: L_79A0: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(313);
+        ctx->d = ctx->a;
+        ctx->pc = 0x79A1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A1: L_79A1: {
+        // LD A,(0xDF55)
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF55, 16);
+        ctx->pc = 0x79A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A4: L_79A4: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(313);
+        ctx->e = ctx->a;
+        ctx->pc = 0x79A5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A5: L_79A5: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = ctx->h;
+        ctx->pc = 0x79A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A6: L_79A6: {
+        // CP D
+        GBRT_COUNT_NATIVE(313);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x79A7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A7: L_79A7: {
+        // JP NZ,0x79AC
+        GBRT_COUNT_NATIVE(313);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x79AC, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[313] && gb_rom_bank_of(ctx, 0x79AC) == 0x01) goto L_79AC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x79AA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79AA: L_79AA: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = ctx->l;
+        ctx->pc = 0x79AB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79AB: L_79AB: {
+        // CP E
+        GBRT_COUNT_NATIVE(313);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x79AC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79AC: L_79AC: {
+        // RET NC
+        GBRT_COUNT_NATIVE(313);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x79AD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79AD: L_79AD: {
+        // LD A,(0xDF58)
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF58, 16);
+        ctx->pc = 0x79B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79B0: L_79B0: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(313);
+        ctx->h = ctx->a;
+        ctx->pc = 0x79B1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79B1: L_79B1: {
+        // LD A,(0xDF57)
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF57, 16);
+        ctx->pc = 0x79B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79B4: L_79B4: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(313);
+        ctx->l = ctx->a;
+        ctx->pc = 0x79B5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79B5: L_79B5: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(313);
+        gbrt_timed_call(ctx, 0x2D56, 0x79B8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x79B8: L_79B8: {
+        // RET
+        GBRT_COUNT_NATIVE(313);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_79ac(gb_context* ctx) { start_script_before_x(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_set_df5a_df5b: bank 0x01, 4 instruction(s) in 1 routine(s):
+//   event_set_df5a_df5b          0x79E2-0x79EA  exact
+// ---------------------------------------------------------------------------
+void func_01_79e2(gb_context* ctx) { event_set_df5a_df5b(ctx); }
+static void event_set_df5a_df5b(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x79E2: L_79E2: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(314);
+        ctx->a = 0x01;
+        ctx->pc = 0x79E4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79E4: L_79E4: {
+        // LD (0xDF5A),A
+        GBRT_COUNT_NATIVE(314);
+        gb_timed_fast_write8(ctx, 0xDF5A, ctx->a, 16);
+        ctx->pc = 0x79E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79E7: L_79E7: {
+        // LD (0xDF5B),A
+        GBRT_COUNT_NATIVE(314);
+        gb_timed_fast_write8(ctx, 0xDF5B, ctx->a, 16);
+        ctx->pc = 0x79EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79EA: L_79EA: {
+        // RET
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_79ea(gb_context* ctx) { event_set_df5a_df5b(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region swap_object_work_area: bank 0x01, 40 instruction(s) in 1 routine(s):
+//   swap_object_work_area        0x7493-0x74EB  exact
+// ---------------------------------------------------------------------------
+void func_01_7493(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7493: L_7493: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = 0x03;
+        ctx->pc = 0x7495;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7495: L_7495: {
+        // LDH (0xFFF5),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
+        ctx->pc = 0x7497;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7497: L_7497: {
+        // LD A,0x1C
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = 0x1C;
+        ctx->pc = 0x7499;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7499: L_7499: {
+        // LDH (0xFFE6),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFE6, ctx->a, 12);
+        ctx->pc = 0x749B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749B: L_749B: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x749D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749D: L_749D: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x749F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749F: L_749F: {
+        // LDH (0xFFE2),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFE2, ctx->a, 12);
+        ctx->pc = 0x74A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A1: L_74A1: {
+        // LD (0xDF7A),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xDF7A, ctx->a, 16);
+        ctx->pc = 0x74A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A4: L_74A4: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x74A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A6: L_74A6: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x74A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A8: L_74A8: {
+        // LDH (0xFFE3),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFE3, ctx->a, 12);
+        ctx->pc = 0x74AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74AA: L_74AA: {
+        // LD (0xDF7B),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xDF7B, ctx->a, 16);
+        ctx->pc = 0x74AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74AD: L_74AD: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x74AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74AF: L_74AF: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x74B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74B1: L_74B1: {
+        // LDH (0xFFE4),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
+        ctx->pc = 0x74B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74B3: L_74B3: {
+        // LD (0xDF7C),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xDF7C, ctx->a, 16);
+        ctx->pc = 0x74B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74B6: L_74B6: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x74B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74B8: L_74B8: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x74BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74BA: L_74BA: {
+        // LDH (0xFFE5),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
+        ctx->pc = 0x74BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74BC: L_74BC: {
+        // LD (0xDF7D),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xDF7D, ctx->a, 16);
+        ctx->pc = 0x74BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74BF: L_74BF: {
+        // LDH A,(0xFFE0)
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE0, 12);
+        ctx->pc = 0x74C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74C1: L_74C1: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x74C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74C3: L_74C3: {
+        // LD A,(0xDFAD)
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAD, 16);
+        ctx->pc = 0x74C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74C6: L_74C6: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x74C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74C8: L_74C8: {
+        // LDH A,(0xFFDB)
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
+        ctx->pc = 0x74CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74CA: L_74CA: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x74CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74CC: L_74CC: {
+        // LDH (0xFFDE),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
+        ctx->pc = 0x74CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74CE: L_74CE: {
+        // LDH A,(0xFFDC)
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
+        ctx->pc = 0x74D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74D0: L_74D0: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        ctx->pc = 0x74D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74D2: L_74D2: {
+        // LD A,(0xDF90)
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF90, 16);
+        ctx->pc = 0x74D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74D5: L_74D5: {
+        // LDH (0xFFE7),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFE7, ctx->a, 12);
+        ctx->pc = 0x74D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74D7: L_74D7: {
+        // LD A,(0xDF7E)
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
+        ctx->pc = 0x74DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74DA: L_74DA: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x74DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74DC: L_74DC: {
+        // LD A,(0xDF7F)
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7F, 16);
+        ctx->pc = 0x74DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74DF: L_74DF: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x74E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74E1: L_74E1: {
+        // LD A,(0xDFAC)
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
+        ctx->pc = 0x74E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74E4: L_74E4: {
+        // LDH (0xFFD4),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
+        ctx->pc = 0x74E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74E6: L_74E6: {
+        // LD A,(0xDF80)
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
+        ctx->pc = 0x74E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74E9: L_74E9: {
+        // LDH (0xFFD2),A
+        GBRT_COUNT_NATIVE(315);
+        gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 12);
+        ctx->pc = 0x74EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74EB: L_74EB: {
+        // RET
+        GBRT_COUNT_NATIVE(315);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region swap_object_work_area_store: bank 0x01, 25 instruction(s) in 1 routine(s):
+//   swap_object_work_area_store  0x74EC-0x7521  exact
+// ---------------------------------------------------------------------------
+void func_01_74ec(gb_context* ctx) { swap_object_work_area_store(ctx); }
+static void swap_object_work_area_store(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x74EC: L_74EC: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x74EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74EE: L_74EE: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(316);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x74F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74F0: L_74F0: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x74F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74F2: L_74F2: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(316);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x74F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74F4: L_74F4: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x74F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74F6: L_74F6: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(316);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
+        ctx->pc = 0x74F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74F8: L_74F8: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x74FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74FA: L_74FA: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(316);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
+        ctx->pc = 0x74FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74FC: L_74FC: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x74FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74FE: L_74FE: {
+        // LDH (0xFFE0),A
+        GBRT_COUNT_NATIVE(316);
+        gb_timed_fast_write8(ctx, 0xFFE0, ctx->a, 12);
+        ctx->pc = 0x7500;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7500: L_7500: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7502;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7502: L_7502: {
+        // LD (0xDFAD),A
+        GBRT_COUNT_NATIVE(316);
+        gb_timed_fast_write8(ctx, 0xDFAD, ctx->a, 16);
+        ctx->pc = 0x7505;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7505: L_7505: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x7507;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7507: L_7507: {
+        // LD (0xDF7E),A
+        GBRT_COUNT_NATIVE(316);
+        gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
+        ctx->pc = 0x750A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x750A: L_750A: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x750C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x750C: L_750C: {
+        // LD (0xDF7F),A
+        GBRT_COUNT_NATIVE(316);
+        gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
+        ctx->pc = 0x750F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x750F: L_750F: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
+        ctx->pc = 0x7511;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7511: L_7511: {
+        // LD (0xDFAC),A
+        GBRT_COUNT_NATIVE(316);
+        gb_timed_fast_write8(ctx, 0xDFAC, ctx->a, 16);
+        ctx->pc = 0x7514;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7514: L_7514: {
+        // LDH A,(0xFFD2)
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 12);
+        ctx->pc = 0x7516;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7516: L_7516: {
+        // LD (0xDF80),A
+        GBRT_COUNT_NATIVE(316);
+        gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
+        ctx->pc = 0x7519;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7519: L_7519: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x751B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x751B: L_751B: {
+        // LDH (0xFFDB),A
+        GBRT_COUNT_NATIVE(316);
+        gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
+        ctx->pc = 0x751D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x751D: L_751D: {
+        // LDH A,(0xFFDF)
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDF, 12);
+        ctx->pc = 0x751F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x751F: L_751F: {
+        // LDH (0xFFDC),A
+        GBRT_COUNT_NATIVE(316);
+        gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
+        ctx->pc = 0x7521;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7521: L_7521: {
+        // RET
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_74fa(gb_context* ctx) { swap_object_work_area_store(ctx); }
+void func_01_7502(gb_context* ctx) { swap_object_work_area_store(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region reset_object_state: bank 0x01, 76 instruction(s) in 1 routine(s):
+//   reset_object_state           0x7522-0x75EC  exact
+// ---------------------------------------------------------------------------
+static void reset_object_state(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7523: L_7523: {
+        // LD (0xDF8B),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
+        ctx->pc = 0x7526;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7526: L_7526: {
+        // LD (0xDFAE),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
+        ctx->pc = 0x7529;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7529: L_7529: {
+        // LD (0xDF80),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
+        ctx->pc = 0x752C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x752C: L_752C: {
+        // LD (0xDFAF),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
+        ctx->pc = 0x752F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x752F: L_752F: {
+        // LD (0xDFA6),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFA6, ctx->a, 16);
+        ctx->pc = 0x7532;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7532: L_7532: {
+        // LD (0xDFA7),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFA7, ctx->a, 16);
+        ctx->pc = 0x7535;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7535: L_7535: {
+        // LD (0xDFA4),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
+        ctx->pc = 0x7538;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7538: L_7538: {
+        // LDH (0xFFD1),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFD1, ctx->a, 12);
+        ctx->pc = 0x753A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x753A: L_753A: {
+        // LD (0xDFA5),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFA5, ctx->a, 16);
+        ctx->pc = 0x753D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x753D: L_753D: {
+        // LD (0xDFA1),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFA1, ctx->a, 16);
+        ctx->pc = 0x7540;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7540: L_7540: {
+        // LD (0xDF77),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
+        ctx->pc = 0x7543;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7543: L_7543: {
+        // LD (0xDF76),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF76, ctx->a, 16);
+        ctx->pc = 0x7546;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7546: L_7546: {
+        // LD (0xDFA8),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFA8, ctx->a, 16);
+        ctx->pc = 0x7549;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7549: L_7549: {
+        // LD (0xDF81),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF81, ctx->a, 16);
+        ctx->pc = 0x754C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x754C: L_754C: {
+        // LD (0xDF75),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
+        ctx->pc = 0x754F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x754F: L_754F: {
+        // LD (0xDF82),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF82, ctx->a, 16);
+        ctx->pc = 0x7552;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7552: L_7552: {
+        // LD (0xDF83),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF83, ctx->a, 16);
+        ctx->pc = 0x7555;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7555: L_7555: {
+        // LDH (0xFFDB),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
+        ctx->pc = 0x7557;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7557: L_7557: {
+        // LD (0xDF5E),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF5E, ctx->a, 16);
+        ctx->pc = 0x755A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x755A: L_755A: {
+        // LD (0xDF5F),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF5F, ctx->a, 16);
+        ctx->pc = 0x755D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x755D: L_755D: {
+        // LD (0xDF6A),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF6A, ctx->a, 16);
+        ctx->pc = 0x7560;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7560: L_7560: {
+        // LD (0xDF6B),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF6B, ctx->a, 16);
+        ctx->pc = 0x7563;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7563: L_7563: {
+        // LD (0xDF6E),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF6E, ctx->a, 16);
+        ctx->pc = 0x7566;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7566: L_7566: {
+        // LD (0xDF6F),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF6F, ctx->a, 16);
+        ctx->pc = 0x7569;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7569: L_7569: {
+        // LD (0xDC94),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDC94, ctx->a, 16);
+        ctx->pc = 0x756C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x756C: L_756C: {
+        // LD (0xDF71),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
+        ctx->pc = 0x756F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x756F: L_756F: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7571;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7571: L_7571: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x7573;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7573: L_7573: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x7575;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7575: L_7575: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7577;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7577: L_7577: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x7579;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7579: L_7579: {
+        // LD (0xDF7F),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
+        ctx->pc = 0x757C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x757C: L_757C: {
+        // LD (0xDFAD),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFAD, ctx->a, 16);
+        ctx->pc = 0x757F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x757F: L_757F: {
+        // LDH (0xFFE0),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFE0, ctx->a, 12);
+        ctx->pc = 0x7581;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7581: L_7581: {
+        // LD (0xDF7E),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
+        ctx->pc = 0x7584;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7584: L_7584: {
+        // LD (0xDF80),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
+        ctx->pc = 0x7587;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7587: L_7587: {
+        // LDH (0xFFF5),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
+        ctx->pc = 0x7589;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7589: L_7589: {
+        // LDH (0xFFDB),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
+        ctx->pc = 0x758B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x758B: L_758B: {
+        // LDH (0xFFC7),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
+        ctx->pc = 0x758D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x758D: L_758D: {
+        // LDH (0xFFC6),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
+        ctx->pc = 0x758F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x758F: L_758F: {
+        // LD (0xDFB4),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
+        ctx->pc = 0x7592;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7592: L_7592: {
+        // LD (0xDFB5),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
+        ctx->pc = 0x7595;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7595: L_7595: {
+        // LD (0xDFB6),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
+        ctx->pc = 0x7598;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7598: L_7598: {
+        // LD (0xDFB7),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFB7, ctx->a, 16);
+        ctx->pc = 0x759B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x759B: L_759B: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
+        ctx->pc = 0x759E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x759E: L_759E: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
+        ctx->pc = 0x75A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75A1: L_75A1: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x75A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75A4: L_75A4: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x75A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75A7: L_75A7: {
+        // LD (0xDED0),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDED0, ctx->a, 16);
+        ctx->pc = 0x75AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75AA: L_75AA: {
+        // LD (0xDED1),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDED1, ctx->a, 16);
+        ctx->pc = 0x75AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75AD: L_75AD: {
+        // LD (0xDED2),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDED2, ctx->a, 16);
+        ctx->pc = 0x75B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75B0: L_75B0: {
+        // LD (0xDED3),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDED3, ctx->a, 16);
+        ctx->pc = 0x75B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75B3: L_75B3: {
+        // LD (0xDED5),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDED5, ctx->a, 16);
+        ctx->pc = 0x75B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75B6: L_75B6: {
+        // LD (0xDF70),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF70, ctx->a, 16);
+        ctx->pc = 0x75B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75B9: L_75B9: {
+        // LD (0xDF67),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
+        ctx->pc = 0x75BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75BC: L_75BC: {
+        // LD (0xDF68),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF68, ctx->a, 16);
+        ctx->pc = 0x75BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75BF: L_75BF: {
+        // LD (0xDF69),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF69, ctx->a, 16);
+        ctx->pc = 0x75C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75C2: L_75C2: {
+        // LD (0xDC67),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDC67, ctx->a, 16);
+        ctx->pc = 0x75C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75C5: L_75C5: {
+        // LD (0xC3DC),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xC3DC, ctx->a, 16);
+        ctx->pc = 0x75C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75C8: L_75C8: {
+        // LD (0xDFAB),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFAB, ctx->a, 16);
+        ctx->pc = 0x75CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75CB: L_75CB: {
+        // LD A,0xC8
+        GBRT_COUNT_NATIVE(317);
+        ctx->a = 0xC8;
+        ctx->pc = 0x75CD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75CD: L_75CD: {
+        // LD (0xDFBC),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFBC, ctx->a, 16);
+        ctx->pc = 0x75D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75D0: L_75D0: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(317);
+        ctx->a = 0x10;
+        ctx->pc = 0x75D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75D2: L_75D2: {
+        // LD (0xDFAC),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFAC, ctx->a, 16);
+        ctx->pc = 0x75D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75D5: L_75D5: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(317);
+        ctx->a = 0x10;
+        ctx->pc = 0x75D7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75D7: L_75D7: {
+        // LD (0xDFC9),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFC9, ctx->a, 16);
+        ctx->pc = 0x75DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75DA: L_75DA: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(317);
+        ctx->a = 0x01;
+        ctx->pc = 0x75DC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75DC: L_75DC: {
+        // LD (0xDFD7),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDFD7, ctx->a, 16);
+        ctx->pc = 0x75DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75DF: L_75DF: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(317);
+        ctx->a = 0xFF;
+        ctx->pc = 0x75E1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75E1: L_75E1: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        ctx->pc = 0x75E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75E3: L_75E3: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(317);
+        ctx->a = 0x80;
+        ctx->pc = 0x75E5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75E5: L_75E5: {
+        // LD (0xDF72),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
+        ctx->pc = 0x75E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75E8: L_75E8: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(317);
+        ctx->a = 0xFF;
+        ctx->pc = 0x75EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75EA: L_75EA: {
+        // LDH (0xFFE1),A
+        GBRT_COUNT_NATIVE(317);
+        gb_timed_fast_write8(ctx, 0xFFE1, ctx->a, 12);
+        ctx->pc = 0x75EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75EC: L_75EC: {
+        // RET
+        GBRT_COUNT_NATIVE(317);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_7523(gb_context* ctx) { reset_object_state(ctx); }
+void func_01_75cd(gb_context* ctx) { reset_object_state(ctx); }
+void func_01_75ea(gb_context* ctx) { reset_object_state(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region refresh_lives_digits: bank 0x02, 2 instruction(s) in 1 routine(s):
@@ -77,7 +3371,7 @@ void func_02_44b5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44B5: L_44B5: {
         // CALL 0x1AB5
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_call(ctx, 0x1AB5, 0x44B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) return func_1ab5(ctx);
@@ -85,7 +3379,7 @@ void func_02_44b5(gb_context* ctx) {
     }
     case 0x44B8: L_44B8: {
         // RET
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -105,7 +3399,7 @@ static void step_hazard_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44BD: L_44BD: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x44C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -113,7 +3407,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C0: L_44C0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x44C1;
         gb_tick(ctx, 4);
@@ -122,7 +3416,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C1: L_44C1: {
         // ADD A,0xB4
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_add8(ctx, 0xB4);
         ctx->pc = 0x44C3;
         gb_tick(ctx, 8);
@@ -131,7 +3425,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C3: L_44C3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->l = ctx->a;
         ctx->pc = 0x44C4;
         gb_tick(ctx, 4);
@@ -140,7 +3434,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C4: L_44C4: {
         // ADC A,0x45
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_adc8(ctx, 0x45);
         ctx->pc = 0x44C6;
         gb_tick(ctx, 8);
@@ -149,7 +3443,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C6: L_44C6: {
         // SUB L
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x44C7;
         gb_tick(ctx, 4);
@@ -158,7 +3452,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C7: L_44C7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->h = ctx->a;
         ctx->pc = 0x44C8;
         gb_tick(ctx, 4);
@@ -167,7 +3461,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C8: L_44C8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x44C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -175,7 +3469,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C9: L_44C9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->e = ctx->a;
         ctx->pc = 0x44CA;
         gb_tick(ctx, 4);
@@ -184,7 +3478,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CA: L_44CA: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -194,7 +3488,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CB: L_44CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x44CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -202,7 +3496,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CE: L_44CE: {
         // CP D
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x44CF;
         gb_tick(ctx, 4);
@@ -211,11 +3505,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CF: L_44CF: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x44D5) == 0x02) goto L_44D5;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x44D5) == 0x02) goto L_44D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D1, 8);
@@ -224,7 +3518,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D1: L_44D1: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x44D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -232,7 +3526,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D4: L_44D4: {
         // CP E
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x44D5;
         gb_tick(ctx, 4);
@@ -241,7 +3535,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D5: L_44D5: {
         // RET C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -252,7 +3546,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D6: L_44D6: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
         ctx->pc = 0x44D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -260,7 +3554,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D9: L_44D9: {
         // AND A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x44DA;
         gb_tick(ctx, 4);
@@ -269,11 +3563,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44DA: L_44DA: {
         // JP NZ,0x4525
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4525, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x4525) == 0x02) goto L_4525;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x4525) == 0x02) goto L_4525;
             return;
         }
         gbrt_timed_jump(ctx, 0x44DD, 12);
@@ -282,7 +3576,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44DD: L_44DD: {
         // LD A,(0xDCF0)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF0, 16);
         ctx->pc = 0x44E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -290,7 +3584,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E0: L_44E0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->l = ctx->a;
         ctx->pc = 0x44E1;
         gb_tick(ctx, 4);
@@ -299,7 +3593,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E1: L_44E1: {
         // LD A,(0xDCF1)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF1, 16);
         ctx->pc = 0x44E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -307,7 +3601,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E4: L_44E4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->h = ctx->a;
         ctx->pc = 0x44E5;
         gb_tick(ctx, 4);
@@ -316,7 +3610,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E5: L_44E5: {
         // OR L
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x44E6;
         gb_tick(ctx, 4);
@@ -325,11 +3619,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E6: L_44E6: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x44EB) == 0x02) goto L_44EB;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x44EB) == 0x02) goto L_44EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x44E8, 8);
@@ -338,7 +3632,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E8: L_44E8: {
         // DEC HL
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x44E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -346,15 +3640,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E9: L_44E9: {
         // JR 49
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_jump(ctx, 0x451C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[321] && gb_rom_bank_of(ctx, 0x451C) == 0x02) goto L_451C;
+        if (!off[319] && gb_rom_bank_of(ctx, 0x451C) == 0x02) goto L_451C;
         return;
     }
     case 0x44EB: L_44EB: {
         // LD A,0x15
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = 0x15;
         ctx->pc = 0x44ED;
         gb_tick(ctx, 8);
@@ -363,7 +3657,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44ED: L_44ED: {
         // RST 10H
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_rst(ctx, 0x0010, 0x44EE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -371,7 +3665,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44EE: L_44EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = 0x01;
         ctx->pc = 0x44F0;
         gb_tick(ctx, 8);
@@ -380,7 +3674,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F0: L_44F0: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xDCEC, ctx->a, 16);
         ctx->pc = 0x44F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -388,7 +3682,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F3: L_44F3: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x44F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -396,7 +3690,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F5: L_44F5: {
         // LD (0xDCED),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xDCED, ctx->a, 16);
         ctx->pc = 0x44F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -404,7 +3698,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F8: L_44F8: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = 0x28;
         ctx->pc = 0x44FA;
         gb_tick(ctx, 8);
@@ -413,7 +3707,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FA: L_44FA: {
         // LD (0xDCEE),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xDCEE, ctx->a, 16);
         ctx->pc = 0x44FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -421,7 +3715,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FD: L_44FD: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = 0x10;
         ctx->pc = 0x44FF;
         gb_tick(ctx, 8);
@@ -430,7 +3724,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FF: L_44FF: {
         // LD (0xDCF4),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xDCF4, ctx->a, 16);
         ctx->pc = 0x4502;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -438,7 +3732,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4502: L_4502: {
         // LD A,0x2C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = 0x2C;
         ctx->pc = 0x4504;
         gb_tick(ctx, 8);
@@ -447,7 +3741,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4504: L_4504: {
         // LD (0xDCF6),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xDCF6, ctx->a, 16);
         ctx->pc = 0x4507;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -455,7 +3749,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4507: L_4507: {
         // XOR A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4508;
         gb_tick(ctx, 4);
@@ -464,7 +3758,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4508: L_4508: {
         // LD (0xDCF5),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xDCF5, ctx->a, 16);
         ctx->pc = 0x450B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -472,7 +3766,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450B: L_450B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x450E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -480,7 +3774,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450E: L_450E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x450F;
         gb_tick(ctx, 4);
@@ -489,7 +3783,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450F: L_450F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4510;
         gb_tick(ctx, 4);
@@ -498,7 +3792,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4510: L_4510: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4511;
         gb_tick(ctx, 4);
@@ -507,7 +3801,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4511: L_4511: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4512;
         gb_tick(ctx, 4);
@@ -516,7 +3810,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4512: L_4512: {
         // ADD A,0xBA
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_add8(ctx, 0xBA);
         ctx->pc = 0x4514;
         gb_tick(ctx, 8);
@@ -525,7 +3819,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4514: L_4514: {
         // LD L,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->l = ctx->a;
         ctx->pc = 0x4515;
         gb_tick(ctx, 4);
@@ -534,7 +3828,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4515: L_4515: {
         // ADC A,0x45
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_adc8(ctx, 0x45);
         ctx->pc = 0x4517;
         gb_tick(ctx, 8);
@@ -543,7 +3837,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4517: L_4517: {
         // SUB L
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x4518;
         gb_tick(ctx, 4);
@@ -552,7 +3846,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4518: L_4518: {
         // LD H,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->h = ctx->a;
         ctx->pc = 0x4519;
         gb_tick(ctx, 4);
@@ -561,15 +3855,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4519: L_4519: {
         // CALL 0x45EA
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_call(ctx, 0x45EA, 0x451C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[323] && gb_rom_bank_of(ctx, 0x45EA) == 0x02) return func_02_45ea(ctx);
+        if (!off[321] && gb_rom_bank_of(ctx, 0x45EA) == 0x02) return func_02_45ea(ctx);
         return;
     }
     case 0x451C: L_451C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = ctx->l;
         ctx->pc = 0x451D;
         gb_tick(ctx, 4);
@@ -578,7 +3872,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x451D: L_451D: {
         // LD (0xDCF0),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xDCF0, ctx->a, 16);
         ctx->pc = 0x4520;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -586,7 +3880,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4520: L_4520: {
         // LD A,H
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = ctx->h;
         ctx->pc = 0x4521;
         gb_tick(ctx, 4);
@@ -595,7 +3889,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4521: L_4521: {
         // LD (0xDCF1),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xDCF1, ctx->a, 16);
         ctx->pc = 0x4524;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -603,13 +3897,13 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4524: L_4524: {
         // RET
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4525: L_4525: {
         // LD A,(0xDCED)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCED, 16);
         ctx->pc = 0x4528;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -617,7 +3911,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4528: L_4528: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x452A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -625,7 +3919,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452A: L_452A: {
         // XOR A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x452B;
         gb_tick(ctx, 4);
@@ -634,7 +3928,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452B: L_452B: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x452D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -642,7 +3936,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452D: L_452D: {
         // LD A,(0xDCEE)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEE, 16);
         ctx->pc = 0x4530;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -650,7 +3944,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4530: L_4530: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4532;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -658,7 +3952,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4532: L_4532: {
         // XOR A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4533;
         gb_tick(ctx, 4);
@@ -667,7 +3961,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4533: L_4533: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4535;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -675,7 +3969,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4535: L_4535: {
         // LD A,(0xDCF4)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF4, 16);
         ctx->pc = 0x4538;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -683,7 +3977,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4538: L_4538: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x453A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -691,7 +3985,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453A: L_453A: {
         // LD A,(0xDCF5)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF5, 16);
         ctx->pc = 0x453D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -699,7 +3993,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453D: L_453D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x453F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -707,7 +4001,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453F: L_453F: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF6, 16);
         ctx->pc = 0x4542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -715,7 +4009,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4542: L_4542: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4544;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -723,7 +4017,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4544: L_4544: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4546;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -731,7 +4025,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4546: L_4546: {
         // AND A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4547;
         gb_tick(ctx, 4);
@@ -740,11 +4034,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4547: L_4547: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4553, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x4553) == 0x02) goto L_4553;
+            if (!off[320] && gb_rom_bank_of(ctx, 0x4553) == 0x02) goto L_4553;
             return;
         }
         gbrt_timed_jump(ctx, 0x4549, 8);
@@ -753,7 +4047,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4549: L_4549: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = 0x01;
         ctx->pc = 0x454B;
         gb_tick(ctx, 8);
@@ -762,7 +4056,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x454B: L_454B: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x454D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -770,7 +4064,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x454D: L_454D: {
         // RST 08H
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_rst(ctx, 0x0008, 0x454E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -778,7 +4072,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4553: L_4553: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x4555;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -786,7 +4080,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4555: L_4555: {
         // INC A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4556;
         gb_tick(ctx, 4);
@@ -795,7 +4089,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4556: L_4556: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x4558;
         gb_tick(ctx, 8);
@@ -804,11 +4098,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4558: L_4558: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4561, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x4561) == 0x02) goto L_4561;
+            if (!off[320] && gb_rom_bank_of(ctx, 0x4561) == 0x02) goto L_4561;
             return;
         }
         gbrt_timed_jump(ctx, 0x455A, 8);
@@ -817,7 +4111,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455A: L_455A: {
         // XOR A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x455B;
         gb_tick(ctx, 4);
@@ -826,7 +4120,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455B: L_455B: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_timed_fast_write8(ctx, 0xDCEC, ctx->a, 16);
         ctx->pc = 0x455E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -834,15 +4128,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455E: L_455E: {
         // JP 0x459F
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_jump(ctx, 0x459F, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[322] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        if (!off[320] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
         return;
     }
     case 0x4561: L_4561: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4563;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -850,15 +4144,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4563: L_4563: {
         // JP 0x459F
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_jump(ctx, 0x459F, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[322] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        if (!off[320] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
         return;
     }
     case 0x4566: L_4566: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4568;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -866,7 +4160,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4568: L_4568: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x456A;
         gb_tick(ctx, 8);
@@ -875,11 +4169,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456A: L_456A: {
         // JP NZ,0x459F
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[320] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x456D, 12);
@@ -888,7 +4182,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456D: L_456D: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x456F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -896,7 +4190,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456F: L_456F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4571;
         gb_tick(ctx, 8);
@@ -905,11 +4199,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4571: L_4571: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x457F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            if (!off[320] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4573, 8);
@@ -918,7 +4212,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4573: L_4573: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x4575;
         gb_tick(ctx, 8);
@@ -927,11 +4221,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4575: L_4575: {
         // JR C,8
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x457F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            if (!off[320] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4577, 8);
@@ -940,7 +4234,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4577: L_4577: {
         // XOR A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4578;
         gb_tick(ctx, 4);
@@ -949,7 +4243,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4578: L_4578: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x457A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -957,7 +4251,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457A: L_457A: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x457C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -965,7 +4259,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457C: L_457C: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = 0x11;
         ctx->pc = 0x457E;
         gb_tick(ctx, 8);
@@ -974,7 +4268,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457E: L_457E: {
         // RST 10H
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_rst(ctx, 0x0010, 0x457F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -982,7 +4276,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457F: L_457F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4581;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -990,7 +4284,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4581: L_4581: {
         // LD B,A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->b = ctx->a;
         ctx->pc = 0x4582;
         gb_tick(ctx, 4);
@@ -999,7 +4293,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4582: L_4582: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4584;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1007,7 +4301,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4584: L_4584: {
         // SUB B
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4585;
         gb_tick(ctx, 4);
@@ -1016,11 +4310,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4585: L_4585: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4589, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x4589) == 0x02) goto L_4589;
+            if (!off[320] && gb_rom_bank_of(ctx, 0x4589) == 0x02) goto L_4589;
             return;
         }
         gbrt_timed_jump(ctx, 0x4587, 8);
@@ -1029,7 +4323,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4587: L_4587: {
         // CPL
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -1040,7 +4334,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4588: L_4588: {
         // INC A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4589;
         gb_tick(ctx, 4);
@@ -1049,7 +4343,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4589: L_4589: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x458B;
         gb_tick(ctx, 8);
@@ -1058,11 +4352,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x458B: L_458B: {
         // JP NC,0x459F
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[320] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x458E, 12);
@@ -1071,7 +4365,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x458E: L_458E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4590;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1079,7 +4373,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4590: L_4590: {
         // LD B,A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->b = ctx->a;
         ctx->pc = 0x4591;
         gb_tick(ctx, 4);
@@ -1088,7 +4382,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4591: L_4591: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4593;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1096,7 +4390,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4593: L_4593: {
         // SUB B
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4594;
         gb_tick(ctx, 4);
@@ -1105,11 +4399,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4594: L_4594: {
         // JP C,0x459F
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[320] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4597, 12);
@@ -1118,7 +4412,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4597: L_4597: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x4599;
         gb_tick(ctx, 8);
@@ -1127,11 +4421,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4599: L_4599: {
         // JP NC,0x459F
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[320] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x459C, 12);
@@ -1140,15 +4434,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x459C: L_459C: {
         // CALL 0x4614
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_call(ctx, 0x4614, 0x459F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[324] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
+        if (!off[322] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
         return;
     }
     case 0x459F: L_459F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x45A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1156,7 +4450,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A1: L_45A1: {
         // LD (0xDCEE),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_timed_fast_write8(ctx, 0xDCEE, ctx->a, 16);
         ctx->pc = 0x45A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1164,7 +4458,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A4: L_45A4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x45A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1172,7 +4466,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A6: L_45A6: {
         // LD (0xDCF4),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_timed_fast_write8(ctx, 0xDCF4, ctx->a, 16);
         ctx->pc = 0x45A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1180,7 +4474,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A9: L_45A9: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x45AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1188,7 +4482,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45AB: L_45AB: {
         // LD (0xDCF5),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_timed_fast_write8(ctx, 0xDCF5, ctx->a, 16);
         ctx->pc = 0x45AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1196,7 +4490,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45AE: L_45AE: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x45B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1204,7 +4498,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45B0: L_45B0: {
         // LD (0xDCF6),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gb_timed_fast_write8(ctx, 0xDCF6, ctx->a, 16);
         ctx->pc = 0x45B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1212,7 +4506,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45B3: L_45B3: {
         // RET
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1240,7 +4534,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x45EA: L_45EA: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->b = 0x04;
         ctx->pc = 0x45EC;
         gb_tick(ctx, 8);
@@ -1249,7 +4543,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EC: L_45EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x45ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1257,7 +4551,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45ED: L_45ED: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x45EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1265,7 +4559,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EE: L_45EE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1273,7 +4567,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EF: L_45EF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->e = ctx->a;
         ctx->pc = 0x45F0;
         gb_tick(ctx, 4);
@@ -1282,7 +4576,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F0: L_45F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1290,7 +4584,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F1: L_45F1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->d = ctx->a;
         ctx->pc = 0x45F2;
         gb_tick(ctx, 4);
@@ -1299,7 +4593,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F2: L_45F2: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x45F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1307,7 +4601,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F5: L_45F5: {
         // CP D
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x45F6;
         gb_tick(ctx, 4);
@@ -1316,11 +4610,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F6: L_45F6: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[323] && gb_rom_bank_of(ctx, 0x45FC) == 0x02) goto L_45FC;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x45FC) == 0x02) goto L_45FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x45F8, 8);
@@ -1329,7 +4623,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F8: L_45F8: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x45FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1337,7 +4631,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FB: L_45FB: {
         // CP E
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x45FC;
         gb_tick(ctx, 4);
@@ -1346,7 +4640,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FC: L_45FC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1354,7 +4648,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FD: L_45FD: {
         // LD E,A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->e = ctx->a;
         ctx->pc = 0x45FE;
         gb_tick(ctx, 4);
@@ -1363,7 +4657,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FE: L_45FE: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1373,7 +4667,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FF: L_45FF: {
         // POP BC
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4600;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1381,7 +4675,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4600: L_4600: {
         // POP HL
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4601;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1389,11 +4683,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4601: L_4601: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4611, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[323] && gb_rom_bank_of(ctx, 0x4611) == 0x02) goto L_4611;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x4611) == 0x02) goto L_4611;
             return;
         }
         gbrt_timed_jump(ctx, 0x4603, 8);
@@ -1402,7 +4696,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4603: L_4603: {
         // LD A,L
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->l;
         ctx->pc = 0x4604;
         gb_tick(ctx, 4);
@@ -1411,7 +4705,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4604: L_4604: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x4606;
         gb_tick(ctx, 8);
@@ -1420,7 +4714,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4606: L_4606: {
         // LD L,A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->l = ctx->a;
         ctx->pc = 0x4607;
         gb_tick(ctx, 4);
@@ -1429,7 +4723,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4607: L_4607: {
         // LD A,H
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->h;
         ctx->pc = 0x4608;
         gb_tick(ctx, 4);
@@ -1438,7 +4732,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4608: L_4608: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x460A;
         gb_tick(ctx, 8);
@@ -1447,7 +4741,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460A: L_460A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->h = ctx->a;
         ctx->pc = 0x460B;
         gb_tick(ctx, 4);
@@ -1456,7 +4750,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460B: L_460B: {
         // DEC B
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x460C;
         gb_tick(ctx, 4);
@@ -1465,11 +4759,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460C: L_460C: {
         // JR NZ,-34
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45EC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[323] && gb_rom_bank_of(ctx, 0x45EC) == 0x02) goto L_45EC;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x45EC) == 0x02) goto L_45EC;
             return;
         }
         gbrt_timed_jump(ctx, 0x460E, 8);
@@ -1478,7 +4772,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460E: L_460E: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->de = 0x0000;
         ctx->pc = 0x4611;
         gb_tick(ctx, 12);
@@ -1487,7 +4781,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4611: L_4611: {
         // LD L,E
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->l = ctx->e;
         ctx->pc = 0x4612;
         gb_tick(ctx, 4);
@@ -1496,7 +4790,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4612: L_4612: {
         // LD H,D
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         ctx->h = ctx->d;
         ctx->pc = 0x4613;
         gb_tick(ctx, 4);
@@ -1505,7 +4799,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4613: L_4613: {
         // RET
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1527,7 +4821,7 @@ static void player_damage(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4614: L_4614: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x4617;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1535,7 +4829,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4617: L_4617: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4619;
         gb_tick(ctx, 8);
@@ -1544,7 +4838,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4619: L_4619: {
         // RET NC
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1555,7 +4849,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461A: L_461A: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF77, 16);
         ctx->pc = 0x461D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1563,7 +4857,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461D: L_461D: {
         // AND A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x461E;
         gb_tick(ctx, 4);
@@ -1572,7 +4866,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461E: L_461E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1583,7 +4877,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461F: L_461F: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x4622;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1591,7 +4885,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4622: L_4622: {
         // DEC A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4623;
         gb_tick(ctx, 4);
@@ -1600,7 +4894,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4623: L_4623: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x4626;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1608,7 +4902,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4626: L_4626: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4628;
         gb_tick(ctx, 8);
@@ -1617,7 +4911,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4628: L_4628: {
         // RET Z
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1628,7 +4922,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4629: L_4629: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x462C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1636,7 +4930,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x462C: L_462C: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x462E;
         gb_tick(ctx, 8);
@@ -1645,11 +4939,11 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x462E: L_462E: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4637, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[324] && gb_rom_bank_of(ctx, 0x4637) == 0x02) goto L_4637;
+            if (!off[322] && gb_rom_bank_of(ctx, 0x4637) == 0x02) goto L_4637;
             return;
         }
         gbrt_timed_jump(ctx, 0x4630, 8);
@@ -1658,7 +4952,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4630: L_4630: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = 0x01;
         ctx->pc = 0x4632;
         gb_tick(ctx, 8);
@@ -1667,7 +4961,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4632: L_4632: {
         // RST 10H
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         gbrt_timed_rst(ctx, 0x0010, 0x4633);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -1675,7 +4969,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4633: L_4633: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = 0x0A;
         ctx->pc = 0x4635;
         gb_tick(ctx, 8);
@@ -1684,15 +4978,15 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4635: L_4635: {
         // JR 5
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         gbrt_timed_jump(ctx, 0x463C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[324] && gb_rom_bank_of(ctx, 0x463C) == 0x02) goto L_463C;
+        if (!off[322] && gb_rom_bank_of(ctx, 0x463C) == 0x02) goto L_463C;
         return;
     }
     case 0x4637: L_4637: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = 0x0F;
         ctx->pc = 0x4639;
         gb_tick(ctx, 8);
@@ -1701,7 +4995,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4639: L_4639: {
         // RST 10H
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         gbrt_timed_rst(ctx, 0x0010, 0x463A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -1709,7 +5003,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x463A: L_463A: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = 0x78;
         ctx->pc = 0x463C;
         gb_tick(ctx, 8);
@@ -1718,7 +5012,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x463C: L_463C: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x463F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1726,7 +5020,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x463F: L_463F: {
         // RET
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(322);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1747,7 +5041,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4640: L_4640: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
         ctx->pc = 0x4643;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1755,7 +5049,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4643: L_4643: {
         // AND A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4644;
         gb_tick(ctx, 4);
@@ -1764,7 +5058,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4644: L_4644: {
         // RET Z
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1775,7 +5069,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4645: L_4645: {
         // XOR A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4646;
         gb_tick(ctx, 4);
@@ -1784,7 +5078,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4646: L_4646: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x4648;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1792,7 +5086,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4648: L_4648: {
         // LD A,(0xDCF4)
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF4, 16);
         ctx->pc = 0x464B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1800,7 +5094,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464B: L_464B: {
         // AND A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x464C;
         gb_tick(ctx, 4);
@@ -1809,11 +5103,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464C: L_464C: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x465C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[325] && gb_rom_bank_of(ctx, 0x465C) == 0x02) goto L_465C;
+            if (!off[323] && gb_rom_bank_of(ctx, 0x465C) == 0x02) goto L_465C;
             return;
         }
         gbrt_timed_jump(ctx, 0x464E, 8);
@@ -1822,7 +5116,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464E: L_464E: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF6, 16);
         ctx->pc = 0x4651;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1830,7 +5124,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4651: L_4651: {
         // AND 0x04
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_and8(ctx, 0x04);
         ctx->pc = 0x4653;
         gb_tick(ctx, 8);
@@ -1839,7 +5133,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4653: L_4653: {
         // RRCA
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_rrca(ctx);
         ctx->pc = 0x4654;
         gb_tick(ctx, 4);
@@ -1848,7 +5142,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4654: L_4654: {
         // RRCA
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_rrca(ctx);
         ctx->pc = 0x4655;
         gb_tick(ctx, 4);
@@ -1857,7 +5151,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4655: L_4655: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x4657;
         gb_tick(ctx, 8);
@@ -1866,7 +5160,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4657: L_4657: {
         // LD (0xFFBB),A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 16);
         ctx->pc = 0x465A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1874,15 +5168,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x465A: L_465A: {
         // JR 26
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gbrt_timed_jump(ctx, 0x4676, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[325] && gb_rom_bank_of(ctx, 0x4676) == 0x02) goto L_4676;
+        if (!off[323] && gb_rom_bank_of(ctx, 0x4676) == 0x02) goto L_4676;
         return;
     }
     case 0x465C: L_465C: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x465E;
         gb_tick(ctx, 8);
@@ -1891,11 +5185,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x465E: L_465E: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[325] && gb_rom_bank_of(ctx, 0x4665) == 0x02) goto L_4665;
+            if (!off[323] && gb_rom_bank_of(ctx, 0x4665) == 0x02) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x4660, 8);
@@ -1904,7 +5198,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4660: L_4660: {
         // LD HL,0x468E
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         ctx->hl = 0x468E;
         ctx->pc = 0x4663;
         gb_tick(ctx, 12);
@@ -1913,15 +5207,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4663: L_4663: {
         // JR 3
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gbrt_timed_jump(ctx, 0x4668, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[325] && gb_rom_bank_of(ctx, 0x4668) == 0x02) goto L_4668;
+        if (!off[323] && gb_rom_bank_of(ctx, 0x4668) == 0x02) goto L_4668;
         return;
     }
     case 0x4665: L_4665: {
         // LD HL,0x4692
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         ctx->hl = 0x4692;
         ctx->pc = 0x4668;
         gb_tick(ctx, 12);
@@ -1930,7 +5224,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4668: L_4668: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF6, 16);
         ctx->pc = 0x466B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1938,7 +5232,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466B: L_466B: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1949,11 +5243,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466C: L_466C: {
         // JR C,4
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4672, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[325] && gb_rom_bank_of(ctx, 0x4672) == 0x02) goto L_4672;
+            if (!off[323] && gb_rom_bank_of(ctx, 0x4672) == 0x02) goto L_4672;
             return;
         }
         gbrt_timed_jump(ctx, 0x466E, 8);
@@ -1962,7 +5256,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466E: L_466E: {
         // INC HL
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x466F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1970,7 +5264,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466F: L_466F: {
         // INC HL
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4670;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1978,15 +5272,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4670: L_4670: {
         // JR -7
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gbrt_timed_jump(ctx, 0x466B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[325] && gb_rom_bank_of(ctx, 0x466B) == 0x02) goto L_466B;
+        if (!off[323] && gb_rom_bank_of(ctx, 0x466B) == 0x02) goto L_466B;
         return;
     }
     case 0x4672: L_4672: {
         // INC HL
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4673;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1994,7 +5288,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4673: L_4673: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2004,7 +5298,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4674: L_4674: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x4676;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2012,7 +5306,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4676: L_4676: {
         // LD A,(0xDCED)
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCED, 16);
         ctx->pc = 0x4679;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2020,7 +5314,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4679: L_4679: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x467B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2028,7 +5322,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467B: L_467B: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = 0x00;
         ctx->pc = 0x467D;
         gb_tick(ctx, 8);
@@ -2037,7 +5331,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467D: L_467D: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x467F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2045,7 +5339,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467F: L_467F: {
         // LD A,(0xDCEE)
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEE, 16);
         ctx->pc = 0x4682;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2053,7 +5347,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4682: L_4682: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x4684;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2061,7 +5355,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4684: L_4684: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = 0x00;
         ctx->pc = 0x4686;
         gb_tick(ctx, 8);
@@ -2070,7 +5364,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4686: L_4686: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x4688;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2078,7 +5372,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4688: L_4688: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = 0x01;
         ctx->pc = 0x468A;
         gb_tick(ctx, 8);
@@ -2087,7 +5381,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x468A: L_468A: {
         // CALL 0x016C
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gbrt_timed_call(ctx, 0x016C, 0x468D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[31] && gb_rom_bank_of(ctx, 0x016C) == 0x00) return func_016c(ctx);
@@ -2095,7 +5389,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x468D: L_468D: {
         // RET
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(323);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2119,7 +5413,7 @@ void func_02_469a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x469A: L_469A: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x469D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2127,7 +5421,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469D: L_469D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         ctx->b = ctx->a;
         ctx->pc = 0x469E;
         gb_tick(ctx, 4);
@@ -2136,7 +5430,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469E: L_469E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x469F;
         gb_tick(ctx, 4);
@@ -2145,7 +5439,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469F: L_469F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x46A0;
         gb_tick(ctx, 4);
@@ -2154,7 +5448,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A0: L_46A0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x46A1;
         gb_tick(ctx, 4);
@@ -2163,7 +5457,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A1: L_46A1: {
         // ADD A,0xB7
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         gb_add8(ctx, 0xB7);
         ctx->pc = 0x46A3;
         gb_tick(ctx, 8);
@@ -2172,7 +5466,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A3: L_46A3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         ctx->l = ctx->a;
         ctx->pc = 0x46A4;
         gb_tick(ctx, 4);
@@ -2181,7 +5475,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A4: L_46A4: {
         // ADC A,0x46
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         gb_adc8(ctx, 0x46);
         ctx->pc = 0x46A6;
         gb_tick(ctx, 8);
@@ -2190,7 +5484,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A6: L_46A6: {
         // SUB L
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x46A7;
         gb_tick(ctx, 4);
@@ -2199,7 +5493,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A7: L_46A7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         ctx->h = ctx->a;
         ctx->pc = 0x46A8;
         gb_tick(ctx, 4);
@@ -2208,7 +5502,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A8: L_46A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2216,7 +5510,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A9: L_46A9: {
         // LD (0xC2FB),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         gb_timed_fast_write8(ctx, 0xC2FB, ctx->a, 16);
         ctx->pc = 0x46AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2224,7 +5518,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AC: L_46AC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2232,7 +5526,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AD: L_46AD: {
         // LD (0xC2FC),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         gb_timed_fast_write8(ctx, 0xC2FC, ctx->a, 16);
         ctx->pc = 0x46B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2240,7 +5534,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B0: L_46B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2248,7 +5542,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B1: L_46B1: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x46B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2256,7 +5550,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B3: L_46B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2264,7 +5558,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B4: L_46B4: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2274,7 +5568,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B5: L_46B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         ctx->l = ctx->a;
         ctx->pc = 0x46B6;
         gb_tick(ctx, 4);
@@ -2283,7 +5577,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B6: L_46B6: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -2302,7 +5596,7 @@ static void build_lane_map_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46C6: L_46C6: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x46C9;
         gb_tick(ctx, 12);
@@ -2311,7 +5605,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46C9: L_46C9: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->de = 0x000A;
         ctx->pc = 0x46CC;
         gb_tick(ctx, 12);
@@ -2320,7 +5614,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CC: L_46CC: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->bc = 0x0A00;
         ctx->pc = 0x46CF;
         gb_tick(ctx, 12);
@@ -2329,15 +5623,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CF: L_46CF: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_call(ctx, 0x47A1, 0x46D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46D2: L_46D2: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->de = 0xD611;
         ctx->pc = 0x46D5;
         gb_tick(ctx, 12);
@@ -2346,7 +5640,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D5: L_46D5: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->bc = 0x0703;
         ctx->pc = 0x46D8;
         gb_tick(ctx, 12);
@@ -2355,15 +5649,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D8: L_46D8: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_call(ctx, 0x47A1, 0x46DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46DB: L_46DB: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->de = 0xD655;
         ctx->pc = 0x46DE;
         gb_tick(ctx, 12);
@@ -2372,7 +5666,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46DE: L_46DE: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->bc = 0x0603;
         ctx->pc = 0x46E1;
         gb_tick(ctx, 12);
@@ -2381,15 +5675,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_call(ctx, 0x47A1, 0x46E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46E4: L_46E4: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->de = 0xD699;
         ctx->pc = 0x46E7;
         gb_tick(ctx, 12);
@@ -2398,7 +5692,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->bc = 0x0503;
         ctx->pc = 0x46EA;
         gb_tick(ctx, 12);
@@ -2407,15 +5701,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46EA: L_46EA: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_call(ctx, 0x47A1, 0x46ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46ED: L_46ED: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->de = 0xD6DD;
         ctx->pc = 0x46F0;
         gb_tick(ctx, 12);
@@ -2424,7 +5718,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F0: L_46F0: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->bc = 0x0303;
         ctx->pc = 0x46F3;
         gb_tick(ctx, 12);
@@ -2433,15 +5727,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F3: L_46F3: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_call(ctx, 0x47A1, 0x46F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46F6: L_46F6: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->de = 0xD721;
         ctx->pc = 0x46F9;
         gb_tick(ctx, 12);
@@ -2450,7 +5744,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F9: L_46F9: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->bc = 0x0203;
         ctx->pc = 0x46FC;
         gb_tick(ctx, 12);
@@ -2459,15 +5753,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46FC: L_46FC: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_call(ctx, 0x47A1, 0x46FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46FF: L_46FF: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->de = 0xD735;
         ctx->pc = 0x4702;
         gb_tick(ctx, 12);
@@ -2476,7 +5770,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4702: L_4702: {
         // LD A,H
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = ctx->h;
         ctx->pc = 0x4703;
         gb_tick(ctx, 4);
@@ -2485,7 +5779,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4703: L_4703: {
         // SUB D
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4704;
         gb_tick(ctx, 4);
@@ -2494,11 +5788,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4704: L_4704: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[327] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
+            if (!off[325] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4706, 8);
@@ -2507,7 +5801,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4706: L_4706: {
         // LD A,L
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = ctx->l;
         ctx->pc = 0x4707;
         gb_tick(ctx, 4);
@@ -2516,7 +5810,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4707: L_4707: {
         // SUB E
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4708;
         gb_tick(ctx, 4);
@@ -2525,11 +5819,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4708: L_4708: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[327] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
+            if (!off[325] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
             return;
         }
         gbrt_timed_jump(ctx, 0x470A, 8);
@@ -2538,7 +5832,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470A: L_470A: {
         // XOR A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x470B;
         gb_tick(ctx, 4);
@@ -2547,7 +5841,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470B: L_470B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x470C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2555,15 +5849,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470C: L_470C: {
         // JR -12
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_jump(ctx, 0x4702, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[327] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
+        if (!off[325] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
         return;
     }
     case 0x470E: L_470E: {
         // RET
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2585,7 +5879,7 @@ static void build_lane_map_b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x470F: L_470F: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x4712;
         gb_tick(ctx, 12);
@@ -2594,7 +5888,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4712: L_4712: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->de = 0x000A;
         ctx->pc = 0x4715;
         gb_tick(ctx, 12);
@@ -2603,7 +5897,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4715: L_4715: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4718;
         gb_tick(ctx, 12);
@@ -2612,15 +5906,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4718: L_4718: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_call(ctx, 0x47A1, 0x471B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x471B: L_471B: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->de = 0xD611;
         ctx->pc = 0x471E;
         gb_tick(ctx, 12);
@@ -2629,7 +5923,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x471E: L_471E: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->bc = 0x0703;
         ctx->pc = 0x4721;
         gb_tick(ctx, 12);
@@ -2638,15 +5932,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4721: L_4721: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_call(ctx, 0x47A1, 0x4724);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4724: L_4724: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->de = 0xD655;
         ctx->pc = 0x4727;
         gb_tick(ctx, 12);
@@ -2655,7 +5949,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4727: L_4727: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->bc = 0x0603;
         ctx->pc = 0x472A;
         gb_tick(ctx, 12);
@@ -2664,15 +5958,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x472A: L_472A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_call(ctx, 0x47A1, 0x472D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x472D: L_472D: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->de = 0xD699;
         ctx->pc = 0x4730;
         gb_tick(ctx, 12);
@@ -2681,7 +5975,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4730: L_4730: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->bc = 0x0503;
         ctx->pc = 0x4733;
         gb_tick(ctx, 12);
@@ -2690,15 +5984,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4733: L_4733: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_call(ctx, 0x47A1, 0x4736);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4736: L_4736: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4739;
         gb_tick(ctx, 12);
@@ -2707,7 +6001,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4739: L_4739: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->bc = 0x0303;
         ctx->pc = 0x473C;
         gb_tick(ctx, 12);
@@ -2716,15 +6010,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x473C: L_473C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_call(ctx, 0x47A1, 0x473F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x473F: L_473F: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->de = 0xD721;
         ctx->pc = 0x4742;
         gb_tick(ctx, 12);
@@ -2733,7 +6027,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4742: L_4742: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->bc = 0x0203;
         ctx->pc = 0x4745;
         gb_tick(ctx, 12);
@@ -2742,15 +6036,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4745: L_4745: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_call(ctx, 0x47A1, 0x4748);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4748: L_4748: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->de = 0xD735;
         ctx->pc = 0x474B;
         gb_tick(ctx, 12);
@@ -2759,7 +6053,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474B: L_474B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = ctx->h;
         ctx->pc = 0x474C;
         gb_tick(ctx, 4);
@@ -2768,7 +6062,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474C: L_474C: {
         // SUB D
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x474D;
         gb_tick(ctx, 4);
@@ -2777,11 +6071,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474D: L_474D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4753, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[328] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
             return;
         }
         gbrt_timed_jump(ctx, 0x474F, 8);
@@ -2790,7 +6084,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474F: L_474F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = ctx->l;
         ctx->pc = 0x4750;
         gb_tick(ctx, 4);
@@ -2799,7 +6093,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4750: L_4750: {
         // SUB E
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4751;
         gb_tick(ctx, 4);
@@ -2808,11 +6102,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4751: L_4751: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4757, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[328] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
             return;
         }
         gbrt_timed_jump(ctx, 0x4753, 8);
@@ -2821,7 +6115,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4753: L_4753: {
         // XOR A
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4754;
         gb_tick(ctx, 4);
@@ -2830,7 +6124,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4754: L_4754: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4755;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2838,15 +6132,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4755: L_4755: {
         // JR -12
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_jump(ctx, 0x474B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
+        if (!off[326] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
         return;
     }
     case 0x4757: L_4757: {
         // RET
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2868,7 +6162,7 @@ static void build_lane_map_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4758: L_4758: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x475B;
         gb_tick(ctx, 12);
@@ -2877,7 +6171,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475B: L_475B: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->de = 0x000A;
         ctx->pc = 0x475E;
         gb_tick(ctx, 12);
@@ -2886,7 +6180,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475E: L_475E: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4761;
         gb_tick(ctx, 12);
@@ -2895,15 +6189,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4761: L_4761: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_call(ctx, 0x47A1, 0x4764);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4764: L_4764: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->de = 0xD611;
         ctx->pc = 0x4767;
         gb_tick(ctx, 12);
@@ -2912,7 +6206,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4767: L_4767: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->bc = 0x0703;
         ctx->pc = 0x476A;
         gb_tick(ctx, 12);
@@ -2921,15 +6215,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x476A: L_476A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_call(ctx, 0x47A1, 0x476D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x476D: L_476D: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->de = 0xD655;
         ctx->pc = 0x4770;
         gb_tick(ctx, 12);
@@ -2938,7 +6232,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4770: L_4770: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->bc = 0x0603;
         ctx->pc = 0x4773;
         gb_tick(ctx, 12);
@@ -2947,15 +6241,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4773: L_4773: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_call(ctx, 0x47A1, 0x4776);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4776: L_4776: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->de = 0xD699;
         ctx->pc = 0x4779;
         gb_tick(ctx, 12);
@@ -2964,7 +6258,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4779: L_4779: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->bc = 0x0503;
         ctx->pc = 0x477C;
         gb_tick(ctx, 12);
@@ -2973,15 +6267,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x477C: L_477C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_call(ctx, 0x47A1, 0x477F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x477F: L_477F: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4782;
         gb_tick(ctx, 12);
@@ -2990,7 +6284,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4782: L_4782: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->bc = 0x0303;
         ctx->pc = 0x4785;
         gb_tick(ctx, 12);
@@ -2999,15 +6293,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4785: L_4785: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_call(ctx, 0x47A1, 0x4788);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4788: L_4788: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->de = 0xD721;
         ctx->pc = 0x478B;
         gb_tick(ctx, 12);
@@ -3016,7 +6310,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478B: L_478B: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->bc = 0x0203;
         ctx->pc = 0x478E;
         gb_tick(ctx, 12);
@@ -3025,15 +6319,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478E: L_478E: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_call(ctx, 0x47A1, 0x4791);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4791: L_4791: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->de = 0xD735;
         ctx->pc = 0x4794;
         gb_tick(ctx, 12);
@@ -3042,7 +6336,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4794: L_4794: {
         // LD A,H
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->a = ctx->h;
         ctx->pc = 0x4795;
         gb_tick(ctx, 4);
@@ -3051,7 +6345,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4795: L_4795: {
         // SUB D
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4796;
         gb_tick(ctx, 4);
@@ -3060,11 +6354,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4796: L_4796: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x479C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[329] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
+            if (!off[327] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4798, 8);
@@ -3073,7 +6367,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4798: L_4798: {
         // LD A,L
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         ctx->a = ctx->l;
         ctx->pc = 0x4799;
         gb_tick(ctx, 4);
@@ -3082,7 +6376,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4799: L_4799: {
         // SUB E
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x479A;
         gb_tick(ctx, 4);
@@ -3091,11 +6385,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[329] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
+            if (!off[327] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x479C, 8);
@@ -3104,7 +6398,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479C: L_479C: {
         // XOR A
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x479D;
         gb_tick(ctx, 4);
@@ -3113,7 +6407,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479D: L_479D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x479E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3121,15 +6415,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479E: L_479E: {
         // JR -12
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_jump(ctx, 0x4794, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[329] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
+        if (!off[327] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
         return;
     }
     case 0x47A0: L_47A0: {
         // RET
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3152,7 +6446,7 @@ static void fill_lane_segment(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47A1: L_47A1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_call(ctx, 0x1497, 0x47A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3160,7 +6454,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A4: L_47A4: {
         // AND C
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x47A5;
         gb_tick(ctx, 4);
@@ -3169,7 +6463,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A5: L_47A5: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x47A6;
         gb_tick(ctx, 4);
@@ -3178,7 +6472,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A6: L_47A6: {
         // DEC A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47A7;
         gb_tick(ctx, 4);
@@ -3187,7 +6481,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -3197,7 +6491,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // INC HL
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x47AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3205,7 +6499,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AA: L_47AA: {
         // DEC A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47AB;
         gb_tick(ctx, 4);
@@ -3214,11 +6508,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AB: L_47AB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[330] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
+            if (!off[328] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x47AD, 8);
@@ -3227,7 +6521,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AD: L_47AD: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_call(ctx, 0x1497, 0x47B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3235,7 +6529,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B0: L_47B0: {
         // CP 0x55
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gb_cp8(ctx, 0x55);
         ctx->pc = 0x47B2;
         gb_tick(ctx, 8);
@@ -3244,11 +6538,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B2: L_47B2: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[330] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
+            if (!off[328] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x47B4, 8);
@@ -3257,7 +6551,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = 0x01;
         ctx->pc = 0x47B6;
         gb_tick(ctx, 8);
@@ -3266,15 +6560,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B6: L_47B6: {
         // JR 10
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47B8: L_47B8: {
         // CP 0xAA
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gb_cp8(ctx, 0xAA);
         ctx->pc = 0x47BA;
         gb_tick(ctx, 8);
@@ -3283,11 +6577,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BA: L_47BA: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[330] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
+            if (!off[328] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x47BC, 8);
@@ -3296,7 +6590,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BC: L_47BC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = 0x02;
         ctx->pc = 0x47BE;
         gb_tick(ctx, 8);
@@ -3305,15 +6599,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BE: L_47BE: {
         // JR 2
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[328] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47C0: L_47C0: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = 0x03;
         ctx->pc = 0x47C2;
         gb_tick(ctx, 8);
@@ -3322,7 +6616,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C2: L_47C2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3330,7 +6624,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C3: L_47C3: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x47C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3338,7 +6632,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C5: L_47C5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x47C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3346,7 +6640,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C6: L_47C6: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x47C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3354,7 +6648,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C8: L_47C8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         ctx->c = ctx->a;
         ctx->pc = 0x47C9;
         gb_tick(ctx, 4);
@@ -3363,7 +6657,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C9: L_47C9: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_call(ctx, 0x1497, 0x47CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3371,7 +6665,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CC: L_47CC: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x47CE;
         gb_tick(ctx, 8);
@@ -3380,7 +6674,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CE: L_47CE: {
         // CP C
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x47CF;
         gb_tick(ctx, 4);
@@ -3389,7 +6683,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CF: L_47CF: {
         // POP BC
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x47D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3397,11 +6691,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D0: L_47D0: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[330] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
+            if (!off[328] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D2, 8);
@@ -3410,7 +6704,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D2: L_47D2: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x47D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3418,7 +6712,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D4: L_47D4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3426,7 +6720,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D5: L_47D5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = ctx->h;
         ctx->pc = 0x47D6;
         gb_tick(ctx, 4);
@@ -3435,7 +6729,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D6: L_47D6: {
         // CP D
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x47D7;
         gb_tick(ctx, 4);
@@ -3444,11 +6738,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D7: L_47D7: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[330] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
+            if (!off[328] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D9, 8);
@@ -3457,7 +6751,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D9: L_47D9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = ctx->l;
         ctx->pc = 0x47DA;
         gb_tick(ctx, 4);
@@ -3466,7 +6760,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DA: L_47DA: {
         // CP E
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x47DB;
         gb_tick(ctx, 4);
@@ -3475,11 +6769,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DB: L_47DB: {
         // JR C,-60
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47A1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[330] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
+            if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
             return;
         }
         gbrt_timed_jump(ctx, 0x47DD, 8);
@@ -3488,13 +6782,13 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DD: L_47DD: {
         // RET
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x47DE: L_47DE: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x47E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3502,7 +6796,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E1: L_47E1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->l = ctx->a;
         ctx->pc = 0x47E2;
         gb_tick(ctx, 4);
@@ -3511,7 +6805,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E2: L_47E2: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x47E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3519,7 +6813,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E5: L_47E5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->h = ctx->a;
         ctx->pc = 0x47E6;
         gb_tick(ctx, 4);
@@ -3528,7 +6822,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E6: L_47E6: {
         // OR L
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x47E7;
         gb_tick(ctx, 4);
@@ -3537,11 +6831,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E7: L_47E7: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4814, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[331] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
+            if (!off[329] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
             return;
         }
         gbrt_timed_jump(ctx, 0x47E9, 8);
@@ -3550,7 +6844,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E9: L_47E9: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x47EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3558,7 +6852,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EB: L_47EB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->e = ctx->a;
         ctx->pc = 0x47EC;
         gb_tick(ctx, 4);
@@ -3567,7 +6861,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EC: L_47EC: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x47EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3575,7 +6869,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EE: L_47EE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->d = ctx->a;
         ctx->pc = 0x47EF;
         gb_tick(ctx, 4);
@@ -3584,7 +6878,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EF: L_47EF: {
         // CP H
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x47F0;
         gb_tick(ctx, 4);
@@ -3593,7 +6887,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F0: L_47F0: {
         // RET C
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3604,11 +6898,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F1: L_47F1: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[331] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
+            if (!off[329] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x47F3, 8);
@@ -3617,7 +6911,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F3: L_47F3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = ctx->e;
         ctx->pc = 0x47F4;
         gb_tick(ctx, 4);
@@ -3626,7 +6920,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F4: L_47F4: {
         // CP L
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x47F5;
         gb_tick(ctx, 4);
@@ -3635,7 +6929,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F5: L_47F5: {
         // RET C
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3646,7 +6940,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F6: L_47F6: {
         // LD HL,0xDCD4
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->hl = 0xDCD4;
         ctx->pc = 0x47F9;
         gb_tick(ctx, 12);
@@ -3655,7 +6949,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F9: L_47F9: {
         // XOR A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x47FA;
         gb_tick(ctx, 4);
@@ -3664,7 +6958,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FA: L_47FA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3672,7 +6966,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FB: L_47FB: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3682,7 +6976,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FC: L_47FC: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x47FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3690,7 +6984,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FF: L_47FF: {
         // AND A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4800;
         gb_tick(ctx, 4);
@@ -3699,7 +6993,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4800: L_4800: {
         // RET Z
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3710,7 +7004,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4801: L_4801: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x4803;
         gb_tick(ctx, 8);
@@ -3719,11 +7013,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4803: L_4803: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x480D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[331] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
+            if (!off[329] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4805, 8);
@@ -3732,7 +7026,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4805: L_4805: {
         // LD HL,0x2E1A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->hl = 0x2E1A;
         ctx->pc = 0x4808;
         gb_tick(ctx, 12);
@@ -3741,7 +7035,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4808: L_4808: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_call(ctx, 0x2D56, 0x480B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -3749,15 +7043,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x480B: L_480B: {
         // JR 6
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_jump(ctx, 0x4813, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[331] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
+        if (!off[329] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
         return;
     }
     case 0x480D: L_480D: {
         // LD HL,0x2E31
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->hl = 0x2E31;
         ctx->pc = 0x4810;
         gb_tick(ctx, 12);
@@ -3766,7 +7060,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4810: L_4810: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_call(ctx, 0x2D56, 0x4813);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -3774,13 +7068,13 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4813: L_4813: {
         // RET
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4814: L_4814: {
         // LD HL,0x4822
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->hl = 0x4822;
         ctx->pc = 0x4817;
         gb_tick(ctx, 12);
@@ -3789,7 +7083,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4817: L_4817: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = 0x01;
         ctx->pc = 0x4819;
         gb_tick(ctx, 8);
@@ -3798,15 +7092,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4819: L_4819: {
         // CALL 0x482E
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_call(ctx, 0x482E, 0x481C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[332] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        if (!off[330] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
         return;
     }
     case 0x481C: L_481C: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = 0x03;
         ctx->pc = 0x481E;
         gb_tick(ctx, 8);
@@ -3815,15 +7109,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x481E: L_481E: {
         // CALL 0x482E
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_call(ctx, 0x482E, 0x4821);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[332] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        if (!off[330] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
         return;
     }
     case 0x4821: L_4821: {
         // RET
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3854,7 +7148,7 @@ static void spawn_window_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x482E: L_482E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x482F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3862,7 +7156,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x482F: L_482F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4830;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3870,7 +7164,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4830: L_4830: {
         // LD A,C
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = ctx->c;
         ctx->pc = 0x4831;
         gb_tick(ctx, 4);
@@ -3879,7 +7173,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4831: L_4831: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x4833;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3887,7 +7181,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4833: L_4833: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = 0xD0;
         ctx->pc = 0x4835;
         gb_tick(ctx, 8);
@@ -3896,7 +7190,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4835: L_4835: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x4836;
         gb_tick(ctx, 4);
@@ -3905,7 +7199,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4836: L_4836: {
         // LD E,A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->e = ctx->a;
         ctx->pc = 0x4837;
         gb_tick(ctx, 4);
@@ -3914,7 +7208,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4837: L_4837: {
         // LD D,0xDC
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->d = 0xDC;
         ctx->pc = 0x4839;
         gb_tick(ctx, 8);
@@ -3923,7 +7217,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4839: L_4839: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3933,7 +7227,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483A: L_483A: {
         // AND A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x483B;
         gb_tick(ctx, 4);
@@ -3942,11 +7236,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483B: L_483B: {
         // JP NZ,0x48A8
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[333] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[331] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x483E, 12);
@@ -3955,7 +7249,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483E: L_483E: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3965,7 +7259,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483F: L_483F: {
         // INC HL
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3973,7 +7267,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4840: L_4840: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3983,7 +7277,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4841: L_4841: {
         // INC HL
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4842;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3991,7 +7285,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4842: L_4842: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4845;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3999,7 +7293,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4845: L_4845: {
         // SUB 0x28
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_sub8(ctx, 0x28);
         ctx->pc = 0x4847;
         gb_tick(ctx, 8);
@@ -4008,7 +7302,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4847: L_4847: {
         // LD E,A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->e = ctx->a;
         ctx->pc = 0x4848;
         gb_tick(ctx, 4);
@@ -4017,7 +7311,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4848: L_4848: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x484B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4025,7 +7319,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484B: L_484B: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x484D;
         gb_tick(ctx, 8);
@@ -4034,7 +7328,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484D: L_484D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->d = ctx->a;
         ctx->pc = 0x484E;
         gb_tick(ctx, 4);
@@ -4043,7 +7337,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484E: L_484E: {
         // LD A,D
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = ctx->d;
         ctx->pc = 0x484F;
         gb_tick(ctx, 4);
@@ -4052,7 +7346,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484F: L_484F: {
         // CP B
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x4850;
         gb_tick(ctx, 4);
@@ -4061,11 +7355,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4850: L_4850: {
         // JR C,6
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4858, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[332] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
+            if (!off[330] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
             return;
         }
         gbrt_timed_jump(ctx, 0x4852, 8);
@@ -4074,11 +7368,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4852: L_4852: {
         // JR NZ,84
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[333] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[331] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4854, 8);
@@ -4087,7 +7381,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4854: L_4854: {
         // LD A,E
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = ctx->e;
         ctx->pc = 0x4855;
         gb_tick(ctx, 4);
@@ -4096,7 +7390,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4855: L_4855: {
         // CP C
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x4856;
         gb_tick(ctx, 4);
@@ -4105,11 +7399,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4856: L_4856: {
         // JR NC,80
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[333] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[331] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4858, 8);
@@ -4118,7 +7412,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4858: L_4858: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x485B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4126,7 +7420,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485B: L_485B: {
         // CP B
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x485C;
         gb_tick(ctx, 4);
@@ -4135,11 +7429,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485C: L_485C: {
         // JR C,74
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[333] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[331] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x485E, 8);
@@ -4148,11 +7442,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485E: L_485E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4866, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[332] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
+            if (!off[330] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
             return;
         }
         gbrt_timed_jump(ctx, 0x4860, 8);
@@ -4161,7 +7455,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4860: L_4860: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4863;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4169,7 +7463,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4863: L_4863: {
         // CP C
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x4864;
         gb_tick(ctx, 4);
@@ -4178,11 +7472,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4864: L_4864: {
         // JR C,66
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[333] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[331] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4866, 8);
@@ -4191,7 +7485,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4866: L_4866: {
         // LD A,C
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = ctx->c;
         ctx->pc = 0x4867;
         gb_tick(ctx, 4);
@@ -4200,7 +7494,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4867: L_4867: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x4869;
         gb_tick(ctx, 8);
@@ -4209,7 +7503,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4869: L_4869: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x486B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4217,7 +7511,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486B: L_486B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = ctx->b;
         ctx->pc = 0x486C;
         gb_tick(ctx, 4);
@@ -4226,7 +7520,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486C: L_486C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x486E;
         gb_tick(ctx, 8);
@@ -4235,7 +7529,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486E: L_486E: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4870;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4243,7 +7537,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4870: L_4870: {
         // LD A,0x90
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = 0x90;
         ctx->pc = 0x4872;
         gb_tick(ctx, 8);
@@ -4252,7 +7546,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4872: L_4872: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4874;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4260,7 +7554,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4874: L_4874: {
         // XOR A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4875;
         gb_tick(ctx, 4);
@@ -4269,7 +7563,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4875: L_4875: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4877;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4277,7 +7571,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4877: L_4877: {
         // LD A,C
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = ctx->c;
         ctx->pc = 0x4878;
         gb_tick(ctx, 4);
@@ -4286,7 +7580,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4878: L_4878: {
         // ADD A,0x70
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_add8(ctx, 0x70);
         ctx->pc = 0x487A;
         gb_tick(ctx, 8);
@@ -4295,7 +7589,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487A: L_487A: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x487D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4303,7 +7597,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487D: L_487D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = ctx->b;
         ctx->pc = 0x487E;
         gb_tick(ctx, 4);
@@ -4312,7 +7606,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487E: L_487E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4880;
         gb_tick(ctx, 8);
@@ -4321,7 +7615,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4880: L_4880: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x4883;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4329,7 +7623,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4883: L_4883: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4885;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4337,7 +7631,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4885: L_4885: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x4888;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4345,7 +7639,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4888: L_4888: {
         // ADD A,0xD0
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_add8(ctx, 0xD0);
         ctx->pc = 0x488A;
         gb_tick(ctx, 8);
@@ -4354,7 +7648,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488A: L_488A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->e = ctx->a;
         ctx->pc = 0x488B;
         gb_tick(ctx, 4);
@@ -4363,7 +7657,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488B: L_488B: {
         // LD D,0xDC
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->d = 0xDC;
         ctx->pc = 0x488D;
         gb_tick(ctx, 8);
@@ -4372,7 +7666,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488D: L_488D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = 0x01;
         ctx->pc = 0x488F;
         gb_tick(ctx, 8);
@@ -4381,7 +7675,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488F: L_488F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4391,7 +7685,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4890: L_4890: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4401,7 +7695,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4891: L_4891: {
         // INC HL
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4892;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4409,7 +7703,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4892: L_4892: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4419,7 +7713,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4893: L_4893: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4429,7 +7723,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4894: L_4894: {
         // LD L,A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = ctx->a;
         ctx->pc = 0x4895;
         gb_tick(ctx, 4);
@@ -4438,7 +7732,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4895: L_4895: {
         // INC DE
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4896;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4446,7 +7740,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4896: L_4896: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4456,7 +7750,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4897: L_4897: {
         // LD H,A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         ctx->h = ctx->a;
         ctx->pc = 0x4898;
         gb_tick(ctx, 4);
@@ -4465,7 +7759,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4898: L_4898: {
         // RST 08H
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_rst(ctx, 0x0008, 0x4899);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -4473,7 +7767,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48A8: L_48A8: {
         // POP BC
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(331);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x48A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4481,7 +7775,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48A9: L_48A9: {
         // POP HL
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(331);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x48AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4489,7 +7783,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(331);
         ctx->de = 0x0004;
         ctx->pc = 0x48AD;
         gb_tick(ctx, 12);
@@ -4498,7 +7792,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AD: L_48AD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(331);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x48AE;
         gb_tick(ctx, 8);
@@ -4507,7 +7801,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AE: L_48AE: {
         // RET
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4529,7 +7823,7 @@ static void box_script_event(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48AF: L_48AF: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x48B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4537,7 +7831,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B1: L_48B1: {
         // AND A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48B2;
         gb_tick(ctx, 4);
@@ -4546,7 +7840,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B2: L_48B2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4557,7 +7851,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B3: L_48B3: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x48B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4565,7 +7859,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B6: L_48B6: {
         // AND A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48B7;
         gb_tick(ctx, 4);
@@ -4574,7 +7868,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B7: L_48B7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4585,7 +7879,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B8: L_48B8: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x48BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4593,7 +7887,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BB: L_48BB: {
         // AND A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48BC;
         gb_tick(ctx, 4);
@@ -4602,7 +7896,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BC: L_48BC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4613,7 +7907,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BD: L_48BD: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x48C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4621,7 +7915,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C0: L_48C0: {
         // AND A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48C1;
         gb_tick(ctx, 4);
@@ -4630,7 +7924,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C1: L_48C1: {
         // RET NZ
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4641,7 +7935,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x48C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4649,7 +7943,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C4: L_48C4: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x48C6;
         gb_tick(ctx, 8);
@@ -4658,7 +7952,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C6: L_48C6: {
         // RET NZ
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4669,7 +7963,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x48C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4677,7 +7971,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C9: L_48C9: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x48CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4685,7 +7979,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CB: L_48CB: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x48CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4693,7 +7987,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CD: L_48CD: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x48CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4701,7 +7995,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CF: L_48CF: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x48D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4709,7 +8003,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D1: L_48D1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x48D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4717,7 +8011,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D3: L_48D3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x48D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4725,7 +8019,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D5: L_48D5: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x48D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4733,7 +8027,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D7: L_48D7: {
         // XOR A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48D8;
         gb_tick(ctx, 4);
@@ -4742,7 +8036,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 16);
         ctx->pc = 0x48DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4750,7 +8044,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48DB: L_48DB: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 16);
         ctx->pc = 0x48DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4758,7 +8052,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48DE: L_48DE: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = 0x50;
         ctx->pc = 0x48E0;
         gb_tick(ctx, 8);
@@ -4767,7 +8061,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E0: L_48E0: {
         // LD (0xFFB2),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 16);
         ctx->pc = 0x48E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4775,7 +8069,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E3: L_48E3: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = 0x00;
         ctx->pc = 0x48E5;
         gb_tick(ctx, 8);
@@ -4784,7 +8078,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E5: L_48E5: {
         // LD (0xFFB3),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 16);
         ctx->pc = 0x48E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4792,7 +8086,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E8: L_48E8: {
         // LD A,0xE4
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = 0xE4;
         ctx->pc = 0x48EA;
         gb_tick(ctx, 8);
@@ -4801,7 +8095,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48EA: L_48EA: {
         // LD (0xFFB4),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 16);
         ctx->pc = 0x48ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4809,7 +8103,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48ED: L_48ED: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = 0x0A;
         ctx->pc = 0x48EF;
         gb_tick(ctx, 8);
@@ -4818,7 +8112,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48EF: L_48EF: {
         // LD (0xFFB5),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 16);
         ctx->pc = 0x48F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4826,7 +8120,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F2: L_48F2: {
         // XOR A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48F3;
         gb_tick(ctx, 4);
@@ -4835,7 +8129,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F3: L_48F3: {
         // LD (0xFFB6),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 16);
         ctx->pc = 0x48F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4843,7 +8137,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F6: L_48F6: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = 0x0B;
         ctx->pc = 0x48F8;
         gb_tick(ctx, 8);
@@ -4852,7 +8146,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F8: L_48F8: {
         // LD (0xFFB7),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 16);
         ctx->pc = 0x48FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4860,7 +8154,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FB: L_48FB: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_call(ctx, 0x1A71, 0x48FE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -4868,7 +8162,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FE: L_48FE: {
         // AND A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48FF;
         gb_tick(ctx, 4);
@@ -4877,7 +8171,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FF: L_48FF: {
         // RET Z
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4888,7 +8182,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4900: L_4900: {
         // LD A,(0xDF81)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF81, 16);
         ctx->pc = 0x4903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4896,7 +8190,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4903: L_4903: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x4905;
         gb_tick(ctx, 8);
@@ -4905,7 +8199,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4905: L_4905: {
         // RET C
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4916,7 +8210,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4906: L_4906: {
         // LD A,(0xDF75)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF75, 16);
         ctx->pc = 0x4909;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4924,7 +8218,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4909: L_4909: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x490B;
         gb_tick(ctx, 8);
@@ -4933,7 +8227,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490B: L_490B: {
         // RET C
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4944,7 +8238,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490C: L_490C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x490F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4952,7 +8246,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490F: L_490F: {
         // DEC A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4910;
         gb_tick(ctx, 4);
@@ -4961,7 +8255,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4910: L_4910: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x4913;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4969,7 +8263,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4913: L_4913: {
         // RET NZ
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4980,7 +8274,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4914: L_4914: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x4917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4988,7 +8282,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4917: L_4917: {
         // AND A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4918;
         gb_tick(ctx, 4);
@@ -4997,11 +8291,11 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4918: L_4918: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4922, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[334] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
+            if (!off[332] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
             return;
         }
         gbrt_timed_jump(ctx, 0x491A, 8);
@@ -5010,7 +8304,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x491A: L_491A: {
         // LD HL,0x2D8B
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->hl = 0x2D8B;
         ctx->pc = 0x491D;
         gb_tick(ctx, 12);
@@ -5019,7 +8313,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x491D: L_491D: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_call(ctx, 0x2D56, 0x4920);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -5027,15 +8321,15 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4920: L_4920: {
         // JR 6
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_jump(ctx, 0x4928, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[334] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
+        if (!off[332] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
         return;
     }
     case 0x4922: L_4922: {
         // LD HL,0x2D92
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         ctx->hl = 0x2D92;
         ctx->pc = 0x4925;
         gb_tick(ctx, 12);
@@ -5044,7 +8338,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4925: L_4925: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_call(ctx, 0x2D56, 0x4928);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -5052,7 +8346,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4928: L_4928: {
         // RET
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5073,7 +8367,7 @@ static void step_mode4_counters(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41BB: L_41BB: {
         // LD A,(0xDCF8)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF8, 16);
         ctx->pc = 0x41BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5081,7 +8375,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BE: L_41BE: {
         // INC A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 4);
@@ -5090,7 +8384,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x41C1;
         gb_tick(ctx, 8);
@@ -5099,11 +8393,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[335] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
+            if (!off[333] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C3, 8);
@@ -5112,7 +8406,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF7, 16);
         ctx->pc = 0x41C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5120,7 +8414,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // INC A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41C7;
         gb_tick(ctx, 4);
@@ -5129,7 +8423,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C7: L_41C7: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41C9;
         gb_tick(ctx, 8);
@@ -5138,11 +8432,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C9: L_41C9: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[335] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
+            if (!off[333] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CB, 8);
@@ -5151,7 +8445,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CB: L_41CB: {
         // XOR A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 4);
@@ -5160,7 +8454,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_timed_fast_write8(ctx, 0xDCF7, ctx->a, 16);
         ctx->pc = 0x41CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5168,7 +8462,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // XOR A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41D0;
         gb_tick(ctx, 4);
@@ -5177,7 +8471,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D0: L_41D0: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_timed_fast_write8(ctx, 0xDCF8, ctx->a, 16);
         ctx->pc = 0x41D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5185,7 +8479,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D3: L_41D3: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x41D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5193,7 +8487,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D6: L_41D6: {
         // INC A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41D7;
         gb_tick(ctx, 4);
@@ -5202,7 +8496,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 8);
@@ -5211,7 +8505,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x41DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5219,7 +8513,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5230,7 +8524,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DD: L_41DD: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x41E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5238,7 +8532,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E0: L_41E0: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x41E2;
         gb_tick(ctx, 8);
@@ -5247,7 +8541,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E2: L_41E2: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x41E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5255,7 +8549,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x41E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5263,7 +8557,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x41EA;
         gb_tick(ctx, 8);
@@ -5272,7 +8566,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x41ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5280,7 +8574,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // LD A,(0xC2FB)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FB, 16);
         ctx->pc = 0x41F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5288,7 +8582,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F0: L_41F0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->l = ctx->a;
         ctx->pc = 0x41F1;
         gb_tick(ctx, 4);
@@ -5297,7 +8591,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,(0xC2FC)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FC, 16);
         ctx->pc = 0x41F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5305,7 +8599,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->h = ctx->a;
         ctx->pc = 0x41F5;
         gb_tick(ctx, 4);
@@ -5314,7 +8608,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F5: L_41F5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x41F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5322,7 +8616,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F8: L_41F8: {
         // CP H
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 4);
@@ -5331,11 +8625,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[335] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[333] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x41FB, 8);
@@ -5344,7 +8638,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x41FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5352,7 +8646,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // CP L
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x41FF;
         gb_tick(ctx, 4);
@@ -5361,11 +8655,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FF: L_41FF: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[335] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[333] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x4201, 8);
@@ -5374,7 +8668,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4201: L_4201: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = 0x01;
         ctx->pc = 0x4203;
         gb_tick(ctx, 8);
@@ -5383,7 +8677,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gb_timed_fast_write8(ctx, 0xDCEB, ctx->a, 16);
         ctx->pc = 0x4206;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5391,7 +8685,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // RET
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5412,7 +8706,7 @@ void func_02_4207(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4207: L_4207: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(334);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4209;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5420,7 +8714,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(334);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x420A;
@@ -5429,7 +8723,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(334);
         ctx->hl = 0xC835;
         ctx->pc = 0x420D;
         gb_tick(ctx, 12);
@@ -5438,15 +8732,15 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // CALL 0x4216
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_call(ctx, 0x4216, 0x4210);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[337] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
+        if (!off[335] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
         return;
     }
     case 0x4210: L_4210: {
         // POP AF
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(334);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5459,7 +8753,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4211: L_4211: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(334);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4213;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5467,7 +8761,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4213: L_4213: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(334);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -5478,7 +8772,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // RET
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5497,7 +8791,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4216: L_4216: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->de = 0x9800;
         ctx->pc = 0x4219;
         gb_tick(ctx, 12);
@@ -5506,7 +8800,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->b = 0x10;
         ctx->pc = 0x421B;
         gb_tick(ctx, 8);
@@ -5515,7 +8809,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x421C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5523,7 +8817,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // XOR A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -5532,7 +8826,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -5543,7 +8837,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4220;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5551,7 +8845,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD BC,0x0341
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->bc = 0x0341;
         ctx->pc = 0x4223;
         gb_tick(ctx, 12);
@@ -5560,7 +8854,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -5570,7 +8864,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // AND B
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4225;
         gb_tick(ctx, 4);
@@ -5579,11 +8873,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4225: L_4225: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4223, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[337] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
+            if (!off[335] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
             return;
         }
         gbrt_timed_jump(ctx, 0x4227, 8);
@@ -5592,7 +8886,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4227: L_4227: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -5602,7 +8896,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // AND B
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4229;
         gb_tick(ctx, 4);
@@ -5611,11 +8905,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4229: L_4229: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4227, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[337] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
+            if (!off[335] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
             return;
         }
         gbrt_timed_jump(ctx, 0x422B, 8);
@@ -5624,7 +8918,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5632,7 +8926,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422C: L_422C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5642,7 +8936,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422D: L_422D: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x422E;
         gb_tick(ctx, 4);
@@ -5651,7 +8945,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422E: L_422E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5659,7 +8953,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422F: L_422F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5669,7 +8963,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4231;
         gb_tick(ctx, 4);
@@ -5678,7 +8972,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4231: L_4231: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5686,7 +8980,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5696,7 +8990,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4234;
         gb_tick(ctx, 4);
@@ -5705,7 +8999,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4234: L_4234: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5713,7 +9007,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5723,7 +9017,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4236: L_4236: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4237;
         gb_tick(ctx, 4);
@@ -5732,7 +9026,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5740,7 +9034,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5750,7 +9044,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4239: L_4239: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423A;
         gb_tick(ctx, 4);
@@ -5759,7 +9053,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5767,7 +9061,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423B: L_423B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5777,7 +9071,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423C: L_423C: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423D;
         gb_tick(ctx, 4);
@@ -5786,7 +9080,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423D: L_423D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5794,7 +9088,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5804,7 +9098,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4240;
         gb_tick(ctx, 4);
@@ -5813,7 +9107,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4240: L_4240: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5821,7 +9115,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5831,7 +9125,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4243;
         gb_tick(ctx, 4);
@@ -5840,7 +9134,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4243: L_4243: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5848,7 +9142,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5858,7 +9152,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -5867,7 +9161,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5875,7 +9169,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5885,7 +9179,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4249;
         gb_tick(ctx, 4);
@@ -5894,7 +9188,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4249: L_4249: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5902,7 +9196,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424A: L_424A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5912,7 +9206,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -5921,7 +9215,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5929,7 +9223,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5939,7 +9233,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -5948,7 +9242,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5956,7 +9250,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5966,7 +9260,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -5975,7 +9269,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4253;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5983,7 +9277,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5993,7 +9287,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4254: L_4254: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4255;
         gb_tick(ctx, 4);
@@ -6002,7 +9296,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6010,7 +9304,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6020,7 +9314,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4257: L_4257: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4258;
         gb_tick(ctx, 4);
@@ -6029,7 +9323,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4258: L_4258: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6037,7 +9331,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6047,7 +9341,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425B;
         gb_tick(ctx, 4);
@@ -6056,7 +9350,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6064,7 +9358,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6074,7 +9368,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425E;
         gb_tick(ctx, 4);
@@ -6083,7 +9377,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425E: L_425E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6091,7 +9385,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6101,7 +9395,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4261;
         gb_tick(ctx, 4);
@@ -6110,7 +9404,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4261: L_4261: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4262;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6118,7 +9412,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4262: L_4262: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6128,7 +9422,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -6137,7 +9431,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6145,7 +9439,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6155,7 +9449,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4266: L_4266: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4267;
         gb_tick(ctx, 4);
@@ -6164,7 +9458,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // POP BC
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6172,7 +9466,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // POP DE
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4269;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6180,7 +9474,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4269: L_4269: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = 0x01;
         ctx->pc = 0x426B;
         gb_tick(ctx, 8);
@@ -6189,7 +9483,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -6200,7 +9494,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426D: L_426D: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6208,7 +9502,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->b = 0x03;
         ctx->pc = 0x4270;
         gb_tick(ctx, 8);
@@ -6217,7 +9511,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->c = 0x41;
         ctx->pc = 0x4272;
         gb_tick(ctx, 8);
@@ -6226,7 +9520,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4272: L_4272: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -6236,7 +9530,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // AND B
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -6245,11 +9539,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4272, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[337] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
+            if (!off[335] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
             return;
         }
         gbrt_timed_jump(ctx, 0x4276, 8);
@@ -6258,7 +9552,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -6268,7 +9562,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // AND B
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -6277,11 +9571,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4276, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[337] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
+            if (!off[335] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
             return;
         }
         gbrt_timed_jump(ctx, 0x427A, 8);
@@ -6290,7 +9584,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6298,7 +9592,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427B: L_427B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6308,7 +9602,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427C: L_427C: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x427D;
         gb_tick(ctx, 4);
@@ -6317,7 +9611,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6325,7 +9619,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6335,7 +9629,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4280;
         gb_tick(ctx, 4);
@@ -6344,7 +9638,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4280: L_4280: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4281;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6352,7 +9646,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4281: L_4281: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6362,7 +9656,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -6371,7 +9665,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6379,7 +9673,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6389,7 +9683,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4285: L_4285: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4286;
         gb_tick(ctx, 4);
@@ -6398,7 +9692,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4287;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6406,7 +9700,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6416,7 +9710,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4288: L_4288: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4289;
         gb_tick(ctx, 4);
@@ -6425,7 +9719,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6433,7 +9727,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6443,7 +9737,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428B: L_428B: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428C;
         gb_tick(ctx, 4);
@@ -6452,7 +9746,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428C: L_428C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6460,7 +9754,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6470,7 +9764,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428E: L_428E: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428F;
         gb_tick(ctx, 4);
@@ -6479,7 +9773,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4290;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6487,7 +9781,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6497,7 +9791,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4291: L_4291: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4292;
         gb_tick(ctx, 4);
@@ -6506,7 +9800,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6514,7 +9808,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6524,7 +9818,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -6533,7 +9827,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6541,7 +9835,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6551,7 +9845,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4297: L_4297: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4298;
         gb_tick(ctx, 4);
@@ -6560,7 +9854,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6568,7 +9862,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4299: L_4299: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6578,7 +9872,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429A: L_429A: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429B;
         gb_tick(ctx, 4);
@@ -6587,7 +9881,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6595,7 +9889,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429C: L_429C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6605,7 +9899,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429E;
         gb_tick(ctx, 4);
@@ -6614,7 +9908,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6622,7 +9916,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429F: L_429F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6632,7 +9926,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A0: L_42A0: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A1;
         gb_tick(ctx, 4);
@@ -6641,7 +9935,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6649,7 +9943,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6659,7 +9953,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A3: L_42A3: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A4;
         gb_tick(ctx, 4);
@@ -6668,7 +9962,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A4: L_42A4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6676,7 +9970,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A5: L_42A5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6686,7 +9980,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A7;
         gb_tick(ctx, 4);
@@ -6695,7 +9989,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A7: L_42A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6703,7 +9997,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6713,7 +10007,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AA;
         gb_tick(ctx, 4);
@@ -6722,7 +10016,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AA: L_42AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6730,7 +10024,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6740,7 +10034,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AD;
         gb_tick(ctx, 4);
@@ -6749,7 +10043,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AD: L_42AD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6757,7 +10051,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6767,7 +10061,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -6776,7 +10070,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6784,7 +10078,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B1: L_42B1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6794,7 +10088,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -6803,7 +10097,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6811,7 +10105,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6821,7 +10115,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B5: L_42B5: {
         // INC E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 4);
@@ -6830,7 +10124,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // POP BC
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6838,7 +10132,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B7: L_42B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = ctx->e;
         ctx->pc = 0x42B8;
         gb_tick(ctx, 4);
@@ -6847,7 +10141,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x42BA;
         gb_tick(ctx, 8);
@@ -6856,7 +10150,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = ctx->a;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -6865,7 +10159,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = ctx->d;
         ctx->pc = 0x42BC;
         gb_tick(ctx, 4);
@@ -6874,7 +10168,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BC: L_42BC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 8);
@@ -6883,7 +10177,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->d = ctx->a;
         ctx->pc = 0x42BF;
         gb_tick(ctx, 4);
@@ -6892,7 +10186,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BF: L_42BF: {
         // DEC B
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x42C0;
         gb_tick(ctx, 4);
@@ -6901,11 +10195,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // JP NZ,0x421B
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x421B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[337] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
+            if (!off[335] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C3, 12);
@@ -6914,7 +10208,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // XOR A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42C4;
         gb_tick(ctx, 4);
@@ -6923,7 +10217,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -6934,7 +10228,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C6: L_42C6: {
         // RET
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6958,7 +10252,7 @@ static void level_frame_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x40BE: L_40BE: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x14A1, 0x40C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -6966,7 +10260,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C1: L_40C1: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x0B3B, 0x40C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -6974,7 +10268,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C4: L_40C4: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x40C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6982,7 +10276,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C6: L_40C6: {
         // INC A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x40C7;
         gb_tick(ctx, 4);
@@ -6991,7 +10285,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C7: L_40C7: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x40C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6999,15 +10293,15 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C9: L_40C9: {
         // CALL 0x41BB
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x41BB, 0x40CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[335] && gb_rom_bank_of(ctx, 0x41BB) == 0x02) return func_02_41bb(ctx);
+        if (!off[333] && gb_rom_bank_of(ctx, 0x41BB) == 0x02) return func_02_41bb(ctx);
         return;
     }
     case 0x40CC: L_40CC: {
         // LD A,(0xDCEB)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
         ctx->pc = 0x40CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7015,7 +10309,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40CF: L_40CF: {
         // AND A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x40D0;
         gb_tick(ctx, 4);
@@ -7024,11 +10318,11 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40D0: L_40D0: {
         // JP NZ,0x4132
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4132, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[338] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
+            if (!off[336] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
             return;
         }
         gbrt_timed_jump(ctx, 0x40D3, 12);
@@ -7037,31 +10331,31 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40D3: L_40D3: {
         // CALL 0x44BD
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x44BD, 0x40D6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[321] && gb_rom_bank_of(ctx, 0x44BD) == 0x02) return func_02_44bd(ctx);
+        if (!off[319] && gb_rom_bank_of(ctx, 0x44BD) == 0x02) return func_02_44bd(ctx);
         return;
     }
     case 0x40D6: L_40D6: {
         // CALL 0x42C7
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x42C7, 0x40D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[344] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
+        if (!off[342] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
         return;
     }
     case 0x40D9: L_40D9: {
         // CALL 0x4207
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x4207, 0x40DC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[336] && gb_rom_bank_of(ctx, 0x4207) == 0x02) return func_02_4207(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x4207) == 0x02) return func_02_4207(ctx);
         return;
     }
     case 0x40DC: L_40DC: {
         // RST 08H
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_rst(ctx, 0x0008, 0x40DD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -7069,15 +10363,15 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40E0: L_40E0: {
         // CALL 0x413C
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x413C, 0x40E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[339] && gb_rom_bank_of(ctx, 0x413C) == 0x02) return func_02_413c(ctx);
+        if (!off[337] && gb_rom_bank_of(ctx, 0x413C) == 0x02) return func_02_413c(ctx);
         return;
     }
     case 0x40E3: L_40E3: {
         // RST 08H
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_rst(ctx, 0x0008, 0x40E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -7085,7 +10379,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40EB: L_40EB: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x40EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7093,7 +10387,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40EE: L_40EE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->c = ctx->a;
         ctx->pc = 0x40EF;
         gb_tick(ctx, 4);
@@ -7102,7 +10396,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40EF: L_40EF: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x40F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7110,7 +10404,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F1: L_40F1: {
         // LD (0xDE79),A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xDE79, ctx->a, 16);
         ctx->pc = 0x40F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7118,7 +10412,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F4: L_40F4: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x40F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7126,7 +10420,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F7: L_40F7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->c = ctx->a;
         ctx->pc = 0x40F8;
         gb_tick(ctx, 4);
@@ -7135,7 +10429,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F8: L_40F8: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x40FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7143,7 +10437,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40FA: L_40FA: {
         // LD (0xDE78),A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xDE78, ctx->a, 16);
         ctx->pc = 0x40FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7151,7 +10445,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40FD: L_40FD: {
         // LD HL,0xC000
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->hl = 0xC000;
         ctx->pc = 0x4100;
         gb_tick(ctx, 12);
@@ -7160,7 +10454,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4100: L_4100: {
         // LD A,L
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = ctx->l;
         ctx->pc = 0x4101;
         gb_tick(ctx, 4);
@@ -7169,7 +10463,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4101: L_4101: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4103;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7177,7 +10471,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4103: L_4103: {
         // LD A,H
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = ctx->h;
         ctx->pc = 0x4104;
         gb_tick(ctx, 4);
@@ -7186,7 +10480,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4104: L_4104: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4106;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7194,7 +10488,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4106: L_4106: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x4108;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7202,7 +10496,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4108: L_4108: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4109;
@@ -7211,7 +10505,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4109: L_4109: {
         // CALL 0x155C
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x155C, 0x410C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[3] && gb_rom_bank_of(ctx, 0x155C) == 0x00) return dorvex_stage_actor_frame(ctx);
@@ -7219,7 +10513,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x410C: L_410C: {
         // CALL 0x178F
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x178F, 0x410F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[4] && gb_rom_bank_of(ctx, 0x178F) == 0x00) return func_178f(ctx);
@@ -7227,7 +10521,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x410F: L_410F: {
         // CALL 0x1A0B
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x1A0B, 0x4112);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
@@ -7235,7 +10529,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4112: L_4112: {
         // POP AF
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7248,7 +10542,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4113: L_4113: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x4115;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7256,7 +10550,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4115: L_4115: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7268,15 +10562,15 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4118: L_4118: {
         // CALL 0x4640
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x4640, 0x411B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[325] && gb_rom_bank_of(ctx, 0x4640) == 0x02) return func_02_4640(ctx);
+        if (!off[323] && gb_rom_bank_of(ctx, 0x4640) == 0x02) return func_02_4640(ctx);
         return;
     }
     case 0x411B: L_411B: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x1548, 0x411E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
@@ -7284,7 +10578,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x411E: L_411E: {
         // CALL 0x2A19
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x2A19, 0x4121);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[250] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
@@ -7292,7 +10586,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4121: L_4121: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x4124;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7300,7 +10594,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4124: L_4124: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4126;
         gb_tick(ctx, 8);
@@ -7309,11 +10603,11 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4126: L_4126: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4136, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[338] && gb_rom_bank_of(ctx, 0x4136) == 0x02) goto L_4136;
+            if (!off[336] && gb_rom_bank_of(ctx, 0x4136) == 0x02) goto L_4136;
             return;
         }
         gbrt_timed_jump(ctx, 0x4128, 8);
@@ -7322,7 +10616,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4128: L_4128: {
         // LD A,(0xDCEB)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
         ctx->pc = 0x412B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7330,7 +10624,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x412B: L_412B: {
         // AND A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x412C;
         gb_tick(ctx, 4);
@@ -7339,11 +10633,11 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x412C: L_412C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4132, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[338] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
+            if (!off[336] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
             return;
         }
         gbrt_timed_jump(ctx, 0x412E, 8);
@@ -7352,21 +10646,21 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x412E: L_412E: {
         // CALL 0x44B5
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x44B5, 0x4131);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[320] && gb_rom_bank_of(ctx, 0x44B5) == 0x02) return func_02_44b5(ctx);
+        if (!off[318] && gb_rom_bank_of(ctx, 0x44B5) == 0x02) return func_02_44b5(ctx);
         return;
     }
     case 0x4131: L_4131: {
         // RET
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4132: L_4132: {
         // CALL 0x2A97
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_call(ctx, 0x2A97, 0x4135);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[251] && gb_rom_bank_of(ctx, 0x2A97) == 0x00) return func_2a97(ctx);
@@ -7374,13 +10668,13 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4135: L_4135: {
         // RET
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4136: L_4136: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = 0x01;
         ctx->pc = 0x4138;
         gb_tick(ctx, 8);
@@ -7389,7 +10683,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4138: L_4138: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xDEE8, ctx->a, 16);
         ctx->pc = 0x413B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7397,7 +10691,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x413B: L_413B: {
         // RET
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7419,7 +10713,7 @@ static void mode4_player_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x413C: L_413C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(337);
         ctx->a = 0x02;
         ctx->pc = 0x413E;
         gb_tick(ctx, 8);
@@ -7428,7 +10722,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x413E: L_413E: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(337);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x4140;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7436,7 +10730,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4140: L_4140: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(337);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x4142;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7444,15 +10738,15 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4142: L_4142: {
         // CALL 0x6A64
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(337);
         gbrt_timed_call(ctx, 0x6A64, 0x4145);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[311] && gb_rom_bank_of(ctx, 0x6A64) == 0x02) return func_02_6a64(ctx);
+        if (!off[391] && gb_rom_bank_of(ctx, 0x6A64) == 0x02) return func_02_6a64(ctx);
         return;
     }
     case 0x4145: L_4145: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(337);
         ctx->a = 0x00;
         ctx->pc = 0x4147;
         gb_tick(ctx, 8);
@@ -7461,7 +10755,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4147: L_4147: {
         // NOP
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(337);
         ctx->pc = 0x4148;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7469,7 +10763,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4148: L_4148: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(337);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x414B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7477,15 +10771,15 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x414B: L_414B: {
         // CALL 0x418F
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(337);
         gbrt_timed_call(ctx, 0x418F, 0x414E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[341] && gb_rom_bank_of(ctx, 0x418F) == 0x02) return func_02_418f(ctx);
+        if (!off[339] && gb_rom_bank_of(ctx, 0x418F) == 0x02) return func_02_418f(ctx);
         return;
     }
     case 0x414E: L_414E: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(337);
         ctx->a = 0x04;
         ctx->pc = 0x4150;
         gb_tick(ctx, 8);
@@ -7494,7 +10788,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4150: L_4150: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(337);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x4152;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7502,7 +10796,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4152: L_4152: {
         // RST 08H
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(337);
         gbrt_timed_rst(ctx, 0x0008, 0x4153);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -7510,7 +10804,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4158: L_4158: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x415A;
         gb_tick(ctx, 8);
@@ -7519,11 +10813,11 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x415A: L_415A: {
         // JR C,7
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4163, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[340] && gb_rom_bank_of(ctx, 0x4163) == 0x02) goto L_4163;
+            if (!off[338] && gb_rom_bank_of(ctx, 0x4163) == 0x02) goto L_4163;
             return;
         }
         gbrt_timed_jump(ctx, 0x415C, 8);
@@ -7532,7 +10826,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x415C: L_415C: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = 0x40;
         ctx->pc = 0x415E;
         gb_tick(ctx, 8);
@@ -7541,7 +10835,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x415E: L_415E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4160;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7549,7 +10843,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4160: L_4160: {
         // XOR A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4161;
         gb_tick(ctx, 4);
@@ -7558,7 +10852,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4161: L_4161: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4163;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7566,7 +10860,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4163: L_4163: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x4166;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7574,7 +10868,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4166: L_4166: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4168;
         gb_tick(ctx, 8);
@@ -7583,7 +10877,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4168: L_4168: {
         // LD L,A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         ctx->l = ctx->a;
         ctx->pc = 0x4169;
         gb_tick(ctx, 4);
@@ -7592,7 +10886,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4169: L_4169: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x416C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7600,7 +10894,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x416C: L_416C: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x416E;
         gb_tick(ctx, 8);
@@ -7609,7 +10903,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x416E: L_416E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         ctx->h = ctx->a;
         ctx->pc = 0x416F;
         gb_tick(ctx, 4);
@@ -7618,7 +10912,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x416F: L_416F: {
         // LD DE,0xD5C3
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         ctx->de = 0xD5C3;
         ctx->pc = 0x4172;
         gb_tick(ctx, 12);
@@ -7627,7 +10921,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4172: L_4172: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4173;
         gb_tick(ctx, 8);
@@ -7636,7 +10930,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4173: L_4173: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7646,7 +10940,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4174: L_4174: {
         // AND A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4175;
         gb_tick(ctx, 4);
@@ -7655,7 +10949,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4175: L_4175: {
         // RET Z
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7666,7 +10960,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4176: L_4176: {
         // LD E,A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         ctx->e = ctx->a;
         ctx->pc = 0x4177;
         gb_tick(ctx, 4);
@@ -7675,7 +10969,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4177: L_4177: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         ctx->d = 0x00;
         ctx->pc = 0x4179;
         gb_tick(ctx, 8);
@@ -7684,7 +10978,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4179: L_4179: {
         // LD HL,0x44B9
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         ctx->hl = 0x44B9;
         ctx->pc = 0x417C;
         gb_tick(ctx, 12);
@@ -7693,7 +10987,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x417C: L_417C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x417D;
         gb_tick(ctx, 8);
@@ -7702,7 +10996,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x417D: L_417D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x417F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7710,7 +11004,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x417F: L_417F: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7721,11 +11015,11 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4180: L_4180: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4184, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[340] && gb_rom_bank_of(ctx, 0x4184) == 0x02) goto L_4184;
+            if (!off[338] && gb_rom_bank_of(ctx, 0x4184) == 0x02) goto L_4184;
             return;
         }
         gbrt_timed_jump(ctx, 0x4182, 8);
@@ -7734,7 +11028,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4182: L_4182: {
         // CPL
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -7745,7 +11039,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4183: L_4183: {
         // INC A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4184;
         gb_tick(ctx, 4);
@@ -7754,7 +11048,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4184: L_4184: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x4186;
         gb_tick(ctx, 8);
@@ -7763,7 +11057,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4186: L_4186: {
         // RET NC
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7774,7 +11068,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4187: L_4187: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4189;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7782,7 +11076,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4189: L_4189: {
         // AND A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x418A;
         gb_tick(ctx, 4);
@@ -7791,7 +11085,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x418A: L_418A: {
         // RET NZ
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7802,15 +11096,15 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x418B: L_418B: {
         // CALL 0x4614
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_call(ctx, 0x4614, 0x418E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[324] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
+        if (!off[322] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
         return;
     }
     case 0x418E: L_418E: {
         // RET
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7832,7 +11126,7 @@ static void clamp_object_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x418F: L_418F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4191;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7840,7 +11134,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4191: L_4191: {
         // CP 0x38
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         gb_cp8(ctx, 0x38);
         ctx->pc = 0x4193;
         gb_tick(ctx, 8);
@@ -7849,11 +11143,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4193: L_4193: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4199, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[341] && gb_rom_bank_of(ctx, 0x4199) == 0x02) goto L_4199;
+            if (!off[339] && gb_rom_bank_of(ctx, 0x4199) == 0x02) goto L_4199;
             return;
         }
         gbrt_timed_jump(ctx, 0x4195, 8);
@@ -7862,7 +11156,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4195: L_4195: {
         // LD A,0x38
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = 0x38;
         ctx->pc = 0x4197;
         gb_tick(ctx, 8);
@@ -7871,15 +11165,15 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4197: L_4197: {
         // JR 6
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         gbrt_timed_jump(ctx, 0x419F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[341] && gb_rom_bank_of(ctx, 0x419F) == 0x02) goto L_419F;
+        if (!off[339] && gb_rom_bank_of(ctx, 0x419F) == 0x02) goto L_419F;
         return;
     }
     case 0x4199: L_4199: {
         // CP 0x68
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         gb_cp8(ctx, 0x68);
         ctx->pc = 0x419B;
         gb_tick(ctx, 8);
@@ -7888,11 +11182,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x419B: L_419B: {
         // JR C,7
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x41A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[341] && gb_rom_bank_of(ctx, 0x41A4) == 0x02) goto L_41A4;
+            if (!off[339] && gb_rom_bank_of(ctx, 0x41A4) == 0x02) goto L_41A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x419D, 8);
@@ -7901,7 +11195,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x419D: L_419D: {
         // LD A,0x67
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = 0x67;
         ctx->pc = 0x419F;
         gb_tick(ctx, 8);
@@ -7910,7 +11204,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x419F: L_419F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x41A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7918,7 +11212,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A1: L_41A1: {
         // XOR A
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41A2;
         gb_tick(ctx, 4);
@@ -7927,7 +11221,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A2: L_41A2: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x41A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7935,7 +11229,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A4: L_41A4: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x41A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7943,7 +11237,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A6: L_41A6: {
         // CP 0x34
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         gb_cp8(ctx, 0x34);
         ctx->pc = 0x41A8;
         gb_tick(ctx, 8);
@@ -7952,11 +11246,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A8: L_41A8: {
         // JP C,0x41AE
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x41AE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[341] && gb_rom_bank_of(ctx, 0x41AE) == 0x02) goto L_41AE;
+            if (!off[339] && gb_rom_bank_of(ctx, 0x41AE) == 0x02) goto L_41AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x41AB, 12);
@@ -7965,7 +11259,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41AB: L_41AB: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x41AD;
         gb_tick(ctx, 8);
@@ -7974,7 +11268,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41AD: L_41AD: {
         // RET C
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7985,7 +11279,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41AE: L_41AE: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x41B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7993,7 +11287,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B1: L_41B1: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x41B3;
         gb_tick(ctx, 8);
@@ -8002,11 +11296,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B3: L_41B3: {
         // JR C,2
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x41B7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[341] && gb_rom_bank_of(ctx, 0x41B7) == 0x02) goto L_41B7;
+            if (!off[339] && gb_rom_bank_of(ctx, 0x41B7) == 0x02) goto L_41B7;
             return;
         }
         gbrt_timed_jump(ctx, 0x41B5, 8);
@@ -8015,7 +11309,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B5: L_41B5: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x41B7;
         gb_tick(ctx, 8);
@@ -8024,7 +11318,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B7: L_41B7: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x41BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8032,7 +11326,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41BA: L_41BA: {
         // RET
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(339);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8055,7 +11349,7 @@ void func_02_4000(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4000: L_4000: {
         // CALL 0x0185
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_call(ctx, 0x0185, 0x4003);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[32] && gb_rom_bank_of(ctx, 0x0185) == 0x00) return func_0185(ctx);
@@ -8063,7 +11357,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4003: L_4003: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = 0x04;
         ctx->pc = 0x4005;
         gb_tick(ctx, 8);
@@ -8072,7 +11366,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4005: L_4005: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x4008;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8080,7 +11374,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4008: L_4008: {
         // CALL 0x019C
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_call(ctx, 0x019C, 0x400B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[86] && gb_rom_bank_of(ctx, 0x019C) == 0x00) return func_019c(ctx);
@@ -8088,7 +11382,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x400B: L_400B: {
         // LD HL,0x57F8
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->hl = 0x57F8;
         ctx->pc = 0x400E;
         gb_tick(ctx, 12);
@@ -8097,7 +11391,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x400E: L_400E: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->b = 0x13;
         ctx->pc = 0x4010;
         gb_tick(ctx, 8);
@@ -8106,7 +11400,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4010: L_4010: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->c = 0x40;
         ctx->pc = 0x4012;
         gb_tick(ctx, 8);
@@ -8115,7 +11409,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4012: L_4012: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->de = 0xD020;
         ctx->pc = 0x4015;
         gb_tick(ctx, 12);
@@ -8124,7 +11418,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4015: L_4015: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_call(ctx, 0x196B, 0x4018);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -8132,7 +11426,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4018: L_4018: {
         // LD HL,0x5138
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->hl = 0x5138;
         ctx->pc = 0x401B;
         gb_tick(ctx, 12);
@@ -8141,7 +11435,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x401B: L_401B: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->b = 0x13;
         ctx->pc = 0x401D;
         gb_tick(ctx, 8);
@@ -8150,7 +11444,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x401D: L_401D: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->c = 0x40;
         ctx->pc = 0x401F;
         gb_tick(ctx, 8);
@@ -8159,7 +11453,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x401F: L_401F: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->de = 0xD060;
         ctx->pc = 0x4022;
         gb_tick(ctx, 12);
@@ -8168,7 +11462,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4022: L_4022: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_call(ctx, 0x1997, 0x4025);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -8176,7 +11470,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4025: L_4025: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = 0x00;
         ctx->pc = 0x4027;
         gb_tick(ctx, 8);
@@ -8185,7 +11479,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4027: L_4027: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xC4A7, ctx->a, 16);
         ctx->pc = 0x402A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8193,7 +11487,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x402A: L_402A: {
         // LD HL,0x020C
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->hl = 0x020C;
         ctx->pc = 0x402D;
         gb_tick(ctx, 12);
@@ -8202,7 +11496,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x402D: L_402D: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_call(ctx, 0x225E, 0x4030);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[35] && gb_rom_bank_of(ctx, 0x225E) == 0x00) return func_225e(ctx);
@@ -8210,7 +11504,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4030: L_4030: {
         // XOR A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4031;
         gb_tick(ctx, 4);
@@ -8219,7 +11513,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4031: L_4031: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xDCEB, ctx->a, 16);
         ctx->pc = 0x4034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8227,7 +11521,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4034: L_4034: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x4037;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8235,7 +11529,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4037: L_4037: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = 0x04;
         ctx->pc = 0x4039;
         gb_tick(ctx, 8);
@@ -8244,7 +11538,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4039: L_4039: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x403C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8252,7 +11546,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x403C: L_403C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = 0x00;
         ctx->pc = 0x403E;
         gb_tick(ctx, 8);
@@ -8261,7 +11555,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x403E: L_403E: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x4041;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8269,7 +11563,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4041: L_4041: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xDCEC, ctx->a, 16);
         ctx->pc = 0x4044;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8277,7 +11571,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4044: L_4044: {
         // LD (0xDCF0),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xDCF0, ctx->a, 16);
         ctx->pc = 0x4047;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8285,7 +11579,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4047: L_4047: {
         // LD (0xDCF1),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xDCF1, ctx->a, 16);
         ctx->pc = 0x404A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8293,7 +11587,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x404A: L_404A: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xDCF7, ctx->a, 16);
         ctx->pc = 0x404D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8301,7 +11595,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x404D: L_404D: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xDCF8, ctx->a, 16);
         ctx->pc = 0x4050;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8309,15 +11603,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4050: L_4050: {
         // CALL 0x42C7
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_call(ctx, 0x42C7, 0x4053);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[344] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
+        if (!off[342] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
         return;
     }
     case 0x4053: L_4053: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = 0x50;
         ctx->pc = 0x4055;
         gb_tick(ctx, 8);
@@ -8326,7 +11620,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4055: L_4055: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4057;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8334,7 +11628,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4057: L_4057: {
         // XOR A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4058;
         gb_tick(ctx, 4);
@@ -8343,7 +11637,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4058: L_4058: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x405A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8351,7 +11645,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405A: L_405A: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = 0x40;
         ctx->pc = 0x405C;
         gb_tick(ctx, 8);
@@ -8360,7 +11654,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405C: L_405C: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x405E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8368,7 +11662,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405E: L_405E: {
         // XOR A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x405F;
         gb_tick(ctx, 4);
@@ -8377,7 +11671,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405F: L_405F: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x4061;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8385,7 +11679,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4061: L_4061: {
         // RST 08H
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_rst(ctx, 0x0008, 0x4062);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -8393,7 +11687,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4068: L_4068: {
         // LD DE,0xCB05
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->de = 0xCB05;
         ctx->pc = 0x406B;
         gb_tick(ctx, 12);
@@ -8402,7 +11696,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x406B: L_406B: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->c = 0x02;
         ctx->pc = 0x406D;
         gb_tick(ctx, 8);
@@ -8411,15 +11705,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x406D: L_406D: {
         // CALL 0x40AA
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_call(ctx, 0x40AA, 0x4070);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[343] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
+        if (!off[341] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
         return;
     }
     case 0x4070: L_4070: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = 0x02;
         ctx->pc = 0x4072;
         gb_tick(ctx, 8);
@@ -8428,7 +11722,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4072: L_4072: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8436,7 +11730,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4074: L_4074: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8447,7 +11741,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4076: L_4076: {
         // LD HL,0xC849
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->hl = 0xC849;
         ctx->pc = 0x4079;
         gb_tick(ctx, 12);
@@ -8456,7 +11750,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4079: L_4079: {
         // LD DE,0xD260
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->de = 0xD260;
         ctx->pc = 0x407C;
         gb_tick(ctx, 12);
@@ -8465,7 +11759,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x407C: L_407C: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->b = 0x14;
         ctx->pc = 0x407E;
         gb_tick(ctx, 8);
@@ -8474,7 +11768,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x407E: L_407E: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->c = 0x02;
         ctx->pc = 0x4080;
         gb_tick(ctx, 8);
@@ -8483,15 +11777,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4080: L_4080: {
         // CALL 0x40AA
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_call(ctx, 0x40AA, 0x4083);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[343] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
+        if (!off[341] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
         return;
     }
     case 0x4083: L_4083: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = 0x01;
         ctx->pc = 0x4085;
         gb_tick(ctx, 8);
@@ -8500,7 +11794,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4085: L_4085: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4087;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8508,7 +11802,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4087: L_4087: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8519,7 +11813,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4089: L_4089: {
         // RST 08H
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_rst(ctx, 0x0008, 0x408A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -8527,15 +11821,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4090: L_4090: {
         // CALL 0x469A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_call(ctx, 0x469A, 0x4093);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[326] && gb_rom_bank_of(ctx, 0x469A) == 0x02) return func_02_469a(ctx);
+        if (!off[324] && gb_rom_bank_of(ctx, 0x469A) == 0x02) return func_02_469a(ctx);
         return;
     }
     case 0x4093: L_4093: {
         // LD HL,0x40BE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->hl = 0x40BE;
         ctx->pc = 0x4096;
         gb_tick(ctx, 12);
@@ -8544,7 +11838,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4096: L_4096: {
         // LD A,L
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = ctx->l;
         ctx->pc = 0x4097;
         gb_tick(ctx, 4);
@@ -8553,7 +11847,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4097: L_4097: {
         // LD (0xC4AE),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xC4AE, ctx->a, 16);
         ctx->pc = 0x409A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8561,7 +11855,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x409A: L_409A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = ctx->h;
         ctx->pc = 0x409B;
         gb_tick(ctx, 4);
@@ -8570,7 +11864,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x409B: L_409B: {
         // LD (0xC4AF),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xC4AF, ctx->a, 16);
         ctx->pc = 0x409E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8578,7 +11872,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x409E: L_409E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = 0x02;
         ctx->pc = 0x40A0;
         gb_tick(ctx, 8);
@@ -8587,7 +11881,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x40A0: L_40A0: {
         // LD (0xC4B0),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xC4B0, ctx->a, 16);
         ctx->pc = 0x40A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8595,7 +11889,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x40A3: L_40A3: {
         // CALL 0x18F2
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_call(ctx, 0x18F2, 0x40A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[113] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) return func_18f2(ctx);
@@ -8603,7 +11897,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x40A6: L_40A6: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_call(ctx, 0x1474, 0x40A9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -8611,7 +11905,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x40A9: L_40A9: {
         // RET
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8630,7 +11924,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x40AA: L_40AA: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         ctx->b = 0x14;
         ctx->pc = 0x40AC;
         gb_tick(ctx, 8);
@@ -8639,7 +11933,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AC: L_40AC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8649,7 +11943,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AD: L_40AD: {
         // INC DE
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x40AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8657,7 +11951,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AE: L_40AE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x40AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8665,7 +11959,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AF: L_40AF: {
         // DEC B
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x40B0;
         gb_tick(ctx, 4);
@@ -8674,11 +11968,11 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B0: L_40B0: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x40AC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[343] && gb_rom_bank_of(ctx, 0x40AC) == 0x02) goto L_40AC;
+            if (!off[341] && gb_rom_bank_of(ctx, 0x40AC) == 0x02) goto L_40AC;
             return;
         }
         gbrt_timed_jump(ctx, 0x40B2, 8);
@@ -8687,7 +11981,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B2: L_40B2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = ctx->l;
         ctx->pc = 0x40B3;
         gb_tick(ctx, 4);
@@ -8696,7 +11990,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B3: L_40B3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x40B5;
         gb_tick(ctx, 8);
@@ -8705,7 +11999,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B5: L_40B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         ctx->l = ctx->a;
         ctx->pc = 0x40B6;
         gb_tick(ctx, 4);
@@ -8714,7 +12008,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B6: L_40B6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = ctx->h;
         ctx->pc = 0x40B7;
         gb_tick(ctx, 4);
@@ -8723,7 +12017,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B7: L_40B7: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x40B9;
         gb_tick(ctx, 8);
@@ -8732,7 +12026,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B9: L_40B9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         ctx->h = ctx->a;
         ctx->pc = 0x40BA;
         gb_tick(ctx, 4);
@@ -8741,7 +12035,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40BA: L_40BA: {
         // DEC C
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x40BB;
         gb_tick(ctx, 4);
@@ -8750,11 +12044,11 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40BB: L_40BB: {
         // JR NZ,-19
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x40AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[343] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) goto L_40AA;
+            if (!off[341] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) goto L_40AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x40BD, 8);
@@ -8763,7 +12057,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40BD: L_40BD: {
         // RET
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8784,7 +12078,7 @@ static void build_mode4_view(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42C7: L_42C7: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x42CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8792,7 +12086,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->c = ctx->a;
         ctx->pc = 0x42CB;
         gb_tick(ctx, 4);
@@ -8801,7 +12095,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x42CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8809,7 +12103,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CE: L_42CE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->b = ctx->a;
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -8818,7 +12112,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x42D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8826,7 +12120,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF7, 16);
         ctx->pc = 0x42D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8834,7 +12128,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D3: L_42D3: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -8843,7 +12137,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // ADD A,0x95
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add8(ctx, 0x95);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -8852,7 +12146,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->l = ctx->a;
         ctx->pc = 0x42D7;
         gb_tick(ctx, 4);
@@ -8861,7 +12155,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D7: L_42D7: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x42D9;
         gb_tick(ctx, 8);
@@ -8870,7 +12164,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D9: L_42D9: {
         // SUB L
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 4);
@@ -8879,7 +12173,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->h = ctx->a;
         ctx->pc = 0x42DB;
         gb_tick(ctx, 4);
@@ -8888,7 +12182,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DB: L_42DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8896,7 +12190,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8906,7 +12200,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DD: L_42DD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->l = ctx->a;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 4);
@@ -8915,7 +12209,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x42DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8923,7 +12217,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DF: L_42DF: {
         // LD DE,0xCB2D
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xCB2D;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 12);
@@ -8932,7 +12226,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42E3;
         gb_tick(ctx, 8);
@@ -8941,7 +12235,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E3: L_42E3: {
         // LD DE,0xC885
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xC885;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 12);
@@ -8950,15 +12244,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x446B, 0x42E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[348] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[346] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42E9: L_42E9: {
         // POP HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8966,7 +12260,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EA: L_42EA: {
         // LD DE,0xD288
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xD288;
         ctx->pc = 0x42ED;
         gb_tick(ctx, 12);
@@ -8975,7 +12269,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42ED: L_42ED: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42EE;
         gb_tick(ctx, 8);
@@ -8984,7 +12278,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x02;
         ctx->pc = 0x42F0;
         gb_tick(ctx, 8);
@@ -8993,7 +12287,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F0: L_42F0: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x42F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9001,7 +12295,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F2: L_42F2: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9012,7 +12306,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F4: L_42F4: {
         // LD DE,0xC899
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xC899;
         ctx->pc = 0x42F7;
         gb_tick(ctx, 12);
@@ -9021,15 +12315,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F7: L_42F7: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x446B, 0x42FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[348] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[346] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42FA: L_42FA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x01;
         ctx->pc = 0x42FC;
         gb_tick(ctx, 8);
@@ -9038,7 +12332,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x42FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9046,7 +12340,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FE: L_42FE: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9057,7 +12351,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // POP BC
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4301;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9065,7 +12359,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9073,7 +12367,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD A,C
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = ctx->c;
         ctx->pc = 0x4303;
         gb_tick(ctx, 4);
@@ -9082,7 +12376,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4305;
         gb_tick(ctx, 8);
@@ -9091,7 +12385,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4305: L_4305: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4306;
         gb_tick(ctx, 4);
@@ -9100,7 +12394,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4306: L_4306: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x4308;
         gb_tick(ctx, 8);
@@ -9109,7 +12403,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LD L,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->l = ctx->a;
         ctx->pc = 0x4309;
         gb_tick(ctx, 4);
@@ -9118,7 +12412,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4309: L_4309: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x430B;
         gb_tick(ctx, 8);
@@ -9127,7 +12421,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // SUB L
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -9136,7 +12430,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->h = ctx->a;
         ctx->pc = 0x430D;
         gb_tick(ctx, 4);
@@ -9145,7 +12439,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430D: L_430D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9153,7 +12447,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9163,7 +12457,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->l = ctx->a;
         ctx->pc = 0x4310;
         gb_tick(ctx, 4);
@@ -9172,7 +12466,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4310: L_4310: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9180,7 +12474,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4311: L_4311: {
         // LD DE,0xCBE1
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xCBE1;
         ctx->pc = 0x4314;
         gb_tick(ctx, 12);
@@ -9189,7 +12483,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4315;
         gb_tick(ctx, 8);
@@ -9198,7 +12492,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4315: L_4315: {
         // LD DE,0xC8FD
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xC8FD;
         ctx->pc = 0x4318;
         gb_tick(ctx, 12);
@@ -9207,15 +12501,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4480, 0x431B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[349] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[347] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x431B: L_431B: {
         // POP HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x431C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9223,7 +12517,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431C: L_431C: {
         // LD DE,0xD33C
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xD33C;
         ctx->pc = 0x431F;
         gb_tick(ctx, 12);
@@ -9232,7 +12526,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4320;
         gb_tick(ctx, 8);
@@ -9241,7 +12535,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x02;
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -9250,7 +12544,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4324;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9258,7 +12552,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4324: L_4324: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9269,7 +12563,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD DE,0xC911
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xC911;
         ctx->pc = 0x4329;
         gb_tick(ctx, 12);
@@ -9278,15 +12572,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4329: L_4329: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4480, 0x432C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[349] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[347] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x432C: L_432C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x01;
         ctx->pc = 0x432E;
         gb_tick(ctx, 8);
@@ -9295,7 +12589,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4330;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9303,7 +12597,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9314,7 +12608,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4332: L_4332: {
         // POP BC
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9322,7 +12616,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9330,7 +12624,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // LD A,C
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = ctx->c;
         ctx->pc = 0x4335;
         gb_tick(ctx, 4);
@@ -9339,7 +12633,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4335: L_4335: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4337;
         gb_tick(ctx, 8);
@@ -9348,7 +12642,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -9357,7 +12651,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x433A;
         gb_tick(ctx, 8);
@@ -9366,7 +12660,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->l = ctx->a;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -9375,7 +12669,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -9384,7 +12678,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // SUB L
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -9393,7 +12687,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->h = ctx->a;
         ctx->pc = 0x433F;
         gb_tick(ctx, 4);
@@ -9402,7 +12696,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433F: L_433F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4340;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9410,7 +12704,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4340: L_4340: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9420,7 +12714,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // LD L,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->l = ctx->a;
         ctx->pc = 0x4342;
         gb_tick(ctx, 4);
@@ -9429,7 +12723,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4343;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9437,7 +12731,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LD DE,0xCDF1
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xCDF1;
         ctx->pc = 0x4346;
         gb_tick(ctx, 12);
@@ -9446,7 +12740,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4347;
         gb_tick(ctx, 8);
@@ -9455,7 +12749,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4347: L_4347: {
         // LD DE,0xC90B
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xC90B;
         ctx->pc = 0x434A;
         gb_tick(ctx, 12);
@@ -9464,15 +12758,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434A: L_434A: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4480, 0x434D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[349] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[347] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x434D: L_434D: {
         // POP HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x434E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9480,7 +12774,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD DE,0xD54C
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xD54C;
         ctx->pc = 0x4351;
         gb_tick(ctx, 12);
@@ -9489,7 +12783,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4351: L_4351: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -9498,7 +12792,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x02;
         ctx->pc = 0x4354;
         gb_tick(ctx, 8);
@@ -9507,7 +12801,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4354: L_4354: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4356;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9515,7 +12809,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9526,7 +12820,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LD DE,0xC91F
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xC91F;
         ctx->pc = 0x435B;
         gb_tick(ctx, 12);
@@ -9535,15 +12829,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4480, 0x435E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[349] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[347] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x435E: L_435E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x01;
         ctx->pc = 0x4360;
         gb_tick(ctx, 8);
@@ -9552,7 +12846,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4360: L_4360: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4362;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9560,7 +12854,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4362: L_4362: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9571,7 +12865,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // POP BC
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4365;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9579,7 +12873,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4365: L_4365: {
         // LD A,C
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = ctx->c;
         ctx->pc = 0x4366;
         gb_tick(ctx, 4);
@@ -9588,7 +12882,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // ADD A,0xC3
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add8(ctx, 0xC3);
         ctx->pc = 0x4368;
         gb_tick(ctx, 8);
@@ -9597,7 +12891,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4368: L_4368: {
         // LD L,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->l = ctx->a;
         ctx->pc = 0x4369;
         gb_tick(ctx, 4);
@@ -9606,7 +12900,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // LD A,B
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = ctx->b;
         ctx->pc = 0x436A;
         gb_tick(ctx, 4);
@@ -9615,7 +12909,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436A: L_436A: {
         // ADC A,0xD5
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_adc8(ctx, 0xD5);
         ctx->pc = 0x436C;
         gb_tick(ctx, 8);
@@ -9624,7 +12918,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436C: L_436C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->h = ctx->a;
         ctx->pc = 0x436D;
         gb_tick(ctx, 4);
@@ -9633,7 +12927,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x436E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9641,7 +12935,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436E: L_436E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9649,7 +12943,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4370;
@@ -9658,15 +12952,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4370: L_4370: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4432, 0x4373);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[346] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[344] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4373: L_4373: {
         // LD DE,0xC903
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xC903;
         ctx->pc = 0x4376;
         gb_tick(ctx, 12);
@@ -9675,7 +12969,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4376: L_4376: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->b = 0x02;
         ctx->pc = 0x4378;
         gb_tick(ctx, 8);
@@ -9684,7 +12978,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4378: L_4378: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->c = 0x08;
         ctx->pc = 0x437A;
         gb_tick(ctx, 8);
@@ -9693,15 +12987,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437A: L_437A: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4456, 0x437D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x437D: L_437D: {
         // POP AF
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9714,15 +13008,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437E: L_437E: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4444, 0x4381);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[347] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[345] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4381: L_4381: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x02;
         ctx->pc = 0x4383;
         gb_tick(ctx, 8);
@@ -9731,7 +13025,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4383: L_4383: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4385;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9739,7 +13033,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4385: L_4385: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9750,7 +13044,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4387: L_4387: {
         // LD DE,0xC917
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xC917;
         ctx->pc = 0x438A;
         gb_tick(ctx, 12);
@@ -9759,7 +13053,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->b = 0x02;
         ctx->pc = 0x438C;
         gb_tick(ctx, 8);
@@ -9768,7 +13062,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438C: L_438C: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->c = 0x08;
         ctx->pc = 0x438E;
         gb_tick(ctx, 8);
@@ -9777,15 +13071,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438E: L_438E: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4456, 0x4391);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4391: L_4391: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x01;
         ctx->pc = 0x4393;
         gb_tick(ctx, 8);
@@ -9794,7 +13088,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4393: L_4393: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4395;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9802,7 +13096,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4395: L_4395: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9813,7 +13107,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4397: L_4397: {
         // POP HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9821,7 +13115,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9829,7 +13123,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4399: L_4399: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x439A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9837,7 +13131,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x439B;
@@ -9846,15 +13140,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439B: L_439B: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4432, 0x439E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[346] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[344] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x439E: L_439E: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0x0010;
         ctx->pc = 0x43A1;
         gb_tick(ctx, 12);
@@ -9863,7 +13157,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A1: L_43A1: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43A2;
         gb_tick(ctx, 8);
@@ -9872,7 +13166,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD DE,0xC952
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xC952;
         ctx->pc = 0x43A5;
         gb_tick(ctx, 12);
@@ -9881,7 +13175,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A5: L_43A5: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->b = 0x02;
         ctx->pc = 0x43A7;
         gb_tick(ctx, 8);
@@ -9890,7 +13184,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A7: L_43A7: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->c = 0x0A;
         ctx->pc = 0x43A9;
         gb_tick(ctx, 8);
@@ -9899,15 +13193,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4456, 0x43AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43AC: L_43AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9920,15 +13214,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4444, 0x43B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[347] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[345] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43B0: L_43B0: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0x0010;
         ctx->pc = 0x43B3;
         gb_tick(ctx, 12);
@@ -9937,7 +13231,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B3: L_43B3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43B4;
         gb_tick(ctx, 8);
@@ -9946,7 +13240,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x02;
         ctx->pc = 0x43B6;
         gb_tick(ctx, 8);
@@ -9955,7 +13249,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B6: L_43B6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x43B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9963,7 +13257,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B8: L_43B8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9974,7 +13268,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BA: L_43BA: {
         // LD DE,0xC966
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xC966;
         ctx->pc = 0x43BD;
         gb_tick(ctx, 12);
@@ -9983,7 +13277,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BD: L_43BD: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->b = 0x02;
         ctx->pc = 0x43BF;
         gb_tick(ctx, 8);
@@ -9992,7 +13286,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->c = 0x0A;
         ctx->pc = 0x43C1;
         gb_tick(ctx, 8);
@@ -10001,15 +13295,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C1: L_43C1: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4456, 0x43C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43C4: L_43C4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x01;
         ctx->pc = 0x43C6;
         gb_tick(ctx, 8);
@@ -10018,7 +13312,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C6: L_43C6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x43C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10026,7 +13320,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C8: L_43C8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10037,7 +13331,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CA: L_43CA: {
         // POP HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10045,7 +13339,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CB: L_43CB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10053,7 +13347,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x43CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10061,7 +13355,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CD: L_43CD: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x43CE;
@@ -10070,15 +13364,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CE: L_43CE: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4432, 0x43D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[346] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[344] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x43D1: L_43D1: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0x0024;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 12);
@@ -10087,7 +13381,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43D5;
         gb_tick(ctx, 8);
@@ -10096,7 +13390,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D5: L_43D5: {
         // LD DE,0xC9A0
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xC9A0;
         ctx->pc = 0x43D8;
         gb_tick(ctx, 12);
@@ -10105,7 +13399,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D8: L_43D8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->b = 0x04;
         ctx->pc = 0x43DA;
         gb_tick(ctx, 8);
@@ -10114,7 +13408,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->c = 0x0E;
         ctx->pc = 0x43DC;
         gb_tick(ctx, 8);
@@ -10123,15 +13417,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DC: L_43DC: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4456, 0x43DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43DF: L_43DF: {
         // POP AF
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10144,15 +13438,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4444, 0x43E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[347] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[345] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43E3: L_43E3: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0x0024;
         ctx->pc = 0x43E6;
         gb_tick(ctx, 12);
@@ -10161,7 +13455,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E6: L_43E6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -10170,7 +13464,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x02;
         ctx->pc = 0x43E9;
         gb_tick(ctx, 8);
@@ -10179,7 +13473,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x43EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10187,7 +13481,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10198,7 +13492,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // LD DE,0xC9B4
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xC9B4;
         ctx->pc = 0x43F0;
         gb_tick(ctx, 12);
@@ -10207,7 +13501,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F0: L_43F0: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->b = 0x04;
         ctx->pc = 0x43F2;
         gb_tick(ctx, 8);
@@ -10216,7 +13510,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F2: L_43F2: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->c = 0x0E;
         ctx->pc = 0x43F4;
         gb_tick(ctx, 8);
@@ -10225,15 +13519,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F4: L_43F4: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4456, 0x43F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43F7: L_43F7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x01;
         ctx->pc = 0x43F9;
         gb_tick(ctx, 8);
@@ -10242,7 +13536,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F9: L_43F9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x43FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10250,7 +13544,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10261,7 +13555,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10269,7 +13563,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FE: L_43FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10277,7 +13571,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10285,7 +13579,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4401;
@@ -10294,15 +13588,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4432, 0x4404);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[346] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[344] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4404: L_4404: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0x005C;
         ctx->pc = 0x4407;
         gb_tick(ctx, 12);
@@ -10311,7 +13605,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4408;
         gb_tick(ctx, 8);
@@ -10320,7 +13614,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD DE,0xCA3F
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xCA3F;
         ctx->pc = 0x440B;
         gb_tick(ctx, 12);
@@ -10329,7 +13623,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->b = 0x03;
         ctx->pc = 0x440D;
         gb_tick(ctx, 8);
@@ -10338,7 +13632,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440D: L_440D: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->c = 0x10;
         ctx->pc = 0x440F;
         gb_tick(ctx, 8);
@@ -10347,15 +13641,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4456, 0x4412);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4412: L_4412: {
         // POP AF
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10368,15 +13662,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4444, 0x4416);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[347] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[345] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4416: L_4416: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0x005C;
         ctx->pc = 0x4419;
         gb_tick(ctx, 12);
@@ -10385,7 +13679,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x441A;
         gb_tick(ctx, 8);
@@ -10394,7 +13688,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441A: L_441A: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x02;
         ctx->pc = 0x441C;
         gb_tick(ctx, 8);
@@ -10403,7 +13697,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x441E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10411,7 +13705,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441E: L_441E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10422,7 +13716,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // LD DE,0xCA53
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->de = 0xCA53;
         ctx->pc = 0x4423;
         gb_tick(ctx, 12);
@@ -10431,7 +13725,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4423: L_4423: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->b = 0x03;
         ctx->pc = 0x4425;
         gb_tick(ctx, 8);
@@ -10440,7 +13734,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4425: L_4425: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->c = 0x10;
         ctx->pc = 0x4427;
         gb_tick(ctx, 8);
@@ -10449,15 +13743,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4456, 0x442A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x442A: L_442A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x01;
         ctx->pc = 0x442C;
         gb_tick(ctx, 8);
@@ -10466,7 +13760,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442C: L_442C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x442E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10474,7 +13768,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442E: L_442E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10485,7 +13779,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4430: L_4430: {
         // POP HL
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4431;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10493,13 +13787,13 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4431: L_4431: {
         // RET
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4456: L_4456: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10507,7 +13801,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4458;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10515,7 +13809,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4458: L_4458: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10525,7 +13819,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // INC DE
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x445A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10533,7 +13827,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445A: L_445A: {
         // DEC C
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x445B;
         gb_tick(ctx, 4);
@@ -10542,11 +13836,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4457, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[345] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
+            if (!off[343] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
             return;
         }
         gbrt_timed_jump(ctx, 0x445D, 8);
@@ -10555,7 +13849,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // POP BC
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x445E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10563,7 +13857,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         ctx->a = 0x28;
         ctx->pc = 0x4460;
         gb_tick(ctx, 8);
@@ -10572,7 +13866,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4460: L_4460: {
         // SUB C
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4461;
         gb_tick(ctx, 4);
@@ -10581,7 +13875,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4462;
         gb_tick(ctx, 4);
@@ -10590,7 +13884,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // LD E,A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         ctx->e = ctx->a;
         ctx->pc = 0x4463;
         gb_tick(ctx, 4);
@@ -10599,7 +13893,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LD A,D
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         ctx->a = ctx->d;
         ctx->pc = 0x4464;
         gb_tick(ctx, 4);
@@ -10608,7 +13902,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4464: L_4464: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4466;
         gb_tick(ctx, 8);
@@ -10617,7 +13911,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // LD D,A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         ctx->d = ctx->a;
         ctx->pc = 0x4467;
         gb_tick(ctx, 4);
@@ -10626,7 +13920,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4467: L_4467: {
         // DEC B
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4468;
         gb_tick(ctx, 4);
@@ -10635,11 +13929,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4468: L_4468: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4456, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[345] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+            if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
             return;
         }
         gbrt_timed_jump(ctx, 0x446A, 8);
@@ -10648,7 +13942,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // RET
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(343);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10668,7 +13962,7 @@ void func_02_4432(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4432: L_4432: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(344);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4434;
         gb_tick(ctx, 8);
@@ -10677,7 +13971,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4434: L_4434: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(344);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4435;
         gb_tick(ctx, 4);
@@ -10686,7 +13980,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(344);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4437;
         gb_tick(ctx, 8);
@@ -10695,7 +13989,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // LD L,A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(344);
         ctx->l = ctx->a;
         ctx->pc = 0x4438;
         gb_tick(ctx, 4);
@@ -10704,7 +13998,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(344);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x443A;
         gb_tick(ctx, 8);
@@ -10713,7 +14007,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443A: L_443A: {
         // SUB L
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(344);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x443B;
         gb_tick(ctx, 4);
@@ -10722,7 +14016,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(344);
         ctx->h = ctx->a;
         ctx->pc = 0x443C;
         gb_tick(ctx, 4);
@@ -10731,7 +14025,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443C: L_443C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(344);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x443D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10739,7 +14033,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443D: L_443D: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(344);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10749,7 +14043,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(344);
         ctx->l = ctx->a;
         ctx->pc = 0x443F;
         gb_tick(ctx, 4);
@@ -10758,7 +14052,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD DE,0xD001
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(344);
         ctx->de = 0xD001;
         ctx->pc = 0x4442;
         gb_tick(ctx, 12);
@@ -10767,7 +14061,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4442: L_4442: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(344);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4443;
         gb_tick(ctx, 8);
@@ -10776,7 +14070,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4443: L_4443: {
         // RET
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(344);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10794,7 +14088,7 @@ void func_02_4444(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4444: L_4444: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(345);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4446;
         gb_tick(ctx, 8);
@@ -10803,7 +14097,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4446: L_4446: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(345);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4447;
         gb_tick(ctx, 4);
@@ -10812,7 +14106,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4447: L_4447: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(345);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4449;
         gb_tick(ctx, 8);
@@ -10821,7 +14115,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD L,A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = ctx->a;
         ctx->pc = 0x444A;
         gb_tick(ctx, 4);
@@ -10830,7 +14124,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444A: L_444A: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(345);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x444C;
         gb_tick(ctx, 8);
@@ -10839,7 +14133,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444C: L_444C: {
         // SUB L
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(345);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x444D;
         gb_tick(ctx, 4);
@@ -10848,7 +14142,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444D: L_444D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(345);
         ctx->h = ctx->a;
         ctx->pc = 0x444E;
         gb_tick(ctx, 4);
@@ -10857,7 +14151,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444E: L_444E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x444F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10865,7 +14159,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444F: L_444F: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10875,7 +14169,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4450: L_4450: {
         // LD L,A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = ctx->a;
         ctx->pc = 0x4451;
         gb_tick(ctx, 4);
@@ -10884,7 +14178,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // LD DE,0xD75C
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(345);
         ctx->de = 0xD75C;
         ctx->pc = 0x4454;
         gb_tick(ctx, 12);
@@ -10893,7 +14187,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4454: L_4454: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(345);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4455;
         gb_tick(ctx, 8);
@@ -10902,7 +14196,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // RET
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(345);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10921,7 +14215,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x446B: L_446B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         ctx->b = 0x03;
         ctx->pc = 0x446D;
         gb_tick(ctx, 8);
@@ -10930,7 +14224,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         ctx->c = 0x14;
         ctx->pc = 0x446F;
         gb_tick(ctx, 8);
@@ -10939,7 +14233,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4470;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10947,7 +14241,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10957,7 +14251,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4471: L_4471: {
         // INC DE
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10965,7 +14259,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // DEC C
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -10974,11 +14268,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[348] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
+            if (!off[346] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4475, 8);
@@ -10987,7 +14281,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4475: L_4475: {
         // LD A,E
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = ctx->e;
         ctx->pc = 0x4476;
         gb_tick(ctx, 4);
@@ -10996,7 +14290,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4476: L_4476: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4478;
         gb_tick(ctx, 8);
@@ -11005,7 +14299,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // LD E,A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         ctx->e = ctx->a;
         ctx->pc = 0x4479;
         gb_tick(ctx, 4);
@@ -11014,7 +14308,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4479: L_4479: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x447A;
         gb_tick(ctx, 4);
@@ -11023,7 +14317,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447A: L_447A: {
         // SUB E
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x447B;
         gb_tick(ctx, 4);
@@ -11032,7 +14326,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         ctx->d = ctx->a;
         ctx->pc = 0x447C;
         gb_tick(ctx, 4);
@@ -11041,7 +14335,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447C: L_447C: {
         // DEC B
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x447D;
         gb_tick(ctx, 4);
@@ -11050,11 +14344,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447D: L_447D: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[348] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
+            if (!off[346] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
             return;
         }
         gbrt_timed_jump(ctx, 0x447F, 8);
@@ -11063,7 +14357,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // RET
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11084,7 +14378,7 @@ static void copy_side_strip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4480: L_4480: {
         // LD B,0x0B
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         ctx->b = 0x0B;
         ctx->pc = 0x4482;
         gb_tick(ctx, 8);
@@ -11093,7 +14387,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4482: L_4482: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         ctx->c = 0x06;
         ctx->pc = 0x4484;
         gb_tick(ctx, 8);
@@ -11102,7 +14396,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4484: L_4484: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11110,7 +14404,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11120,7 +14414,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4486: L_4486: {
         // INC DE
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11128,7 +14422,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // DEC C
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4488;
         gb_tick(ctx, 4);
@@ -11137,11 +14431,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4488: L_4488: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4484, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[349] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
+            if (!off[347] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
             return;
         }
         gbrt_timed_jump(ctx, 0x448A, 8);
@@ -11150,7 +14444,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448A: L_448A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         ctx->a = ctx->e;
         ctx->pc = 0x448B;
         gb_tick(ctx, 4);
@@ -11159,7 +14453,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448B: L_448B: {
         // ADD A,0x22
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         gb_add8(ctx, 0x22);
         ctx->pc = 0x448D;
         gb_tick(ctx, 8);
@@ -11168,7 +14462,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448D: L_448D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         ctx->e = ctx->a;
         ctx->pc = 0x448E;
         gb_tick(ctx, 4);
@@ -11177,7 +14471,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448E: L_448E: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x448F;
         gb_tick(ctx, 4);
@@ -11186,7 +14480,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448F: L_448F: {
         // SUB E
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4490;
         gb_tick(ctx, 4);
@@ -11195,7 +14489,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4490: L_4490: {
         // LD D,A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         ctx->d = ctx->a;
         ctx->pc = 0x4491;
         gb_tick(ctx, 4);
@@ -11204,7 +14498,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4491: L_4491: {
         // DEC B
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4492;
         gb_tick(ctx, 4);
@@ -11213,11 +14507,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4482, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[349] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
+            if (!off[347] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
             return;
         }
         gbrt_timed_jump(ctx, 0x4494, 8);
@@ -11226,7 +14520,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4494: L_4494: {
         // RET
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(347);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11247,7 +14541,7 @@ static void draw_hud_icons(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4929: L_4929: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         ctx->hl = 0x9E12;
         ctx->pc = 0x492C;
         gb_tick(ctx, 12);
@@ -11256,7 +14550,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492C: L_492C: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x492F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11264,7 +14558,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492F: L_492F: {
         // AND A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4930;
         gb_tick(ctx, 4);
@@ -11273,11 +14567,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4939, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[350] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
+            if (!off[348] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
             return;
         }
         gbrt_timed_jump(ctx, 0x4932, 8);
@@ -11286,7 +14580,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // LD A,0x49
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x49;
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -11295,7 +14589,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11303,7 +14597,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4935: L_4935: {
         // INC A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4936;
         gb_tick(ctx, 4);
@@ -11312,7 +14606,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -11322,15 +14616,15 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4937: L_4937: {
         // JR 2
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_jump(ctx, 0x493B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[350] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
+        if (!off[348] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
         return;
     }
     case 0x4939: L_4939: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x493A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11338,7 +14632,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493A: L_493A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -11348,7 +14642,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493B: L_493B: {
         // LD HL,0x9E10
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         ctx->hl = 0x9E10;
         ctx->pc = 0x493E;
         gb_tick(ctx, 12);
@@ -11357,7 +14651,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493E: L_493E: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
         ctx->pc = 0x4941;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11365,7 +14659,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4941: L_4941: {
         // AND A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4942;
         gb_tick(ctx, 4);
@@ -11374,11 +14668,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4942: L_4942: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x494A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[350] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
+            if (!off[348] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4944, 8);
@@ -11387,7 +14681,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4944: L_4944: {
         // LD A,0x4B
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x4B;
         ctx->pc = 0x4946;
         gb_tick(ctx, 8);
@@ -11396,7 +14690,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4946: L_4946: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11404,7 +14698,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4947: L_4947: {
         // INC A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4948;
         gb_tick(ctx, 4);
@@ -11413,7 +14707,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -11423,13 +14717,13 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4949: L_4949: {
         // RET
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x494A: L_494A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x494B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11437,7 +14731,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494B: L_494B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -11447,7 +14741,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // RET
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_ret(ctx);
         return;
     }

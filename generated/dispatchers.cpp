@@ -35,9 +35,58 @@ void func_01_5988(gb_context* ctx);
 void func_01_59de(gb_context* ctx);
 void func_01_5a62(gb_context* ctx);
 void func_01_5ad9(gb_context* ctx);
+void func_01_5b59(gb_context* ctx);
+void func_01_5bc1(gb_context* ctx);
+void func_01_5c55(gb_context* ctx);
+void func_01_5ce6(gb_context* ctx);
+void func_01_5d71(gb_context* ctx);
+void func_01_5dec(gb_context* ctx);
+void func_01_5e94(gb_context* ctx);
+void func_01_5f4c(gb_context* ctx);
+void func_01_5f60(gb_context* ctx);
+void func_01_6107(gb_context* ctx);
+void func_01_61b0(gb_context* ctx);
+void func_01_61c5(gb_context* ctx);
 void func_01_6269(gb_context* ctx);
+void func_01_637c(gb_context* ctx);
+void func_01_6391(gb_context* ctx);
 void func_01_7210(gb_context* ctx);
 void func_01_7426(gb_context* ctx);
+void func_01_7493(gb_context* ctx);
+void func_01_74ec(gb_context* ctx);
+void func_01_7523(gb_context* ctx);
+void func_01_77ff(gb_context* ctx);
+void func_01_7804(gb_context* ctx);
+void func_01_7809(gb_context* ctx);
+void func_01_780e(gb_context* ctx);
+void func_01_7813(gb_context* ctx);
+void func_01_781d(gb_context* ctx);
+void func_01_782a(gb_context* ctx);
+void func_01_7830(gb_context* ctx);
+void func_01_783a(gb_context* ctx);
+void func_01_783e(gb_context* ctx);
+void func_01_7862(gb_context* ctx);
+void func_01_7868(gb_context* ctx);
+void func_01_7878(gb_context* ctx);
+void func_01_788d(gb_context* ctx);
+void func_01_7898(gb_context* ctx);
+void func_01_78a3(gb_context* ctx);
+void func_01_78ae(gb_context* ctx);
+void func_01_78ba(gb_context* ctx);
+void func_01_78cd(gb_context* ctx);
+void func_01_78d3(gb_context* ctx);
+void func_01_78d8(gb_context* ctx);
+void func_01_78eb(gb_context* ctx);
+void func_01_78f0(gb_context* ctx);
+void func_01_78f6(gb_context* ctx);
+void func_01_790b(gb_context* ctx);
+void func_01_7920(gb_context* ctx);
+void func_01_7938(gb_context* ctx);
+void func_01_794d(gb_context* ctx);
+void func_01_7954(gb_context* ctx);
+void func_01_7967(gb_context* ctx);
+void func_01_798d(gb_context* ctx);
+void func_01_79e2(gb_context* ctx);
 void func_020e(gb_context* ctx);
 void func_022a(gb_context* ctx);
 void func_0230(gb_context* ctx);
@@ -4266,17 +4315,17 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A: case 0x409E:
     case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
-            if (!off[342]) return func_02_4000(ctx);
+            if (!off[340]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x404A:
         switch (bank) {
         case 0x02:
-            if (!off[342]) return func_02_4000(ctx);
+            if (!off[340]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[543]) return func_0f_404a(ctx);
+            if (!off[592]) return func_0f_404a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4284,67 +4333,67 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4053:
         switch (bank) {
         case 0x02:
-            if (!off[342]) return func_02_4000(ctx);
+            if (!off[340]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[550]) return func_0f_4053(ctx);
+            if (!off[599]) return func_0f_4053(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4056:
         if (bank == 0x0F) {
-            if (!off[519]) return func_0f_4056(ctx);
+            if (!off[568]) return func_0f_4056(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4059:
         if (bank == 0x0F) {
-            if (!off[551]) return func_0f_4059(ctx);
+            if (!off[600]) return func_0f_4059(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x405C:
         switch (bank) {
         case 0x02:
-            if (!off[342]) return func_02_4000(ctx);
+            if (!off[340]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[508]) return func_0f_405c(ctx);
+            if (!off[557]) return func_0f_405c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4062:
         if (bank == 0x0F) {
-            if (!off[516]) return func_0f_4062(ctx);
+            if (!off[565]) return func_0f_4062(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x406B:
         switch (bank) {
         case 0x02:
-            if (!off[342]) return func_02_4000(ctx);
+            if (!off[340]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[520]) return func_0f_406b(ctx);
+            if (!off[569]) return func_0f_406b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4071:
         if (bank == 0x0F) {
-            if (!off[521]) return func_0f_4071(ctx);
+            if (!off[570]) return func_0f_4071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4074:
         switch (bank) {
         case 0x02:
-            if (!off[342]) return func_02_4000(ctx);
+            if (!off[340]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[522]) return func_0f_4074(ctx);
+            if (!off[571]) return func_0f_4074(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4352,10 +4401,10 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4080:
         switch (bank) {
         case 0x02:
-            if (!off[342]) return func_02_4000(ctx);
+            if (!off[340]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[523]) return func_0f_4080(ctx);
+            if (!off[572]) return func_0f_4080(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4363,51 +4412,51 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4089:
         switch (bank) {
         case 0x02:
-            if (!off[342]) return func_02_4000(ctx);
+            if (!off[340]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[524]) return func_0f_4089(ctx);
+            if (!off[573]) return func_0f_4089(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4098:
         if (bank == 0x0F) {
-            if (!off[525]) return func_0f_4098(ctx);
+            if (!off[574]) return func_0f_4098(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x409B: case 0x40A0: case 0x40A3:
         switch (bank) {
         case 0x02:
-            if (!off[342]) return func_02_4000(ctx);
+            if (!off[340]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[517]) return func_0f_409b(ctx);
+            if (!off[566]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x409C: case 0x409F: case 0x40A5: case 0x40A8: case 0x40AB:
         if (bank == 0x0F) {
-            if (!off[517]) return func_0f_409b(ctx);
+            if (!off[566]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40AA: case 0x40AC: case 0x40AE: case 0x40B3: case 0x40B6: case 0x40BA:
     case 0x40BB:
         if (bank == 0x02) {
-            if (!off[343]) return func_02_40aa(ctx);
+            if (!off[341]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40AD: case 0x40AF:
         switch (bank) {
         case 0x02:
-            if (!off[343]) return func_02_40aa(ctx);
+            if (!off[341]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[517]) return func_0f_409b(ctx);
+            if (!off[566]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4415,34 +4464,34 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40B0: case 0x40B2: case 0x40B5: case 0x40B7: case 0x40B9: case 0x40BD:
         switch (bank) {
         case 0x02:
-            if (!off[343]) return func_02_40aa(ctx);
+            if (!off[341]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[552]) return func_0f_40b0(ctx);
+            if (!off[601]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
         if (bank == 0x0F) {
-            if (!off[552]) return func_0f_40b0(ctx);
+            if (!off[601]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40BE: case 0x40C4: case 0x40C6: case 0x40CC: case 0x40D0: case 0x40D3:
     case 0x40EE: case 0x40F1: case 0x40F8: case 0x40FA:
         if (bank == 0x02) {
-            if (!off[338]) return func_02_40be(ctx);
+            if (!off[336]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40C1: case 0x40C7: case 0x40C9: case 0x40CF:
         switch (bank) {
         case 0x02:
-            if (!off[338]) return func_02_40be(ctx);
+            if (!off[336]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[552]) return func_0f_40b0(ctx);
+            if (!off[601]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4451,7 +4500,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DE: case 0x40E1: case 0x40E2: case 0x40E4: case 0x40E5: case 0x40E6:
     case 0x40E7: case 0x40E8: case 0x40E9: case 0x40EA: case 0x40ED:
         if (bank == 0x0F) {
-            if (!off[518]) return func_0f_40d2(ctx);
+            if (!off[567]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4459,27 +4508,27 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40EF:
         switch (bank) {
         case 0x02:
-            if (!off[338]) return func_02_40be(ctx);
+            if (!off[336]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[518]) return func_0f_40d2(ctx);
+            if (!off[567]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
-            if (!off[544]) return func_0f_40f0(ctx);
+            if (!off[593]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40F4: case 0x40F7: case 0x40FD:
         switch (bank) {
         case 0x02:
-            if (!off[338]) return func_02_40be(ctx);
+            if (!off[336]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[544]) return func_0f_40f0(ctx);
+            if (!off[593]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4498,10 +4547,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x413B:
         switch (bank) {
         case 0x02:
-            if (!off[338]) return func_02_40be(ctx);
+            if (!off[336]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[544]) return func_0f_40f0(ctx);
+            if (!off[593]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4509,7 +4558,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4103: case 0x4106: case 0x4109: case 0x410C: case 0x4112: case 0x4124:
     case 0x412C: case 0x4135: case 0x4138:
         if (bank == 0x02) {
-            if (!off[338]) return func_02_40be(ctx);
+            if (!off[336]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4521,13 +4570,13 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
     case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
         if (bank == 0x0F) {
-            if (!off[544]) return func_0f_40f0(ctx);
+            if (!off[593]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x413C: case 0x4142: case 0x4150:
         if (bank == 0x02) {
-            if (!off[339]) return func_02_413c(ctx);
+            if (!off[337]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4535,10 +4584,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x414E: case 0x4152:
         switch (bank) {
         case 0x02:
-            if (!off[339]) return func_02_413c(ctx);
+            if (!off[337]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[544]) return func_0f_40f0(ctx);
+            if (!off[593]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4547,10 +4596,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4173:
         switch (bank) {
         case 0x02:
-            if (!off[340]) return func_02_4158(ctx);
+            if (!off[338]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[544]) return func_0f_40f0(ctx);
+            if (!off[593]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4559,7 +4608,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x416F: case 0x4172: case 0x4174: case 0x4176: case 0x417F: case 0x4184:
     case 0x4186: case 0x4189:
         if (bank == 0x02) {
-            if (!off[340]) return func_02_4158(ctx);
+            if (!off[338]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4567,10 +4616,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4182: case 0x4183: case 0x4187: case 0x418A: case 0x418B: case 0x418E:
         switch (bank) {
         case 0x02:
-            if (!off[340]) return func_02_4158(ctx);
+            if (!off[338]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[545]) return func_0f_4175(ctx);
+            if (!off[594]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4578,24 +4627,24 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
     case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
         if (bank == 0x0F) {
-            if (!off[545]) return func_0f_4175(ctx);
+            if (!off[594]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x418F: case 0x4195: case 0x419B: case 0x419F: case 0x41A2: case 0x41A8:
     case 0x41AD: case 0x41B1:
         if (bank == 0x02) {
-            if (!off[341]) return func_02_418f(ctx);
+            if (!off[339]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4191: case 0x4193: case 0x4197: case 0x4199:
         switch (bank) {
         case 0x02:
-            if (!off[341]) return func_02_418f(ctx);
+            if (!off[339]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[545]) return func_0f_4175(ctx);
+            if (!off[594]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4604,10 +4653,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
         switch (bank) {
         case 0x02:
-            if (!off[341]) return func_02_418f(ctx);
+            if (!off[339]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[546]) return func_0f_419d(ctx);
+            if (!off[595]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4615,17 +4664,17 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A0: case 0x41A5: case 0x41A7: case 0x41AA: case 0x41B0: case 0x41B4:
     case 0x41B6: case 0x41BC: case 0x41C0: case 0x41C5: case 0x41C8:
         if (bank == 0x0F) {
-            if (!off[546]) return func_0f_419d(ctx);
+            if (!off[595]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x41BB: case 0x41BF: case 0x41C1: case 0x41C3:
         switch (bank) {
         case 0x02:
-            if (!off[335]) return func_02_41bb(ctx);
+            if (!off[333]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[546]) return func_0f_419d(ctx);
+            if (!off[595]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4634,24 +4683,24 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41D7: case 0x41D9: case 0x41DC: case 0x41DD: case 0x41E0: case 0x41E2:
     case 0x41E5: case 0x41F5: case 0x41F9:
         if (bank == 0x02) {
-            if (!off[335]) return func_02_41bb(ctx);
+            if (!off[333]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x41CB: case 0x41D0: case 0x41D3: case 0x41D6:
         switch (bank) {
         case 0x02:
-            if (!off[335]) return func_02_41bb(ctx);
+            if (!off[333]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[547]) return func_0f_41cb(ctx);
+            if (!off[596]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41CE:
         if (bank == 0x0F) {
-            if (!off[547]) return func_0f_41cb(ctx);
+            if (!off[596]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4659,17 +4708,17 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F8: case 0x41FB: case 0x41FE: case 0x41FF:
         switch (bank) {
         case 0x02:
-            if (!off[335]) return func_02_41bb(ctx);
+            if (!off[333]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[436]) return func_0f_41e8(ctx);
+            if (!off[485]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41EB: case 0x41EC: case 0x41EF: case 0x41F6: case 0x41F7: case 0x41FD:
         if (bank == 0x0F) {
-            if (!off[436]) return func_0f_41e8(ctx);
+            if (!off[485]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4685,40 +4734,40 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4214: case 0x4217: case 0x421A: case 0x4221: case 0x422A: case 0x426C:
     case 0x426F: case 0x4271: case 0x4275: case 0x4279:
         if (bank == 0x0F) {
-            if (!off[436]) return func_0f_41e8(ctx);
+            if (!off[485]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4201:
         if (bank == 0x02) {
-            if (!off[335]) return func_02_41bb(ctx);
+            if (!off[333]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4203: case 0x4206:
         switch (bank) {
         case 0x02:
-            if (!off[335]) return func_02_41bb(ctx);
+            if (!off[333]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[436]) return func_0f_41e8(ctx);
+            if (!off[485]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4207: case 0x4209: case 0x4213:
         if (bank == 0x02) {
-            if (!off[336]) return func_02_4207(ctx);
+            if (!off[334]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x420A: case 0x420D: case 0x4210: case 0x4211: case 0x4215:
         switch (bank) {
         case 0x02:
-            if (!off[336]) return func_02_4207(ctx);
+            if (!off[334]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[436]) return func_0f_41e8(ctx);
+            if (!off[485]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4737,10 +4786,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4281: case 0x4283: case 0x4284: case 0x4286: case 0x4287:
         switch (bank) {
         case 0x02:
-            if (!off[337]) return func_02_4216(ctx);
+            if (!off[335]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[436]) return func_0f_41e8(ctx);
+            if (!off[485]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4755,7 +4804,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42AC: case 0x42AD: case 0x42B0: case 0x42B5: case 0x42B8: case 0x42BA:
     case 0x42BC: case 0x42C4:
         if (bank == 0x02) {
-            if (!off[337]) return func_02_4216(ctx);
+            if (!off[335]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4763,10 +4812,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4294:
         switch (bank) {
         case 0x02:
-            if (!off[337]) return func_02_4216(ctx);
+            if (!off[335]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[462]) return func_0f_4289(ctx);
+            if (!off[511]) return func_0f_4289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4778,10 +4827,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3: case 0x42C6:
         switch (bank) {
         case 0x02:
-            if (!off[337]) return func_02_4216(ctx);
+            if (!off[335]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[463]) return func_0f_4297(ctx);
+            if (!off[512]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4791,14 +4840,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42E8: case 0x42EC: case 0x42F1: case 0x42F3: case 0x42F5: case 0x42F6:
     case 0x42F9: case 0x42FB: case 0x42FD: case 0x42FF:
         if (bank == 0x0F) {
-            if (!off[463]) return func_0f_4297(ctx);
+            if (!off[512]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x42C7: case 0x42CA: case 0x42D3: case 0x42D7: case 0x42D9: case 0x42DB:
     case 0x42DE: case 0x42E3: case 0x42F4: case 0x42FC:
         if (bank == 0x02) {
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4808,10 +4857,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42F7: case 0x42FA: case 0x42FE:
         switch (bank) {
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[463]) return func_0f_4297(ctx);
+            if (!off[512]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4833,24 +4882,24 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43B3: case 0x43BA: case 0x43C1: case 0x43C8: case 0x43CC: case 0x43D5:
     case 0x43DF: case 0x43E3: case 0x43E6: case 0x43EB: case 0x43FB: case 0x43FE:
         if (bank == 0x02) {
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4301: case 0x4302: case 0x4305: case 0x4309: case 0x430B:
         switch (bank) {
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[463]) return func_0f_4297(ctx);
+            if (!off[512]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4304: case 0x4307: case 0x430A:
         if (bank == 0x0F) {
-            if (!off[463]) return func_0f_4297(ctx);
+            if (!off[512]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4858,33 +4907,33 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4315:
         switch (bank) {
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[475]) return func_0f_430c(ctx);
+            if (!off[524]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4312: case 0x4313:
         if (bank == 0x0F) {
-            if (!off[475]) return func_0f_430c(ctx);
+            if (!off[524]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4316: case 0x431A: case 0x431D: case 0x431E:
         if (bank == 0x0F) {
-            if (!off[464]) return func_0f_4316(ctx);
+            if (!off[513]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4318: case 0x431B: case 0x431C:
         switch (bank) {
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[464]) return func_0f_4316(ctx);
+            if (!off[513]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4892,7 +4941,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4321: case 0x4323: case 0x4325: case 0x4327: case 0x432B: case 0x432D:
     case 0x432F: case 0x4331: case 0x4336: case 0x4339: case 0x433C: case 0x4345:
         if (bank == 0x0F) {
-            if (!off[465]) return func_0f_4321(ctx);
+            if (!off[514]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4900,34 +4949,34 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x433F: case 0x4340: case 0x4341: case 0x4342:
         switch (bank) {
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[465]) return func_0f_4321(ctx);
+            if (!off[514]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4348: case 0x4349:
         if (bank == 0x0F) {
-            if (!off[476]) return func_0f_4348(ctx);
+            if (!off[525]) return func_0f_4348(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x434A: case 0x434E:
         switch (bank) {
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[466]) return func_0f_434a(ctx);
+            if (!off[515]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x434C: case 0x434F:
         if (bank == 0x0F) {
-            if (!off[466]) return func_0f_434a(ctx);
+            if (!off[515]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4936,10 +4985,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x436C: case 0x436D: case 0x436E: case 0x4370:
         switch (bank) {
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[467]) return func_0f_4352(ctx);
+            if (!off[516]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4948,7 +4997,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x436B: case 0x4371: case 0x4372: case 0x4374: case 0x4375: case 0x4377:
     case 0x4379:
         if (bank == 0x0F) {
-            if (!off[467]) return func_0f_4352(ctx);
+            if (!off[516]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4956,7 +5005,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4389: case 0x438B: case 0x4390: case 0x4392: case 0x4394: case 0x4396:
     case 0x439D: case 0x43A0:
         if (bank == 0x0F) {
-            if (!off[468]) return func_0f_437c(ctx);
+            if (!off[517]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4965,10 +5014,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x439B: case 0x439E: case 0x43A2:
         switch (bank) {
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[468]) return func_0f_437c(ctx);
+            if (!off[517]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4976,7 +5025,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43A3: case 0x43A6: case 0x43AA: case 0x43AB: case 0x43AE: case 0x43B1:
     case 0x43B2: case 0x43B5: case 0x43B7: case 0x43B9: case 0x43BB:
         if (bank == 0x0F) {
-            if (!off[469]) return func_0f_43a3(ctx);
+            if (!off[518]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4984,10 +5033,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43B6: case 0x43B8: case 0x43BD: case 0x43BF:
         switch (bank) {
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[469]) return func_0f_43a3(ctx);
+            if (!off[518]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4997,7 +5046,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43EC: case 0x43EE: case 0x43EF: case 0x43F3: case 0x43F5: case 0x43F6:
     case 0x43F8: case 0x43FA: case 0x43FC:
         if (bank == 0x0F) {
-            if (!off[470]) return func_0f_43c2(ctx);
+            if (!off[519]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5007,10 +5056,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43F7: case 0x43F9:
         switch (bank) {
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[470]) return func_0f_43c2(ctx);
+            if (!off[519]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5021,7 +5070,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5029,10 +5078,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43FF:
         switch (bank) {
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[471]) return func_0f_43ff(ctx);
+            if (!off[520]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5051,10 +5100,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[471]) return func_0f_43ff(ctx);
+            if (!off[520]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5068,13 +5117,13 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4403: case 0x4406: case 0x440A:
         if (bank == 0x0F) {
-            if (!off[471]) return func_0f_43ff(ctx);
+            if (!off[520]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4404:
         if (bank == 0x02) {
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5085,7 +5134,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5097,7 +5146,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[477]) return func_0f_440e(ctx);
+            if (!off[526]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5109,10 +5158,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[477]) return func_0f_440e(ctx);
+            if (!off[526]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5120,10 +5169,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4412: case 0x441A: case 0x4425: case 0x442C: case 0x4430:
         switch (bank) {
         case 0x02:
-            if (!off[344]) return func_02_42c7(ctx);
+            if (!off[342]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[477]) return func_0f_440e(ctx);
+            if (!off[526]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5131,17 +5180,17 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4415: case 0x441F: case 0x4421: case 0x4422: case 0x4426: case 0x4428:
     case 0x4429: case 0x442B: case 0x442F:
         if (bank == 0x0F) {
-            if (!off[477]) return func_0f_440e(ctx);
+            if (!off[526]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4432:
         switch (bank) {
         case 0x02:
-            if (!off[346]) return func_02_4432(ctx);
+            if (!off[344]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[477]) return func_0f_440e(ctx);
+            if (!off[526]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5152,17 +5201,17 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[346]) return func_02_4432(ctx);
+            if (!off[344]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[477]) return func_0f_440e(ctx);
+            if (!off[526]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4436:
         if (bank == 0x0F) {
-            if (!off[479]) return func_0f_4436(ctx);
+            if (!off[528]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5172,10 +5221,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[346]) return func_02_4432(ctx);
+            if (!off[344]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[479]) return func_0f_4436(ctx);
+            if (!off[528]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5183,10 +5232,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443A:
         switch (bank) {
         case 0x02:
-            if (!off[346]) return func_02_4432(ctx);
+            if (!off[344]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[479]) return func_0f_4436(ctx);
+            if (!off[528]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5197,10 +5246,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[346]) return func_02_4432(ctx);
+            if (!off[344]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[480]) return func_0f_443c(ctx);
+            if (!off[529]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5208,17 +5257,17 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443D: case 0x4442: case 0x4443:
         switch (bank) {
         case 0x02:
-            if (!off[346]) return func_02_4432(ctx);
+            if (!off[344]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[480]) return func_0f_443c(ctx);
+            if (!off[529]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4440:
         if (bank == 0x0F) {
-            if (!off[480]) return func_0f_443c(ctx);
+            if (!off[529]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5228,7 +5277,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[480]) return func_0f_443c(ctx);
+            if (!off[529]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5239,17 +5288,17 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[347]) return func_02_4444(ctx);
+            if (!off[345]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[481]) return func_0f_4444(ctx);
+            if (!off[530]) return func_0f_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4445:
         if (bank == 0x0F) {
-            if (!off[478]) return func_0f_4445(ctx);
+            if (!off[527]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5259,7 +5308,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[347]) return func_02_4444(ctx);
+            if (!off[345]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5267,10 +5316,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4447: case 0x444D:
         switch (bank) {
         case 0x02:
-            if (!off[347]) return func_02_4444(ctx);
+            if (!off[345]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[478]) return func_0f_4445(ctx);
+            if (!off[527]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5281,17 +5330,17 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[347]) return func_02_4444(ctx);
+            if (!off[345]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[478]) return func_0f_4445(ctx);
+            if (!off[527]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x444A: case 0x444C: case 0x444F: case 0x4454:
         if (bank == 0x02) {
-            if (!off[347]) return func_02_4444(ctx);
+            if (!off[345]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5301,7 +5350,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[478]) return func_0f_4445(ctx);
+            if (!off[527]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5312,10 +5361,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[347]) return func_02_4444(ctx);
+            if (!off[345]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[482]) return func_0f_444e(ctx);
+            if (!off[531]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5323,10 +5372,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4450:
         switch (bank) {
         case 0x02:
-            if (!off[347]) return func_02_4444(ctx);
+            if (!off[345]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[482]) return func_0f_444e(ctx);
+            if (!off[531]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5335,7 +5384,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4497: case 0x4499: case 0x449A: case 0x449C: case 0x449E: case 0x44A2:
     case 0x44A8: case 0x44AB: case 0x44AE: case 0x44B1:
         if (bank == 0x0F) {
-            if (!off[482]) return func_0f_444e(ctx);
+            if (!off[531]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5345,7 +5394,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[345]) return func_02_4456(ctx);
+            if (!off[343]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5357,27 +5406,27 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[345]) return func_02_4456(ctx);
+            if (!off[343]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[482]) return func_0f_444e(ctx);
+            if (!off[531]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4458: case 0x4464:
         if (bank == 0x02) {
-            if (!off[345]) return func_02_4456(ctx);
+            if (!off[343]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4460: case 0x4468:
         switch (bank) {
         case 0x02:
-            if (!off[345]) return func_02_4456(ctx);
+            if (!off[343]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[482]) return func_0f_444e(ctx);
+            if (!off[531]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5389,7 +5438,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[482]) return func_0f_444e(ctx);
+            if (!off[531]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5400,7 +5449,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[348]) return func_02_446b(ctx);
+            if (!off[346]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5412,27 +5461,27 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[348]) return func_02_446b(ctx);
+            if (!off[346]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[482]) return func_0f_444e(ctx);
+            if (!off[531]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4471: case 0x447A:
         if (bank == 0x02) {
-            if (!off[348]) return func_02_446b(ctx);
+            if (!off[346]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4475: case 0x4476: case 0x4479: case 0x447C:
         switch (bank) {
         case 0x02:
-            if (!off[348]) return func_02_446b(ctx);
+            if (!off[346]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[482]) return func_0f_444e(ctx);
+            if (!off[531]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5440,17 +5489,17 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4480: case 0x448D: case 0x448F: case 0x4491:
         switch (bank) {
         case 0x02:
-            if (!off[349]) return func_02_4480(ctx);
+            if (!off[347]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[482]) return func_0f_444e(ctx);
+            if (!off[531]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4482: case 0x4484: case 0x4486: case 0x4488: case 0x448B:
         if (bank == 0x02) {
-            if (!off[349]) return func_02_4480(ctx);
+            if (!off[347]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5460,10 +5509,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[349]) return func_02_4480(ctx);
+            if (!off[347]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[482]) return func_0f_444e(ctx);
+            if (!off[531]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5474,7 +5523,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[349]) return func_02_4480(ctx);
+            if (!off[347]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5485,7 +5534,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[482]) return func_0f_444e(ctx);
+            if (!off[531]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5502,7 +5551,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[444]) return func_0f_44b3(ctx);
+            if (!off[493]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5510,10 +5559,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44B5:
         switch (bank) {
         case 0x02:
-            if (!off[320]) return func_02_44b5(ctx);
+            if (!off[318]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[444]) return func_0f_44b3(ctx);
+            if (!off[493]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5524,17 +5573,17 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[320]) return func_02_44b5(ctx);
+            if (!off[318]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[444]) return func_0f_44b3(ctx);
+            if (!off[493]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x44BC: case 0x44C2: case 0x44C5:
         if (bank == 0x0F) {
-            if (!off[444]) return func_0f_44b3(ctx);
+            if (!off[493]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5544,10 +5593,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[444]) return func_0f_44b3(ctx);
+            if (!off[493]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5555,17 +5604,17 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44C0: case 0x44C7:
         switch (bank) {
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[444]) return func_0f_44b3(ctx);
+            if (!off[493]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44C4: case 0x44CB: case 0x44D1: case 0x44F3: case 0x44FD:
         if (bank == 0x02) {
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5575,7 +5624,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5586,10 +5635,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[445]) return func_0f_44c8(ctx);
+            if (!off[494]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5597,10 +5646,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44C9: case 0x44CF:
         switch (bank) {
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[445]) return func_0f_44c8(ctx);
+            if (!off[494]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5611,7 +5660,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[445]) return func_0f_44c8(ctx);
+            if (!off[494]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5622,14 +5671,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[446]) return func_0f_44d0(ctx);
+            if (!off[495]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44D3:
         if (bank == 0x0F) {
-            if (!off[446]) return func_0f_44d0(ctx);
+            if (!off[495]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5639,10 +5688,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[446]) return func_0f_44d0(ctx);
+            if (!off[495]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5650,10 +5699,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44D5:
         switch (bank) {
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[446]) return func_0f_44d0(ctx);
+            if (!off[495]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5664,10 +5713,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[447]) return func_0f_44d6(ctx);
+            if (!off[496]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5678,7 +5727,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[447]) return func_0f_44d6(ctx);
+            if (!off[496]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5686,10 +5735,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44DA:
         switch (bank) {
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[447]) return func_0f_44d6(ctx);
+            if (!off[496]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5700,7 +5749,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[472]) return func_0f_44db(ctx);
+            if (!off[521]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5711,34 +5760,34 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[472]) return func_0f_44db(ctx);
+            if (!off[521]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x44DE: case 0x44E2: case 0x44E3: case 0x44EA:
         if (bank == 0x0F) {
-            if (!off[472]) return func_0f_44db(ctx);
+            if (!off[521]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44E0: case 0x44E6: case 0x44E8: case 0x44EE:
         switch (bank) {
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[472]) return func_0f_44db(ctx);
+            if (!off[521]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44EF: case 0x44F1: case 0x44F4:
         if (bank == 0x0F) {
-            if (!off[448]) return func_0f_44ef(ctx);
+            if (!off[497]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5748,7 +5797,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[448]) return func_0f_44ef(ctx);
+            if (!off[497]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5759,17 +5808,17 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[448]) return func_0f_44ef(ctx);
+            if (!off[497]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x44F6:
         if (bank == 0x0F) {
-            if (!off[473]) return func_0f_44f6(ctx);
+            if (!off[522]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5779,7 +5828,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[473]) return func_0f_44f6(ctx);
+            if (!off[522]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5790,10 +5839,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[473]) return func_0f_44f6(ctx);
+            if (!off[522]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5808,7 +5857,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4500: case 0x4501: case 0x4506:
         if (bank == 0x0F) {
-            if (!off[473]) return func_0f_44f6(ctx);
+            if (!off[522]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5820,7 +5869,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5831,7 +5880,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[473]) return func_0f_44f6(ctx);
+            if (!off[522]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5842,10 +5891,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[473]) return func_0f_44f6(ctx);
+            if (!off[522]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5853,13 +5902,13 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4508: case 0x450B: case 0x450F: case 0x4517: case 0x4520: case 0x452A:
     case 0x453D: case 0x4542: case 0x454B: case 0x454D:
         if (bank == 0x02) {
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4509: case 0x4513: case 0x4516: case 0x451B: case 0x4526:
         if (bank == 0x0F) {
-            if (!off[474]) return func_0f_4509(ctx);
+            if (!off[523]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5869,7 +5918,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[474]) return func_0f_4509(ctx);
+            if (!off[523]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5884,10 +5933,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x450E: case 0x4512: case 0x4521: case 0x4525: case 0x4528:
         switch (bank) {
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[474]) return func_0f_4509(ctx);
+            if (!off[523]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5898,10 +5947,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[474]) return func_0f_4509(ctx);
+            if (!off[523]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5912,7 +5961,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[553]) return func_0f_4529(ctx);
+            if (!off[602]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5923,10 +5972,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[553]) return func_0f_4529(ctx);
+            if (!off[602]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5934,17 +5983,17 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x452D: case 0x4538:
         switch (bank) {
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[553]) return func_0f_4529(ctx);
+            if (!off[602]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x452F: case 0x453B:
         if (bank == 0x0F) {
-            if (!off[553]) return func_0f_4529(ctx);
+            if (!off[602]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5954,10 +6003,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[321]) return func_02_44bd(ctx);
+            if (!off[319]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[554]) return func_0f_4544(ctx);
+            if (!off[603]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5968,7 +6017,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[554]) return func_0f_4544(ctx);
+            if (!off[603]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5976,7 +6025,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x454C: case 0x454E: case 0x4550: case 0x4552: case 0x4554: case 0x456C:
     case 0x4570: case 0x4574:
         if (bank == 0x0F) {
-            if (!off[554]) return func_0f_4544(ctx);
+            if (!off[603]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5984,7 +6033,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x457F: case 0x4581: case 0x4588: case 0x458B: case 0x458E: case 0x4591:
     case 0x4594: case 0x4597: case 0x45A4: case 0x45A6: case 0x45B0: case 0x45B3:
         if (bank == 0x02) {
-            if (!off[322]) return func_02_4553(ctx);
+            if (!off[320]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5993,10 +6042,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4578:
         switch (bank) {
         case 0x02:
-            if (!off[322]) return func_02_4553(ctx);
+            if (!off[320]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[554]) return func_0f_4544(ctx);
+            if (!off[603]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6004,10 +6053,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x457A:
         switch (bank) {
         case 0x02:
-            if (!off[322]) return func_02_4553(ctx);
+            if (!off[320]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[555]) return func_0f_457a(ctx);
+            if (!off[604]) return func_0f_457a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6016,7 +6065,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
     case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
         if (bank == 0x0F) {
-            if (!off[556]) return func_0f_457b(ctx);
+            if (!off[605]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6025,61 +6074,61 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45A1: case 0x45A9:
         switch (bank) {
         case 0x02:
-            if (!off[322]) return func_02_4553(ctx);
+            if (!off[320]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[556]) return func_0f_457b(ctx);
+            if (!off[605]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
         if (bank == 0x0F) {
-            if (!off[557]) return func_0f_45aa(ctx);
+            if (!off[606]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45AB: case 0x45AE:
         switch (bank) {
         case 0x02:
-            if (!off[322]) return func_02_4553(ctx);
+            if (!off[320]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[557]) return func_0f_45aa(ctx);
+            if (!off[606]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45BE: case 0x45BF: case 0x45C0: case 0x45C3: case 0x45C6: case 0x45C9:
         if (bank == 0x0F) {
-            if (!off[449]) return func_0f_45be(ctx);
+            if (!off[498]) return func_0f_45be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45CA: case 0x45CC: case 0x45CD: case 0x45CE: case 0x45CF: case 0x45D1:
         if (bank == 0x0F) {
-            if (!off[450]) return func_0f_45ca(ctx);
+            if (!off[499]) return func_0f_45ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45D2: case 0x45D4: case 0x45D5: case 0x45D6: case 0x45D7: case 0x45D8:
     case 0x45D9: case 0x45DA: case 0x45DB: case 0x45DC: case 0x45DD: case 0x45DE:
         if (bank == 0x0F) {
-            if (!off[452]) return func_0f_45d2(ctx);
+            if (!off[501]) return func_0f_45d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45DF: case 0x45E0: case 0x45E1: case 0x45E2: case 0x45E3: case 0x45E4:
     case 0x45E5:
         if (bank == 0x0F) {
-            if (!off[453]) return func_0f_45df(ctx);
+            if (!off[502]) return func_0f_45df(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45E6: case 0x45E8: case 0x45E9: case 0x45F3: case 0x45F4: case 0x45F7:
     case 0x45FA:
         if (bank == 0x0F) {
-            if (!off[451]) return func_0f_45e6(ctx);
+            if (!off[500]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6088,17 +6137,17 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45FF:
         switch (bank) {
         case 0x02:
-            if (!off[323]) return func_02_45ea(ctx);
+            if (!off[321]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[451]) return func_0f_45e6(ctx);
+            if (!off[500]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45ED: case 0x45FB: case 0x45FE:
         if (bank == 0x02) {
-            if (!off[323]) return func_02_45ea(ctx);
+            if (!off[321]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6115,61 +6164,61 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4612: case 0x4613:
         switch (bank) {
         case 0x02:
-            if (!off[323]) return func_02_45ea(ctx);
+            if (!off[321]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[451]) return func_0f_45e6(ctx);
+            if (!off[500]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4602: case 0x4605: case 0x4609: case 0x460F:
         if (bank == 0x0F) {
-            if (!off[451]) return func_0f_45e6(ctx);
+            if (!off[500]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4614:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4614(ctx);
+            if (!off[322]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[451]) return func_0f_45e6(ctx);
+            if (!off[500]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4615: case 0x4616:
         if (bank == 0x0F) {
-            if (!off[454]) return func_0f_4615(ctx);
+            if (!off[503]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4617: case 0x4619: case 0x461A:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4614(ctx);
+            if (!off[322]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[454]) return func_0f_4615(ctx);
+            if (!off[503]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x461B:
         if (bank == 0x0F) {
-            if (!off[455]) return func_0f_461b(ctx);
+            if (!off[504]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x461D: case 0x461E:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4614(ctx);
+            if (!off[322]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[455]) return func_0f_461b(ctx);
+            if (!off[504]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6178,10 +6227,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4633: case 0x4637: case 0x463C:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4614(ctx);
+            if (!off[322]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[456]) return func_0f_461f(ctx);
+            if (!off[505]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6190,30 +6239,30 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462D: case 0x462F: case 0x4631: case 0x4634: case 0x4636: case 0x4638:
     case 0x463B:
         if (bank == 0x0F) {
-            if (!off[456]) return func_0f_461f(ctx);
+            if (!off[505]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4622: case 0x4623: case 0x4628: case 0x462E: case 0x4635: case 0x4639:
     case 0x463A:
         if (bank == 0x02) {
-            if (!off[324]) return func_02_4614(ctx);
+            if (!off[322]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463D: case 0x463E: case 0x4641: case 0x4642:
         if (bank == 0x0F) {
-            if (!off[457]) return func_0f_463d(ctx);
+            if (!off[506]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463F:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4614(ctx);
+            if (!off[322]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[457]) return func_0f_463d(ctx);
+            if (!off[506]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6222,17 +6271,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x465C: case 0x465E: case 0x4660: case 0x4665: case 0x466C: case 0x4682:
     case 0x4688: case 0x468D:
         if (bank == 0x02) {
-            if (!off[325]) return func_02_4640(ctx);
+            if (!off[323]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4643: case 0x4645:
         switch (bank) {
         case 0x02:
-            if (!off[325]) return func_02_4640(ctx);
+            if (!off[323]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[457]) return func_0f_463d(ctx);
+            if (!off[506]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6241,10 +6290,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4655:
         switch (bank) {
         case 0x02:
-            if (!off[325]) return func_02_4640(ctx);
+            if (!off[323]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[458]) return func_0f_4646(ctx);
+            if (!off[507]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6252,23 +6301,23 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4649: case 0x464A: case 0x464D: case 0x464F: case 0x4650: case 0x4652:
     case 0x4656: case 0x4658: case 0x4659: case 0x465B: case 0x465D:
         if (bank == 0x0F) {
-            if (!off[458]) return func_0f_4646(ctx);
+            if (!off[507]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x465F: case 0x4661: case 0x4664: case 0x4666: case 0x4669: case 0x466D:
         if (bank == 0x0F) {
-            if (!off[459]) return func_0f_465f(ctx);
+            if (!off[508]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4663: case 0x4668: case 0x466B:
         switch (bank) {
         case 0x02:
-            if (!off[325]) return func_02_4640(ctx);
+            if (!off[323]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[459]) return func_0f_465f(ctx);
+            if (!off[508]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6277,10 +6326,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4676:
         switch (bank) {
         case 0x02:
-            if (!off[325]) return func_02_4640(ctx);
+            if (!off[323]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[509]) return func_0f_466e(ctx);
+            if (!off[558]) return func_0f_466e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6288,7 +6337,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4677: case 0x467A: case 0x467C: case 0x467E: case 0x4680: case 0x4681:
     case 0x4683: case 0x4687: case 0x4689: case 0x468C: case 0x468E:
         if (bank == 0x0F) {
-            if (!off[510]) return func_0f_4677(ctx);
+            if (!off[559]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6296,10 +6345,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x468A:
         switch (bank) {
         case 0x02:
-            if (!off[325]) return func_02_4640(ctx);
+            if (!off[323]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[510]) return func_0f_4677(ctx);
+            if (!off[559]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6307,17 +6356,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4690: case 0x4692: case 0x4694: case 0x4696: case 0x4698: case 0x469B:
     case 0x46A2:
         if (bank == 0x0F) {
-            if (!off[511]) return func_0f_4690(ctx);
+            if (!off[560]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x469A: case 0x469D: case 0x469E: case 0x46A0: case 0x46A3: case 0x46A6:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_469a(ctx);
+            if (!off[324]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[511]) return func_0f_4690(ctx);
+            if (!off[560]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6325,24 +6374,24 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x469F: case 0x46A1: case 0x46A4: case 0x46A8: case 0x46A9: case 0x46AC:
     case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4: case 0x46B6:
         if (bank == 0x02) {
-            if (!off[326]) return func_02_469a(ctx);
+            if (!off[324]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46A7: case 0x46B5:
         switch (bank) {
         case 0x02:
-            if (!off[326]) return func_02_469a(ctx);
+            if (!off[324]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[512]) return func_0f_46a7(ctx);
+            if (!off[561]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46AA: case 0x46AB: case 0x46AE: case 0x46AF: case 0x46B2:
         if (bank == 0x0F) {
-            if (!off[512]) return func_0f_46a7(ctx);
+            if (!off[561]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6350,17 +6399,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46C1: case 0x46C2: case 0x46C5: case 0x46C7: case 0x46CA: case 0x46D1:
     case 0x46D4:
         if (bank == 0x0F) {
-            if (!off[513]) return func_0f_46b7(ctx);
+            if (!off[562]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46C6: case 0x46CC: case 0x46CF:
         switch (bank) {
         case 0x02:
-            if (!off[327]) return func_02_46c6(ctx);
+            if (!off[325]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[513]) return func_0f_46b7(ctx);
+            if (!off[562]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6368,24 +6417,24 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46C9: case 0x46D2: case 0x46D8: case 0x46DB: case 0x46E1: case 0x46EA:
     case 0x46F0: case 0x46F3: case 0x46F9: case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
-            if (!off[327]) return func_02_46c6(ctx);
+            if (!off[325]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46D5:
         switch (bank) {
         case 0x02:
-            if (!off[327]) return func_02_46c6(ctx);
+            if (!off[325]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[548]) return func_0f_46d5(ctx);
+            if (!off[597]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46D6: case 0x46D9:
         if (bank == 0x0F) {
-            if (!off[548]) return func_0f_46d5(ctx);
+            if (!off[597]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6393,17 +6442,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
     case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
         if (bank == 0x0F) {
-            if (!off[549]) return func_0f_46da(ctx);
+            if (!off[598]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46DE: case 0x46E4: case 0x46E7: case 0x46ED: case 0x46F6:
         switch (bank) {
         case 0x02:
-            if (!off[327]) return func_02_46c6(ctx);
+            if (!off[325]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[549]) return func_0f_46da(ctx);
+            if (!off[598]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6418,41 +6467,41 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
         if (bank == 0x0F) {
-            if (!off[549]) return func_0f_46da(ctx);
+            if (!off[598]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4702: case 0x4704: case 0x4706: case 0x4708: case 0x470A: case 0x470E:
         switch (bank) {
         case 0x02:
-            if (!off[327]) return func_02_46c6(ctx);
+            if (!off[325]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[549]) return func_0f_46da(ctx);
+            if (!off[598]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4703: case 0x4707: case 0x470B: case 0x470C:
         if (bank == 0x02) {
-            if (!off[327]) return func_02_46c6(ctx);
+            if (!off[325]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x470F: case 0x4712: case 0x4715: case 0x4721: case 0x4724: case 0x472A:
     case 0x472D: case 0x4730:
         if (bank == 0x02) {
-            if (!off[328]) return func_02_470f(ctx);
+            if (!off[326]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4718: case 0x471B:
         switch (bank) {
         case 0x02:
-            if (!off[328]) return func_02_470f(ctx);
+            if (!off[326]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[549]) return func_0f_46da(ctx);
+            if (!off[598]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6466,7 +6515,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4765: case 0x4766: case 0x4768: case 0x4769: case 0x476B: case 0x476C:
     case 0x476E: case 0x4771: case 0x4775: case 0x4777: case 0x4778:
         if (bank == 0x0F) {
-            if (!off[460]) return func_0f_471d(ctx);
+            if (!off[509]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6476,10 +6525,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4755: case 0x4757:
         switch (bank) {
         case 0x02:
-            if (!off[328]) return func_02_470f(ctx);
+            if (!off[326]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[460]) return func_0f_471d(ctx);
+            if (!off[509]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6488,17 +6537,17 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x476A: case 0x476D: case 0x4770: case 0x4773: case 0x4779:
         switch (bank) {
         case 0x02:
-            if (!off[329]) return func_02_4758(ctx);
+            if (!off[327]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[460]) return func_0f_471d(ctx);
+            if (!off[509]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4776: case 0x477C: case 0x477F:
         if (bank == 0x02) {
-            if (!off[329]) return func_02_4758(ctx);
+            if (!off[327]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6507,7 +6556,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478F: case 0x4790: case 0x4797: case 0x47A3: case 0x47A8: case 0x47AF:
     case 0x47B3:
         if (bank == 0x0F) {
-            if (!off[558]) return func_0f_477a(ctx);
+            if (!off[607]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6515,10 +6564,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4798: case 0x479C: case 0x479E:
         switch (bank) {
         case 0x02:
-            if (!off[329]) return func_02_4758(ctx);
+            if (!off[327]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[558]) return func_0f_477a(ctx);
+            if (!off[607]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6530,10 +6579,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[329]) return func_02_4758(ctx);
+            if (!off[327]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[558]) return func_0f_477a(ctx);
+            if (!off[607]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6545,7 +6594,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[558]) return func_0f_477a(ctx);
+            if (!off[607]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6554,10 +6603,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47B8: case 0x47BE: case 0x47C0: case 0x47C2:
         switch (bank) {
         case 0x02:
-            if (!off[330]) return func_02_47a1(ctx);
+            if (!off[328]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[558]) return func_0f_477a(ctx);
+            if (!off[607]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6568,10 +6617,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[330]) return func_02_47a1(ctx);
+            if (!off[328]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[558]) return func_0f_477a(ctx);
+            if (!off[607]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6587,7 +6636,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47B6: case 0x47BA: case 0x47BC: case 0x47C6: case 0x47C8: case 0x47CC:
     case 0x47CE: case 0x47D0: case 0x47D2: case 0x47D4: case 0x47D6: case 0x47DA:
         if (bank == 0x02) {
-            if (!off[330]) return func_02_47a1(ctx);
+            if (!off[328]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6598,7 +6647,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[330]) return func_02_47a1(ctx);
+            if (!off[328]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6606,7 +6655,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47DE: case 0x47E1: case 0x47E5: case 0x47E6: case 0x47E9: case 0x47EE:
     case 0x47F4: case 0x47F9: case 0x47FB: case 0x47FF:
         if (bank == 0x02) {
-            if (!off[331]) return func_02_47de(ctx);
+            if (!off[329]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6616,7 +6665,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[331]) return func_02_47de(ctx);
+            if (!off[329]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6628,7 +6677,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_47ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[331]) return func_02_47de(ctx);
+            if (!off[329]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6650,7 +6699,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4800: case 0x4803: case 0x4808: case 0x4810: case 0x4814: case 0x481C:
     case 0x481E:
         if (bank == 0x02) {
-            if (!off[331]) return func_02_47de(ctx);
+            if (!off[329]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6661,7 +6710,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_47ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[331]) return func_02_47de(ctx);
+            if (!off[329]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6686,7 +6735,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4891: case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896:
     case 0x4897: case 0x4898:
         if (bank == 0x02) {
-            if (!off[332]) return func_02_482e(ctx);
+            if (!off[330]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6696,7 +6745,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_47ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[332]) return func_02_482e(ctx);
+            if (!off[330]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6705,30 +6754,30 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48B0: case 0x48B4: case 0x48B9: case 0x48BA: case 0x48CC: case 0x48D2:
     case 0x48D9: case 0x48DC: case 0x48E6:
         if (bank == 0x0F) {
-            if (!off[461]) return func_0f_48a2(ctx);
+            if (!off[510]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A8:
         if (bank == 0x02) {
-            if (!off[333]) return func_02_48a8(ctx);
+            if (!off[331]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
         switch (bank) {
         case 0x02:
-            if (!off[333]) return func_02_48a8(ctx);
+            if (!off[331]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[461]) return func_0f_48a2(ctx);
+            if (!off[510]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x48AF: case 0x48B2: case 0x48B8: case 0x48D5: case 0x48ED: case 0x48FF:
         if (bank == 0x02) {
-            if (!off[334]) return func_02_48af(ctx);
+            if (!off[332]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6738,10 +6787,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48E5: case 0x48E8: case 0x48EA: case 0x48EF:
         switch (bank) {
         case 0x02:
-            if (!off[334]) return func_02_48af(ctx);
+            if (!off[332]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[461]) return func_0f_48a2(ctx);
+            if (!off[510]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6749,17 +6798,17 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48BC: case 0x48CD: case 0x48CF: case 0x48D1: case 0x48F3:
         switch (bank) {
         case 0x02:
-            if (!off[334]) return func_02_48af(ctx);
+            if (!off[332]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[430]) return func_06_48bc(ctx);
+            if (!off[479]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x48BE: case 0x48C5: case 0x48CA: case 0x48DA: case 0x48E7: case 0x48F1:
         if (bank == 0x06) {
-            if (!off[430]) return func_06_48bc(ctx);
+            if (!off[479]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6768,10 +6817,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48EC: case 0x48EE:
         switch (bank) {
         case 0x06:
-            if (!off[430]) return func_06_48bc(ctx);
+            if (!off[479]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[461]) return func_0f_48a2(ctx);
+            if (!off[510]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6779,30 +6828,30 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48C1: case 0x48D3: case 0x48D8:
         switch (bank) {
         case 0x02:
-            if (!off[334]) return func_02_48af(ctx);
+            if (!off[332]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[430]) return func_06_48bc(ctx);
+            if (!off[479]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[461]) return func_0f_48a2(ctx);
+            if (!off[510]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x48F0: case 0x48F4: case 0x48FA:
         if (bank == 0x0F) {
-            if (!off[526]) return func_0f_48f0(ctx);
+            if (!off[575]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48F2: case 0x48F8: case 0x48FB: case 0x48FE:
         switch (bank) {
         case 0x02:
-            if (!off[334]) return func_02_48af(ctx);
+            if (!off[332]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[526]) return func_0f_48f0(ctx);
+            if (!off[575]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6810,13 +6859,13 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48F6:
         switch (bank) {
         case 0x02:
-            if (!off[334]) return func_02_48af(ctx);
+            if (!off[332]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[430]) return func_06_48bc(ctx);
+            if (!off[479]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[526]) return func_0f_48f0(ctx);
+            if (!off[575]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6832,14 +6881,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4900: case 0x4903: case 0x4905: case 0x4909: case 0x4917: case 0x4918:
     case 0x491A:
         if (bank == 0x02) {
-            if (!off[334]) return func_02_48af(ctx);
+            if (!off[332]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4901: case 0x4904: case 0x4908: case 0x490A: case 0x490D: case 0x490E:
     case 0x4912: case 0x4915:
         if (bank == 0x0F) {
-            if (!off[526]) return func_0f_48f0(ctx);
+            if (!off[575]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6847,17 +6896,17 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4914:
         switch (bank) {
         case 0x02:
-            if (!off[334]) return func_02_48af(ctx);
+            if (!off[332]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[526]) return func_0f_48f0(ctx);
+            if (!off[575]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4916:
         if (bank == 0x0F) {
-            if (!off[527]) return func_0f_4916(ctx);
+            if (!off[576]) return func_0f_4916(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6865,17 +6914,17 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x492E: case 0x4931: case 0x4933: case 0x4938: case 0x493D: case 0x493F:
     case 0x494D: case 0x494E: case 0x494F: case 0x4950: case 0x4951: case 0x4952:
         if (bank == 0x0F) {
-            if (!off[528]) return func_0f_4919(ctx);
+            if (!off[577]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x491D: case 0x4920: case 0x4922: case 0x4925: case 0x4928:
         switch (bank) {
         case 0x02:
-            if (!off[334]) return func_02_48af(ctx);
+            if (!off[332]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[528]) return func_0f_4919(ctx);
+            if (!off[577]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6885,35 +6934,35 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4947: case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         switch (bank) {
         case 0x02:
-            if (!off[350]) return func_02_4929(ctx);
+            if (!off[348]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[528]) return func_0f_4919(ctx);
+            if (!off[577]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4930: case 0x4934: case 0x4937: case 0x4939: case 0x493B:
         if (bank == 0x02) {
-            if (!off[350]) return func_02_4929(ctx);
+            if (!off[348]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4953: case 0x4956:
         if (bank == 0x0F) {
-            if (!off[514]) return func_0f_4953(ctx);
+            if (!off[563]) return func_0f_4953(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4959: case 0x495A: case 0x495D: case 0x495E: case 0x4961:
         if (bank == 0x0F) {
-            if (!off[515]) return func_0f_4959(ctx);
+            if (!off[564]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4964: case 0x4965: case 0x4968:
         if (bank == 0x0F) {
-            if (!off[438]) return func_0f_4964(ctx);
+            if (!off[487]) return func_0f_4964(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6921,31 +6970,31 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4973: case 0x4974: case 0x4975: case 0x4978: case 0x4979: case 0x497C:
     case 0x497F: case 0x4982: case 0x4985: case 0x4988: case 0x4989: case 0x498C:
         if (bank == 0x0F) {
-            if (!off[439]) return func_0f_4969(ctx);
+            if (!off[488]) return func_0f_4969(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x498D: case 0x4990: case 0x4992: case 0x4996: case 0x499C: case 0x499F:
     case 0x49A1:
         if (bank == 0x02) {
-            if (!off[287]) return func_02_498d(ctx);
+            if (!off[367]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x498F: case 0x4994:
         switch (bank) {
         case 0x02:
-            if (!off[287]) return func_02_498d(ctx);
+            if (!off[367]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[440]) return func_0f_498f(ctx);
+            if (!off[489]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4991:
         if (bank == 0x0F) {
-            if (!off[440]) return func_0f_498f(ctx);
+            if (!off[489]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6956,17 +7005,17 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49D9: case 0x49DC: case 0x49DE: case 0x49E1: case 0x49E6: case 0x49E8:
     case 0x49EB: case 0x49EF: case 0x49F1: case 0x49F3:
         if (bank == 0x0F) {
-            if (!off[441]) return func_0f_4995(ctx);
+            if (!off[490]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4999: case 0x49A0: case 0x49A3: case 0x49A5:
         switch (bank) {
         case 0x02:
-            if (!off[287]) return func_02_498d(ctx);
+            if (!off[367]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[441]) return func_0f_4995(ctx);
+            if (!off[490]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6977,7 +7026,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49EA: case 0x49F4: case 0x49F6: case 0x49F8: case 0x49FA: case 0x49FC:
     case 0x49FE:
         if (bank == 0x02) {
-            if (!off[288]) return func_02_49a6(ctx);
+            if (!off[368]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6986,10 +7035,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49ED: case 0x49EE: case 0x49F0: case 0x49F2:
         switch (bank) {
         case 0x02:
-            if (!off[288]) return func_02_49a6(ctx);
+            if (!off[368]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[441]) return func_0f_4995(ctx);
+            if (!off[490]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7004,7 +7053,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4A01: case 0x4A05: case 0x4A06: case 0x4A09:
         if (bank == 0x02) {
-            if (!off[288]) return func_02_49a6(ctx);
+            if (!off[368]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7013,10 +7062,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A55: case 0x4A60:
         switch (bank) {
         case 0x02:
-            if (!off[289]) return func_02_4a0a(ctx);
+            if (!off[369]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[442]) return func_0f_4a0a(ctx);
+            if (!off[491]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7026,7 +7075,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A4C: case 0x4A4F: case 0x4A52: case 0x4A56: case 0x4A59: case 0x4A5C:
     case 0x4A5F:
         if (bank == 0x02) {
-            if (!off[289]) return func_02_4a0a(ctx);
+            if (!off[369]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7037,24 +7086,24 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A62: case 0x4A6B: case 0x4A6D: case 0x4A6F: case 0x4A70: case 0x4A72:
     case 0x4A79: case 0x4A7C: case 0x4A7D:
         if (bank == 0x0F) {
-            if (!off[442]) return func_0f_4a0a(ctx);
+            if (!off[491]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A61: case 0x4A63: case 0x4A65: case 0x4A66: case 0x4A69: case 0x4A6A:
     case 0x4A6C:
         if (bank == 0x02) {
-            if (!off[290]) return func_02_4a61(ctx);
+            if (!off[370]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A64: case 0x4A67: case 0x4A68:
         switch (bank) {
         case 0x02:
-            if (!off[290]) return func_02_4a61(ctx);
+            if (!off[370]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[442]) return func_0f_4a0a(ctx);
+            if (!off[491]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7062,17 +7111,17 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A75: case 0x4A78:
         switch (bank) {
         case 0x02:
-            if (!off[291]) return func_02_4a75(ctx);
+            if (!off[371]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[442]) return func_0f_4a0a(ctx);
+            if (!off[491]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4A7B: case 0x4A7E: case 0x4A7F: case 0x4A82: case 0x4A89: case 0x4A8C:
         if (bank == 0x02) {
-            if (!off[291]) return func_02_4a75(ctx);
+            if (!off[371]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7085,17 +7134,17 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AD6: case 0x4AD8: case 0x4ADA: case 0x4ADD: case 0x4ADF: case 0x4AE0:
     case 0x4AE3: case 0x4AE5: case 0x4AEB: case 0x4AF9: case 0x4AFD: case 0x4AFF:
         if (bank == 0x0F) {
-            if (!off[443]) return func_0f_4a80(ctx);
+            if (!off[492]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A83: case 0x4A84: case 0x4A86: case 0x4A8A:
         switch (bank) {
         case 0x02:
-            if (!off[291]) return func_02_4a75(ctx);
+            if (!off[371]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[443]) return func_0f_4a80(ctx);
+            if (!off[492]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7104,7 +7153,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AD4: case 0x4AD7: case 0x4AD9: case 0x4ADC: case 0x4ADE: case 0x4AE2:
     case 0x4AE4: case 0x4AE7: case 0x4AEA: case 0x4AEE: case 0x4AF7: case 0x4AFE:
         if (bank == 0x02) {
-            if (!off[284]) return func_02_4abc(ctx);
+            if (!off[364]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7114,10 +7163,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AFC:
         switch (bank) {
         case 0x02:
-            if (!off[284]) return func_02_4abc(ctx);
+            if (!off[364]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[443]) return func_0f_4a80(ctx);
+            if (!off[492]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7134,10 +7183,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B11: case 0x4B15: case 0x4B1B: case 0x4B1C: case 0x4B20: case 0x4B23:
         switch (bank) {
         case 0x02:
-            if (!off[284]) return func_02_4abc(ctx);
+            if (!off[364]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[443]) return func_0f_4a80(ctx);
+            if (!off[492]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7158,37 +7207,37 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
     case 0x4BBC:
         if (bank == 0x02) {
-            if (!off[284]) return func_02_4abc(ctx);
+            if (!off[364]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B06: case 0x4B0A: case 0x4B0C: case 0x4B12: case 0x4B13: case 0x4B17:
     case 0x4B1A: case 0x4B1D: case 0x4B1E:
         if (bank == 0x0F) {
-            if (!off[443]) return func_0f_4a80(ctx);
+            if (!off[492]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B24: case 0x4B29: case 0x4B37: case 0x4B3A: case 0x4B40:
         if (bank == 0x0F) {
-            if (!off[529]) return func_0f_4b24(ctx);
+            if (!off[578]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B26: case 0x4B2B: case 0x4B2E: case 0x4B31: case 0x4B34: case 0x4B3D:
         switch (bank) {
         case 0x02:
-            if (!off[284]) return func_02_4abc(ctx);
+            if (!off[364]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[529]) return func_0f_4b24(ctx);
+            if (!off[578]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
-            if (!off[286]) return func_02_4bc0(ctx);
+            if (!off[366]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7198,7 +7247,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BF2: case 0x4BF5: case 0x4BF6: case 0x4BF9: case 0x4BFA: case 0x4BFD:
     case 0x4BFE:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_4bcb(ctx);
+            if (!off[365]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7213,13 +7262,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C01: case 0x4C02: case 0x4C05: case 0x4C06: case 0x4C08: case 0x4C0A:
     case 0x4C0B: case 0x4C0E: case 0x4C0F: case 0x4C13:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_4bcb(ctx);
+            if (!off[365]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C14: case 0x4C18: case 0x4C1C:
         if (bank == 0x02) {
-            if (!off[292]) return func_02_4c14(ctx);
+            if (!off[372]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7240,23 +7289,23 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8D: case 0x4C8F: case 0x4C90: case 0x4C91:
     case 0x4C93: case 0x4C94: case 0x4C95: case 0x4C97:
         if (bank == 0x02) {
-            if (!off[293]) return func_02_4c1e(ctx);
+            if (!off[373]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9D: case 0x4CA0: case 0x4CA4:
         if (bank == 0x02) {
-            if (!off[294]) return func_02_4c9d(ctx);
+            if (!off[374]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4CA2: case 0x4CA7:
         switch (bank) {
         case 0x02:
-            if (!off[294]) return func_02_4c9d(ctx);
+            if (!off[374]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[431]) return func_06_4ca2(ctx);
+            if (!off[480]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7266,14 +7315,14 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CC8: case 0x4CCA: case 0x4CCD: case 0x4CCF: case 0x4CD4: case 0x4CD8:
     case 0x4CDC:
         if (bank == 0x06) {
-            if (!off[431]) return func_06_4ca2(ctx);
+            if (!off[480]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4CA8: case 0x4CB1: case 0x4CB2: case 0x4CB6: case 0x4CBE: case 0x4CC0:
     case 0x4CC2:
         if (bank == 0x02) {
-            if (!off[295]) return func_02_4ca8(ctx);
+            if (!off[375]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7281,10 +7330,10 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CBC: case 0x4CBF: case 0x4CC1: case 0x4CC4:
         switch (bank) {
         case 0x02:
-            if (!off[295]) return func_02_4ca8(ctx);
+            if (!off[375]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[431]) return func_06_4ca2(ctx);
+            if (!off[480]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7293,7 +7342,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CDD: case 0x4CE1: case 0x4CE3: case 0x4CE8: case 0x4CEA: case 0x4CEC:
     case 0x4CF1: case 0x4CF5: case 0x4CF7: case 0x4CFC: case 0x4CFE:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7304,10 +7353,10 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CFB: case 0x4CFD: case 0x4CFF:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[431]) return func_06_4ca2(ctx);
+            if (!off[480]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7341,7 +7390,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4DF1: case 0x4DF3: case 0x4DF4: case 0x4DF6: case 0x4DF7: case 0x4DF9:
     case 0x4DFA: case 0x4DFC: case 0x4DFD: case 0x4DFE: case 0x4DFF:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7351,17 +7400,17 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4D24: case 0x4D25: case 0x4D26: case 0x4D27: case 0x4D28:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[431]) return func_06_4ca2(ctx);
+            if (!off[480]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4D02: case 0x4D08: case 0x4D0D: case 0x4D16: case 0x4D1C: case 0x4D21:
         if (bank == 0x06) {
-            if (!off[431]) return func_06_4ca2(ctx);
+            if (!off[480]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7377,10 +7426,10 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4DA3: case 0x4DA5: case 0x4DA6: case 0x4DA7: case 0x4DA9: case 0x4DAB:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[432]) return func_06_4d39(ctx);
+            if (!off[481]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7388,7 +7437,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4D3E: case 0x4D44: case 0x4D52: case 0x4D58: case 0x4D5D: case 0x4D66:
     case 0x4D71: case 0x4D7A: case 0x4D80: case 0x4D85: case 0x4D99:
         if (bank == 0x06) {
-            if (!off[432]) return func_06_4d39(ctx);
+            if (!off[481]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7396,17 +7445,17 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4DF5: case 0x4DFB:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[530]) return func_0f_4ddf(ctx);
+            if (!off[579]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4DE4: case 0x4DEF: case 0x4DF8:
         if (bank == 0x0F) {
-            if (!off[530]) return func_0f_4ddf(ctx);
+            if (!off[579]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7454,7 +7503,7 @@ void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4EEC: case 0x4EEE: case 0x4EF0: case 0x4EF1: case 0x4EF3: case 0x4EF6:
     case 0x4EF8: case 0x4EFA: case 0x4EFD: case 0x4EFF:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7501,7 +7550,7 @@ void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4FF2: case 0x4FF4: case 0x4FF5: case 0x4FF6: case 0x4FF7: case 0x4FF8:
     case 0x4FFA: case 0x4FFC: case 0x4FFD: case 0x4FFF:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7509,10 +7558,10 @@ void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4F57: case 0x4F5A: case 0x4F5D: case 0x4F60: case 0x4F63:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[531]) return func_0f_4f47(ctx);
+            if (!off[580]) return func_0f_4f47(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7561,24 +7610,24 @@ void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
     case 0x50F1: case 0x50F4: case 0x50F7: case 0x50F9: case 0x50FB: case 0x50FD:
     case 0x50FF:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x50F2: case 0x50F3: case 0x50F6: case 0x50F8: case 0x50FA: case 0x50FC:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[435]) return func_06_50f2(ctx);
+            if (!off[484]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x50F5: case 0x50FE:
         if (bank == 0x06) {
-            if (!off[435]) return func_06_50f2(ctx);
+            if (!off[484]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7608,24 +7657,24 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x51E4: case 0x51EA: case 0x51EF: case 0x51F2: case 0x51F7: case 0x51F9:
     case 0x51FB: case 0x51FD:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5101: case 0x5102: case 0x5105: case 0x510B: case 0x510F:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[435]) return func_06_50f2(ctx);
+            if (!off[484]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5107: case 0x5109: case 0x510E:
         if (bank == 0x06) {
-            if (!off[435]) return func_06_50f2(ctx);
+            if (!off[484]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7635,7 +7684,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x51B9: case 0x51BB: case 0x51C8: case 0x51CA: case 0x51D7: case 0x51D9:
     case 0x51DC: case 0x51E8: case 0x51F8: case 0x51FA: case 0x51FC:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7656,10 +7705,10 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x51F0: case 0x51F3: case 0x51F5: case 0x51FF:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7689,7 +7738,7 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x52E0: case 0x52E3: case 0x52E5: case 0x52E9: case 0x52F1: case 0x52F4:
     case 0x52F6: case 0x52FE:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7711,10 +7760,10 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x52F9: case 0x52FB: case 0x52FC: case 0x52FF:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7725,17 +7774,17 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x52B6: case 0x52C8: case 0x52CC: case 0x52CE: case 0x52D3: case 0x52D5:
     case 0x52D8: case 0x52DB: case 0x52DF: case 0x52E2: case 0x52E4:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5207: case 0x5220: case 0x5223:
         switch (bank) {
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[532]) return func_0f_5207(ctx);
+            if (!off[581]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7743,13 +7792,13 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5209: case 0x5214: case 0x5217: case 0x521A:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[532]) return func_0f_5207(ctx);
+            if (!off[581]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7757,17 +7806,17 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x520C: case 0x520E: case 0x521D:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[532]) return func_0f_5207(ctx);
+            if (!off[581]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5211:
         if (bank == 0x0F) {
-            if (!off[532]) return func_0f_5207(ctx);
+            if (!off[581]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7798,10 +7847,10 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     case 0x53F1: case 0x53F7: case 0x53FA: case 0x53FC: case 0x53FE:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7824,7 +7873,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     case 0x53F0: case 0x53F2: case 0x53F3: case 0x53F5: case 0x53F8: case 0x53FB:
     case 0x53FD: case 0x53FF:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7834,7 +7883,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     case 0x53AD: case 0x53B5: case 0x53BA: case 0x53BD: case 0x53BE: case 0x53C7:
     case 0x53F4:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7870,10 +7919,10 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     case 0x54FE: case 0x54FF:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7892,7 +7941,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     case 0x54D0: case 0x54D6: case 0x54DC: case 0x54E2: case 0x54ED: case 0x54F3:
     case 0x54FD:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7903,7 +7952,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     case 0x54C9: case 0x54CF: case 0x54D4: case 0x54DD: case 0x54E3: case 0x54F1:
     case 0x54FC:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7939,10 +7988,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55FA: case 0x55FB: case 0x55FD:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7954,7 +8003,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55B0: case 0x55CC: case 0x55D2: case 0x55DD: case 0x55E1: case 0x55F9:
     case 0x55FE:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7965,7 +8014,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5597: case 0x559A: case 0x559D: case 0x559E: case 0x55AC: case 0x55B2:
     case 0x55B7: case 0x55FC:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7974,13 +8023,13 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55B3: case 0x55B4:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[382]) return func_03_5598(ctx);
+            if (!off[431]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7988,10 +8037,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x559F: case 0x55A5: case 0x55AB:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[382]) return func_03_5598(ctx);
+            if (!off[431]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7999,10 +8048,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55A3:
         switch (bank) {
         case 0x03:
-            if (!off[382]) return func_03_5598(ctx);
+            if (!off[431]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8010,10 +8059,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55B6: case 0x55BA:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[383]) return func_03_55b6(ctx);
+            if (!off[432]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8023,30 +8072,30 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55D0: case 0x55D1: case 0x55D3:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[383]) return func_03_55b6(ctx);
+            if (!off[432]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x55C0:
         if (bank == 0x03) {
-            if (!off[383]) return func_03_55b6(ctx);
+            if (!off[432]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x55CB: case 0x55D4:
         switch (bank) {
         case 0x03:
-            if (!off[383]) return func_03_55b6(ctx);
+            if (!off[432]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8054,10 +8103,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55D7: case 0x55E7: case 0x55ED:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[384]) return func_03_55d7(ctx);
+            if (!off[433]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8065,10 +8114,10 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55DA: case 0x55DF: case 0x55E8: case 0x55EE:
         switch (bank) {
         case 0x03:
-            if (!off[384]) return func_03_55d7(ctx);
+            if (!off[433]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8077,33 +8126,33 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55E6: case 0x55EA: case 0x55EF: case 0x55F0: case 0x55F4: case 0x55F6:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[384]) return func_03_55d7(ctx);
+            if (!off[433]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x55F3:
         if (bank == 0x03) {
-            if (!off[384]) return func_03_55d7(ctx);
+            if (!off[433]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x55FF:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[385]) return func_03_55ff(ctx);
+            if (!off[434]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8127,10 +8176,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56FA:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8138,10 +8187,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5602: case 0x5607: case 0x5610: case 0x5616:
         switch (bank) {
         case 0x03:
-            if (!off[385]) return func_03_55ff(ctx);
+            if (!off[434]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8150,13 +8199,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x560C: case 0x560D: case 0x5613: case 0x5619: case 0x561C: case 0x561D:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[385]) return func_03_55ff(ctx);
+            if (!off[434]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8165,17 +8214,17 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5647: case 0x566E: case 0x5695: case 0x56A4: case 0x56C9: case 0x56D5:
     case 0x56E4: case 0x56F6:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x560E: case 0x5614: case 0x561A:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[385]) return func_03_55ff(ctx);
+            if (!off[434]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8183,17 +8232,17 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x561B: case 0x562A: case 0x563E: case 0x5643: case 0x5657: case 0x5691:
     case 0x569C: case 0x56A1: case 0x56A3: case 0x56AF: case 0x56D1: case 0x56EE:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5620: case 0x562B:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[386]) return func_03_5620(ctx);
+            if (!off[435]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8203,13 +8252,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x563C: case 0x563D: case 0x563F:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[386]) return func_03_5620(ctx);
+            if (!off[435]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8217,17 +8266,17 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5624: case 0x5638:
         switch (bank) {
         case 0x03:
-            if (!off[386]) return func_03_5620(ctx);
+            if (!off[435]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x562F:
         if (bank == 0x03) {
-            if (!off[386]) return func_03_5620(ctx);
+            if (!off[435]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8237,13 +8286,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5680: case 0x5685:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[381]) return func_03_5650(ctx);
+            if (!off[430]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8251,10 +8300,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5656: case 0x565C: case 0x5662: case 0x5673:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[381]) return func_03_5650(ctx);
+            if (!off[430]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8262,10 +8311,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5660: case 0x5666: case 0x566B:
         switch (bank) {
         case 0x03:
-            if (!off[381]) return func_03_5650(ctx);
+            if (!off[430]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8273,13 +8322,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5668: case 0x5679: case 0x567D: case 0x5683:
         switch (bank) {
         case 0x01:
-            if (!off[271]) return func_01_5668(ctx);
+            if (!off[351]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[381]) return func_03_5650(ctx);
+            if (!off[430]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8289,16 +8338,16 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5686:
         switch (bank) {
         case 0x01:
-            if (!off[271]) return func_01_5668(ctx);
+            if (!off[351]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[381]) return func_03_5650(ctx);
+            if (!off[430]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8306,13 +8355,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5674: case 0x567A: case 0x567F:
         switch (bank) {
         case 0x01:
-            if (!off[271]) return func_01_5668(ctx);
+            if (!off[351]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[381]) return func_03_5650(ctx);
+            if (!off[430]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8321,13 +8370,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5694: case 0x5697:
         switch (bank) {
         case 0x01:
-            if (!off[271]) return func_01_5668(ctx);
+            if (!off[351]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8335,10 +8384,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5688: case 0x568E: case 0x5693: case 0x5696: case 0x569E:
         switch (bank) {
         case 0x01:
-            if (!off[271]) return func_01_5668(ctx);
+            if (!off[351]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8346,10 +8395,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5689: case 0x568F: case 0x569B:
         switch (bank) {
         case 0x01:
-            if (!off[271]) return func_01_5668(ctx);
+            if (!off[351]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8357,13 +8406,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5698:
         switch (bank) {
         case 0x01:
-            if (!off[271]) return func_01_5668(ctx);
+            if (!off[351]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[533]) return func_0f_5698(ctx);
+            if (!off[582]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8371,10 +8420,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x569A:
         switch (bank) {
         case 0x01:
-            if (!off[271]) return func_01_5668(ctx);
+            if (!off[351]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[533]) return func_0f_5698(ctx);
+            if (!off[582]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8382,13 +8431,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x569D: case 0x56A2:
         switch (bank) {
         case 0x01:
-            if (!off[271]) return func_01_5668(ctx);
+            if (!off[351]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[533]) return func_0f_5698(ctx);
+            if (!off[582]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8396,36 +8445,36 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x569F: case 0x56AB:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[533]) return func_0f_5698(ctx);
+            if (!off[582]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x56A0:
         if (bank == 0x01) {
-            if (!off[271]) return func_01_5668(ctx);
+            if (!off[351]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x56A5: case 0x56A8: case 0x56AE:
         switch (bank) {
         case 0x01:
-            if (!off[272]) return func_01_56a5(ctx);
+            if (!off[352]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[533]) return func_0f_5698(ctx);
+            if (!off[582]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8433,10 +8482,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56A6: case 0x56A9: case 0x56AC: case 0x56B0: case 0x56C6: case 0x56CC:
         switch (bank) {
         case 0x01:
-            if (!off[272]) return func_01_56a5(ctx);
+            if (!off[352]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8448,13 +8497,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56E6: case 0x56E8:
         switch (bank) {
         case 0x01:
-            if (!off[272]) return func_01_56a5(ctx);
+            if (!off[352]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8463,10 +8512,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56D7:
         switch (bank) {
         case 0x01:
-            if (!off[272]) return func_01_56a5(ctx);
+            if (!off[352]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8474,13 +8523,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56B1:
         switch (bank) {
         case 0x01:
-            if (!off[272]) return func_01_56a5(ctx);
+            if (!off[352]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[533]) return func_0f_5698(ctx);
+            if (!off[582]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8488,33 +8537,33 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56B4:
         switch (bank) {
         case 0x01:
-            if (!off[272]) return func_01_56a5(ctx);
+            if (!off[352]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[533]) return func_0f_5698(ctx);
+            if (!off[582]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x56BD:
         if (bank == 0x01) {
-            if (!off[272]) return func_01_56a5(ctx);
+            if (!off[352]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x56E1: case 0x56E3: case 0x56ED:
         switch (bank) {
         case 0x01:
-            if (!off[272]) return func_01_56a5(ctx);
+            if (!off[352]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8522,13 +8571,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56E5:
         switch (bank) {
         case 0x01:
-            if (!off[272]) return func_01_56a5(ctx);
+            if (!off[352]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8536,10 +8585,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56E7:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8547,13 +8596,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56E9: case 0x56EB:
         switch (bank) {
         case 0x01:
-            if (!off[272]) return func_01_56a5(ctx);
+            if (!off[352]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8561,13 +8610,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56EF: case 0x56F1: case 0x56FF:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8575,10 +8624,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56F0: case 0x56FC:
         switch (bank) {
         case 0x01:
-            if (!off[273]) return func_01_56f0(ctx);
+            if (!off[353]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8586,13 +8635,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56F2: case 0x56F8: case 0x56FE:
         switch (bank) {
         case 0x01:
-            if (!off[273]) return func_01_56f0(ctx);
+            if (!off[353]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8600,16 +8649,16 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56F3: case 0x56F5: case 0x56F7: case 0x56FB: case 0x56FD:
         switch (bank) {
         case 0x01:
-            if (!off[273]) return func_01_56f0(ctx);
+            if (!off[353]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8617,10 +8666,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56F4:
         switch (bank) {
         case 0x01:
-            if (!off[273]) return func_01_56f0(ctx);
+            if (!off[353]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8628,10 +8677,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56F9:
         switch (bank) {
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8649,13 +8698,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x572E: case 0x5732: case 0x5733: case 0x5736: case 0x573A:
         switch (bank) {
         case 0x01:
-            if (!off[273]) return func_01_56f0(ctx);
+            if (!off[353]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8665,16 +8714,16 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x573C: case 0x573F: case 0x5741:
         switch (bank) {
         case 0x01:
-            if (!off[273]) return func_01_56f0(ctx);
+            if (!off[353]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8685,10 +8734,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57E9: case 0x57EC: case 0x57F0:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8696,13 +8745,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5706: case 0x5723: case 0x572F:
         switch (bank) {
         case 0x01:
-            if (!off[273]) return func_01_56f0(ctx);
+            if (!off[353]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8710,10 +8759,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x570A: case 0x5713: case 0x5717: case 0x573B: case 0x5740: case 0x5746:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8721,10 +8770,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x570D:
         switch (bank) {
         case 0x01:
-            if (!off[273]) return func_01_56f0(ctx);
+            if (!off[353]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8735,13 +8784,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57A0: case 0x57A4: case 0x57A7: case 0x57AB: case 0x57AF:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8749,10 +8798,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5716: case 0x5730:
         switch (bank) {
         case 0x01:
-            if (!off[273]) return func_01_56f0(ctx);
+            if (!off[353]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8760,10 +8809,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x571A: case 0x571E: case 0x5729: case 0x5739: case 0x573D:
         switch (bank) {
         case 0x01:
-            if (!off[273]) return func_01_56f0(ctx);
+            if (!off[353]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8771,39 +8820,39 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5721: case 0x572A:
         switch (bank) {
         case 0x01:
-            if (!off[273]) return func_01_56f0(ctx);
+            if (!off[353]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5735:
         if (bank == 0x01) {
-            if (!off[273]) return func_01_56f0(ctx);
+            if (!off[353]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x573E: case 0x5749: case 0x575D: case 0x57AD: case 0x57B4:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5744: case 0x577A: case 0x5785:
         switch (bank) {
         case 0x01:
-            if (!off[274]) return func_01_5744(ctx);
+            if (!off[354]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8814,16 +8863,16 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x578D: case 0x5792:
         switch (bank) {
         case 0x01:
-            if (!off[274]) return func_01_5744(ctx);
+            if (!off[354]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8833,13 +8882,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5790:
         switch (bank) {
         case 0x01:
-            if (!off[274]) return func_01_5744(ctx);
+            if (!off[354]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8847,13 +8896,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x574A: case 0x574F: case 0x5782: case 0x5789:
         switch (bank) {
         case 0x01:
-            if (!off[274]) return func_01_5744(ctx);
+            if (!off[354]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8862,10 +8911,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x577D: case 0x5784: case 0x578F:
         switch (bank) {
         case 0x01:
-            if (!off[274]) return func_01_5744(ctx);
+            if (!off[354]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8873,17 +8922,17 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5751: case 0x576E: case 0x5770: case 0x5773: case 0x5795: case 0x57D2:
     case 0x57D6: case 0x57E6: case 0x57EA:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5752: case 0x5758: case 0x5766: case 0x5771: case 0x5794:
         switch (bank) {
         case 0x01:
-            if (!off[274]) return func_01_5744(ctx);
+            if (!off[354]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8891,10 +8940,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x576C: case 0x5780:
         switch (bank) {
         case 0x01:
-            if (!off[274]) return func_01_5744(ctx);
+            if (!off[354]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8902,10 +8951,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x578E: case 0x57A2:
         switch (bank) {
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8913,16 +8962,16 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5797: case 0x5798: case 0x579C: case 0x57A9: case 0x57AE: case 0x57B1:
         switch (bank) {
         case 0x01:
-            if (!off[275]) return func_01_5797(ctx);
+            if (!off[355]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8930,13 +8979,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5799: case 0x57AA: case 0x57B6:
         switch (bank) {
         case 0x01:
-            if (!off[275]) return func_01_5797(ctx);
+            if (!off[355]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8945,13 +8994,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57B3:
         switch (bank) {
         case 0x01:
-            if (!off[275]) return func_01_5797(ctx);
+            if (!off[355]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[409]) return func_03_56e1(ctx);
+            if (!off[458]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8960,13 +9009,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57C4: case 0x57C9: case 0x57D3: case 0x57D7:
         switch (bank) {
         case 0x01:
-            if (!off[275]) return func_01_5797(ctx);
+            if (!off[355]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8975,10 +9024,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57D0:
         switch (bank) {
         case 0x01:
-            if (!off[275]) return func_01_5797(ctx);
+            if (!off[355]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8986,10 +9035,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57B5: case 0x57B7: case 0x57C8:
         switch (bank) {
         case 0x01:
-            if (!off[275]) return func_01_5797(ctx);
+            if (!off[355]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8999,16 +9048,16 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57DE: case 0x57E1:
         switch (bank) {
         case 0x01:
-            if (!off[275]) return func_01_5797(ctx);
+            if (!off[355]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9016,10 +9065,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57C2: case 0x57DF:
         switch (bank) {
         case 0x01:
-            if (!off[275]) return func_01_5797(ctx);
+            if (!off[355]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9028,13 +9077,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57FA: case 0x57FD:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9042,13 +9091,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57C7:
         switch (bank) {
         case 0x01:
-            if (!off[275]) return func_01_5797(ctx);
+            if (!off[355]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9056,10 +9105,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57CE: case 0x57E8:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9067,30 +9116,30 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57D4: case 0x57E3:
         switch (bank) {
         case 0x01:
-            if (!off[275]) return func_01_5797(ctx);
+            if (!off[355]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x57D9:
         if (bank == 0x01) {
-            if (!off[275]) return func_01_5797(ctx);
+            if (!off[355]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x57E4: case 0x57F3: case 0x57F8:
         switch (bank) {
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9099,16 +9148,16 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57FC:
         switch (bank) {
         case 0x01:
-            if (!off[276]) return func_01_57eb(ctx);
+            if (!off[356]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9116,10 +9165,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57ED:
         switch (bank) {
         case 0x01:
-            if (!off[276]) return func_01_57eb(ctx);
+            if (!off[356]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9127,13 +9176,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57EF: case 0x57F5:
         switch (bank) {
         case 0x01:
-            if (!off[276]) return func_01_57eb(ctx);
+            if (!off[356]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9141,13 +9190,13 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57F7: case 0x57FE: case 0x57FF:
         switch (bank) {
         case 0x01:
-            if (!off[276]) return func_01_57eb(ctx);
+            if (!off[356]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9155,10 +9204,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57FB:
         switch (bank) {
         case 0x01:
-            if (!off[276]) return func_01_57eb(ctx);
+            if (!off[356]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9177,23 +9226,23 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5839:
         switch (bank) {
         case 0x01:
-            if (!off[276]) return func_01_57eb(ctx);
+            if (!off[356]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5801:
         if (bank == 0x03) {
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9202,13 +9251,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x583B: case 0x583E: case 0x5840:
         switch (bank) {
         case 0x01:
-            if (!off[276]) return func_01_57eb(ctx);
+            if (!off[356]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9216,13 +9265,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5803: case 0x5806: case 0x581C: case 0x582D: case 0x5833: case 0x5837:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9230,10 +9279,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5805: case 0x5812: case 0x5816:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9241,10 +9290,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5807: case 0x580C: case 0x5834:
         switch (bank) {
         case 0x01:
-            if (!off[276]) return func_01_57eb(ctx);
+            if (!off[356]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9252,13 +9301,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5809: case 0x5819: case 0x5822: case 0x582E:
         switch (bank) {
         case 0x01:
-            if (!off[276]) return func_01_57eb(ctx);
+            if (!off[356]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9269,10 +9318,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58CC: case 0x58CF:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9280,27 +9329,27 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5815: case 0x5829:
         switch (bank) {
         case 0x01:
-            if (!off[276]) return func_01_57eb(ctx);
+            if (!off[356]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x581B:
         if (bank == 0x01) {
-            if (!off[276]) return func_01_57eb(ctx);
+            if (!off[356]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x581D: case 0x5838: case 0x583C:
         switch (bank) {
         case 0x01:
-            if (!off[276]) return func_01_57eb(ctx);
+            if (!off[356]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9308,13 +9357,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5820:
         switch (bank) {
         case 0x01:
-            if (!off[276]) return func_01_57eb(ctx);
+            if (!off[356]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[407]) return func_03_57c1(ctx);
+            if (!off[456]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9322,13 +9371,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5828: case 0x583A: case 0x583F: case 0x5849: case 0x584C: case 0x5855:
     case 0x585B: case 0x586F: case 0x5881: case 0x58B2: case 0x58B6:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x582F: case 0x583D: case 0x58A7: case 0x58AC: case 0x58C5: case 0x58F6:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9336,10 +9385,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5870: case 0x5884: case 0x58A1:
         switch (bank) {
         case 0x01:
-            if (!off[277]) return func_01_5843(ctx);
+            if (!off[357]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9348,10 +9397,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x587C: case 0x5888: case 0x588E: case 0x5894: case 0x589A: case 0x589E:
         switch (bank) {
         case 0x01:
-            if (!off[277]) return func_01_5843(ctx);
+            if (!off[357]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9362,13 +9411,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5891: case 0x5897: case 0x589C: case 0x58A6:
         switch (bank) {
         case 0x01:
-            if (!off[277]) return func_01_5843(ctx);
+            if (!off[357]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9376,13 +9425,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5862: case 0x5868:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[425]) return func_03_5862(ctx);
+            if (!off[474]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9390,19 +9439,19 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5864: case 0x586E: case 0x5871:
         switch (bank) {
         case 0x01:
-            if (!off[277]) return func_01_5843(ctx);
+            if (!off[357]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
-            if (!off[425]) return func_03_5862(ctx);
+            if (!off[474]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[534]) return func_0f_5864(ctx);
+            if (!off[583]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -9410,16 +9459,16 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5866: case 0x5877:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[425]) return func_03_5862(ctx);
+            if (!off[474]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[534]) return func_0f_5864(ctx);
+            if (!off[583]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9427,16 +9476,16 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5869: case 0x5874: case 0x587A:
         switch (bank) {
         case 0x01:
-            if (!off[277]) return func_01_5843(ctx);
+            if (!off[357]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[534]) return func_0f_5864(ctx);
+            if (!off[583]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9444,10 +9493,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x586B:
         switch (bank) {
         case 0x03:
-            if (!off[425]) return func_03_5862(ctx);
+            if (!off[474]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[534]) return func_0f_5864(ctx);
+            if (!off[583]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9455,16 +9504,16 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x586C: case 0x5875: case 0x5876:
         switch (bank) {
         case 0x01:
-            if (!off[277]) return func_01_5843(ctx);
+            if (!off[357]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[425]) return func_03_5862(ctx);
+            if (!off[474]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9472,13 +9521,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5872: case 0x5878:
         switch (bank) {
         case 0x01:
-            if (!off[277]) return func_01_5843(ctx);
+            if (!off[357]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[425]) return func_03_5862(ctx);
+            if (!off[474]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9486,13 +9535,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5879: case 0x5893: case 0x5898:
         switch (bank) {
         case 0x01:
-            if (!off[277]) return func_01_5843(ctx);
+            if (!off[357]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[426]) return func_03_5879(ctx);
+            if (!off[475]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9501,13 +9550,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58A9: case 0x58AE: case 0x58B1: case 0x58BA: case 0x58BF:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[426]) return func_03_5879(ctx);
+            if (!off[475]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9515,19 +9564,19 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x587D: case 0x5880:
         switch (bank) {
         case 0x01:
-            if (!off[277]) return func_01_5843(ctx);
+            if (!off[357]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
-            if (!off[426]) return func_03_5879(ctx);
+            if (!off[475]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[534]) return func_0f_5864(ctx);
+            if (!off[583]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -9536,36 +9585,36 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5895: case 0x589B: case 0x589F: case 0x58A4:
         switch (bank) {
         case 0x01:
-            if (!off[277]) return func_01_5843(ctx);
+            if (!off[357]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[426]) return func_03_5879(ctx);
+            if (!off[475]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x587F:
         if (bank == 0x01) {
-            if (!off[277]) return func_01_5843(ctx);
+            if (!off[357]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5883: case 0x58A2:
         switch (bank) {
         case 0x01:
-            if (!off[277]) return func_01_5843(ctx);
+            if (!off[357]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[426]) return func_03_5879(ctx);
+            if (!off[475]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9573,10 +9622,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x588D:
         switch (bank) {
         case 0x03:
-            if (!off[426]) return func_03_5879(ctx);
+            if (!off[475]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9584,10 +9633,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58A0: case 0x58A5: case 0x58AB: case 0x58AF:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[426]) return func_03_5879(ctx);
+            if (!off[475]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9597,13 +9646,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58F3: case 0x58F8: case 0x58FB: case 0x58FC: case 0x58FF:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9611,13 +9660,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58B4: case 0x58C1:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[426]) return func_03_5879(ctx);
+            if (!off[475]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9625,13 +9674,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58B5: case 0x58BE:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[426]) return func_03_5879(ctx);
+            if (!off[475]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9639,16 +9688,16 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58B7: case 0x58BD:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[426]) return func_03_5879(ctx);
+            if (!off[475]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9656,10 +9705,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58BB:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[426]) return func_03_5879(ctx);
+            if (!off[475]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9668,10 +9717,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58E0:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9679,13 +9728,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58C2: case 0x58C8: case 0x58D7: case 0x58E4: case 0x58E8: case 0x58FE:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9693,13 +9742,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58C3: case 0x58CB: case 0x58CE: case 0x58D0: case 0x58F9:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9708,50 +9757,50 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58F0: case 0x58F2: case 0x58F5: case 0x58F7: case 0x58FD:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x58C7: case 0x58CD:
         if (bank == 0x01) {
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x58D1: case 0x58E5: case 0x58E9:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x58D3:
         if (bank == 0x03) {
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x58D5: case 0x58D8: case 0x58EE: case 0x58FA:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9759,10 +9808,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58DC:
         switch (bank) {
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9770,13 +9819,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58DE: case 0x58E2:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9784,10 +9833,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58E7: case 0x58F4:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9803,13 +9852,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5900: case 0x5909:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9817,13 +9866,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5901: case 0x590B:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9834,10 +9883,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59DD: case 0x59ED: case 0x59F0: case 0x59FA:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9845,13 +9894,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5903:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9859,16 +9908,16 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5904: case 0x5906:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9876,17 +9925,17 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5907:
         switch (bank) {
         case 0x01:
-            if (!off[278]) return func_01_58b3(ctx);
+            if (!off[358]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5908: case 0x5926: case 0x599B:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9894,10 +9943,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5922: case 0x5927:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9905,37 +9954,37 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x590D: case 0x5913: case 0x5963: case 0x5970: case 0x5977: case 0x597C:
     case 0x5986: case 0x59DA:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x590F: case 0x592B:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5912:
         if (bank == 0x03) {
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5914: case 0x5917:
         switch (bank) {
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9944,10 +9993,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5951: case 0x5955: case 0x595E: case 0x5964:
         switch (bank) {
         case 0x01:
-            if (!off[279]) return func_01_5918(ctx);
+            if (!off[359]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9955,13 +10004,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x591A: case 0x5925: case 0x5928:
         switch (bank) {
         case 0x01:
-            if (!off[279]) return func_01_5918(ctx);
+            if (!off[359]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9969,16 +10018,16 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x591C: case 0x5929: case 0x592E: case 0x592F:
         switch (bank) {
         case 0x01:
-            if (!off[279]) return func_01_5918(ctx);
+            if (!off[359]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9988,13 +10037,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x595A: case 0x5961: case 0x5967: case 0x596A:
         switch (bank) {
         case 0x01:
-            if (!off[279]) return func_01_5918(ctx);
+            if (!off[359]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10002,13 +10051,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5921: case 0x5923:
         switch (bank) {
         case 0x01:
-            if (!off[279]) return func_01_5918(ctx);
+            if (!off[359]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[427]) return func_03_58c2(ctx);
+            if (!off[476]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10016,13 +10065,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5930: case 0x5935: case 0x5962: case 0x596C:
         switch (bank) {
         case 0x01:
-            if (!off[279]) return func_01_5918(ctx);
+            if (!off[359]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[428]) return func_03_5930(ctx);
+            if (!off[477]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10030,10 +10079,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5932: case 0x5944: case 0x5950:
         switch (bank) {
         case 0x01:
-            if (!off[279]) return func_01_5918(ctx);
+            if (!off[359]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[428]) return func_03_5930(ctx);
+            if (!off[477]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10042,16 +10091,16 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5959: case 0x595C: case 0x5965: case 0x5968:
         switch (bank) {
         case 0x01:
-            if (!off[279]) return func_01_5918(ctx);
+            if (!off[359]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[428]) return func_03_5930(ctx);
+            if (!off[477]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10060,13 +10109,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5972: case 0x5976:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[428]) return func_03_5930(ctx);
+            if (!off[477]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10075,13 +10124,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5960:
         switch (bank) {
         case 0x01:
-            if (!off[279]) return func_01_5918(ctx);
+            if (!off[359]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[428]) return func_03_5930(ctx);
+            if (!off[477]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10089,10 +10138,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x593F: case 0x5941: case 0x594E: case 0x5953:
         switch (bank) {
         case 0x01:
-            if (!off[279]) return func_01_5918(ctx);
+            if (!off[359]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10100,34 +10149,34 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5949: case 0x5966: case 0x5974: case 0x5975: case 0x5978:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[428]) return func_03_5930(ctx);
+            if (!off[477]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x595D:
         if (bank == 0x01) {
-            if (!off[279]) return func_01_5918(ctx);
+            if (!off[359]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x595F: case 0x596E:
         switch (bank) {
         case 0x03:
-            if (!off[428]) return func_03_5930(ctx);
+            if (!off[477]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5971:
         if (bank == 0x03) {
-            if (!off[428]) return func_03_5930(ctx);
+            if (!off[477]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10136,13 +10185,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59D2: case 0x59D5:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[429]) return func_03_5979(ctx);
+            if (!off[478]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10150,10 +10199,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x597B: case 0x597D: case 0x5980: case 0x598A: case 0x598F: case 0x59B1:
         switch (bank) {
         case 0x03:
-            if (!off[429]) return func_03_5979(ctx);
+            if (!off[478]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10161,10 +10210,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5982: case 0x59BF: case 0x59CA:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[429]) return func_03_5979(ctx);
+            if (!off[478]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10175,16 +10224,16 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59CD: case 0x59CF:
         switch (bank) {
         case 0x01:
-            if (!off[280]) return func_01_5988(ctx);
+            if (!off[360]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[429]) return func_03_5979(ctx);
+            if (!off[478]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10194,33 +10243,33 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59BC: case 0x59C0: case 0x59C2: case 0x59C7: case 0x59C9: case 0x59CC:
         switch (bank) {
         case 0x01:
-            if (!off[280]) return func_01_5988(ctx);
+            if (!off[360]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x598C:
         if (bank == 0x03) {
-            if (!off[429]) return func_03_5979(ctx);
+            if (!off[478]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5992: case 0x59A3: case 0x59C5:
         switch (bank) {
         case 0x01:
-            if (!off[280]) return func_01_5988(ctx);
+            if (!off[360]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[429]) return func_03_5979(ctx);
+            if (!off[478]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10228,10 +10277,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5998: case 0x59D0: case 0x59D4:
         switch (bank) {
         case 0x01:
-            if (!off[280]) return func_01_5988(ctx);
+            if (!off[360]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10240,13 +10289,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59BD: case 0x59D1: case 0x59D3:
         switch (bank) {
         case 0x01:
-            if (!off[280]) return func_01_5988(ctx);
+            if (!off[360]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[429]) return func_03_5979(ctx);
+            if (!off[478]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10254,10 +10303,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x599E: case 0x59A9: case 0x59B3: case 0x59B9:
         switch (bank) {
         case 0x01:
-            if (!off[280]) return func_01_5988(ctx);
+            if (!off[360]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[429]) return func_03_5979(ctx);
+            if (!off[478]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10265,10 +10314,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59A4: case 0x59AB: case 0x59C4:
         switch (bank) {
         case 0x01:
-            if (!off[280]) return func_01_5988(ctx);
+            if (!off[360]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10276,13 +10325,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59D6:
         switch (bank) {
         case 0x01:
-            if (!off[280]) return func_01_5988(ctx);
+            if (!off[360]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[408]) return func_03_59d6(ctx);
+            if (!off[457]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10290,16 +10339,16 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59D7: case 0x59D9: case 0x59DB:
         switch (bank) {
         case 0x01:
-            if (!off[280]) return func_01_5988(ctx);
+            if (!off[360]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[408]) return func_03_59d6(ctx);
+            if (!off[457]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10308,13 +10357,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59F6: case 0x59F8: case 0x59FD:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[408]) return func_03_59d6(ctx);
+            if (!off[457]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10323,36 +10372,36 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59FC:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[408]) return func_03_59d6(ctx);
+            if (!off[457]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x59E0: case 0x59F1:
         if (bank == 0x01) {
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x59E1: case 0x59EB: case 0x59EE: case 0x59F9: case 0x59FF:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10360,13 +10409,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59E2: case 0x59E5: case 0x59EF: case 0x59F4:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[408]) return func_03_59d6(ctx);
+            if (!off[457]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10374,13 +10423,13 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59E6: case 0x59EC: case 0x59F7: case 0x59FB:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[408]) return func_03_59d6(ctx);
+            if (!off[457]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10388,10 +10437,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59FE:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10407,13 +10456,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A00:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[408]) return func_03_59d6(ctx);
+            if (!off[457]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10421,10 +10470,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A01:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[408]) return func_03_59d6(ctx);
+            if (!off[457]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10432,16 +10481,16 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A02: case 0x5A04:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[408]) return func_03_59d6(ctx);
+            if (!off[457]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10449,10 +10498,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A03:
         switch (bank) {
         case 0x03:
-            if (!off[408]) return func_03_59d6(ctx);
+            if (!off[457]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10460,13 +10509,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A05:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[408]) return func_03_59d6(ctx);
+            if (!off[457]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10478,10 +10527,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AEA: case 0x5AF6:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10489,13 +10538,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A07:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[408]) return func_03_59d6(ctx);
+            if (!off[457]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10507,30 +10556,30 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A48: case 0x5A4C: case 0x5A53:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5A0D: case 0x5A1E:
         if (bank == 0x01) {
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5A0F: case 0x5A21: case 0x5A2D: case 0x5A3C: case 0x5A4E:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10539,16 +10588,16 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A2F: case 0x5A31: case 0x5A33:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[419]) return func_03_5a10(ctx);
+            if (!off[468]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10556,10 +10605,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A12: case 0x5A1C:
         switch (bank) {
         case 0x03:
-            if (!off[419]) return func_03_5a10(ctx);
+            if (!off[468]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10567,10 +10616,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A13: case 0x5A18: case 0x5A4F:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10578,13 +10627,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A22:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[419]) return func_03_5a10(ctx);
+            if (!off[468]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10592,10 +10641,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A28: case 0x5A2E:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[419]) return func_03_5a10(ctx);
+            if (!off[468]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10603,13 +10652,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A2B: case 0x5A30:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[419]) return func_03_5a10(ctx);
+            if (!off[468]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10617,13 +10666,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A34: case 0x5A45:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5a34(ctx);
+            if (!off[469]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10631,36 +10680,36 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A37: case 0x5A3D: case 0x5A40: case 0x5A41: case 0x5A42:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[420]) return func_03_5a34(ctx);
+            if (!off[469]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5A3A:
         if (bank == 0x03) {
-            if (!off[420]) return func_03_5a34(ctx);
+            if (!off[469]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5A43:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[420]) return func_03_5a34(ctx);
+            if (!off[469]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10668,13 +10717,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A46: case 0x5A4D: case 0x5A50: case 0x5A54: case 0x5A59:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[421]) return func_03_5a46(ctx);
+            if (!off[470]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10682,16 +10731,16 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A47: case 0x5A51:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[421]) return func_03_5a46(ctx);
+            if (!off[470]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10699,10 +10748,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A49:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[421]) return func_03_5a46(ctx);
+            if (!off[470]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10710,13 +10759,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A4B:
         switch (bank) {
         case 0x01:
-            if (!off[281]) return func_01_59de(ctx);
+            if (!off[361]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[421]) return func_03_5a46(ctx);
+            if (!off[470]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10724,10 +10773,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A55: case 0x5A5B:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[421]) return func_03_5a46(ctx);
+            if (!off[470]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10735,17 +10784,17 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A58:
         switch (bank) {
         case 0x03:
-            if (!off[421]) return func_03_5a46(ctx);
+            if (!off[470]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5A5A: case 0x5A5D: case 0x5A67: case 0x5AA7: case 0x5AD4: case 0x5AE3:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10753,13 +10802,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A77: case 0x5A85: case 0x5A89:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[422]) return func_03_5a5c(ctx);
+            if (!off[471]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10767,10 +10816,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A61: case 0x5A66: case 0x5A7C: case 0x5A82:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[422]) return func_03_5a5c(ctx);
+            if (!off[471]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10781,13 +10830,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AC8:
         switch (bank) {
         case 0x01:
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10796,16 +10845,16 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A73: case 0x5A7A: case 0x5A7D:
         switch (bank) {
         case 0x01:
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[422]) return func_03_5a5c(ctx);
+            if (!off[471]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10814,10 +10863,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5ABB:
         switch (bank) {
         case 0x01:
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10825,30 +10874,30 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A70: case 0x5A8D: case 0x5A93: case 0x5AB4: case 0x5ABE:
         switch (bank) {
         case 0x01:
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5A76: case 0x5A97: case 0x5ACA:
         if (bank == 0x01) {
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5A78: case 0x5A7F: case 0x5A81: case 0x5A8C: case 0x5A8E: case 0x5A8F:
         switch (bank) {
         case 0x01:
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[422]) return func_03_5a5c(ctx);
+            if (!off[471]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10856,10 +10905,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A84: case 0x5A91:
         switch (bank) {
         case 0x03:
-            if (!off[422]) return func_03_5a5c(ctx);
+            if (!off[471]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10867,10 +10916,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A88:
         switch (bank) {
         case 0x01:
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[422]) return func_03_5a5c(ctx);
+            if (!off[471]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10878,16 +10927,16 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A92: case 0x5A96: case 0x5A99: case 0x5AA0:
         switch (bank) {
         case 0x01:
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[423]) return func_03_5a92(ctx);
+            if (!off[472]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10895,10 +10944,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A95:
         switch (bank) {
         case 0x03:
-            if (!off[423]) return func_03_5a92(ctx);
+            if (!off[472]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10906,13 +10955,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A9A: case 0x5A9E:
         switch (bank) {
         case 0x01:
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[423]) return func_03_5a92(ctx);
+            if (!off[472]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10920,10 +10969,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A9D:
         switch (bank) {
         case 0x01:
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[423]) return func_03_5a92(ctx);
+            if (!off[472]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10933,33 +10982,33 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AC3: case 0x5AC6:
         switch (bank) {
         case 0x01:
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[424]) return func_03_5aa1(ctx);
+            if (!off[473]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5AA3: case 0x5AC4: case 0x5AE1:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5AA9:
         switch (bank) {
         case 0x01:
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[424]) return func_03_5aa1(ctx);
+            if (!off[473]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10968,13 +11017,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5ACF: case 0x5AD3: case 0x5AD5: case 0x5AD8:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[424]) return func_03_5aa1(ctx);
+            if (!off[473]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10982,13 +11031,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AAF: case 0x5ABA:
         switch (bank) {
         case 0x01:
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[424]) return func_03_5aa1(ctx);
+            if (!off[473]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10996,13 +11045,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AB6: case 0x5AB8: case 0x5AC5:
         switch (bank) {
         case 0x01:
-            if (!off[282]) return func_01_5a62(ctx);
+            if (!off[362]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[424]) return func_03_5aa1(ctx);
+            if (!off[473]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11010,10 +11059,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AC7:
         switch (bank) {
         case 0x03:
-            if (!off[424]) return func_03_5aa1(ctx);
+            if (!off[473]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11021,30 +11070,30 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AD0:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[424]) return func_03_5aa1(ctx);
+            if (!off[473]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5AD6:
         if (bank == 0x03) {
-            if (!off[424]) return func_03_5aa1(ctx);
+            if (!off[473]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5AD9:
         switch (bank) {
         case 0x01:
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11052,10 +11101,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5ADB:
         switch (bank) {
         case 0x01:
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11065,16 +11114,16 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AFF:
         switch (bank) {
         case 0x01:
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11083,30 +11132,30 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AFB: case 0x5AFE:
         switch (bank) {
         case 0x01:
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5AE5:
         if (bank == 0x03) {
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5AE8: case 0x5AF4:
         switch (bank) {
         case 0x01:
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11114,13 +11163,13 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AEB: case 0x5AF1: case 0x5AFD:
         switch (bank) {
         case 0x01:
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11128,30 +11177,30 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AF2:
         switch (bank) {
         case 0x03:
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5AF7:
         if (bank == 0x01) {
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5AFC:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11169,16 +11218,16 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B32: case 0x5B35: case 0x5B38:
         switch (bank) {
         case 0x01:
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11186,13 +11235,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B01: case 0x5B03: case 0x5B06: case 0x5B15:
         switch (bank) {
         case 0x01:
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11200,10 +11249,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B02: case 0x5B1E: case 0x5B39:
         switch (bank) {
         case 0x01:
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11211,30 +11260,28 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B04: case 0x5B0E: case 0x5B1A: case 0x5B20: case 0x5B28: case 0x5B2C:
     case 0x5B34: case 0x5B3A: case 0x5B3C: case 0x5B3E: case 0x5B40: case 0x5B43:
     case 0x5B46: case 0x5B47: case 0x5B48: case 0x5B49: case 0x5B4A: case 0x5B52:
-    case 0x5B5B: case 0x5B5F: case 0x5B65: case 0x5B68: case 0x5B70: case 0x5B7C:
-    case 0x5B7E: case 0x5B82: case 0x5B84: case 0x5B88: case 0x5B8C: case 0x5B8E:
-    case 0x5B91:
+    case 0x5B5B: case 0x5B5F: case 0x5B70: case 0x5B7E: case 0x5B82: case 0x5B88:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5B08: case 0x5B45: case 0x5B4B: case 0x5B50: case 0x5B56: case 0x5B58:
-    case 0x5B5D: case 0x5B63: case 0x5B67: case 0x5B6A: case 0x5B6E: case 0x5B79:
+    case 0x5B5D:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11244,13 +11291,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B2D: case 0x5B36: case 0x5B3B:
         switch (bank) {
         case 0x01:
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11258,13 +11305,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B0C: case 0x5B18: case 0x5B29: case 0x5B2F:
         switch (bank) {
         case 0x01:
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11272,10 +11319,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B10: case 0x5B1F: case 0x5B21: case 0x5B2E: case 0x5B3D:
         switch (bank) {
         case 0x01:
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11283,167 +11330,428 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B12: case 0x5B24: case 0x5B33:
         switch (bank) {
         case 0x01:
-            if (!off[283]) return func_01_5ad9(ctx);
+            if (!off[363]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5B16: case 0x5B37: case 0x5B41: case 0x5B44: case 0x5B4D: case 0x5B4F:
-    case 0x5B55: case 0x5B59: case 0x5B61: case 0x5B6B: case 0x5B71: case 0x5B75:
-    case 0x5B81: case 0x5B8F: case 0x5B93: case 0x5B9B: case 0x5BA4: case 0x5BAA:
-    case 0x5BAE: case 0x5BAF: case 0x5BB3: case 0x5BBB: case 0x5BC5: case 0x5BCB:
-    case 0x5BCE: case 0x5BD1: case 0x5BDA: case 0x5BE0: case 0x5BE6: case 0x5BE8:
-    case 0x5BF2: case 0x5BF4: case 0x5BF5: case 0x5BFA:
+    case 0x5B55: case 0x5BBB: case 0x5BCB: case 0x5BE0: case 0x5BE6: case 0x5BE8:
+    case 0x5BF5:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5B30: case 0x5B42: case 0x5B4E: case 0x5B54: case 0x5B5C: case 0x5B60:
-    case 0x5B64: case 0x5B66: case 0x5B76: case 0x5B8A:
+    case 0x5B30: case 0x5B42: case 0x5B4E: case 0x5B54: case 0x5B60: case 0x5B64:
+    case 0x5B76:
         switch (bank) {
         case 0x03:
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5B4C: case 0x5B57: case 0x5B5E: case 0x5B62: case 0x5B69: case 0x5B78:
-    case 0x5B7B: case 0x5B87: case 0x5B99: case 0x5BC1: case 0x5BF0: case 0x5BFF:
+    case 0x5B4C: case 0x5B57: case 0x5BFF:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5B53: case 0x5B73: case 0x5B7F: case 0x5B8B: case 0x5B8D: case 0x5B90:
-    case 0x5B9D: case 0x5B9F: case 0x5BA1: case 0x5BA6: case 0x5BAC: case 0x5BB8:
-    case 0x5BC0: case 0x5BCD: case 0x5BD9: case 0x5BEB: case 0x5BFC:
+    case 0x5B53: case 0x5B90: case 0x5BA6: case 0x5BB8: case 0x5BC0: case 0x5BD9:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5B5A: case 0x5B6C:
+    case 0x5B59: case 0x5B61: case 0x5B6B: case 0x5B71: case 0x5B75: case 0x5B81:
+    case 0x5B8F: case 0x5B93: case 0x5B9B: case 0x5BA4: case 0x5BAA: case 0x5BAE:
+    case 0x5BAF: case 0x5BB3:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5B5A:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[447]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B5C: case 0x5B66: case 0x5B8A:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[447]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5B5E: case 0x5B62: case 0x5B69: case 0x5B78: case 0x5B7B: case 0x5B87:
+    case 0x5B99:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B63: case 0x5B67: case 0x5B6A: case 0x5B6E: case 0x5B79:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[447]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5B65: case 0x5B68: case 0x5B7C: case 0x5B84: case 0x5B8C: case 0x5B8E:
+    case 0x5B91:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[447]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5B6C:
         if (bank == 0x03) {
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[447]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5B6D:
         switch (bank) {
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[535]) return func_0f_5b6d(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[584]) return func_0f_5b6d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5B6F: case 0x5B77: case 0x5B7A: case 0x5B83:
         switch (bank) {
-        case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x0F:
-            if (!off[535]) return func_0f_5b6d(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        }
-    case 0x5B72: case 0x5B74: case 0x5B7D: case 0x5B80: case 0x5B86:
-        switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        case 0x03:
-            if (!off[398]) return func_03_5ad9(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[535]) return func_0f_5b6d(ctx);
+            if (!off[584]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
-    case 0x5B89:
+    case 0x5B72: case 0x5B74: case 0x5B7D: case 0x5B80: case 0x5B86:
         switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        case 0x03:
+            if (!off[447]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[535]) return func_0f_5b6d(ctx);
+            if (!off[584]) return func_0f_5b6d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
+        }
+    case 0x5B73: case 0x5B7F: case 0x5B8B: case 0x5B8D: case 0x5B9D: case 0x5B9F:
+    case 0x5BA1: case 0x5BAC:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5B92: case 0x5B95: case 0x5B97: case 0x5B98: case 0x5B9C: case 0x5B9E:
-    case 0x5BA0: case 0x5BA2: case 0x5BA7: case 0x5BA9: case 0x5BAB: case 0x5BAD:
-    case 0x5BB0: case 0x5BB1: case 0x5BB5: case 0x5BB6: case 0x5BB9: case 0x5BBA:
-    case 0x5BBD: case 0x5BBF: case 0x5BC2: case 0x5BC4: case 0x5BC7: case 0x5BC8:
-    case 0x5BCA: case 0x5BCC: case 0x5BCF: case 0x5BD3: case 0x5BD6: case 0x5BD7:
-    case 0x5BD8: case 0x5BDB: case 0x5BDC: case 0x5BDD: case 0x5BDE: case 0x5BE2:
-    case 0x5BE3: case 0x5BE7: case 0x5BE9: case 0x5BEA: case 0x5BEC: case 0x5BED:
-    case 0x5BF7: case 0x5BF8: case 0x5BF9: case 0x5BFB: case 0x5BFE:
+    case 0x5B85: case 0x5B96:
+        if (bank == 0x01) {
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5B89:
         switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x03:
-            if (!off[399]) return func_03_5b92(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+        case 0x0F:
+            if (!off[584]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5B94: case 0x5BA3: case 0x5BA5: case 0x5BA8: case 0x5BB4: case 0x5BB7:
-    case 0x5BC6: case 0x5BD5: case 0x5BE1: case 0x5BE4: case 0x5BEE: case 0x5BFD:
+    case 0x5B92: case 0x5B95: case 0x5B97: case 0x5B98: case 0x5B9C: case 0x5B9E:
+    case 0x5BA0: case 0x5BA7: case 0x5BA9: case 0x5BAD: case 0x5BB0: case 0x5BB6:
+    case 0x5BB9: case 0x5BBA:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5B94: case 0x5BE4:
         switch (bank) {
         case 0x03:
-            if (!off[399]) return func_03_5b92(ctx);
+            if (!off[448]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5B9A: case 0x5BBC: case 0x5BBE: case 0x5BC9: case 0x5BD4: case 0x5BE5:
-    case 0x5BEF: case 0x5BF1: case 0x5BF6:
+    case 0x5B9A:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[399]) return func_03_5b92(ctx);
+            if (!off[448]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5BB2: case 0x5BD0: case 0x5BD2: case 0x5BDF: case 0x5BF3:
-        if (bank == 0x03) {
-            if (!off[399]) return func_03_5b92(ctx);
+    case 0x5BA2: case 0x5BAB: case 0x5BB1: case 0x5BB5: case 0x5BBD: case 0x5BBF:
+    case 0x5BC2: case 0x5BC7: case 0x5BCA: case 0x5BD3: case 0x5BD6: case 0x5BDB:
+    case 0x5BDD: case 0x5BE9: case 0x5BED: case 0x5BF9:
+        switch (bank) {
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5BA3: case 0x5BA5: case 0x5BA8: case 0x5BB4: case 0x5BB7:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5BB2:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5BBC: case 0x5BBE:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_5b59(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5BC1: case 0x5BF0:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5BC3:
+        if (bank == 0x01) {
+            if (!off[277]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5BC4: case 0x5BC8: case 0x5BCC: case 0x5BCF: case 0x5BD7: case 0x5BD8:
+    case 0x5BDC: case 0x5BDE: case 0x5BE2: case 0x5BE3: case 0x5BE7: case 0x5BEA:
+    case 0x5BEC: case 0x5BF7: case 0x5BF8: case 0x5BFB: case 0x5BFE:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5BC5: case 0x5BCE: case 0x5BD1: case 0x5BDA: case 0x5BF2: case 0x5BF4:
+    case 0x5BFA:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5BC6: case 0x5BD5: case 0x5BE1: case 0x5BEE: case 0x5BFD:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5BC9: case 0x5BD4: case 0x5BE5: case 0x5BEF: case 0x5BF1: case 0x5BF6:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5BCD: case 0x5BEB: case 0x5BFC:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5BD0:
+        if (bank == 0x03) {
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5BD2: case 0x5BDF: case 0x5BF3:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -11454,181 +11762,309 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x5C00: case 0x5C03: case 0x5C05: case 0x5C12: case 0x5C18: case 0x5C1E:
         switch (bank) {
-        case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[399]) return func_03_5b92(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5C01: case 0x5C08: case 0x5C09: case 0x5C0B: case 0x5C0F: case 0x5C10:
-    case 0x5C13: case 0x5C14: case 0x5C15: case 0x5C17: case 0x5C1A: case 0x5C1F:
-    case 0x5C21: case 0x5C23: case 0x5C25: case 0x5C27: case 0x5C28: case 0x5C2A:
-    case 0x5C2C: case 0x5C32:
-        switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[399]) return func_03_5b92(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[448]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5C02: case 0x5C1D: case 0x5C20: case 0x5C2D:
+    case 0x5C01: case 0x5C08: case 0x5C09: case 0x5C0F: case 0x5C10: case 0x5C13:
+    case 0x5C14: case 0x5C15: case 0x5C17: case 0x5C1A: case 0x5C1F: case 0x5C21:
+    case 0x5C25: case 0x5C27: case 0x5C28: case 0x5C2A: case 0x5C2C: case 0x5C32:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5C02: case 0x5C20: case 0x5C2D:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C04: case 0x5C06: case 0x5C0A: case 0x5C0D: case 0x5C16: case 0x5C1C:
+    case 0x5C2E: case 0x5C30:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C07:
+        if (bank == 0x02) {
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C0B: case 0x5C23:
+        switch (bank) {
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C0C: case 0x5C24: case 0x5C33: case 0x5C36:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C0E: case 0x5C1B: case 0x5C31: case 0x5C35: case 0x5C3C: case 0x5C3E:
+    case 0x5C43: case 0x5C46:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C11: case 0x5C2B: case 0x5C3B: case 0x5C49: case 0x5C4E: case 0x5C52:
+    case 0x5C53: case 0x5C61: case 0x5C67: case 0x5C71: case 0x5C75: case 0x5C7A:
+    case 0x5CB4: case 0x5CC0: case 0x5CD7: case 0x5CD9: case 0x5CE1: case 0x5CF1:
+        if (bank == 0x06) {
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C19:
+        switch (bank) {
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C1D:
         switch (bank) {
         case 0x03:
-            if (!off[399]) return func_03_5b92(ctx);
+            if (!off[448]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5C04: case 0x5C06: case 0x5C0A: case 0x5C0D: case 0x5C16: case 0x5C19:
-    case 0x5C1C: case 0x5C2E: case 0x5C30:
+    case 0x5C22:
         switch (bank) {
-        case 0x02:
-            if (!off[296]) return func_02_4cc5(ctx);
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+        case 0x02:
+            if (!off[376]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5C07: case 0x5C22:
-        if (bank == 0x02) {
-            if (!off[296]) return func_02_4cc5(ctx);
+    case 0x5C26: case 0x5C29:
+        if (bank == 0x01) {
+            if (!off[277]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5C0C: case 0x5C24: case 0x5C2F: case 0x5C33: case 0x5C36: case 0x5C3F:
+    case 0x5C2F: case 0x5C3F:
         if (bank == 0x03) {
-            if (!off[399]) return func_03_5b92(ctx);
+            if (!off[448]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5C0E: case 0x5C11: case 0x5C1B: case 0x5C2B: case 0x5C31: case 0x5C35:
-    case 0x5C3B: case 0x5C3C: case 0x5C3E: case 0x5C43: case 0x5C46: case 0x5C49:
-    case 0x5C4E: case 0x5C52: case 0x5C53: case 0x5C61: case 0x5C67: case 0x5C6F:
-    case 0x5C71: case 0x5C73: case 0x5C75: case 0x5C7A: case 0x5C81: case 0x5C8D:
-    case 0x5C91: case 0x5C94: case 0x5C9A: case 0x5CA4: case 0x5CA6: case 0x5CA8:
-    case 0x5CAF: case 0x5CB4: case 0x5CB9: case 0x5CBE: case 0x5CC0: case 0x5CC3:
-    case 0x5CC9: case 0x5CD7: case 0x5CD9: case 0x5CE1: case 0x5CEF: case 0x5CF1:
-    case 0x5CF4: case 0x5CFC: case 0x5CFE:
-        if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5C34: case 0x5C37: case 0x5C41:
+    case 0x5C34:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_5c34(ctx);
+            if (!off[380]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C37: case 0x5C41:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[380]) return func_02_5c34(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5C38:
         if (bank == 0x02) {
-            if (!off[300]) return func_02_5c34(ctx);
+            if (!off[380]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5C39: case 0x5C3D:
         switch (bank) {
-        case 0x02:
-            if (!off[300]) return func_02_5c34(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x03:
-            if (!off[399]) return func_03_5b92(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[380]) return func_02_5c34(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[448]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5C3A:
         switch (bank) {
-        case 0x02:
-            if (!off[300]) return func_02_5c34(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[399]) return func_03_5b92(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5C40: case 0x5C42: case 0x5C44: case 0x5C47:
-        switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_5c34(ctx);
+            if (!off[380]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[401]) return func_03_5c40(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[448]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5C48: case 0x5C4D:
+    case 0x5C40: case 0x5C44:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[380]) return func_02_5c34(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5C42: case 0x5C47:
         switch (bank) {
         case 0x02:
-            if (!off[301]) return func_02_5c48(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+            if (!off[380]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C48:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5bc1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[381]) return func_02_5c48(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5C4A: case 0x5C4F: case 0x5C54:
         switch (bank) {
         case 0x02:
-            if (!off[301]) return func_02_5c48(ctx);
+            if (!off[381]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[401]) return func_03_5c40(ctx);
+            if (!off[450]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5C4B: case 0x5C59: case 0x5C88: case 0x5C8A: case 0x5C99: case 0x5C9C:
-    case 0x5CAB: case 0x5CC2: case 0x5CC8: case 0x5CCC: case 0x5CE4: case 0x5CEA:
-    case 0x5CEE: case 0x5CF5: case 0x5CFB: case 0x5CFF:
+    case 0x5C4B: case 0x5C8A: case 0x5C9C: case 0x5CC8: case 0x5CE4: case 0x5CEA:
         if (bank == 0x03) {
-            if (!off[401]) return func_03_5c40(ctx);
+            if (!off[450]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5C4C: case 0x5C50: case 0x5C5B: case 0x5C5D: case 0x5C5F: case 0x5C63:
-    case 0x5C65: case 0x5C77: case 0x5C79: case 0x5C7C: case 0x5C80: case 0x5C83:
-    case 0x5C85: case 0x5C86: case 0x5C8B: case 0x5C8E: case 0x5C92: case 0x5C93:
-    case 0x5C96: case 0x5CA2: case 0x5CA9: case 0x5CAE: case 0x5CC6: case 0x5CCE:
-    case 0x5CD0: case 0x5CD2: case 0x5CD4: case 0x5CDC: case 0x5CE6: case 0x5CE8:
-    case 0x5CEC: case 0x5CF7: case 0x5CF9:
+    case 0x5C4C: case 0x5C50: case 0x5C5B: case 0x5C77: case 0x5C79: case 0x5C86:
+    case 0x5CA2: case 0x5CAE: case 0x5CCE: case 0x5CD0: case 0x5CD2: case 0x5CD4:
+    case 0x5CDC: case 0x5CE8: case 0x5CEC: case 0x5CF9:
         switch (bank) {
         case 0x03:
-            if (!off[401]) return func_03_5c40(ctx);
+            if (!off[450]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C4D:
+        switch (bank) {
+        case 0x02:
+            if (!off[381]) return func_02_5c48(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11636,131 +12072,366 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C51:
         switch (bank) {
         case 0x02:
-            if (!off[301]) return func_02_5c48(ctx);
+            if (!off[381]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[401]) return func_03_5c40(ctx);
+            if (!off[450]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5C55: case 0x5C62: case 0x5C66: case 0x5C72: case 0x5C84:
         switch (bank) {
-        case 0x02:
-            if (!off[297]) return func_02_5c55(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[401]) return func_03_5c40(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[278]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5C56: case 0x5C5A: case 0x5C60: case 0x5C68: case 0x5C6A: case 0x5C6C:
-    case 0x5C6E: case 0x5C70: case 0x5C74: case 0x5C76: case 0x5C7B: case 0x5C7F:
-    case 0x5C87:
-        switch (bank) {
         case 0x02:
-            if (!off[297]) return func_02_5c55(ctx);
+            if (!off[377]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[401]) return func_03_5c40(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[450]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5C58: case 0x5C5E: case 0x5C64: case 0x5C7D: case 0x5C82: case 0x5C89:
+    case 0x5C56: case 0x5C5A: case 0x5C60: case 0x5C68: case 0x5C70: case 0x5C74:
+    case 0x5C76: case 0x5C7B: case 0x5C7F: case 0x5C87:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[377]) return func_02_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5C57: case 0x5C69: case 0x5C6B: case 0x5C6D: case 0x5C8F: case 0x5C95:
+    case 0x5C9E: case 0x5CA0: case 0x5CB1: case 0x5CB7: case 0x5CBB:
+        if (bank == 0x01) {
+            if (!off[278]) return func_01_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C58: case 0x5C64:
         switch (bank) {
         case 0x02:
-            if (!off[297]) return func_02_5c55(ctx);
+            if (!off[377]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5C5C: case 0x5C78: case 0x5C8C:
+    case 0x5C59: case 0x5C88: case 0x5C99: case 0x5CAB: case 0x5CC2: case 0x5CCC:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C5C:
         if (bank == 0x02) {
-            if (!off[297]) return func_02_5c55(ctx);
+            if (!off[377]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C5D: case 0x5C5F: case 0x5C63: case 0x5C65: case 0x5C7C: case 0x5C80:
+    case 0x5C83: case 0x5C85: case 0x5C8B: case 0x5C8E: case 0x5C92: case 0x5C93:
+    case 0x5C96: case 0x5CA9: case 0x5CC6:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C5E: case 0x5C7D: case 0x5C82: case 0x5C89:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[377]) return func_02_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C6A: case 0x5C6C: case 0x5C6E:
+        switch (bank) {
+        case 0x02:
+            if (!off[377]) return func_02_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C6F: case 0x5C73: case 0x5C81: case 0x5C8D: case 0x5C91: case 0x5C94:
+    case 0x5C9A: case 0x5CA4: case 0x5CA6: case 0x5CA8: case 0x5CAF: case 0x5CB9:
+    case 0x5CBE: case 0x5CC3: case 0x5CC9:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C78: case 0x5C8C:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[377]) return func_02_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x5C90:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_5c90(ctx);
+            if (!off[396]) return func_02_5c90(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[401]) return func_03_5c40(ctx);
+            if (!off[450]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5C97:
         switch (bank) {
-        case 0x02:
-            if (!off[316]) return func_02_5c90(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[278]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5C98: case 0x5C9B: case 0x5C9D: case 0x5CA1: case 0x5CAA: case 0x5CAC:
-    case 0x5CAD: case 0x5CB2: case 0x5CB6: case 0x5CC1: case 0x5CC5: case 0x5CC7:
-    case 0x5CCB: case 0x5CCD: case 0x5CD5: case 0x5CDB: case 0x5CDD: case 0x5CDF:
-    case 0x5CE3: case 0x5CE5: case 0x5CE7: case 0x5CE9: case 0x5CEB: case 0x5CED:
-    case 0x5CF6: case 0x5CF8: case 0x5CFA:
-        switch (bank) {
         case 0x02:
-            if (!off[302]) return func_02_5c98(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5C9F: case 0x5CA3: case 0x5CA7: case 0x5CB0: case 0x5CB3: case 0x5CB5:
-    case 0x5CB8: case 0x5CBA: case 0x5CBC: case 0x5CC4: case 0x5CCA: case 0x5CD6:
-    case 0x5CDA: case 0x5CE0: case 0x5CE2: case 0x5CF3: case 0x5CFD:
-        switch (bank) {
-        case 0x02:
-            if (!off[302]) return func_02_5c98(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x03:
-            if (!off[401]) return func_03_5c40(ctx);
+            if (!off[396]) return func_02_5c90(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5CA5: case 0x5CD8: case 0x5CDE: case 0x5CF0:
+    case 0x5C98: case 0x5CAA: case 0x5CCB: case 0x5CD5: case 0x5CDB: case 0x5CDD:
+    case 0x5CDF: case 0x5CE3: case 0x5CE5: case 0x5CED:
         switch (bank) {
         case 0x02:
-            if (!off[302]) return func_02_5c98(ctx);
+            if (!off[382]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[401]) return func_03_5c40(ctx);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5CBD: case 0x5CBF: case 0x5CCF: case 0x5CD1: case 0x5CD3:
+    case 0x5C9B: case 0x5C9D: case 0x5CA1: case 0x5CAC: case 0x5CAD: case 0x5CB2:
+    case 0x5CB6: case 0x5CC1: case 0x5CC5: case 0x5CC7: case 0x5CCD:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[382]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C9F: case 0x5CA3: case 0x5CA7: case 0x5CB0: case 0x5CB3: case 0x5CB5:
+    case 0x5CB8: case 0x5CBA: case 0x5CCA:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[382]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5CA5:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[382]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5CBC: case 0x5CC4: case 0x5CD6: case 0x5CDA: case 0x5CE0: case 0x5CE2:
+    case 0x5CFD:
+        switch (bank) {
+        case 0x02:
+            if (!off[382]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5CBD: case 0x5CBF: case 0x5CCF: case 0x5CD1:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[382]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5CD3:
         if (bank == 0x02) {
-            if (!off[302]) return func_02_5c98(ctx);
+            if (!off[382]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5CD8: case 0x5CDE:
+        switch (bank) {
+        case 0x02:
+            if (!off[382]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5CE6: case 0x5CF7:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5CE7: case 0x5CE9: case 0x5CEB: case 0x5CF6: case 0x5CF8: case 0x5CFA:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[382]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5CEE: case 0x5CF5: case 0x5CFB: case 0x5CFF:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5CEF: case 0x5CF4: case 0x5CFC: case 0x5CFE:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5CF0:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[382]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5CF2:
+        if (bank == 0x01) {
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5CF3:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[382]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
     default:
         break;
     }
@@ -11771,153 +12442,254 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x5D00:
         switch (bank) {
-        case 0x02:
-            if (!off[302]) return func_02_5c98(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[382]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5D01: case 0x5D05: case 0x5D07: case 0x5D09: case 0x5D14: case 0x5D20:
     case 0x5D26:
         switch (bank) {
-        case 0x03:
-            if (!off[401]) return func_03_5c40(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
+    case 0x5D02: case 0x5D11: case 0x5D17: case 0x5D23: case 0x5D37: case 0x5D44:
+        if (bank == 0x01) {
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5D03:
         switch (bank) {
         case 0x02:
-            if (!off[302]) return func_02_5c98(ctx);
+            if (!off[382]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[401]) return func_03_5c40(ctx);
+            if (!off[450]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5D04: case 0x5D06: case 0x5D25: case 0x5D4A: case 0x5D56:
-        if (bank == 0x02) {
-            if (!off[303]) return func_02_5d04(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5D08: case 0x5D0A: case 0x5D0C: case 0x5D0F: case 0x5D15: case 0x5D19:
-    case 0x5D1F: case 0x5D27: case 0x5D29: case 0x5D2C: case 0x5D33: case 0x5D38:
-    case 0x5D3A: case 0x5D45: case 0x5D48: case 0x5D4E: case 0x5D53:
         switch (bank) {
-        case 0x02:
-            if (!off[303]) return func_02_5d04(ctx);
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+        case 0x02:
+            if (!off[383]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5D0B: case 0x5D28:
+    case 0x5D08: case 0x5D0A: case 0x5D0C: case 0x5D19: case 0x5D1F: case 0x5D29:
+    case 0x5D2C: case 0x5D38: case 0x5D3A: case 0x5D48: case 0x5D4E:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[383]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5D0B:
         if (bank == 0x03) {
-            if (!off[401]) return func_03_5c40(ctx);
+            if (!off[450]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5D0D: case 0x5D10: case 0x5D12: case 0x5D16: case 0x5D18: case 0x5D1A:
     case 0x5D1C: case 0x5D1E: case 0x5D22: case 0x5D24: case 0x5D2A:
         switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[303]) return func_02_5d04(ctx);
+            if (!off[383]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5D0E: case 0x5D13: case 0x5D1B: case 0x5D3B: case 0x5D47: case 0x5D52:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D0F: case 0x5D15: case 0x5D27: case 0x5D33: case 0x5D45: case 0x5D53:
+        switch (bank) {
+        case 0x02:
+            if (!off[383]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D28:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[450]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D2B: case 0x5D3D: case 0x5D4B: case 0x5D4C: case 0x5D4F:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[401]) return func_03_5c40(ctx);
+            if (!off[444]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        }
-    case 0x5D0E: case 0x5D13: case 0x5D1B: case 0x5D2F: case 0x5D3B: case 0x5D41:
-    case 0x5D47: case 0x5D52: case 0x5D55: case 0x5D60: case 0x5D6E: case 0x5D6F:
-    case 0x5D72: case 0x5D76: case 0x5D88: case 0x5D8F: case 0x5D97: case 0x5D9E:
-    case 0x5DA8: case 0x5DB8: case 0x5DC7: case 0x5DD5: case 0x5DE1: case 0x5DFE:
-        if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5D2B: case 0x5D3D: case 0x5D49: case 0x5D4B: case 0x5D4C: case 0x5D4F:
-    case 0x5D5A: case 0x5D5D: case 0x5D5E: case 0x5D64: case 0x5D67: case 0x5D69:
-    case 0x5D74: case 0x5D78: case 0x5D7B: case 0x5D7E: case 0x5D80: case 0x5D81:
-    case 0x5D84: case 0x5D8A: case 0x5D91: case 0x5D92: case 0x5D95: case 0x5D9A:
-    case 0x5DA1: case 0x5DA6: case 0x5DAC: case 0x5DB3: case 0x5DBA: case 0x5DBE:
-    case 0x5DC1: case 0x5DC3: case 0x5DC9: case 0x5DCC: case 0x5DD0: case 0x5DD2:
-    case 0x5DD7: case 0x5DDA: case 0x5DDE: case 0x5DE3: case 0x5DEA: case 0x5DEC:
-    case 0x5DEE: case 0x5DF8: case 0x5DFA:
-        switch (bank) {
-        case 0x03:
-            if (!off[395]) return func_03_5d2b(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5D2D: case 0x5D30: case 0x5D31: case 0x5D34: case 0x5D36: case 0x5D3C:
-    case 0x5D3F: case 0x5D40: case 0x5D42: case 0x5D43: case 0x5D46: case 0x5D4D:
-    case 0x5D51:
+    case 0x5D3F: case 0x5D40: case 0x5D42: case 0x5D43: case 0x5D46: case 0x5D51:
         switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[303]) return func_02_5d04(ctx);
+            if (!off[383]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5D2E: case 0x5D3E:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[383]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[395]) return func_03_5d2b(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[444]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5D2E: case 0x5D3E: case 0x5D50:
+    case 0x5D2F: case 0x5D41: case 0x5D55: case 0x5D60: case 0x5D6E: case 0x5D6F:
+    case 0x5D76: case 0x5D8F: case 0x5D97: case 0x5DFE:
+        if (bank == 0x06) {
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5D32: case 0x5D35: case 0x5D54:
         switch (bank) {
-        case 0x02:
-            if (!off[303]) return func_02_5d04(ctx);
+        case 0x01:
+            if (!off[279]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[395]) return func_03_5d2b(ctx);
+            if (!off[444]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5D32: case 0x5D35: case 0x5D39: case 0x5D54: case 0x5D58: case 0x5D6A:
-    case 0x5D8B: case 0x5D8E: case 0x5DAA: case 0x5DB0: case 0x5DB6: case 0x5DBB:
-    case 0x5DDF: case 0x5DE5: case 0x5DE6: case 0x5DF1: case 0x5DF5: case 0x5DFC:
+    case 0x5D39: case 0x5D58: case 0x5D6A: case 0x5DBB: case 0x5DE6: case 0x5DF5:
         if (bank == 0x03) {
-            if (!off[395]) return func_03_5d2b(ctx);
+            if (!off[444]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5D49: case 0x5D5A: case 0x5D5D: case 0x5D5E: case 0x5D64: case 0x5D67:
+    case 0x5D69: case 0x5D74: case 0x5D78: case 0x5DA1: case 0x5DB3: case 0x5DE3:
+    case 0x5DEA:
+        switch (bank) {
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D4D:
+        switch (bank) {
+        case 0x02:
+            if (!off[383]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5D50:
+        switch (bank) {
+        case 0x02:
+            if (!off[383]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x5D57: case 0x5D59: case 0x5D66: case 0x5D6D: case 0x5D70:
         switch (bank) {
         case 0x02:
-            if (!off[305]) return func_02_5d57(ctx);
+            if (!off[385]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[395]) return func_03_5d2b(ctx);
+            if (!off[444]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11925,10 +12697,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D5B: case 0x5D61:
         switch (bank) {
         case 0x02:
-            if (!off[305]) return func_02_5d57(ctx);
+            if (!off[385]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[395]) return func_03_5d2b(ctx);
+            if (!off[444]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11936,113 +12708,349 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D5C: case 0x5D5F: case 0x5D62: case 0x5D63: case 0x5D6B:
         switch (bank) {
         case 0x02:
-            if (!off[305]) return func_02_5d57(ctx);
+            if (!off[385]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5D68:
         if (bank == 0x02) {
-            if (!off[305]) return func_02_5d57(ctx);
+            if (!off[385]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5D71: case 0x5D77: case 0x5D83: case 0x5D87: case 0x5D98: case 0x5D9B:
-    case 0x5D9D: case 0x5D9F: case 0x5DBD: case 0x5DC2:
+    case 0x5D71: case 0x5D77: case 0x5D83: case 0x5D87: case 0x5D98: case 0x5D9D:
+    case 0x5D9F: case 0x5DBD: case 0x5DC2:
         switch (bank) {
-        case 0x02:
-            if (!off[304]) return func_02_5d71(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[395]) return func_03_5d2b(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[280]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5D73: case 0x5D79: case 0x5D7C: case 0x5D8D: case 0x5D93: case 0x5D96:
-    case 0x5DA0: case 0x5DA3: case 0x5DA5: case 0x5DA9: case 0x5DAD: case 0x5DAE:
-    case 0x5DB2: case 0x5DB7: case 0x5DC5:
-        switch (bank) {
         case 0x02:
-            if (!off[304]) return func_02_5d71(ctx);
+            if (!off[384]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[395]) return func_03_5d2b(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[444]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5D75: case 0x5D7A: case 0x5D7F: case 0x5D82: case 0x5D85: case 0x5D86:
-    case 0x5D8C: case 0x5D90: case 0x5D99: case 0x5D9C: case 0x5DA2: case 0x5DA7:
-    case 0x5DAB: case 0x5DAF: case 0x5DB1: case 0x5DB4: case 0x5DB5: case 0x5DB9:
-    case 0x5DBC:
+    case 0x5D72: case 0x5D88: case 0x5D9E: case 0x5DA8: case 0x5DB8: case 0x5DC7:
+    case 0x5DD5: case 0x5DE1:
         switch (bank) {
-        case 0x02:
-            if (!off[304]) return func_02_5d71(ctx);
+        case 0x01:
+            if (!off[280]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5D7D: case 0x5D89: case 0x5D94: case 0x5DBF: case 0x5DC0:
+    case 0x5D73: case 0x5D7C: case 0x5D8D: case 0x5D93: case 0x5D96: case 0x5DA0:
+    case 0x5DA3: case 0x5DA5: case 0x5DAE: case 0x5DB2: case 0x5DB7:
+        switch (bank) {
+        case 0x01:
+            if (!off[280]) return func_01_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[384]) return func_02_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5D75: case 0x5D7A: case 0x5D7F: case 0x5D82: case 0x5D86: case 0x5D8C:
+    case 0x5D90: case 0x5D99: case 0x5D9C: case 0x5DA2: case 0x5DA7: case 0x5DAB:
+    case 0x5DAF: case 0x5DB1: case 0x5DB4: case 0x5DB5: case 0x5DB9: case 0x5DBC:
+        switch (bank) {
+        case 0x01:
+            if (!off[280]) return func_01_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[384]) return func_02_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5D79: case 0x5DA9: case 0x5DAD: case 0x5DC5:
+        switch (bank) {
+        case 0x02:
+            if (!off[384]) return func_02_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5D7B: case 0x5D7E: case 0x5D80: case 0x5D81: case 0x5D84: case 0x5D8A:
+    case 0x5D91: case 0x5D92: case 0x5D95: case 0x5D9A: case 0x5DA6: case 0x5DAC:
+    case 0x5DBA: case 0x5DBE: case 0x5DC1: case 0x5DC3: case 0x5DC9: case 0x5DCC:
+    case 0x5DD0: case 0x5DD2: case 0x5DD7: case 0x5DDA: case 0x5DDE:
+        switch (bank) {
+        case 0x01:
+            if (!off[280]) return func_01_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5D7D: case 0x5D89: case 0x5DBF:
         if (bank == 0x02) {
-            if (!off[304]) return func_02_5d71(ctx);
+            if (!off[384]) return func_02_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5D85:
+        switch (bank) {
+        case 0x02:
+            if (!off[384]) return func_02_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D8B: case 0x5D8E: case 0x5DAA: case 0x5DB0: case 0x5DB6: case 0x5DDF:
+    case 0x5DE5:
+        switch (bank) {
+        case 0x01:
+            if (!off[280]) return func_01_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D94: case 0x5DC0:
+        switch (bank) {
+        case 0x01:
+            if (!off[280]) return func_01_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[384]) return func_02_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D9B:
+        switch (bank) {
+        case 0x02:
+            if (!off[384]) return func_02_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5DA4: case 0x5DC4:
+        if (bank == 0x01) {
+            if (!off[280]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5DC6: case 0x5DC8: case 0x5DCB: case 0x5DCF: case 0x5DD8: case 0x5DDD:
-    case 0x5DE2: case 0x5DEB: case 0x5DEF: case 0x5DF3: case 0x5DF9: case 0x5DFD:
+    case 0x5DE2:
         switch (bank) {
-        case 0x02:
-            if (!off[298]) return func_02_5dc6(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[395]) return func_03_5d2b(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[280]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5DCA: case 0x5DD3: case 0x5DD6: case 0x5DDB: case 0x5DE7: case 0x5DF2:
-    case 0x5DF4: case 0x5DFF:
-        switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_5dc6(ctx);
+            if (!off[378]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[395]) return func_03_5d2b(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[444]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5DCD: case 0x5DD1: case 0x5DD4: case 0x5DE4: case 0x5DE9: case 0x5DF0:
-    case 0x5DF6: case 0x5DFB:
+    case 0x5DCA: case 0x5DD3: case 0x5DDB: case 0x5DE7:
+        switch (bank) {
+        case 0x01:
+            if (!off[280]) return func_01_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5DCD: case 0x5DD1: case 0x5DF6: case 0x5DFB:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_5dc6(ctx);
+            if (!off[378]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5DCE: case 0x5DD9: case 0x5DE0: case 0x5DED: case 0x5DF7:
+    case 0x5DCE: case 0x5DD9:
+        switch (bank) {
+        case 0x01:
+            if (!off[280]) return func_01_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5DD4: case 0x5DE4: case 0x5DE9:
+        switch (bank) {
+        case 0x01:
+            if (!off[280]) return func_01_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5DD6: case 0x5DF2:
+        switch (bank) {
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5DE0: case 0x5DED:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_5dc6(ctx);
+            if (!off[378]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5DEB:
+        switch (bank) {
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5DEC: case 0x5DEE: case 0x5DF8: case 0x5DFA:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5DEF: case 0x5DF3: case 0x5DF9: case 0x5DFD:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5DF0:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5DF1: case 0x5DFC:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5DF4: case 0x5DFF:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[444]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5DF7:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -12051,563 +13059,998 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5E00: case 0x5E08: case 0x5E0B: case 0x5E0D: case 0x5E11: case 0x5E13:
-        if (bank == 0x03) {
-            if (!off[396]) return func_03_5e00(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E01: case 0x5E03:
+    case 0x5E00: case 0x5E0D:
         switch (bank) {
-        case 0x02:
-            if (!off[298]) return func_02_5dc6(ctx);
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[396]) return func_03_5e00(ctx);
+            if (!off[445]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5E02: case 0x5E16: case 0x5E18: case 0x5E1A: case 0x5E25: case 0x5E48:
-    case 0x5E52: case 0x5E55: case 0x5E5F: case 0x5E69: case 0x5E75: case 0x5E7E:
-    case 0x5E81: case 0x5E89: case 0x5E8B: case 0x5EA9: case 0x5EAB: case 0x5EB8:
-    case 0x5EBC: case 0x5EC9: case 0x5ED0: case 0x5ED4: case 0x5ED6: case 0x5ED8:
-    case 0x5EDB: case 0x5EE0: case 0x5EE9: case 0x5EEA: case 0x5EF1: case 0x5EF4:
-    case 0x5EFD:
-        if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E05: case 0x5E09: case 0x5E0C: case 0x5E10: case 0x5E12: case 0x5E14:
+    case 0x5E01:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_5dc6(ctx);
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[445]) return func_03_5e00(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E02: case 0x5E16: case 0x5E1A: case 0x5E25: case 0x5E52: case 0x5E55:
+    case 0x5E5F: case 0x5E69: case 0x5E7E: case 0x5E81:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E03:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[396]) return func_03_5e00(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[445]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
+    case 0x5E05: case 0x5E09: case 0x5E0C: case 0x5E10: case 0x5E12:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[445]) return func_03_5e00(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
     case 0x5E06:
         switch (bank) {
         case 0x03:
-            if (!off[396]) return func_03_5e00(ctx);
+            if (!off[445]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5E07:
-        if (bank == 0x02) {
-            if (!off[298]) return func_02_5dc6(ctx);
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E08: case 0x5E0B: case 0x5E11: case 0x5E13:
+        if (bank == 0x03) {
+            if (!off[445]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E0A: case 0x5E0E:
         switch (bank) {
-        case 0x02:
-            if (!off[298]) return func_02_5dc6(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E14:
+        switch (bank) {
+        case 0x02:
+            if (!off[378]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[445]) return func_03_5e00(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5E15: case 0x5E17: case 0x5E19:
         switch (bank) {
-        case 0x02:
-            if (!off[298]) return func_02_5dc6(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5E1B: case 0x5E22: case 0x5E26:
-        switch (bank) {
         case 0x02:
-            if (!off[306]) return func_02_5e1b(ctx);
+            if (!off[378]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[451]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E1C: case 0x5E21: case 0x5E2F: case 0x5E34: case 0x5E3F: case 0x5E42:
-    case 0x5E44: case 0x5E47: case 0x5E4A: case 0x5E4F: case 0x5E54: case 0x5E77:
-    case 0x5E93: case 0x5E97: case 0x5E9E: case 0x5EA4:
-        if (bank == 0x03) {
-            if (!off[402]) return func_03_5e15(ctx);
+    case 0x5E18: case 0x5E48: case 0x5E75: case 0x5E89: case 0x5E8B: case 0x5EA9:
+    case 0x5EAB: case 0x5EF1: case 0x5EFD:
+        if (bank == 0x06) {
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E1D: case 0x5E24:
+    case 0x5E1B: case 0x5E22: case 0x5E26:
         switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[306]) return func_02_5e1b(ctx);
+            if (!off[386]) return func_02_5e1b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5E1C: case 0x5E21: case 0x5E2F: case 0x5E34: case 0x5E3F: case 0x5E42:
+    case 0x5E47: case 0x5E4A: case 0x5E4F: case 0x5E54: case 0x5E77:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
+            if (!off[451]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E1D:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[386]) return func_02_5e1b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5E1E:
         switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[306]) return func_02_5e1b(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5E1F: case 0x5E2D: case 0x5E31: case 0x5E36: case 0x5E39: case 0x5E4C:
-    case 0x5E4D: case 0x5E50: case 0x5E5B: case 0x5E5D: case 0x5E61: case 0x5E64:
-    case 0x5E71: case 0x5E74: case 0x5E7A: case 0x5E7D: case 0x5E83: case 0x5E84:
-    case 0x5E87: case 0x5E8A: case 0x5E8E: case 0x5E90: case 0x5E95: case 0x5E99:
-    case 0x5E9C: case 0x5EA0: case 0x5EA2: case 0x5EA6:
-        switch (bank) {
-        case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5E20:
-        if (bank == 0x02) {
-            if (!off[306]) return func_02_5e1b(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E27: case 0x5E2C:
-        switch (bank) {
-        case 0x02:
-            if (!off[307]) return func_02_5e27(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5E29: case 0x5E2A: case 0x5E30:
-        switch (bank) {
-        case 0x02:
-            if (!off[307]) return func_02_5e27(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
+            if (!off[386]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E2E: case 0x5E32:
+    case 0x5E1F: case 0x5E2D: case 0x5E31: case 0x5E39: case 0x5E4C: case 0x5E4D:
+    case 0x5E50: case 0x5E5B: case 0x5E5D: case 0x5E61: case 0x5E64: case 0x5E74:
+    case 0x5E7A: case 0x5E7D: case 0x5E83:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E20:
         if (bank == 0x02) {
-            if (!off[307]) return func_02_5e27(ctx);
+            if (!off[386]) return func_02_5e1b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E23: case 0x5E28: case 0x5E2B: case 0x5E3D: case 0x5E58: case 0x5E6B:
+        if (bank == 0x01) {
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E24:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_5e1b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E27: case 0x5E2C:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[387]) return func_02_5e27(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E29: case 0x5E30:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[387]) return func_02_5e27(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5E2A:
+        switch (bank) {
+        case 0x02:
+            if (!off[387]) return func_02_5e27(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E2E:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[387]) return func_02_5e27(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E32:
+        if (bank == 0x02) {
+            if (!off[387]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E33: case 0x5E38: case 0x5E3B: case 0x5E3E: case 0x5E41: case 0x5E43:
-    case 0x5E46: case 0x5E53: case 0x5E56:
+    case 0x5E46: case 0x5E53:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[388]) return func_02_5e33(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5E35: case 0x5E37: case 0x5E3A: case 0x5E40:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[388]) return func_02_5e33(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E36: case 0x5E71: case 0x5E84: case 0x5E87: case 0x5E8A: case 0x5E8E:
+    case 0x5E90: case 0x5E95: case 0x5E99:
+        switch (bank) {
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E3C:
         switch (bank) {
         case 0x02:
-            if (!off[308]) return func_02_5e33(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+            if (!off[388]) return func_02_5e33(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E44: case 0x5E93: case 0x5E9E: case 0x5EA4:
+        if (bank == 0x03) {
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E45: case 0x5E4B: case 0x5E51:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[388]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E35: case 0x5E37: case 0x5E3A: case 0x5E40: case 0x5E4E:
+    case 0x5E49:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[388]) return func_02_5e33(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E4E:
         if (bank == 0x02) {
-            if (!off[308]) return func_02_5e33(ctx);
+            if (!off[388]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E3C: case 0x5E49:
+    case 0x5E56:
         switch (bank) {
         case 0x02:
-            if (!off[308]) return func_02_5e33(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+            if (!off[388]) return func_02_5e33(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+            if (!off[451]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5E45: case 0x5E4B: case 0x5E51:
-        switch (bank) {
-        case 0x02:
-            if (!off[308]) return func_02_5e33(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5E57: case 0x5E5E:
         switch (bank) {
-        case 0x02:
-            if (!off[309]) return func_02_5e57(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[389]) return func_02_5e57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E59: case 0x5E5A:
+    case 0x5E59:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[389]) return func_02_5e57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5E5A:
         switch (bank) {
         case 0x02:
-            if (!off[309]) return func_02_5e57(ctx);
+            if (!off[389]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
+            if (!off[451]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5E5C:
-        if (bank == 0x02) {
-            if (!off[309]) return func_02_5e57(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[389]) return func_02_5e57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E60:
         switch (bank) {
         case 0x02:
-            if (!off[309]) return func_02_5e57(ctx);
+            if (!off[389]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
+            if (!off[451]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[536]) return func_0f_5e60(ctx);
+            if (!off[585]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5E62:
         switch (bank) {
-        case 0x02:
-            if (!off[309]) return func_02_5e57(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x0F:
-            if (!off[536]) return func_0f_5e60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        }
-    case 0x5E63:
-        switch (bank) {
         case 0x02:
-            if (!off[310]) return func_02_5e63(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        }
-    case 0x5E65:
-        switch (bank) {
-        case 0x02:
-            if (!off[310]) return func_02_5e63(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x0F:
-            if (!off[536]) return func_0f_5e60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        }
-    case 0x5E66: case 0x5E68: case 0x5E6E:
-        switch (bank) {
-        case 0x02:
-            if (!off[310]) return func_02_5e63(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5E67: case 0x5E6D: case 0x5E70:
-        switch (bank) {
-        case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x0F:
-            if (!off[536]) return func_0f_5e60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        }
-    case 0x5E6A:
-        switch (bank) {
-        case 0x02:
-            if (!off[310]) return func_02_5e63(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
+            if (!off[389]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[536]) return func_0f_5e60(ctx);
+            if (!off[585]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
-    case 0x5E6C: case 0x5E72:
+    case 0x5E63:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[390]) return func_02_5e63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5E65:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[390]) return func_02_5e63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[585]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5E66: case 0x5E6E:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[390]) return func_02_5e63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E67: case 0x5E6D: case 0x5E70:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[585]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5E68:
+        switch (bank) {
+        case 0x02:
+            if (!off[390]) return func_02_5e63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E6A:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        case 0x02:
+            if (!off[390]) return func_02_5e63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        case 0x0F:
+            if (!off[585]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
+        }
+    case 0x5E6C:
         if (bank == 0x02) {
-            if (!off[310]) return func_02_5e63(ctx);
+            if (!off[390]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E6F:
         switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[310]) return func_02_5e63(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+            if (!off[390]) return func_02_5e63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E72:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[390]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5E73:
         switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[299]) return func_02_5e73(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+            if (!off[379]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[585]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5E76:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[379]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[536]) return func_0f_5e60(ctx);
+            if (!off[585]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E76:
+    case 0x5E78: case 0x5E8D: case 0x5E8F: case 0x5E98: case 0x5EA1:
         switch (bank) {
         case 0x02:
-            if (!off[299]) return func_02_5e73(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[536]) return func_0f_5e60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5E78: case 0x5E8D: case 0x5E8F: case 0x5E94: case 0x5E98: case 0x5E9D:
-    case 0x5E9F: case 0x5EA1: case 0x5EA3: case 0x5EA5: case 0x5EAC: case 0x5EB3:
-    case 0x5EBF:
-        switch (bank) {
-        case 0x02:
-            if (!off[299]) return func_02_5e73(ctx);
+            if (!off[379]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5E79:
         switch (bank) {
-        case 0x02:
-            if (!off[299]) return func_02_5e73(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x0F:
-            if (!off[536]) return func_0f_5e60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        }
-    case 0x5E7B: case 0x5E8C: case 0x5E91:
-        switch (bank) {
         case 0x02:
-            if (!off[299]) return func_02_5e73(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        }
-    case 0x5E7C:
-        switch (bank) {
-        case 0x02:
-            if (!off[299]) return func_02_5e73(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
+            if (!off[379]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[536]) return func_0f_5e60(ctx);
+            if (!off[585]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
-    case 0x5E7F: case 0x5E80: case 0x5E85: case 0x5E88: case 0x5E9B:
+    case 0x5E7B:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[379]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5E7C:
         switch (bank) {
         case 0x02:
-            if (!off[299]) return func_02_5e73(ctx);
+            if (!off[379]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[585]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5E7F: case 0x5E88:
+        switch (bank) {
+        case 0x02:
+            if (!off[379]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[402]) return func_03_5e15(ctx);
+            if (!off[451]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5E82: case 0x5E86: case 0x5E96:
-        if (bank == 0x02) {
-            if (!off[299]) return func_02_5e73(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5EA7: case 0x5EAA: case 0x5EAF: case 0x5EB1: case 0x5EB4: case 0x5EB6:
-    case 0x5EB9: case 0x5EBB: case 0x5EC1:
+    case 0x5E80: case 0x5E85:
         switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5dec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[299]) return func_02_5e73(ctx);
+            if (!off[379]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[451]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5EAD: case 0x5EAE: case 0x5EB2: case 0x5EB5: case 0x5EB7: case 0x5EC0:
-    case 0x5EC4: case 0x5EC8: case 0x5ECB: case 0x5EDC: case 0x5EDF: case 0x5EE5:
-    case 0x5EEE: case 0x5EEF: case 0x5EF7: case 0x5EF8: case 0x5EFB: case 0x5EFE:
+    case 0x5E82: case 0x5E86:
+        if (bank == 0x02) {
+            if (!off[379]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E8C: case 0x5E91:
+        switch (bank) {
+        case 0x02:
+            if (!off[379]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E94: case 0x5E9D: case 0x5E9F: case 0x5EA3: case 0x5EA5: case 0x5EAC:
+    case 0x5EB3: case 0x5EBF:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[379]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E96:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[379]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E97:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E9A: case 0x5EA8: case 0x5EB0: case 0x5ED1:
+        if (bank == 0x01) {
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E9B:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[379]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E9C: case 0x5EA0: case 0x5EA2: case 0x5EA6:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[451]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5EA7: case 0x5EB4: case 0x5EB6: case 0x5EBB:
+        switch (bank) {
+        case 0x02:
+            if (!off[379]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5EAA: case 0x5EAF: case 0x5EB1: case 0x5EB9: case 0x5EC1:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[379]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5EAD: case 0x5EB5: case 0x5EC0: case 0x5EC4: case 0x5EC8: case 0x5ECB:
+    case 0x5EDC: case 0x5EE5: case 0x5EEE: case 0x5EEF: case 0x5EF7: case 0x5EF8:
+    case 0x5EFB: case 0x5EFE:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5EAE: case 0x5EB2: case 0x5EB7: case 0x5EDF:
         switch (bank) {
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+            if (!off[466]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5EB8: case 0x5EBC: case 0x5EC9: case 0x5ED0: case 0x5ED4: case 0x5ED6:
+    case 0x5ED8: case 0x5EDB: case 0x5EE0: case 0x5EE9: case 0x5EEA: case 0x5EF4:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5EBA: case 0x5EBE: case 0x5EE6:
-        if (bank == 0x03) {
-            if (!off[417]) return func_03_5ea7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5EBD:
         switch (bank) {
-        case 0x02:
-            if (!off[299]) return func_02_5e73(ctx);
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+            if (!off[466]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5EC2: case 0x5EC5: case 0x5EC6: case 0x5ECA: case 0x5ECE: case 0x5ECF:
-    case 0x5ED2:
+    case 0x5EBD:
         switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[317]) return func_02_5ec2(ctx);
+            if (!off[379]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[466]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
+    case 0x5EC2: case 0x5EC5: case 0x5EC6: case 0x5ECA: case 0x5ECE: case 0x5ECF:
+    case 0x5ED2:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[397]) return func_02_5ec2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
     case 0x5EC7:
         if (bank == 0x02) {
-            if (!off[317]) return func_02_5ec2(ctx);
+            if (!off[397]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5ECC:
         switch (bank) {
-        case 0x02:
-            if (!off[317]) return func_02_5ec2(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[397]) return func_02_5ec2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5ED3: case 0x5ED5: case 0x5ED7: case 0x5EDA: case 0x5EDD: case 0x5EE1:
-    case 0x5EE4:
+    case 0x5ED3: case 0x5ED7: case 0x5EDA: case 0x5EDD: case 0x5EE1: case 0x5EE4:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[398]) return func_02_5ed3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5ED5:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_5ed3(ctx);
+            if (!off[398]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+            if (!off[466]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12615,63 +14058,111 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5ED9:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_5ed3(ctx);
+            if (!off[398]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+            if (!off[466]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5EDE: case 0x5EE2:
         switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[318]) return func_02_5ed3(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+            if (!off[398]) return func_02_5ed3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5EE3:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[398]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5EE3: case 0x5EE7:
+    case 0x5EE7:
         if (bank == 0x02) {
-            if (!off[318]) return func_02_5ed3(ctx);
+            if (!off[398]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5EE8: case 0x5EEB: case 0x5EF2: case 0x5EF3: case 0x5EF5: case 0x5EFC:
+    case 0x5EE8: case 0x5EF2: case 0x5EF3: case 0x5EF5: case 0x5EFC:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[399]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5EEB:
         switch (bank) {
         case 0x02:
-            if (!off[319]) return func_02_5ee8(ctx);
+            if (!off[399]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+            if (!off[466]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5EEC: case 0x5EF0: case 0x5EF6: case 0x5EFA:
         switch (bank) {
-        case 0x02:
-            if (!off[319]) return func_02_5ee8(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[399]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5EED: case 0x5EF9: case 0x5EFF:
+    case 0x5EED: case 0x5EFF:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[399]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5EF9:
         switch (bank) {
         case 0x02:
-            if (!off[319]) return func_02_5ee8(ctx);
+            if (!off[399]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12684,100 +14175,166 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5F00: case 0x5F07: case 0x5F0D: case 0x5F11: case 0x5F1D: case 0x5F24:
-    case 0x5F26: case 0x5F29: case 0x5F2A:
+    case 0x5F00: case 0x5F07: case 0x5F0D: case 0x5F11:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[399]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5F01: case 0x5F08:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F02: case 0x5F15:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F03: case 0x5F0B: case 0x5F17: case 0x5F22: case 0x5F25: case 0x5F2D:
         switch (bank) {
         case 0x02:
-            if (!off[319]) return func_02_5ee8(ctx);
+            if (!off[399]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+        }
+    case 0x5F04: case 0x5F09: case 0x5F14: case 0x5F1B: case 0x5F20:
+        switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[399]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5F01: case 0x5F08: case 0x5F13: case 0x5F1A: case 0x5F28: case 0x5F2F:
-    case 0x5F32: case 0x5F3A: case 0x5F40: case 0x5F41: case 0x5F44: case 0x5F4B:
-    case 0x5F50: case 0x5F56: case 0x5F58: case 0x5F5A: case 0x5F60: case 0x5F64:
-    case 0x5F65: case 0x5F68: case 0x5F6C: case 0x5F6F: case 0x5F72: case 0x5F79:
-    case 0x5F7C: case 0x5F7E: case 0x5FE1: case 0x5FE5: case 0x5FE7: case 0x5FEF:
-    case 0x5FF2: case 0x5FF6: case 0x5FF9: case 0x5FFB: case 0x5FFE:
-        if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5F02: case 0x5F15: case 0x5F23: case 0x5F42: case 0x5F4C: case 0x5F62:
-    case 0x5F67: case 0x5F6B: case 0x5F71: case 0x5F7D: case 0x5FE2: case 0x5FEC:
-    case 0x5FF8:
-        if (bank == 0x03) {
-            if (!off[417]) return func_03_5ea7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5F03: case 0x5F04: case 0x5F09: case 0x5F0B: case 0x5F14: case 0x5F17:
-    case 0x5F1B: case 0x5F20: case 0x5F22: case 0x5F25: case 0x5F2D:
-        switch (bank) {
-        case 0x02:
-            if (!off[319]) return func_02_5ee8(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
     case 0x5F05: case 0x5F06: case 0x5F0A: case 0x5F0E: case 0x5F12: case 0x5F16:
-    case 0x5F18: case 0x5F1C: case 0x5F1E: case 0x5F21: case 0x5F27: case 0x5F2C:
-    case 0x5F34: case 0x5F3F: case 0x5F43: case 0x5F45: case 0x5F46: case 0x5F47:
-    case 0x5F49: case 0x5F4A: case 0x5F4D: case 0x5F4E: case 0x5F4F: case 0x5F51:
-    case 0x5F52: case 0x5F53: case 0x5F55: case 0x5F57: case 0x5F59: case 0x5F5B:
-    case 0x5F5C: case 0x5F5D: case 0x5F5F: case 0x5F63: case 0x5F66: case 0x5F69:
-    case 0x5F6A: case 0x5F6D: case 0x5F6E: case 0x5F70: case 0x5F73: case 0x5F74:
-    case 0x5F76: case 0x5F77: case 0x5F78: case 0x5F7A: case 0x5F7B: case 0x5F7F:
-    case 0x5FE4: case 0x5FE8: case 0x5FEB: case 0x5FEE: case 0x5FF1: case 0x5FF5:
-    case 0x5FF7: case 0x5FFA: case 0x5FFC: case 0x5FFD: case 0x5FFF:
+    case 0x5F18: case 0x5F1C: case 0x5F1E:
         switch (bank) {
-        case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
+    case 0x5F0C: case 0x5F10:
+        if (bank == 0x01) {
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5F0F: case 0x5F1F:
         if (bank == 0x02) {
-            if (!off[319]) return func_02_5ee8(ctx);
+            if (!off[399]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5F13: case 0x5F1A: case 0x5F28: case 0x5F2F: case 0x5F32: case 0x5F3A:
+    case 0x5F40: case 0x5F41: case 0x5F44: case 0x5F4B: case 0x5F56: case 0x5F58:
+    case 0x5F65: case 0x5F68: case 0x5F6C: case 0x5F6F: case 0x5F72: case 0x5F7E:
+    case 0x5FE5: case 0x5FEF: case 0x5FF6:
+        if (bank == 0x06) {
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5F19:
         switch (bank) {
+        case 0x01:
+            if (!off[282]) return func_01_5e94(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[319]) return func_02_5ee8(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+            if (!off[399]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5F1D: case 0x5F24: case 0x5F26: case 0x5F29: case 0x5F2A:
+        switch (bank) {
+        case 0x02:
+            if (!off[399]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5F21: case 0x5F27: case 0x5F2C: case 0x5F34: case 0x5F3F: case 0x5F43:
+    case 0x5F45: case 0x5F46: case 0x5F47: case 0x5F49: case 0x5F4A: case 0x5F4D:
+    case 0x5F4E: case 0x5F51: case 0x5F53: case 0x5F55: case 0x5F59: case 0x5F63:
+    case 0x5F66: case 0x5F6A: case 0x5F6E: case 0x5F77: case 0x5F78: case 0x5F7A:
+    case 0x5FF5: case 0x5FFA: case 0x5FFD:
+        switch (bank) {
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x5F23: case 0x5F42: case 0x5F71: case 0x5FEC: case 0x5FF8:
+        if (bank == 0x03) {
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5F2E: case 0x5F30: case 0x5F31: case 0x5F33: case 0x5F36: case 0x5F3B:
     case 0x5F3C: case 0x5F3D:
         switch (bank) {
         case 0x02:
-            if (!off[314]) return func_02_5f2e(ctx);
+            if (!off[394]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+            if (!off[466]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12785,10 +14342,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F37:
         switch (bank) {
         case 0x02:
-            if (!off[314]) return func_02_5f2e(ctx);
+            if (!off[394]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12796,111 +14353,292 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F38:
         switch (bank) {
         case 0x02:
-            if (!off[314]) return func_02_5f2e(ctx);
+            if (!off[394]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+            if (!off[466]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5F39: case 0x5F3E:
         if (bank == 0x02) {
-            if (!off[314]) return func_02_5f2e(ctx);
+            if (!off[394]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5F80: case 0x5F82: case 0x5F84: case 0x5F85: case 0x5F88: case 0x5F8D:
-    case 0x5F8F: case 0x5F91: case 0x5F93: case 0x5F96: case 0x5F9C: case 0x5F9F:
-    case 0x5FA0: case 0x5FA3: case 0x5FA8: case 0x5FAB: case 0x5FAE: case 0x5FB1:
-    case 0x5FB7: case 0x5FB8: case 0x5FBC: case 0x5FBF: case 0x5FC0: case 0x5FC2:
-    case 0x5FC5: case 0x5FC8: case 0x5FCB: case 0x5FD2: case 0x5FD4: case 0x5FD6:
-    case 0x5FD8: case 0x5FDA: case 0x5FDB: case 0x5FDE:
+    case 0x5F4C:
         switch (bank) {
-        case 0x02:
-            if (!off[315]) return func_02_5f80(ctx);
+        case 0x01:
+            if (!off[274]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5F81: case 0x5F83: case 0x5F86: case 0x5F89: case 0x5F8C: case 0x5F8E:
-    case 0x5F92: case 0x5F95: case 0x5F97: case 0x5F98: case 0x5F99: case 0x5F9B:
-    case 0x5F9D: case 0x5FA1: case 0x5FA2: case 0x5FA4: case 0x5FA5: case 0x5FA7:
-    case 0x5FA9: case 0x5FAA: case 0x5FAC: case 0x5FAD: case 0x5FAF: case 0x5FB2:
-    case 0x5FB5: case 0x5FB6: case 0x5FBA: case 0x5FBB: case 0x5FBE: case 0x5FC1:
-    case 0x5FC4: case 0x5FC6: case 0x5FC9: case 0x5FCA: case 0x5FCC: case 0x5FCD:
-    case 0x5FCE: case 0x5FD0: case 0x5FD1: case 0x5FD3: case 0x5FD5: case 0x5FD7:
-    case 0x5FDF:
+    case 0x5F4F: case 0x5F52: case 0x5F57: case 0x5F5B: case 0x5F5C: case 0x5F5D:
+    case 0x5F5F:
         switch (bank) {
-        case 0x02:
-            if (!off[315]) return func_02_5f80(ctx);
+        case 0x01:
+            if (!off[274]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+            if (!off[466]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5F87: case 0x5F8A: case 0x5F90: case 0x5F94: case 0x5F9E: case 0x5FB0:
-    case 0x5FB3: case 0x5FB4: case 0x5FB9: case 0x5FBD: case 0x5FC3: case 0x5FC7:
-    case 0x5FD9: case 0x5FDC: case 0x5FDD:
+    case 0x5F50: case 0x5F5A:
         switch (bank) {
-        case 0x02:
-            if (!off[315]) return func_02_5f80(ctx);
+        case 0x01:
+            if (!off[274]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5F8B: case 0x5F9A: case 0x5FA6: case 0x5FCF:
+    case 0x5F54: case 0x5F5E:
+        if (bank == 0x01) {
+            if (!off[274]) return func_01_5f4c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5F60: case 0x5F64: case 0x5F79: case 0x5F7C: case 0x5FE1: case 0x5FE7:
+    case 0x5FF2: case 0x5FF9: case 0x5FFB: case 0x5FFE:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F62: case 0x5F67: case 0x5F6B: case 0x5F7D: case 0x5FE2:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F69: case 0x5F6D: case 0x5F70: case 0x5F73: case 0x5F74: case 0x5F76:
+    case 0x5F7B: case 0x5F7F: case 0x5FE4: case 0x5FE8: case 0x5FEB: case 0x5FEE:
+    case 0x5FF1: case 0x5FF7: case 0x5FFC: case 0x5FFF:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5F80: case 0x5F85: case 0x5F88: case 0x5F9C: case 0x5FA8: case 0x5FAE:
+    case 0x5FBC: case 0x5FC2: case 0x5FC5: case 0x5FD4:
+        switch (bank) {
+        case 0x02:
+            if (!off[395]) return func_02_5f80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F81: case 0x5F83: case 0x5F8E: case 0x5F99: case 0x5FAA: case 0x5FAC:
+    case 0x5FBE: case 0x5FC9: case 0x5FCA: case 0x5FCD: case 0x5FCE: case 0x5FD1:
+    case 0x5FD7:
+        switch (bank) {
+        case 0x02:
+            if (!off[395]) return func_02_5f80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5F82: case 0x5F84: case 0x5F8D: case 0x5F8F: case 0x5F91: case 0x5F93:
+    case 0x5F96: case 0x5F9F: case 0x5FA0: case 0x5FA3: case 0x5FAB: case 0x5FB1:
+    case 0x5FB7: case 0x5FB8: case 0x5FBF: case 0x5FC0: case 0x5FC8: case 0x5FCB:
+    case 0x5FD2: case 0x5FD6: case 0x5FD8: case 0x5FDA: case 0x5FDB: case 0x5FDE:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[395]) return func_02_5f80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5F86: case 0x5F89: case 0x5F8C: case 0x5F92: case 0x5F95: case 0x5F97:
+    case 0x5F98: case 0x5F9B: case 0x5F9D: case 0x5FA1: case 0x5FA2: case 0x5FA4:
+    case 0x5FA5: case 0x5FA7: case 0x5FA9: case 0x5FAD: case 0x5FAF: case 0x5FB2:
+    case 0x5FB5: case 0x5FB6: case 0x5FBA: case 0x5FBB: case 0x5FC1: case 0x5FC4:
+    case 0x5FC6: case 0x5FCC: case 0x5FD0: case 0x5FD3: case 0x5FD5: case 0x5FDF:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[395]) return func_02_5f80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5F87: case 0x5F8A: case 0x5F94: case 0x5F9E: case 0x5FB3: case 0x5FBD:
+    case 0x5FC3:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[395]) return func_02_5f80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5F8B:
         if (bank == 0x02) {
-            if (!off[315]) return func_02_5f80(ctx);
+            if (!off[395]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5FE0: case 0x5FEA: case 0x5FF4:
+    case 0x5F90: case 0x5FB0: case 0x5FB4: case 0x5FB9: case 0x5FC7: case 0x5FD9:
+    case 0x5FDC: case 0x5FDD:
         switch (bank) {
         case 0x02:
-            if (!off[378]) return func_02_5fe0(ctx);
+            if (!off[395]) return func_02_5f80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F9A: case 0x5FA6: case 0x5FCF:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[395]) return func_02_5f80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5FE0:
+        switch (bank) {
+        case 0x02:
+            if (!off[427]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+            if (!off[466]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5FE3: case 0x5FE9: case 0x5FED: case 0x5FF3:
+    case 0x5FE3: case 0x5FE9: case 0x5FF3:
         switch (bank) {
         case 0x02:
-            if (!off[378]) return func_02_5fe0(ctx);
+            if (!off[427]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5FE6: case 0x5FF0:
+    case 0x5FE6:
         switch (bank) {
         case 0x02:
-            if (!off[378]) return func_02_5fe0(ctx);
+            if (!off[427]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+            if (!off[466]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5FEA: case 0x5FF4:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[427]) return func_02_5fe0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5FED:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[427]) return func_02_5fe0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5FF0:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[427]) return func_02_5fe0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     default:
         break;
@@ -12910,167 +14648,307 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6000: case 0x6003: case 0x6007: case 0x6008: case 0x6009: case 0x600C:
-    case 0x600D: case 0x600E: case 0x6010: case 0x6011: case 0x6013: case 0x6014:
-    case 0x6016:
+    case 0x6000: case 0x6003: case 0x600D: case 0x6016:
         switch (bank) {
         case 0x03:
-            if (!off[417]) return func_03_5ea7(ctx);
+            if (!off[466]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6001: case 0x6004: case 0x600A: case 0x6012: case 0x6018: case 0x601A:
-    case 0x601D: case 0x601E: case 0x6022: case 0x6026: case 0x6029: case 0x602C:
-    case 0x6032: case 0x6033: case 0x6036: case 0x6039: case 0x603D: case 0x603F:
-    case 0x6040: case 0x6043: case 0x6046: case 0x6047: case 0x604B: case 0x604D:
-    case 0x604E: case 0x6051: case 0x6059: case 0x605F: case 0x6063: case 0x6065:
-    case 0x6069: case 0x606D: case 0x6070: case 0x6074: case 0x6076: case 0x6079:
-    case 0x607A: case 0x607E: case 0x6084: case 0x6088: case 0x6089: case 0x608E:
-    case 0x6096: case 0x6098: case 0x609B: case 0x609C: case 0x609E: case 0x60A7:
-    case 0x60AA: case 0x60AB: case 0x60B3: case 0x60B5: case 0x60B7: case 0x60BB:
-    case 0x60BD: case 0x60C1: case 0x60C4: case 0x60C6: case 0x60D1: case 0x60D4:
-    case 0x60D9: case 0x60E5: case 0x60EB: case 0x60EF:
+    case 0x6001: case 0x6004: case 0x600A: case 0x601A: case 0x601E: case 0x6022:
+    case 0x6029: case 0x6032: case 0x6039: case 0x603F: case 0x6046: case 0x6047:
+    case 0x604B: case 0x604D: case 0x6059: case 0x606D: case 0x6070: case 0x6074:
+    case 0x6076: case 0x6079: case 0x6084: case 0x6088: case 0x6098: case 0x609B:
+    case 0x60AA: case 0x60B5: case 0x60B7: case 0x60BB: case 0x60C6: case 0x60D1:
+    case 0x60E5: case 0x60EB:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6002:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6005: case 0x6006:
+        if (bank == 0x03) {
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6007: case 0x6008: case 0x6009: case 0x600C: case 0x600E: case 0x6010:
+    case 0x6011: case 0x6013: case 0x6014:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[466]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x600B: case 0x6021: case 0x6067: case 0x606B: case 0x6081: case 0x6090:
+    case 0x6094: case 0x60B9: case 0x60BE: case 0x60C8: case 0x60CB: case 0x60D2:
+    case 0x60D8: case 0x60E1: case 0x60E3:
+        if (bank == 0x01) {
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6012: case 0x6018: case 0x601D: case 0x6026: case 0x602C: case 0x6033:
+    case 0x6036: case 0x603D: case 0x6040: case 0x6043: case 0x604E: case 0x6051:
+    case 0x605F: case 0x6063: case 0x6065: case 0x6069: case 0x607A: case 0x607E:
+    case 0x6089: case 0x608E: case 0x6096: case 0x609C: case 0x609E: case 0x60A7:
+    case 0x60AB: case 0x60B3: case 0x60BD: case 0x60C1: case 0x60C4: case 0x60D4:
+    case 0x60D9: case 0x60EF:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6002: case 0x6005: case 0x6006:
+    case 0x6017: case 0x601B: case 0x601C: case 0x601F: case 0x6024: case 0x6027:
+    case 0x6028: case 0x6030: case 0x6031: case 0x6037: case 0x603B: case 0x603C:
+    case 0x6041: case 0x6044: case 0x6048: case 0x6049: case 0x604C: case 0x604F:
+    case 0x6050: case 0x6052: case 0x6053: case 0x6055: case 0x6056: case 0x605A:
+    case 0x605B: case 0x605C: case 0x605E: case 0x6060: case 0x6062: case 0x6064:
+    case 0x6066: case 0x6068: case 0x606A: case 0x606C: case 0x606F: case 0x6072:
+    case 0x6075: case 0x6078: case 0x607B: case 0x6085: case 0x6087:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[449]) return func_03_6017(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6019: case 0x6073:
         if (bank == 0x03) {
-            if (!off[417]) return func_03_5ea7(ctx);
+            if (!off[449]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6017: case 0x601B: case 0x601C: case 0x601F: case 0x6020: case 0x6023:
-    case 0x6024: case 0x6025: case 0x6027: case 0x6028: case 0x602A: case 0x602D:
-    case 0x6030: case 0x6031: case 0x6035: case 0x6037: case 0x603A: case 0x603B:
-    case 0x603C: case 0x6041: case 0x6044: case 0x6045: case 0x6048: case 0x6049:
-    case 0x604C: case 0x604F: case 0x6050: case 0x6052: case 0x6053: case 0x6055:
-    case 0x6056: case 0x605A: case 0x605B: case 0x605C: case 0x605E: case 0x6060:
-    case 0x6062: case 0x6064: case 0x6066: case 0x6068: case 0x606A: case 0x606C:
-    case 0x606E: case 0x606F: case 0x6071: case 0x6072: case 0x6075: case 0x6077:
-    case 0x6078: case 0x607B: case 0x607C: case 0x607F: case 0x6082: case 0x6083:
-    case 0x6085: case 0x6087:
+    case 0x6020: case 0x6023: case 0x6025: case 0x602A: case 0x602D: case 0x6035:
+    case 0x603A: case 0x6045: case 0x606E: case 0x6071: case 0x6077: case 0x607C:
+    case 0x607F: case 0x6082: case 0x6083:
         switch (bank) {
         case 0x03:
-            if (!off[400]) return func_03_6017(ctx);
+            if (!off[449]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6019: case 0x602B: case 0x602E: case 0x6034: case 0x603E: case 0x6042:
-    case 0x604A: case 0x6054: case 0x6057: case 0x6058: case 0x6073: case 0x607D:
-    case 0x6080: case 0x608A:
-        if (bank == 0x03) {
-            if (!off[400]) return func_03_6017(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x608B: case 0x608D: case 0x6097: case 0x609D: case 0x60A4: case 0x60A6:
-    case 0x60A8: case 0x60AF:
-        if (bank == 0x03) {
-            if (!off[410]) return func_03_608b(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x608C: case 0x608F: case 0x6091: case 0x6093: case 0x6095: case 0x6099:
-    case 0x609A: case 0x609F: case 0x60A0: case 0x60A2: case 0x60A3: case 0x60A5:
-    case 0x60A9: case 0x60AC: case 0x60AD: case 0x60AE:
+    case 0x602B: case 0x602E: case 0x6034: case 0x603E: case 0x6042: case 0x604A:
+    case 0x6054: case 0x6057: case 0x6058: case 0x607D: case 0x6080: case 0x608A:
         switch (bank) {
-        case 0x03:
-            if (!off[410]) return func_03_608b(ctx);
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[449]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x60B0: case 0x60B1: case 0x60B2: case 0x60B4: case 0x60B6: case 0x60B8:
-    case 0x60BA: case 0x60BF: case 0x60C5: case 0x60C7: case 0x60C9: case 0x60CA:
-    case 0x60CC: case 0x60CE: case 0x60D0: case 0x60D3: case 0x60D5: case 0x60D6:
-    case 0x60D7: case 0x60DA: case 0x60DB: case 0x60DD:
+    case 0x608B: case 0x608D: case 0x6097: case 0x609D: case 0x60A6: case 0x60AF:
         switch (bank) {
-        case 0x03:
-            if (!off[411]) return func_03_60b0(ctx);
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[459]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x60BC: case 0x60C0: case 0x60C2: case 0x60C3: case 0x60CD: case 0x60CF:
-    case 0x60DC:
+    case 0x608C: case 0x6091: case 0x6095: case 0x6099: case 0x60A3: case 0x60AE:
+        switch (bank) {
+        case 0x03:
+            if (!off[459]) return func_03_608b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x608F: case 0x6093: case 0x609A: case 0x609F: case 0x60A0: case 0x60A2:
+    case 0x60A5: case 0x60A9: case 0x60AC: case 0x60AD:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[459]) return func_03_608b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x60A4: case 0x60A8:
         if (bank == 0x03) {
-            if (!off[411]) return func_03_60b0(ctx);
+            if (!off[459]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x60DE: case 0x60E0: case 0x60E2: case 0x60E4: case 0x60E6: case 0x60E8:
-    case 0x60ED: case 0x60F0: case 0x60F2: case 0x60F3: case 0x60F5: case 0x60F6:
-    case 0x60F8: case 0x60FC: case 0x60FF:
+    case 0x60B0: case 0x60B6: case 0x60BA: case 0x60BF: case 0x60C7: case 0x60CA:
+    case 0x60CC: case 0x60D6: case 0x60DD:
         switch (bank) {
         case 0x03:
-            if (!off[412]) return func_03_60de(ctx);
+            if (!off[460]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x60B1: case 0x60B2: case 0x60B4: case 0x60B8: case 0x60C5: case 0x60C9:
+    case 0x60CE: case 0x60D0: case 0x60D3: case 0x60D5: case 0x60D7: case 0x60DA:
+    case 0x60DB:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[460]) return func_03_60b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x60BC: case 0x60CD: case 0x60DC:
+        if (bank == 0x03) {
+            if (!off[460]) return func_03_60b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x60C0: case 0x60C2: case 0x60C3: case 0x60CF:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[460]) return func_03_60b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x60DE: case 0x60E2: case 0x60E6: case 0x60E8:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[461]) return func_03_60de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60DF: case 0x60EA: case 0x60F9: case 0x60FB:
         if (bank == 0x03) {
-            if (!off[412]) return func_03_60de(ctx);
+            if (!off[461]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x60E7: case 0x60E9: case 0x60EE: case 0x60F1: case 0x60FA:
+    case 0x60E0: case 0x60E4: case 0x60ED: case 0x60F0: case 0x60F2: case 0x60F3:
+    case 0x60F5: case 0x60F6: case 0x60F8: case 0x60FC: case 0x60FF:
         switch (bank) {
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[461]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[537]) return func_0f_60e7(ctx);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x60E7: case 0x60F1: case 0x60FA:
+        switch (bank) {
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[586]) return func_0f_60e7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x60E9: case 0x60EE:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[586]) return func_0f_60e7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60EC:
         switch (bank) {
         case 0x03:
-            if (!off[412]) return func_03_60de(ctx);
+            if (!off[461]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[537]) return func_0f_60e7(ctx);
+            if (!off[586]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60F4: case 0x60FD:
         if (bank == 0x0F) {
-            if (!off[537]) return func_0f_60e7(ctx);
+            if (!off[586]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x60F7:
         switch (bank) {
         case 0x03:
-            if (!off[412]) return func_03_60de(ctx);
+            if (!off[461]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[537]) return func_0f_60e7(ctx);
+            if (!off[586]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13086,130 +14964,326 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6100: case 0x6101: case 0x6102:
         switch (bank) {
         case 0x03:
-            if (!off[412]) return func_03_60de(ctx);
+            if (!off[461]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6103: case 0x610D: case 0x6117: case 0x611A: case 0x611E:
+    case 0x6103: case 0x610D: case 0x611E:
         if (bank == 0x03) {
-            if (!off[413]) return func_03_6103(ctx);
+            if (!off[462]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6104: case 0x6105: case 0x6107: case 0x6109: case 0x610B: case 0x610F:
-    case 0x6111: case 0x6112: case 0x6114: case 0x6115: case 0x6116: case 0x6118:
-    case 0x611B: case 0x611F: case 0x6120: case 0x6121:
+    case 0x6104: case 0x6105: case 0x6109: case 0x610B: case 0x6111: case 0x6115:
+    case 0x6116: case 0x6118: case 0x611B: case 0x6120: case 0x6121:
         switch (bank) {
         case 0x03:
-            if (!off[413]) return func_03_6103(ctx);
+            if (!off[462]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x610C: case 0x610E: case 0x6110: case 0x6119: case 0x611D: case 0x6122:
-    case 0x6123: case 0x6127: case 0x6129: case 0x612D: case 0x6135: case 0x6137:
-    case 0x613A: case 0x613C: case 0x6140: case 0x6142: case 0x6144: case 0x6146:
-    case 0x614A: case 0x6151: case 0x6154: case 0x6158: case 0x615B: case 0x615D:
-    case 0x6161: case 0x6167: case 0x6169: case 0x616C: case 0x616E: case 0x6176:
-    case 0x6178: case 0x617A: case 0x617D: case 0x617F: case 0x6181: case 0x6182:
-    case 0x6184: case 0x6185: case 0x6186: case 0x6187: case 0x6188: case 0x618A:
-    case 0x618B: case 0x618C: case 0x618E: case 0x618F: case 0x6191: case 0x6193:
-    case 0x6195: case 0x6196: case 0x6197: case 0x6198: case 0x6199: case 0x619A:
-    case 0x619C: case 0x619D: case 0x619E: case 0x619F: case 0x61A0: case 0x61A1:
-    case 0x61A2: case 0x61A3: case 0x61A4: case 0x61A6: case 0x61A7: case 0x61A9:
-    case 0x61AB: case 0x61AD: case 0x61B0: case 0x61B1: case 0x61B2: case 0x61B5:
-    case 0x61B8: case 0x61BF: case 0x61C1: case 0x61C2: case 0x61C5: case 0x61C7:
-    case 0x61CA: case 0x61CE: case 0x61D0: case 0x61D1: case 0x61D4: case 0x61D5:
-    case 0x61D9: case 0x61DA: case 0x61DD: case 0x61DE: case 0x61E2: case 0x61EB:
-    case 0x61ED: case 0x61EE: case 0x61F5: case 0x61F8: case 0x61FB: case 0x61FD:
+    case 0x6107: case 0x610F: case 0x6112: case 0x6114: case 0x611F:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[462]) return func_03_6103(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x610A: case 0x611C: case 0x617C: case 0x6192: case 0x6194: case 0x61AA:
+    case 0x61AC: case 0x61AF:
+        if (bank == 0x01) {
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x610C: case 0x6122: case 0x6127: case 0x6137: case 0x613A: case 0x613C:
+    case 0x6142: case 0x6144: case 0x614A: case 0x6154: case 0x6167: case 0x616C:
+    case 0x617A: case 0x617F: case 0x6182: case 0x6184: case 0x6187: case 0x618A:
+    case 0x618C: case 0x618F: case 0x6197: case 0x619A: case 0x619C: case 0x619F:
+    case 0x61A2: case 0x61A4: case 0x61A7:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x610E: case 0x6110: case 0x6119: case 0x611D: case 0x6123: case 0x6129:
+    case 0x612D: case 0x6135: case 0x6140: case 0x6146: case 0x6151: case 0x6158:
+    case 0x615B: case 0x615D: case 0x6161: case 0x6169: case 0x616E: case 0x6176:
+    case 0x6178: case 0x617D: case 0x6181: case 0x6185: case 0x6186: case 0x6188:
+    case 0x618B: case 0x618E: case 0x6191: case 0x6193: case 0x6195: case 0x6196:
+    case 0x6198: case 0x6199: case 0x619D: case 0x619E: case 0x61A0: case 0x61A1:
+    case 0x61A3: case 0x61A6: case 0x61A9: case 0x61AB: case 0x61AD: case 0x61B1:
+    case 0x61BF: case 0x61C2: case 0x61C7: case 0x61CA: case 0x61CE: case 0x61D0:
+    case 0x61D1: case 0x61D4: case 0x61D9: case 0x61DA: case 0x61DD: case 0x61E2:
+    case 0x61EB: case 0x61EE: case 0x61F5: case 0x61F8: case 0x61FB: case 0x61FD:
     case 0x61FE:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6124: case 0x6126: case 0x6128: case 0x612A: case 0x612B: case 0x612C:
-    case 0x612E: case 0x6130: case 0x6131: case 0x6133: case 0x613B: case 0x613D:
+    case 0x6117: case 0x611A:
         switch (bank) {
-        case 0x03:
-            if (!off[414]) return func_03_6124(ctx);
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[462]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x612F: case 0x6132: case 0x6134: case 0x6136: case 0x6138: case 0x6139:
-        if (bank == 0x03) {
-            if (!off[414]) return func_03_6124(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+    case 0x6124: case 0x612A: case 0x612C:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[463]) return func_03_6124(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x613E: case 0x6141: case 0x6143: case 0x6145: case 0x6152: case 0x6155:
-    case 0x6157: case 0x6159: case 0x6160:
-        if (bank == 0x03) {
-            if (!off[415]) return func_03_613e(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x613F: case 0x6147: case 0x6149: case 0x614B: case 0x614C: case 0x614D:
-    case 0x614F: case 0x6150: case 0x6153: case 0x6156: case 0x615A: case 0x615C:
-    case 0x615E: case 0x615F: case 0x6162: case 0x6163: case 0x6164: case 0x6165:
+    case 0x6126: case 0x6128: case 0x612B: case 0x612E: case 0x6130: case 0x6131:
+    case 0x6133: case 0x613B: case 0x613D:
         switch (bank) {
         case 0x03:
-            if (!off[415]) return func_03_613e(ctx);
+            if (!off[463]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6166: case 0x6168: case 0x616B: case 0x6170: case 0x6172: case 0x6175:
-    case 0x6177: case 0x617B:
+    case 0x612F: case 0x6132: case 0x6134:
         switch (bank) {
-        case 0x03:
-            if (!off[416]) return func_03_6166(ctx);
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[463]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x616A: case 0x616D: case 0x616F: case 0x6174: case 0x6179:
+    case 0x6136: case 0x6138: case 0x6139:
         if (bank == 0x03) {
-            if (!off[416]) return func_03_6166(ctx);
+            if (!off[463]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x61B3: case 0x61B6: case 0x61BA: case 0x61BC: case 0x61BD: case 0x61C0:
-    case 0x61C3: case 0x61C6: case 0x61C9: case 0x61CC: case 0x61D2: case 0x61D3:
-    case 0x61D7: case 0x61D8: case 0x61DB: case 0x61DC: case 0x61DF: case 0x61E1:
-    case 0x61E4: case 0x61E6: case 0x61E8: case 0x61EC: case 0x61F0: case 0x61F1:
-    case 0x61F3: case 0x61F7: case 0x61FA: case 0x61FC:
+    case 0x613E: case 0x6141: case 0x6143: case 0x6145: case 0x6155: case 0x6159:
+    case 0x6160:
+        if (bank == 0x03) {
+            if (!off[464]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x613F: case 0x6147: case 0x614C: case 0x614F: case 0x615A: case 0x615C:
+    case 0x615F: case 0x6162: case 0x6164:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[464]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6149: case 0x614B: case 0x614D: case 0x6150: case 0x6153: case 0x6156:
+    case 0x615E: case 0x6163: case 0x6165:
+        switch (bank) {
+        case 0x03:
+            if (!off[464]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6152: case 0x6157:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[464]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6166: case 0x6168: case 0x616B: case 0x6170: case 0x6175: case 0x617B:
+        switch (bank) {
+        case 0x03:
+            if (!off[465]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x616A: case 0x616F: case 0x6174:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[465]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x616D: case 0x6179:
+        if (bank == 0x03) {
+            if (!off[465]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6172: case 0x6177:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[465]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x61B0: case 0x61B2: case 0x61B5: case 0x61B8: case 0x61C1:
+        switch (bank) {
+        case 0x01:
+            if (!off[270]) return func_01_61b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x61B3: case 0x61B6: case 0x61C3: case 0x61D3: case 0x61D7: case 0x61DC:
+    case 0x61DF: case 0x61E6: case 0x61E8: case 0x61EC: case 0x61F1: case 0x61F7:
+    case 0x61FA:
         switch (bank) {
         case 0x02:
-            if (!off[379]) return func_02_61b3(ctx);
+            if (!off[428]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x61B7: case 0x61BB: case 0x61BE: case 0x61C4: case 0x61CF: case 0x61D6:
-    case 0x61E0: case 0x61EA: case 0x61EF: case 0x61F4: case 0x61FF:
+    case 0x61B4:
+        if (bank == 0x01) {
+            if (!off[270]) return func_01_61b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x61B7: case 0x61BE: case 0x61C4:
+        switch (bank) {
+        case 0x01:
+            if (!off[270]) return func_01_61b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[428]) return func_02_61b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x61BA: case 0x61BC: case 0x61BD: case 0x61C0:
+        switch (bank) {
+        case 0x01:
+            if (!off[270]) return func_01_61b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[428]) return func_02_61b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x61BB: case 0x61D6: case 0x61E0: case 0x61EF: case 0x61F4:
         if (bank == 0x02) {
-            if (!off[379]) return func_02_61b3(ctx);
+            if (!off[428]) return func_02_61b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x61C5: case 0x61D5: case 0x61DE: case 0x61ED:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_61c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x61C6: case 0x61C9: case 0x61CC: case 0x61D2: case 0x61D8: case 0x61DB:
+    case 0x61E1: case 0x61E4: case 0x61F0: case 0x61F3: case 0x61FC:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_61c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[428]) return func_02_61b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x61CF: case 0x61EA: case 0x61FF:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_61c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[428]) return func_02_61b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x61E7: case 0x61F6: case 0x61F9:
+        if (bank == 0x01) {
+            if (!off[272]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13224,95 +15298,157 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6200:
         switch (bank) {
         case 0x02:
-            if (!off[379]) return func_02_61b3(ctx);
+            if (!off[428]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6201: case 0x6204: case 0x6205: case 0x620C: case 0x620E: case 0x620F:
-    case 0x6212: case 0x6213: case 0x6216: case 0x6219: case 0x621A: case 0x6221:
-    case 0x6223: case 0x6227: case 0x6229: case 0x622C: case 0x6230: case 0x6233:
-    case 0x6235: case 0x6236: case 0x6237: case 0x6238: case 0x623B: case 0x623C:
-    case 0x623F: case 0x6240: case 0x6244: case 0x6246: case 0x6249: case 0x624B:
-    case 0x624E: case 0x624F: case 0x6252: case 0x6253: case 0x6257: case 0x625A:
-    case 0x6266: case 0x6267: case 0x6289: case 0x6290:
+    case 0x6201: case 0x6204: case 0x620C: case 0x620F: case 0x6212: case 0x6213:
+    case 0x6216: case 0x6219: case 0x6221: case 0x6227: case 0x6230: case 0x6233:
+    case 0x6236: case 0x6237: case 0x623C: case 0x623F: case 0x6244: case 0x6246:
+    case 0x624E: case 0x624F: case 0x6253: case 0x6257: case 0x625A: case 0x6266:
+    case 0x6267: case 0x6289: case 0x6290:
         switch (bank) {
         case 0x02:
-            if (!off[365]) return func_02_6201(ctx);
+            if (!off[414]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6202: case 0x6207: case 0x6209: case 0x620B: case 0x620D: case 0x6210:
-    case 0x6214: case 0x6215: case 0x6217: case 0x6218: case 0x621C: case 0x621D:
-    case 0x621F: case 0x6226: case 0x6228: case 0x622B: case 0x622E: case 0x6232:
-    case 0x6239: case 0x623D: case 0x6242: case 0x6247: case 0x6248: case 0x624A:
-    case 0x624D: case 0x6250: case 0x6251: case 0x6254: case 0x6255: case 0x6258:
-    case 0x6263: case 0x6264: case 0x626D: case 0x6273: case 0x6277: case 0x627D:
-    case 0x628B: case 0x628E: case 0x62A1: case 0x62AB: case 0x62C0: case 0x62C7:
-    case 0x62CA: case 0x62D7: case 0x62DA: case 0x62DD: case 0x62E4: case 0x62E6:
-    case 0x62F0: case 0x62F3:
-        if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6208: case 0x620A: case 0x621B: case 0x621E: case 0x6220: case 0x6222:
-    case 0x6224: case 0x6225: case 0x622D: case 0x6234: case 0x6241: case 0x6256:
-    case 0x625B: case 0x625D: case 0x626A:
-        if (bank == 0x02) {
-            if (!off[365]) return func_02_6201(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x625C: case 0x6270: case 0x627A: case 0x628C: case 0x629C: case 0x62AD:
-    case 0x62AF: case 0x62BF: case 0x62E9: case 0x62F1: case 0x62F7: case 0x62FC:
+    case 0x6202: case 0x620B: case 0x6214: case 0x6217: case 0x621D: case 0x6226:
+    case 0x6232: case 0x623D: case 0x6242: case 0x6248: case 0x624D: case 0x6250:
+    case 0x6255: case 0x6258:
         switch (bank) {
-        case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+        case 0x01:
+            if (!off[272]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x625E: case 0x6261: case 0x6262: case 0x627B:
+    case 0x6205: case 0x620E: case 0x621A: case 0x6223: case 0x6229: case 0x622C:
+    case 0x6235: case 0x6238: case 0x623B: case 0x6240: case 0x6249: case 0x624B:
+    case 0x6252:
         switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_61c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[365]) return func_02_6201(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[414]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x625F: case 0x6265: case 0x6275: case 0x627E:
+    case 0x6207: case 0x6209: case 0x620D: case 0x6210: case 0x6215: case 0x6218:
+    case 0x621C: case 0x621F: case 0x6228: case 0x622B: case 0x622E: case 0x6239:
+    case 0x6247: case 0x624A: case 0x6251: case 0x6254: case 0x6263: case 0x6264:
+    case 0x626D: case 0x6273: case 0x6277: case 0x627D: case 0x628B: case 0x628E:
+    case 0x62A1: case 0x62AB: case 0x62C0: case 0x62C7: case 0x62CA: case 0x62D7:
+    case 0x62DA: case 0x62DD: case 0x62E4: case 0x62E6: case 0x62F0: case 0x62F3:
+        if (bank == 0x06) {
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6208: case 0x6220: case 0x625B:
         switch (bank) {
-        case 0x02:
-            if (!off[365]) return func_02_6201(ctx);
+        case 0x01:
+            if (!off[272]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+        case 0x02:
+            if (!off[414]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x620A: case 0x621B: case 0x621E: case 0x6222: case 0x6224: case 0x6225:
+    case 0x622D: case 0x6234: case 0x6241: case 0x6256: case 0x625D: case 0x626A:
+        if (bank == 0x02) {
+            if (!off[414]) return func_02_6201(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6211: case 0x622F: case 0x6245: case 0x624C:
+        if (bank == 0x01) {
+            if (!off[272]) return func_01_61c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x625C:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_61c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[452]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x625E: case 0x6261: case 0x627B:
+        switch (bank) {
+        case 0x02:
+            if (!off[414]) return func_02_6201(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[452]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x625F: case 0x6265:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_61c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[414]) return func_02_6201(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[452]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6262:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_61c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[414]) return func_02_6201(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[452]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x6268: case 0x626C: case 0x626F: case 0x6280: case 0x6294: case 0x629A:
     case 0x62A3: case 0x62B9: case 0x62C2: case 0x62CF: case 0x62D6: case 0x62E0:
     case 0x62EB:
         if (bank == 0x03) {
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13324,10 +15460,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13338,13 +15474,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[365]) return func_02_6201(ctx);
+            if (!off[414]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13355,13 +15491,36 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[365]) return func_02_6201(ctx);
+            if (!off[414]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6270: case 0x627A: case 0x628C: case 0x629C: case 0x62AD: case 0x62AF:
+    case 0x62BF: case 0x62E9: case 0x62F1: case 0x62F7: case 0x62FC:
+        switch (bank) {
+        case 0x03:
+            if (!off[452]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6275: case 0x627E:
+        switch (bank) {
+        case 0x02:
+            if (!off[414]) return func_02_6201(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[452]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6279:
         switch (bank) {
@@ -13369,7 +15528,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[365]) return func_02_6201(ctx);
+            if (!off[414]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13387,7 +15546,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13398,14 +15557,14 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6291: case 0x6296: case 0x62D1:
         if (bank == 0x02) {
-            if (!off[366]) return func_02_6291(ctx);
+            if (!off[415]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13413,13 +15572,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62C9:
         switch (bank) {
         case 0x02:
-            if (!off[366]) return func_02_6291(ctx);
+            if (!off[415]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13430,10 +15589,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[366]) return func_02_6291(ctx);
+            if (!off[415]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13442,10 +15601,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62D4:
         switch (bank) {
         case 0x02:
-            if (!off[366]) return func_02_6291(ctx);
+            if (!off[415]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13456,7 +15615,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[366]) return func_02_6291(ctx);
+            if (!off[415]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13467,10 +15626,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[366]) return func_02_6291(ctx);
+            if (!off[415]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13482,13 +15641,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[366]) return func_02_6291(ctx);
+            if (!off[415]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13496,10 +15655,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62A5: case 0x62BB: case 0x62CC: case 0x62DB:
         switch (bank) {
         case 0x02:
-            if (!off[366]) return func_02_6291(ctx);
+            if (!off[415]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13510,20 +15669,20 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x62DE:
         if (bank == 0x02) {
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13533,10 +15692,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13544,10 +15703,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62E2: case 0x62F6:
         switch (bank) {
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13558,10 +15717,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13569,10 +15728,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62ED: case 0x62FB:
         switch (bank) {
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13583,7 +15742,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13591,13 +15750,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62F9: case 0x62FE:
         switch (bank) {
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13617,10 +15776,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13632,28 +15791,27 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x6302: case 0x6308: case 0x630D: case 0x6313: case 0x6317: case 0x6322:
-    case 0x633E: case 0x6341: case 0x6361: case 0x6367: case 0x6380: case 0x6384:
-    case 0x6387: case 0x6389: case 0x638B: case 0x638C: case 0x638E: case 0x6391:
-    case 0x6397: case 0x639E: case 0x63A3: case 0x63A7: case 0x63A9: case 0x63AA:
-    case 0x63AC: case 0x63B2: case 0x63B5: case 0x63B8: case 0x63BB: case 0x63BD:
-    case 0x63C2: case 0x63C3: case 0x63C6: case 0x63CB: case 0x63CE: case 0x63D1:
-    case 0x63D5: case 0x63D7: case 0x63D9: case 0x63DC: case 0x63DF: case 0x63E3:
-    case 0x63E5: case 0x63E7: case 0x63ED: case 0x63EE: case 0x63F3: case 0x63F4:
-    case 0x63F6: case 0x63F8: case 0x63FA:
+    case 0x633E: case 0x6341: case 0x6361: case 0x6367: case 0x6380: case 0x6387:
+    case 0x6389: case 0x638C: case 0x6397: case 0x639E: case 0x63A3: case 0x63AC:
+    case 0x63B2: case 0x63B5: case 0x63B8: case 0x63BB: case 0x63BD: case 0x63C2:
+    case 0x63C3: case 0x63C6: case 0x63CB: case 0x63CE: case 0x63D1: case 0x63D5:
+    case 0x63D7: case 0x63D9: case 0x63DC: case 0x63DF: case 0x63E3: case 0x63E5:
+    case 0x63E7: case 0x63ED: case 0x63EE: case 0x63F3: case 0x63F4: case 0x63F6:
+    case 0x63F8: case 0x63FA:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13661,23 +15819,21 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6343: case 0x634A: case 0x6353: case 0x6358: case 0x635F:
         switch (bank) {
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6305: case 0x6318: case 0x6323: case 0x6329: case 0x6334: case 0x6339:
     case 0x633D: case 0x6348: case 0x634D: case 0x634F: case 0x6356: case 0x636F:
-    case 0x6371: case 0x6373: case 0x637A: case 0x637B: case 0x637E: case 0x637F:
-    case 0x6381: case 0x6383: case 0x6385: case 0x6388: case 0x638D: case 0x638F:
-    case 0x6390: case 0x6392: case 0x6395: case 0x6398: case 0x639B: case 0x639D:
-    case 0x639F: case 0x63A2: case 0x63A6: case 0x63A8: case 0x63AB: case 0x63AF:
+    case 0x6371: case 0x6373: case 0x637A: case 0x637B: case 0x637F: case 0x6383:
+    case 0x6392: case 0x6398: case 0x639D: case 0x63A6: case 0x63A8: case 0x63AF:
     case 0x63B1: case 0x63B7: case 0x63B9: case 0x63BA: case 0x63BC: case 0x63BE:
     case 0x63BF: case 0x63C7: case 0x63CA: case 0x63CD: case 0x63CF: case 0x63D0:
     case 0x63D3: case 0x63D4: case 0x63D8: case 0x63DA: case 0x63DB: case 0x63DD:
@@ -13686,10 +15842,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63FD:
         switch (bank) {
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13701,10 +15857,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13712,10 +15868,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6307: case 0x631D: case 0x6320: case 0x632F: case 0x635C:
         switch (bank) {
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13727,10 +15883,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13739,21 +15895,20 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6346:
         switch (bank) {
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6310: case 0x632D: case 0x6331: case 0x6375: case 0x6377: case 0x6378:
-    case 0x6386: case 0x638A: case 0x6393: case 0x6396: case 0x6399: case 0x639C:
-    case 0x63A5: case 0x63AD: case 0x63B3: case 0x63B4: case 0x63C1: case 0x63C4:
-    case 0x63C5: case 0x63CC: case 0x63D6: case 0x63DE: case 0x63EC: case 0x63F5:
-    case 0x63FB:
+    case 0x6386: case 0x6393: case 0x63AD: case 0x63B3: case 0x63B4: case 0x63C1:
+    case 0x63C4: case 0x63C5: case 0x63CC: case 0x63D6: case 0x63DE: case 0x63EC:
+    case 0x63F5: case 0x63FB:
         if (bank == 0x03) {
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13763,7 +15918,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13775,7 +15930,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13793,20 +15948,20 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6355:
         if (bank == 0x02) {
-            if (!off[367]) return func_02_62dc(ctx);
+            if (!off[416]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6363: case 0x6365:
         if (bank == 0x02) {
-            if (!off[368]) return func_02_6363(ctx);
+            if (!off[417]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13816,13 +15971,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[368]) return func_02_6363(ctx);
+            if (!off[417]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13830,10 +15985,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6368: case 0x636A:
         switch (bank) {
         case 0x02:
-            if (!off[368]) return func_02_6363(ctx);
+            if (!off[417]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13844,10 +15999,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[368]) return func_02_6363(ctx);
+            if (!off[417]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13855,10 +16010,95 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x636C:
         switch (bank) {
         case 0x02:
-            if (!off[368]) return func_02_6363(ctx);
+            if (!off[417]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x637C: case 0x637D:
+        if (bank == 0x01) {
+            if (!off[273]) return func_01_637c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x637E: case 0x6381: case 0x6385: case 0x6388: case 0x638D: case 0x638F:
+    case 0x6390:
+        switch (bank) {
+        case 0x01:
+            if (!off[273]) return func_01_637c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[452]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6384: case 0x638B: case 0x638E:
+        switch (bank) {
+        case 0x01:
+            if (!off[273]) return func_01_637c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x638A:
+        switch (bank) {
+        case 0x01:
+            if (!off[273]) return func_01_637c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[452]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6391: case 0x63A7: case 0x63A9: case 0x63AA:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_6391(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6394: case 0x63A1: case 0x63A4: case 0x63AE:
+        if (bank == 0x01) {
+            if (!off[271]) return func_01_6391(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6395: case 0x639B: case 0x639F: case 0x63A2: case 0x63AB:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_6391(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[452]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[483]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6396: case 0x6399: case 0x639C: case 0x63A5:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_6391(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13866,13 +16106,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63FC:
         switch (bank) {
         case 0x02:
-            if (!off[376]) return func_02_63fc(ctx);
+            if (!off[425]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[538]) return func_0f_63fc(ctx);
+            if (!off[587]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13880,13 +16120,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63FE:
         switch (bank) {
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[538]) return func_0f_63fc(ctx);
+            if (!off[587]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13894,10 +16134,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63FF:
         switch (bank) {
         case 0x02:
-            if (!off[376]) return func_02_63fc(ctx);
+            if (!off[425]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13919,23 +16159,23 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64D5: case 0x64D8: case 0x64DA: case 0x64DD: case 0x64E4: case 0x64E9:
     case 0x64F7: case 0x64F9:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6401: case 0x6403: case 0x640F: case 0x6418:
         switch (bank) {
         case 0x02:
-            if (!off[376]) return func_02_63fc(ctx);
+            if (!off[425]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[538]) return func_0f_63fc(ctx);
+            if (!off[587]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13951,10 +16191,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64BF: case 0x64C0: case 0x64C1: case 0x64C4: case 0x64C7:
         switch (bank) {
         case 0x02:
-            if (!off[376]) return func_02_63fc(ctx);
+            if (!off[425]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13962,13 +16202,13 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6406: case 0x6409: case 0x640C:
         switch (bank) {
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[538]) return func_0f_63fc(ctx);
+            if (!off[587]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13978,10 +16218,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64AB:
         switch (bank) {
         case 0x02:
-            if (!off[376]) return func_02_63fc(ctx);
+            if (!off[425]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13992,10 +16232,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x649A: case 0x64A0: case 0x64AF: case 0x64B4:
         switch (bank) {
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14003,10 +16243,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6412:
         switch (bank) {
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[538]) return func_0f_63fc(ctx);
+            if (!off[587]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14014,10 +16254,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6415:
         switch (bank) {
         case 0x02:
-            if (!off[376]) return func_02_63fc(ctx);
+            if (!off[425]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[538]) return func_0f_63fc(ctx);
+            if (!off[587]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14025,7 +16265,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x641E: case 0x6430: case 0x643A: case 0x643D: case 0x6459: case 0x6476:
     case 0x649F: case 0x64A3:
         if (bank == 0x03) {
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14039,13 +16279,13 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64AE: case 0x64B1:
         switch (bank) {
         case 0x02:
-            if (!off[376]) return func_02_63fc(ctx);
+            if (!off[425]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[403]) return func_03_625c(ctx);
+            if (!off[452]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14054,37 +16294,37 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6482: case 0x648C: case 0x648F: case 0x6495: case 0x64B5: case 0x64B8:
     case 0x64BE:
         if (bank == 0x02) {
-            if (!off[376]) return func_02_63fc(ctx);
+            if (!off[425]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x64C6: case 0x64D3: case 0x64D6:
         switch (bank) {
         case 0x03:
-            if (!off[404]) return func_03_64c6(ctx);
+            if (!off[453]) return func_03_64c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x64C8: case 0x64CC:
         if (bank == 0x02) {
-            if (!off[377]) return func_02_64c8(ctx);
+            if (!off[426]) return func_02_64c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x64C9: case 0x64CB: case 0x64CE: case 0x64D1:
         switch (bank) {
         case 0x02:
-            if (!off[377]) return func_02_64c8(ctx);
+            if (!off[426]) return func_02_64c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[404]) return func_03_64c6(ctx);
+            if (!off[453]) return func_03_64c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14092,27 +16332,27 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64CF: case 0x64D0: case 0x64D2:
         switch (bank) {
         case 0x02:
-            if (!off[377]) return func_02_64c8(ctx);
+            if (!off[426]) return func_02_64c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x64D4: case 0x64E1: case 0x64E7: case 0x64EB:
         if (bank == 0x02) {
-            if (!off[351]) return func_02_64d4(ctx);
+            if (!off[400]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x64D7: case 0x64DC: case 0x64ED: case 0x64EF:
         switch (bank) {
         case 0x02:
-            if (!off[351]) return func_02_64d4(ctx);
+            if (!off[400]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14120,13 +16360,13 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64D9: case 0x64DB:
         switch (bank) {
         case 0x02:
-            if (!off[351]) return func_02_64d4(ctx);
+            if (!off[400]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[404]) return func_03_64c6(ctx);
+            if (!off[453]) return func_03_64c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14134,10 +16374,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64DE:
         switch (bank) {
         case 0x02:
-            if (!off[351]) return func_02_64d4(ctx);
+            if (!off[400]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[406]) return func_03_64de(ctx);
+            if (!off[455]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14145,13 +16385,13 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64DF:
         switch (bank) {
         case 0x02:
-            if (!off[351]) return func_02_64d4(ctx);
+            if (!off[400]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[406]) return func_03_64de(ctx);
+            if (!off[455]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14159,13 +16399,13 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64E0: case 0x64E3: case 0x64E5: case 0x64E8: case 0x64EA: case 0x64F0:
         switch (bank) {
         case 0x02:
-            if (!off[351]) return func_02_64d4(ctx);
+            if (!off[400]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14173,10 +16413,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64E2:
         switch (bank) {
         case 0x02:
-            if (!off[351]) return func_02_64d4(ctx);
+            if (!off[400]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14185,27 +16425,27 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64FE:
         switch (bank) {
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x64F1: case 0x64FD:
         if (bank == 0x02) {
-            if (!off[352]) return func_02_64f1(ctx);
+            if (!off[401]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x64F3: case 0x64FB: case 0x64FF:
         switch (bank) {
         case 0x02:
-            if (!off[352]) return func_02_64f1(ctx);
+            if (!off[401]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14213,13 +16453,13 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64F6: case 0x64F8: case 0x64FC:
         switch (bank) {
         case 0x02:
-            if (!off[352]) return func_02_64f1(ctx);
+            if (!off[401]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14236,13 +16476,13 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x650F: case 0x6512: case 0x651C: case 0x6524:
         switch (bank) {
         case 0x02:
-            if (!off[352]) return func_02_64f1(ctx);
+            if (!off[401]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14256,7 +16496,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65D9: case 0x65DC: case 0x65DF: case 0x65E2: case 0x65EB: case 0x65EF:
     case 0x65F4: case 0x65FC:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14264,10 +16504,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6520: case 0x6523:
         switch (bank) {
         case 0x02:
-            if (!off[352]) return func_02_64f1(ctx);
+            if (!off[401]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14275,24 +16515,24 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6507: case 0x6530: case 0x6533: case 0x6539: case 0x654F: case 0x6570:
     case 0x65BB: case 0x65C5: case 0x65CB: case 0x65D6:
         if (bank == 0x03) {
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x650B: case 0x651A: case 0x651E:
         switch (bank) {
         case 0x02:
-            if (!off[352]) return func_02_64f1(ctx);
+            if (!off[401]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6510: case 0x6514:
         if (bank == 0x02) {
-            if (!off[352]) return func_02_64f1(ctx);
+            if (!off[401]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14303,10 +16543,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65C6: case 0x65CE:
         switch (bank) {
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14315,13 +16555,13 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x653E: case 0x6541: case 0x6544: case 0x6545: case 0x6548: case 0x654C:
         switch (bank) {
         case 0x02:
-            if (!off[353]) return func_02_6525(ctx);
+            if (!off[402]) return func_02_6525(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14330,17 +16570,17 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6538: case 0x6542: case 0x6546: case 0x654B:
         switch (bank) {
         case 0x02:
-            if (!off[353]) return func_02_6525(ctx);
+            if (!off[402]) return func_02_6525(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6534: case 0x653D:
         if (bank == 0x02) {
-            if (!off[353]) return func_02_6525(ctx);
+            if (!off[402]) return func_02_6525(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14349,10 +16589,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6577: case 0x657D:
         switch (bank) {
         case 0x02:
-            if (!off[354]) return func_02_654d(ctx);
+            if (!off[403]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14361,30 +16601,30 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x656F: case 0x6573: case 0x6576: case 0x6579: case 0x657C:
         switch (bank) {
         case 0x02:
-            if (!off[354]) return func_02_654d(ctx);
+            if (!off[403]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6559: case 0x655C: case 0x6566:
         if (bank == 0x02) {
-            if (!off[354]) return func_02_654d(ctx);
+            if (!off[403]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x655D: case 0x6562: case 0x656C:
         switch (bank) {
         case 0x02:
-            if (!off[354]) return func_02_654d(ctx);
+            if (!off[403]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14393,10 +16633,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x659A: case 0x659B: case 0x659D: case 0x65A0: case 0x65A3:
         switch (bank) {
         case 0x02:
-            if (!off[355]) return func_02_657e(ctx);
+            if (!off[404]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14405,30 +16645,30 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6596: case 0x659C: case 0x659F:
         switch (bank) {
         case 0x02:
-            if (!off[355]) return func_02_657e(ctx);
+            if (!off[404]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6582: case 0x6585:
         if (bank == 0x02) {
-            if (!off[355]) return func_02_657e(ctx);
+            if (!off[404]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6586: case 0x658F: case 0x6595: case 0x6599: case 0x65A1:
         switch (bank) {
         case 0x02:
-            if (!off[355]) return func_02_657e(ctx);
+            if (!off[404]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14436,13 +16676,13 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65A4: case 0x65B2: case 0x65B6:
         switch (bank) {
         case 0x02:
-            if (!off[356]) return func_02_65a4(ctx);
+            if (!off[405]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14450,10 +16690,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65A7: case 0x65AA: case 0x65AC: case 0x65AD: case 0x65B0: case 0x65B5:
         switch (bank) {
         case 0x02:
-            if (!off[356]) return func_02_65a4(ctx);
+            if (!off[405]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14461,10 +16701,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65AB: case 0x65AE: case 0x65AF:
         switch (bank) {
         case 0x02:
-            if (!off[356]) return func_02_65a4(ctx);
+            if (!off[405]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14473,13 +16713,13 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65D8:
         switch (bank) {
         case 0x02:
-            if (!off[375]) return func_02_65b7(ctx);
+            if (!off[424]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14487,10 +16727,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65B9: case 0x65D2: case 0x65D4:
         switch (bank) {
         case 0x02:
-            if (!off[375]) return func_02_65b7(ctx);
+            if (!off[424]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[405]) return func_03_64e0(ctx);
+            if (!off[454]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14499,17 +16739,17 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65DA: case 0x65FE:
         switch (bank) {
         case 0x02:
-            if (!off[375]) return func_02_65b7(ctx);
+            if (!off[424]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x65BE: case 0x65CF: case 0x65DD: case 0x65E7: case 0x65EA:
         if (bank == 0x02) {
-            if (!off[375]) return func_02_65b7(ctx);
+            if (!off[424]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14517,13 +16757,13 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65F7: case 0x65FA:
         switch (bank) {
         case 0x02:
-            if (!off[375]) return func_02_65b7(ctx);
+            if (!off[424]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[397]) return func_03_65db(ctx);
+            if (!off[446]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14532,27 +16772,27 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65F2: case 0x65F5: case 0x65F8: case 0x65FF:
         switch (bank) {
         case 0x03:
-            if (!off[397]) return func_03_65db(ctx);
+            if (!off[446]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x65EC: case 0x65EE:
         if (bank == 0x03) {
-            if (!off[397]) return func_03_65db(ctx);
+            if (!off[446]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x65F0: case 0x65F6: case 0x65FB: case 0x65FD:
         switch (bank) {
         case 0x02:
-            if (!off[375]) return func_02_65b7(ctx);
+            if (!off[424]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[397]) return func_03_65db(ctx);
+            if (!off[446]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14569,13 +16809,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x660E:
         switch (bank) {
         case 0x02:
-            if (!off[375]) return func_02_65b7(ctx);
+            if (!off[424]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[397]) return func_03_65db(ctx);
+            if (!off[446]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14594,34 +16834,34 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66EF: case 0x66F1: case 0x66F3: case 0x66F4: case 0x66F7: case 0x66FA:
     case 0x66FC: case 0x66FF:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6606:
         switch (bank) {
         case 0x02:
-            if (!off[375]) return func_02_65b7(ctx);
+            if (!off[424]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[397]) return func_03_65db(ctx);
+            if (!off[446]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x660A: case 0x660D: case 0x6611:
         if (bank == 0x03) {
-            if (!off[397]) return func_03_65db(ctx);
+            if (!off[446]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x660B:
         switch (bank) {
         case 0x02:
-            if (!off[375]) return func_02_65b7(ctx);
+            if (!off[424]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14629,10 +16869,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x660F:
         switch (bank) {
         case 0x02:
-            if (!off[369]) return func_02_660f(ctx);
+            if (!off[418]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[397]) return func_03_65db(ctx);
+            if (!off[446]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14640,13 +16880,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6612: case 0x6613:
         switch (bank) {
         case 0x02:
-            if (!off[369]) return func_02_660f(ctx);
+            if (!off[418]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[397]) return func_03_65db(ctx);
+            if (!off[446]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14662,10 +16902,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x667E: case 0x6681:
         switch (bank) {
         case 0x02:
-            if (!off[369]) return func_02_660f(ctx);
+            if (!off[418]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14673,10 +16913,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6615: case 0x6616:
         switch (bank) {
         case 0x03:
-            if (!off[397]) return func_03_65db(ctx);
+            if (!off[446]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14686,23 +16926,23 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x665D: case 0x6660: case 0x6662: case 0x6664: case 0x6666: case 0x6667:
     case 0x666C: case 0x666F: case 0x6673: case 0x6676: case 0x667C:
         if (bank == 0x02) {
-            if (!off[369]) return func_02_660f(ctx);
+            if (!off[418]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x668E:
         if (bank == 0x02) {
-            if (!off[370]) return func_02_668e(ctx);
+            if (!off[419]) return func_02_668e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6690: case 0x6692: case 0x6695:
         switch (bank) {
         case 0x02:
-            if (!off[370]) return func_02_668e(ctx);
+            if (!off[419]) return func_02_668e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14710,57 +16950,57 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6696: case 0x669A:
         switch (bank) {
         case 0x02:
-            if (!off[371]) return func_02_6696(ctx);
+            if (!off[420]) return func_02_6696(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6698: case 0x669D:
         if (bank == 0x02) {
-            if (!off[371]) return func_02_6696(ctx);
+            if (!off[420]) return func_02_6696(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x669E: case 0x66A0: case 0x66A5:
         switch (bank) {
         case 0x02:
-            if (!off[372]) return func_02_669e(ctx);
+            if (!off[421]) return func_02_669e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66A2:
         if (bank == 0x02) {
-            if (!off[372]) return func_02_669e(ctx);
+            if (!off[421]) return func_02_669e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66A6: case 0x66A8: case 0x66AD:
         switch (bank) {
         case 0x02:
-            if (!off[373]) return func_02_66a6(ctx);
+            if (!off[422]) return func_02_66a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66AA:
         if (bank == 0x02) {
-            if (!off[373]) return func_02_66a6(ctx);
+            if (!off[422]) return func_02_66a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66AE: case 0x66B1: case 0x66BE: case 0x66C0: case 0x66C2:
         if (bank == 0x02) {
-            if (!off[374]) return func_02_66ae(ctx);
+            if (!off[423]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14769,10 +17009,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66C5: case 0x66C6: case 0x66C7: case 0x66CA:
         switch (bank) {
         case 0x02:
-            if (!off[374]) return func_02_66ae(ctx);
+            if (!off[423]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14781,17 +17021,17 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66D5: case 0x66D7: case 0x66D9:
         switch (bank) {
         case 0x02:
-            if (!off[357]) return func_02_66cb(ctx);
+            if (!off[406]) return func_02_66cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66D3: case 0x66D6: case 0x66DA:
         if (bank == 0x02) {
-            if (!off[357]) return func_02_66cb(ctx);
+            if (!off[406]) return func_02_66cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14799,33 +17039,33 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66F0: case 0x66F5:
         switch (bank) {
         case 0x02:
-            if (!off[358]) return func_02_66db(ctx);
+            if (!off[407]) return func_02_66db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66E2: case 0x66E5: case 0x66F2:
         if (bank == 0x02) {
-            if (!off[358]) return func_02_66db(ctx);
+            if (!off[407]) return func_02_66db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66F6: case 0x66FB:
         if (bank == 0x02) {
-            if (!off[359]) return func_02_66f6(ctx);
+            if (!off[408]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66F8: case 0x66FE:
         switch (bank) {
         case 0x02:
-            if (!off[359]) return func_02_66f6(ctx);
+            if (!off[408]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14841,10 +17081,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6700: case 0x6702: case 0x6705: case 0x6708: case 0x670A:
         switch (bank) {
         case 0x02:
-            if (!off[359]) return func_02_66f6(ctx);
+            if (!off[408]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14872,31 +17112,31 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67F4: case 0x67F5: case 0x67F6: case 0x67F7: case 0x67F8: case 0x67F9:
     case 0x67FB: case 0x67FC: case 0x67FE:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x670B: case 0x670C: case 0x670D: case 0x6712: case 0x6714:
         switch (bank) {
         case 0x02:
-            if (!off[360]) return func_02_670b(ctx);
+            if (!off[409]) return func_02_670b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x670E: case 0x6711: case 0x6713: case 0x6715: case 0x6717:
         if (bank == 0x02) {
-            if (!off[360]) return func_02_670b(ctx);
+            if (!off[409]) return func_02_670b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6718: case 0x6720: case 0x6724: case 0x6727: case 0x672D: case 0x6731:
     case 0x6734: case 0x6736: case 0x673F:
         if (bank == 0x02) {
-            if (!off[361]) return func_02_6718(ctx);
+            if (!off[410]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14905,10 +17145,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x673C:
         switch (bank) {
         case 0x02:
-            if (!off[361]) return func_02_6718(ctx);
+            if (!off[410]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14917,23 +17157,23 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x674B: case 0x674F: case 0x6756: case 0x6757: case 0x6759: case 0x675C:
         switch (bank) {
         case 0x02:
-            if (!off[362]) return func_02_6740(ctx);
+            if (!off[411]) return func_02_6740(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x674E: case 0x6750: case 0x6752: case 0x6753: case 0x6758: case 0x675B:
         if (bank == 0x02) {
-            if (!off[362]) return func_02_6740(ctx);
+            if (!off[411]) return func_02_6740(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x675D: case 0x6762: case 0x676C: case 0x6771:
         if (bank == 0x02) {
-            if (!off[363]) return func_02_675d(ctx);
+            if (!off[412]) return func_02_675d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14941,17 +17181,17 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6767: case 0x6769: case 0x676A: case 0x676D: case 0x676E: case 0x6770:
         switch (bank) {
         case 0x02:
-            if (!off[363]) return func_02_675d(ctx);
+            if (!off[412]) return func_02_675d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x67D5: case 0x67E2: case 0x67E5:
         if (bank == 0x0F) {
-            if (!off[539]) return func_0f_67d5(ctx);
+            if (!off[588]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14959,10 +17199,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67EE: case 0x67F1:
         switch (bank) {
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[539]) return func_0f_67d5(ctx);
+            if (!off[588]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14990,7 +17230,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6881: case 0x6882: case 0x6884: case 0x6886: case 0x6889: case 0x688C:
     case 0x688F: case 0x6892:
         if (bank == 0x06) {
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15000,10 +17240,10 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x685C:
         switch (bank) {
         case 0x02:
-            if (!off[364]) return func_02_6831(ctx);
+            if (!off[413]) return func_02_6831(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[434]) return func_06_5110(ctx);
+            if (!off[483]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15012,7 +17252,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6849: case 0x684B: case 0x684E: case 0x6854: case 0x6858: case 0x685B:
     case 0x685D: case 0x685F:
         if (bank == 0x02) {
-            if (!off[364]) return func_02_6831(ctx);
+            if (!off[413]) return func_02_6831(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15036,7 +17276,7 @@ void dorvex_dispatch_6a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6AA3: case 0x6AA5: case 0x6AA6: case 0x6AA8: case 0x6AA9: case 0x6AAA:
     case 0x6AAC: case 0x6AAE: case 0x6AB0: case 0x6AB1: case 0x6AB3: case 0x6AB6:
         if (bank == 0x02) {
-            if (!off[311]) return func_02_6a64(ctx);
+            if (!off[391]) return func_02_6a64(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15045,7 +17285,7 @@ void dorvex_dispatch_6a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6ACA: case 0x6ACC: case 0x6ACD: case 0x6ACF: case 0x6AD2: case 0x6AD4:
     case 0x6AD5: case 0x6AD7: case 0x6ADA:
         if (bank == 0x02) {
-            if (!off[312]) return func_02_6ab7(ctx);
+            if (!off[392]) return func_02_6ab7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15054,7 +17294,7 @@ void dorvex_dispatch_6a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6AF0: case 0x6AF2: case 0x6AF3: case 0x6AF5: case 0x6AF7: case 0x6AF9:
     case 0x6AFB: case 0x6AFD: case 0x6AFE:
         if (bank == 0x02) {
-            if (!off[313]) return func_02_6adb(ctx);
+            if (!off[393]) return func_02_6adb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15068,14 +17308,14 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x6B00: case 0x6B03:
         if (bank == 0x02) {
-            if (!off[313]) return func_02_6adb(ctx);
+            if (!off[393]) return func_02_6adb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6B83: case 0x6B85: case 0x6B88: case 0x6B8A: case 0x6B8D: case 0x6B90:
     case 0x6B93: case 0x6B96: case 0x6B99: case 0x6B9C: case 0x6B9F:
         if (bank == 0x0F) {
-            if (!off[540]) return func_0f_6b83(ctx);
+            if (!off[589]) return func_0f_6b83(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15083,7 +17323,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6BBF: case 0x6BC1: case 0x6BC3: case 0x6BC5: case 0x6BC7: case 0x6BC9:
     case 0x6BCB: case 0x6BCC: case 0x6BCD:
         if (bank == 0x03) {
-            if (!off[391]) return func_03_6bb5(ctx);
+            if (!off[440]) return func_03_6bb5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15093,7 +17333,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6BF2: case 0x6BF4: case 0x6BF6: case 0x6BF8: case 0x6BFA: case 0x6BFC:
     case 0x6BFE:
         if (bank == 0x03) {
-            if (!off[380]) return func_03_6bcf(ctx);
+            if (!off[429]) return func_03_6bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15108,7 +17348,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C00: case 0x6C03: case 0x6C04: case 0x6C06: case 0x6C09: case 0x6C0A:
     case 0x6C0D:
         if (bank == 0x03) {
-            if (!off[380]) return func_03_6bcf(ctx);
+            if (!off[429]) return func_03_6bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15122,7 +17362,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C5F: case 0x6C61: case 0x6C63: case 0x6C65: case 0x6C68: case 0x6C69:
     case 0x6C6C: case 0x6C6D: case 0x6C6F: case 0x6C71: case 0x6C73:
         if (bank == 0x03) {
-            if (!off[392]) return func_03_6c0e(ctx);
+            if (!off[441]) return func_03_6c0e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15132,14 +17372,14 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6CA4: case 0x6CA6: case 0x6CA7: case 0x6CA9: case 0x6CAA: case 0x6CAB:
     case 0x6CAC: case 0x6CAE: case 0x6CAF: case 0x6CB1:
         if (bank == 0x03) {
-            if (!off[393]) return func_03_6c7d(ctx);
+            if (!off[442]) return func_03_6c7d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6CB4: case 0x6CB6: case 0x6CB7: case 0x6CB9: case 0x6CBA: case 0x6CBC:
     case 0x6CBD:
         if (bank == 0x03) {
-            if (!off[387]) return func_03_6cb4(ctx);
+            if (!off[436]) return func_03_6cb4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15147,13 +17387,13 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6CC8: case 0x6CCA: case 0x6CCD: case 0x6CCE: case 0x6CD0: case 0x6CD2:
     case 0x6CD5: case 0x6CD6: case 0x6CD7: case 0x6CD8:
         if (bank == 0x03) {
-            if (!off[388]) return func_03_6cbf(ctx);
+            if (!off[437]) return func_03_6cbf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6CD9: case 0x6CDC: case 0x6CDE: case 0x6CDF: case 0x6CE1: case 0x6CE2:
         if (bank == 0x03) {
-            if (!off[389]) return func_03_6cd9(ctx);
+            if (!off[438]) return func_03_6cd9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15161,7 +17401,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6CEA: case 0x6CEC: case 0x6CED: case 0x6CF0: case 0x6CF1: case 0x6CF2:
     case 0x6CF4: case 0x6CF5: case 0x6CF6: case 0x6CF7:
         if (bank == 0x03) {
-            if (!off[390]) return func_03_6ce3(ctx);
+            if (!off[439]) return func_03_6ce3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15178,21 +17418,21 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D28: case 0x6D2A: case 0x6D2C: case 0x6D2E: case 0x6D30: case 0x6D32:
     case 0x6D34: case 0x6D36: case 0x6D38: case 0x6D39: case 0x6D3B:
         if (bank == 0x03) {
-            if (!off[394]) return func_03_6d0f(ctx);
+            if (!off[443]) return func_03_6d0f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6D8A: case 0x6D8C: case 0x6D8F: case 0x6D91: case 0x6D94: case 0x6D97:
     case 0x6D9A: case 0x6D9D: case 0x6DA0: case 0x6DA3: case 0x6DA6:
         if (bank == 0x0F) {
-            if (!off[541]) return func_0f_6d8a(ctx);
+            if (!off[590]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6DBC: case 0x6DBF: case 0x6DC0: case 0x6DC2: case 0x6DC3: case 0x6DC5:
     case 0x6DC6: case 0x6DC7: case 0x6DC8: case 0x6DC9: case 0x6DCA:
         if (bank == 0x06) {
-            if (!off[433]) return func_06_6dbc(ctx);
+            if (!off[482]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15207,7 +17447,7 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6E68: case 0x6E6A: case 0x6E6D: case 0x6E6F: case 0x6E72: case 0x6E75:
     case 0x6E78: case 0x6E7B: case 0x6E7E: case 0x6E81: case 0x6E84:
         if (bank == 0x0F) {
-            if (!off[542]) return func_0f_6e68(ctx);
+            if (!off[591]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15238,7 +17478,7 @@ void dorvex_dispatch_72(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7263: case 0x7265: case 0x7267: case 0x7269: case 0x726B: case 0x726C:
     case 0x726E: case 0x7271: case 0x7274: case 0x7277:
         if (bank == 0x01) {
-            if (!off[269]) return func_01_7210(ctx);
+            if (!off[349]) return func_01_7210(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15255,7 +17495,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7397: case 0x739A: case 0x739C: case 0x739F: case 0x73A1: case 0x73A4:
     case 0x73A6: case 0x73A9:
         if (bank == 0x0F) {
-            if (!off[437]) return func_0f_737d(ctx);
+            if (!off[486]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15264,7 +17504,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73C4: case 0x73C7: case 0x73C9: case 0x73CC: case 0x73CE: case 0x73D1:
     case 0x73D3: case 0x73D6:
         if (bank == 0x0F) {
-            if (!off[483]) return func_0f_73aa(ctx);
+            if (!off[532]) return func_0f_73aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15272,7 +17512,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73E4: case 0x73E6: case 0x73E9: case 0x73EB: case 0x73EE: case 0x73F0:
     case 0x73F3: case 0x73F5: case 0x73F8:
         if (bank == 0x0F) {
-            if (!off[484]) return func_0f_73d7(ctx);
+            if (!off[533]) return func_0f_73d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15288,17 +17528,17 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7415: case 0x7417: case 0x741A: case 0x741C: case 0x741F: case 0x7421:
     case 0x7424:
         if (bank == 0x0F) {
-            if (!off[485]) return func_0f_7408(ctx);
+            if (!off[534]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7426: case 0x7429:
         switch (bank) {
         case 0x01:
-            if (!off[270]) return func_01_7426(ctx);
+            if (!off[350]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[485]) return func_0f_7408(ctx);
+            if (!off[534]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15312,14 +17552,14 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x747F: case 0x7484: case 0x7486: case 0x7488: case 0x7489: case 0x748B:
     case 0x748D: case 0x7490: case 0x7492:
         if (bank == 0x01) {
-            if (!off[270]) return func_01_7426(ctx);
+            if (!off[350]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x742A: case 0x7430: case 0x7433: case 0x743C: case 0x743E: case 0x7441:
     case 0x7443: case 0x744B:
         if (bank == 0x0F) {
-            if (!off[486]) return func_0f_742a(ctx);
+            if (!off[535]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15327,10 +17567,10 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7448:
         switch (bank) {
         case 0x01:
-            if (!off[270]) return func_01_7426(ctx);
+            if (!off[350]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[486]) return func_0f_742a(ctx);
+            if (!off[535]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15339,10 +17579,10 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7482: case 0x748F:
         switch (bank) {
         case 0x01:
-            if (!off[270]) return func_01_7426(ctx);
+            if (!off[350]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[487]) return func_0f_7473(ctx);
+            if (!off[536]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15350,23 +17590,71 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7478: case 0x7485: case 0x7487: case 0x748A: case 0x748C: case 0x7491:
     case 0x7494:
         if (bank == 0x0F) {
-            if (!off[487]) return func_0f_7473(ctx);
+            if (!off[536]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x74A0: case 0x74A2: case 0x74A5: case 0x74A6: case 0x74A9: case 0x74AA:
-    case 0x74AD: case 0x74AF: case 0x74B2: case 0x74B4: case 0x74B7: case 0x74B9:
-    case 0x74BC: case 0x74BE: case 0x74C1:
-        if (bank == 0x0F) {
-            if (!off[488]) return func_0f_74a0(ctx);
+    case 0x7493: case 0x7495: case 0x7497: case 0x7499: case 0x749B: case 0x749D:
+    case 0x749F: case 0x74A1: case 0x74A4: case 0x74A8: case 0x74B1: case 0x74B3:
+    case 0x74B6: case 0x74B8: case 0x74BA: case 0x74BF: case 0x74C3: case 0x74C6:
+    case 0x74C8: case 0x74CA: case 0x74CC: case 0x74CE: case 0x74D0: case 0x74D2:
+    case 0x74D5: case 0x74D7: case 0x74DA: case 0x74DC: case 0x74E1: case 0x74E4:
+    case 0x74E9: case 0x74EB:
+        if (bank == 0x01) {
+            if (!off[315]) return func_01_7493(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x74D9: case 0x74DB: case 0x74DE: case 0x74DF: case 0x74E2: case 0x74E3:
-    case 0x74E6: case 0x74E8: case 0x74EA: case 0x74EC: case 0x74EE: case 0x74F0:
-    case 0x74F3: case 0x74F5: case 0x74F8: case 0x74FA: case 0x74FD: case 0x74FF:
+    case 0x74A0: case 0x74A2: case 0x74A5: case 0x74A9: case 0x74B2: case 0x74B4:
+    case 0x74B7: case 0x74B9: case 0x74BE:
         if (bank == 0x0F) {
-            if (!off[489]) return func_0f_74d9(ctx);
+            if (!off[537]) return func_0f_74a0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x74A6: case 0x74AA: case 0x74AD: case 0x74AF: case 0x74BC: case 0x74C1:
+        switch (bank) {
+        case 0x01:
+            if (!off[315]) return func_01_7493(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[537]) return func_0f_74a0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x74D9: case 0x74DB: case 0x74DE: case 0x74E2: case 0x74E3: case 0x74E8:
+    case 0x74EA: case 0x74F3: case 0x74F5: case 0x74FD: case 0x74FF:
+        if (bank == 0x0F) {
+            if (!off[538]) return func_0f_74d9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x74DF: case 0x74E6:
+        switch (bank) {
+        case 0x01:
+            if (!off[315]) return func_01_7493(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[538]) return func_0f_74d9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x74EC: case 0x74EE: case 0x74F0: case 0x74F8: case 0x74FA:
+        switch (bank) {
+        case 0x01:
+            if (!off[316]) return func_01_74ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[538]) return func_0f_74d9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x74F2: case 0x74F4: case 0x74F6: case 0x74FC: case 0x74FE:
+        if (bank == 0x01) {
+            if (!off[316]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15378,56 +17666,145 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x7500: case 0x7505: case 0x7507: case 0x750A: case 0x750C: case 0x7511:
+    case 0x7514: case 0x7519: case 0x751B: case 0x751D:
+        if (bank == 0x01) {
+            if (!off[316]) return func_01_74ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7502:
+        switch (bank) {
+        case 0x01:
+            if (!off[316]) return func_01_74ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[538]) return func_0f_74d9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x750D: case 0x7512: case 0x7513: case 0x7517: case 0x751A: case 0x751C:
+    case 0x7524: case 0x752B: case 0x752E:
         if (bank == 0x0F) {
-            if (!off[489]) return func_0f_74d9(ctx);
+            if (!off[539]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x750D: case 0x750F: case 0x7512: case 0x7513: case 0x7516: case 0x7517:
-    case 0x751A: case 0x751C: case 0x751F: case 0x7521: case 0x7524: case 0x7526:
-    case 0x7529: case 0x752B: case 0x752E:
-        if (bank == 0x0F) {
-            if (!off[490]) return func_0f_750d(ctx);
+    case 0x750F: case 0x7516: case 0x751F: case 0x7521:
+        switch (bank) {
+        case 0x01:
+            if (!off[316]) return func_01_74ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[539]) return func_0f_750d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x7523: case 0x752C: case 0x752F: case 0x7532: case 0x7535: case 0x7538:
+    case 0x753A: case 0x753D: case 0x7546: case 0x7549: case 0x754C: case 0x754F:
+    case 0x755D: case 0x7560: case 0x7563: case 0x7566: case 0x7569: case 0x756C:
+    case 0x7573: case 0x7577: case 0x757F: case 0x7584: case 0x7587: case 0x7589:
+    case 0x758F: case 0x7592: case 0x7595: case 0x759B: case 0x75A4: case 0x75AD:
+    case 0x75B0: case 0x75B3: case 0x75BC: case 0x75BF: case 0x75C2: case 0x75C8:
+    case 0x75CD: case 0x75D0: case 0x75D5: case 0x75DA: case 0x75DF: case 0x75E5:
+    case 0x75E8: case 0x75EA: case 0x75EC:
+        if (bank == 0x01) {
+            if (!off[317]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x753E: case 0x7540: case 0x7543: case 0x7544: case 0x7547: case 0x7548:
-    case 0x754B: case 0x754D: case 0x7550: case 0x7552: case 0x7555: case 0x7557:
-    case 0x755A: case 0x755C: case 0x755F:
+    case 0x7526: case 0x7529:
+        switch (bank) {
+        case 0x01:
+            if (!off[317]) return func_01_7523(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[539]) return func_0f_750d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x753E: case 0x7544: case 0x7547: case 0x7548: case 0x754B: case 0x754D:
+    case 0x7550: case 0x755C: case 0x755F:
         if (bank == 0x0F) {
-            if (!off[491]) return func_0f_753e(ctx);
+            if (!off[540]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x756F: case 0x7571: case 0x7574: case 0x7575: case 0x7578: case 0x7579:
-    case 0x757C: case 0x757E: case 0x7581: case 0x7583: case 0x7586: case 0x7588:
-    case 0x758B: case 0x758D: case 0x7590:
+    case 0x7540: case 0x7543: case 0x7552: case 0x7555: case 0x7557: case 0x755A:
+        switch (bank) {
+        case 0x01:
+            if (!off[317]) return func_01_7523(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[540]) return func_0f_753e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x756F: case 0x7571: case 0x7575: case 0x7579: case 0x757C: case 0x7581:
+    case 0x758B: case 0x758D:
+        switch (bank) {
+        case 0x01:
+            if (!off[317]) return func_01_7523(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[541]) return func_0f_756f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x7574: case 0x7578: case 0x757E: case 0x7583: case 0x7586: case 0x7588:
+    case 0x7590:
         if (bank == 0x0F) {
-            if (!off[492]) return func_0f_756f(ctx);
+            if (!off[541]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x7598: case 0x759A: case 0x759D: case 0x759E: case 0x75A1: case 0x75A2:
-    case 0x75A5: case 0x75A7: case 0x75AA: case 0x75AC: case 0x75AF: case 0x75B1:
-    case 0x75B4: case 0x75B6: case 0x75B9:
+    case 0x7598: case 0x759E: case 0x75A1: case 0x75A7: case 0x75AA: case 0x75B6:
+    case 0x75B9:
+        switch (bank) {
+        case 0x01:
+            if (!off[317]) return func_01_7523(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[542]) return func_0f_7598(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x759A: case 0x759D: case 0x75A2: case 0x75A5: case 0x75AC: case 0x75AF:
+    case 0x75B1: case 0x75B4:
         if (bank == 0x0F) {
-            if (!off[493]) return func_0f_7598(ctx);
+            if (!off[542]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x75C5: case 0x75C7: case 0x75CA: case 0x75CB: case 0x75CE: case 0x75CF:
-    case 0x75D2: case 0x75D4: case 0x75D7: case 0x75D9: case 0x75DC: case 0x75DE:
-    case 0x75E1: case 0x75E3: case 0x75E6:
+    case 0x75C5: case 0x75CB: case 0x75D2: case 0x75D7: case 0x75DC: case 0x75E1:
+    case 0x75E3:
+        switch (bank) {
+        case 0x01:
+            if (!off[317]) return func_01_7523(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[543]) return func_0f_75c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x75C7: case 0x75CA: case 0x75CE: case 0x75CF: case 0x75D4: case 0x75D9:
+    case 0x75DE: case 0x75E6:
         if (bank == 0x0F) {
-            if (!off[494]) return func_0f_75c5(ctx);
+            if (!off[543]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x75F2: case 0x75F4: case 0x75F7: case 0x75F8: case 0x75FB: case 0x75FC:
     case 0x75FF:
         if (bank == 0x0F) {
-            if (!off[495]) return func_0f_75f2(ctx);
+            if (!off[544]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15442,7 +17819,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7601: case 0x7604: case 0x7606: case 0x7609: case 0x760B: case 0x760E:
     case 0x7610: case 0x7613:
         if (bank == 0x0F) {
-            if (!off[495]) return func_0f_75f2(ctx);
+            if (!off[544]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15450,7 +17827,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x762E: case 0x7630: case 0x7633: case 0x7635: case 0x7638: case 0x763A:
     case 0x763D: case 0x763F: case 0x7642:
         if (bank == 0x0F) {
-            if (!off[496]) return func_0f_7621(ctx);
+            if (!off[545]) return func_0f_7621(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15459,7 +17836,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x766F: case 0x7671: case 0x7674: case 0x7676: case 0x7679: case 0x767B:
     case 0x767E:
         if (bank == 0x0F) {
-            if (!off[497]) return func_0f_7654(ctx);
+            if (!off[546]) return func_0f_7654(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15467,7 +17844,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x769F: case 0x76A1: case 0x76A4: case 0x76A6: case 0x76A9: case 0x76AB:
     case 0x76AE: case 0x76B0: case 0x76B3:
         if (bank == 0x0F) {
-            if (!off[498]) return func_0f_7692(ctx);
+            if (!off[547]) return func_0f_7692(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15477,66 +17854,383 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_77(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x77FF:
+        if (bank == 0x01) {
+            if (!off[283]) return func_01_77ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_78(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x7800: case 0x7803:
+        if (bank == 0x01) {
+            if (!off[283]) return func_01_77ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7804: case 0x7805: case 0x7808:
+        if (bank == 0x01) {
+            if (!off[284]) return func_01_7804(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7809: case 0x780A: case 0x780D:
+        if (bank == 0x01) {
+            if (!off[285]) return func_01_7809(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x780E: case 0x780F: case 0x7812:
+        if (bank == 0x01) {
+            if (!off[286]) return func_01_780e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7813: case 0x7815: case 0x7818:
+        if (bank == 0x01) {
+            if (!off[287]) return func_01_7813(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x781D: case 0x7821: case 0x7824: case 0x7826: case 0x7829:
+        if (bank == 0x01) {
+            if (!off[288]) return func_01_781d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x782A: case 0x782C: case 0x782F:
+        if (bank == 0x01) {
+            if (!off[289]) return func_01_782a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7830: case 0x7832: case 0x7835:
+        if (bank == 0x01) {
+            if (!off[290]) return func_01_7830(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x783A:
+        if (bank == 0x01) {
+            if (!off[291]) return func_01_783a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x783E: case 0x7841: case 0x7842: case 0x7844: case 0x7845: case 0x7847:
+    case 0x784A: case 0x784B: case 0x784D: case 0x784E: case 0x7850: case 0x7853:
+        if (bank == 0x01) {
+            if (!off[292]) return func_01_783e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7862: case 0x7864: case 0x7867:
+        if (bank == 0x01) {
+            if (!off[293]) return func_01_7862(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7868: case 0x786A: case 0x786D: case 0x786F: case 0x7872: case 0x7874:
+    case 0x7877:
+        if (bank == 0x01) {
+            if (!off[294]) return func_01_7868(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7878: case 0x787A: case 0x787D: case 0x787F: case 0x7882: case 0x7884:
+    case 0x7887: case 0x7889: case 0x788C:
+        if (bank == 0x01) {
+            if (!off[295]) return func_01_7878(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x788D: case 0x788F: case 0x7892: case 0x7894: case 0x7897:
+        if (bank == 0x01) {
+            if (!off[296]) return func_01_788d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7898: case 0x789A: case 0x789D: case 0x789F: case 0x78A2:
+        if (bank == 0x01) {
+            if (!off[297]) return func_01_7898(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x78A3: case 0x78A5: case 0x78A8: case 0x78AA: case 0x78AD:
+        if (bank == 0x01) {
+            if (!off[298]) return func_01_78a3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x78AE: case 0x78AF: case 0x78B1: case 0x78B3: case 0x78B6: case 0x78B9:
+        if (bank == 0x01) {
+            if (!off[299]) return func_01_78ae(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x78BA: case 0x78BC: case 0x78BD: case 0x78BE: case 0x78C1: case 0x78C3:
+    case 0x78C5: case 0x78C6: case 0x78C9: case 0x78CC:
+        if (bank == 0x01) {
+            if (!off[300]) return func_01_78ba(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x78CD: case 0x78CF: case 0x78D2:
+        if (bank == 0x01) {
+            if (!off[301]) return func_01_78cd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x78D3: case 0x78D4: case 0x78D7:
+        if (bank == 0x01) {
+            if (!off[302]) return func_01_78d3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x78D8: case 0x78DA: case 0x78DD: case 0x78E0: case 0x78E2: case 0x78E4:
+    case 0x78E7: case 0x78EA:
+        if (bank == 0x01) {
+            if (!off[303]) return func_01_78d8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x78EB: case 0x78EC: case 0x78EF:
+        if (bank == 0x01) {
+            if (!off[304]) return func_01_78eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x78F0: case 0x78F2: case 0x78F5:
+        if (bank == 0x01) {
+            if (!off[305]) return func_01_78f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x78F6: case 0x78F8: case 0x78FB: case 0x78FD:
+        if (bank == 0x01) {
+            if (!off[306]) return func_01_78f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x7926: case 0x7927: case 0x792A: case 0x792B: case 0x792E: case 0x7930:
-    case 0x7933: case 0x7935: case 0x7938: case 0x793A: case 0x793D: case 0x793F:
-    case 0x7942:
-        if (bank == 0x0F) {
-            if (!off[499]) return func_0f_7926(ctx);
+    case 0x7900: case 0x7902: case 0x7905: case 0x7907: case 0x790A:
+        if (bank == 0x01) {
+            if (!off[306]) return func_01_78f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x7943: case 0x7944: case 0x7947: case 0x7948: case 0x794B: case 0x794D:
-    case 0x7950: case 0x7952: case 0x7955: case 0x7957: case 0x795A: case 0x795C:
-    case 0x795F:
-        if (bank == 0x0F) {
-            if (!off[500]) return func_0f_7943(ctx);
+    case 0x790B: case 0x790D: case 0x7910: case 0x7912: case 0x7915: case 0x7917:
+    case 0x791A: case 0x791C: case 0x791F:
+        if (bank == 0x01) {
+            if (!off[307]) return func_01_790b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x796B: case 0x796C: case 0x796F: case 0x7970: case 0x7973: case 0x7975:
-    case 0x7978: case 0x797A: case 0x797D: case 0x797F: case 0x7982: case 0x7984:
-    case 0x7987:
-        if (bank == 0x0F) {
-            if (!off[501]) return func_0f_796b(ctx);
+    case 0x7920: case 0x7922: case 0x7924: case 0x7928: case 0x792C:
+        if (bank == 0x01) {
+            if (!off[308]) return func_01_7920(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x7997: case 0x7998: case 0x799B: case 0x799C: case 0x799F: case 0x79A1:
-    case 0x79A4: case 0x79A6: case 0x79A9: case 0x79AB: case 0x79AE: case 0x79B0:
-    case 0x79B3:
+    case 0x7926: case 0x792A: case 0x792E: case 0x7930: case 0x7933:
+        switch (bank) {
+        case 0x01:
+            if (!off[308]) return func_01_7920(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[548]) return func_0f_7926(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x7927: case 0x792B: case 0x7935:
         if (bank == 0x0F) {
-            if (!off[502]) return func_0f_7997(ctx);
+            if (!off[548]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x79B4: case 0x79B5: case 0x79B8: case 0x79B9: case 0x79BC: case 0x79BE:
-    case 0x79C1: case 0x79C3: case 0x79C6: case 0x79C8: case 0x79CB: case 0x79CD:
-    case 0x79D0:
+    case 0x7938: case 0x793A: case 0x793D: case 0x793F: case 0x7942:
+        switch (bank) {
+        case 0x01:
+            if (!off[309]) return func_01_7938(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[548]) return func_0f_7926(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x7943: case 0x7948: case 0x794B: case 0x7950: case 0x7957: case 0x795A:
+    case 0x795C: case 0x795F:
         if (bank == 0x0F) {
-            if (!off[503]) return func_0f_79b4(ctx);
+            if (!off[549]) return func_0f_7943(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7944: case 0x7947:
+        switch (bank) {
+        case 0x01:
+            if (!off[309]) return func_01_7938(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[549]) return func_0f_7943(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x7949: case 0x794C:
+        if (bank == 0x01) {
+            if (!off[309]) return func_01_7938(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x794D: case 0x7952:
+        switch (bank) {
+        case 0x01:
+            if (!off[310]) return func_01_794d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[549]) return func_0f_7943(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x794F:
+        if (bank == 0x01) {
+            if (!off[310]) return func_01_794d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7954: case 0x7958: case 0x795B: case 0x795E: case 0x7961: case 0x7963:
+    case 0x7966:
+        if (bank == 0x01) {
+            if (!off[311]) return func_01_7954(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7955:
+        switch (bank) {
+        case 0x01:
+            if (!off[311]) return func_01_7954(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[549]) return func_0f_7943(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x7967: case 0x7969: case 0x796E: case 0x7971: case 0x7974: case 0x7979:
+    case 0x797B: case 0x797E: case 0x7980: case 0x7981: case 0x7985: case 0x7988:
+    case 0x7989: case 0x798C:
+        if (bank == 0x01) {
+            if (!off[312]) return func_01_7967(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x796B: case 0x796C: case 0x7970: case 0x7975: case 0x7978: case 0x797A:
+    case 0x797F: case 0x7984:
+        switch (bank) {
+        case 0x01:
+            if (!off[312]) return func_01_7967(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[550]) return func_0f_796b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x796F: case 0x7973: case 0x797D: case 0x7982: case 0x7987:
+        if (bank == 0x0F) {
+            if (!off[550]) return func_0f_796b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x798D: case 0x798F: case 0x7991: case 0x7992: case 0x7994: case 0x7996:
+    case 0x7999: case 0x799A: case 0x799D: case 0x79A0: case 0x79A5: case 0x79A7:
+    case 0x79AA: case 0x79AC: case 0x79AD: case 0x79B1:
+        if (bank == 0x01) {
+            if (!off[313]) return func_01_798d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7997: case 0x799C: case 0x79A1: case 0x79A4: case 0x79A6: case 0x79AB:
+    case 0x79B0:
+        switch (bank) {
+        case 0x01:
+            if (!off[313]) return func_01_798d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[551]) return func_0f_7997(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x7998: case 0x799B: case 0x799F: case 0x79A9: case 0x79AE: case 0x79B3:
+        if (bank == 0x0F) {
+            if (!off[551]) return func_0f_7997(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x79B4: case 0x79B5: case 0x79B8:
+        switch (bank) {
+        case 0x01:
+            if (!off[313]) return func_01_798d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[552]) return func_0f_79b4(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x79B9: case 0x79BC: case 0x79BE: case 0x79C1: case 0x79C3: case 0x79C6:
+    case 0x79C8: case 0x79CB: case 0x79CD: case 0x79D0:
+        if (bank == 0x0F) {
+            if (!off[552]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x79D1: case 0x79D2: case 0x79D5: case 0x79D6: case 0x79D9: case 0x79DB:
-    case 0x79DE: case 0x79E0: case 0x79E3: case 0x79E5: case 0x79E8: case 0x79EA:
-    case 0x79ED:
+    case 0x79DE: case 0x79E0: case 0x79E3: case 0x79E5: case 0x79E8: case 0x79ED:
         if (bank == 0x0F) {
-            if (!off[504]) return func_0f_79d1(ctx);
+            if (!off[553]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x79E2: case 0x79E4: case 0x79E7:
+        if (bank == 0x01) {
+            if (!off[314]) return func_01_79e2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x79EA:
+        switch (bank) {
+        case 0x01:
+            if (!off[314]) return func_01_79e2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[553]) return func_0f_79d1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x79EE: case 0x79EF: case 0x79F2: case 0x79F3: case 0x79F6: case 0x79F8:
     case 0x79FB: case 0x79FD:
         if (bank == 0x0F) {
-            if (!off[505]) return func_0f_79ee(ctx);
+            if (!off[554]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15550,7 +18244,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7A00: case 0x7A02: case 0x7A05: case 0x7A07: case 0x7A0A:
         if (bank == 0x0F) {
-            if (!off[505]) return func_0f_79ee(ctx);
+            if (!off[554]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15558,7 +18252,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A18: case 0x7A1A: case 0x7A1D: case 0x7A1F: case 0x7A22: case 0x7A24:
     case 0x7A27:
         if (bank == 0x0F) {
-            if (!off[506]) return func_0f_7a0b(ctx);
+            if (!off[555]) return func_0f_7a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15566,7 +18260,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A3A: case 0x7A3C: case 0x7A3F: case 0x7A41: case 0x7A44: case 0x7A46:
     case 0x7A49:
         if (bank == 0x0F) {
-            if (!off[507]) return func_0f_7a2d(ctx);
+            if (!off[556]) return func_0f_7a2d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15583,7 +18277,7 @@ void dorvex_dispatch_7c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7CFB: case 0x7CFE: case 0x7CFF:
         if (bank == 0x03) {
-            if (!off[418]) return func_03_7cfb(ctx);
+            if (!off[467]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15598,7 +18292,7 @@ void dorvex_dispatch_7d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7D00: case 0x7D01: case 0x7D02: case 0x7D03: case 0x7D04: case 0x7D06:
     case 0x7D07: case 0x7D09: case 0x7D0B: case 0x7D0D: case 0x7D10:
         if (bank == 0x03) {
-            if (!off[418]) return func_03_7cfb(ctx);
+            if (!off[467]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -1,5 +1,5 @@
-// Bank 1's metasprite writers (widths 1 to 3 with every flip, width 4
-// without), entered the game's way: the writer selector 0x1B76 picks the
+// Bank 1's metasprite writers (widths 1 to 5, each with every flip),
+// entered the game's way: the writer selector 0x1B76 picks the
 // writer from the writer table by the type record's width and the flip
 // selection, pushes its start and returns into it; the writer leaves through
 // 0x1BC3. Each call runs translated and interpreted through the routine
@@ -9,7 +9,7 @@
 // cell each place shows, 0 cells left out, the room check before each row.
 //
 // The image is the home-bank one plus fixtures/metasprite_writer_heads.sm83
-// (the first instructions of the six writers whose translation starts
+// (the first instructions of the eleven writers whose translation starts
 // later) and the bank-1 data the selector reads: object types with their
 // records at the game's place (20 bytes each from 0x4D36, object_type_table
 // at 0x529A) and the writer table. The tile grids are in work RAM.
@@ -27,6 +27,7 @@
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/routine_lockstep.h"
+#include "support/sprite_grid_rule.h"
 #include "support/translated_test.h"
 
 using namespace home_bank;
@@ -66,15 +67,18 @@ const Writer kWriters[] = {
     {2, 2, 0x5843, "metasprite_writer_w2_yflip", false},  {2, 3, 0x58A9, "metasprite_writer_w2_xyflip", true},
     {3, 0, 0x590E, "metasprite_writer_w3", true},         {3, 1, 0x596F, "metasprite_writer_w3_xflip", true},
     {3, 2, 0x59DE, "metasprite_writer_w3_yflip", false},  {3, 3, 0x5A56, "metasprite_writer_w3_xyflip", true},
-    {4, 0, 0x5ACD, "metasprite_writer_w4", true},
+    {4, 0, 0x5ACD, "metasprite_writer_w4", true},         {4, 1, 0x5B40, "write_sprite_grid_4x", true},
+    {4, 2, 0x5BC1, "write_sprite_grid_4y", false},        {4, 3, 0x5C4B, "write_sprite_grid_4xy", true},
+    {5, 0, 0x5CD4, "write_sprite_grid_5", true},          {5, 1, 0x5D59, "write_sprite_grid_5x", true},
+    {5, 2, 0x5DEC, "write_sprite_grid_5y", false},        {5, 3, 0x5E88, "write_sprite_grid_5xy", true},
 };
 
-// Object type t = 4 x (height index) + width - 1: heights 3, 1 and 0 (0
+// Object type t = 5 x (height index) + width - 1: heights 3, 1 and 0 (0
 // rows on entry: the count runs down from 256).
 constexpr u8 kHeights[] = {3, 1, 0};
 u8 type_of(int width, u8 height) {
     for (u8 h = 0; h < 3; ++h)
-        if (kHeights[h] == height) return static_cast<u8>(4 * h + width - 1);
+        if (kHeights[h] == height) return static_cast<u8>(5 * h + width - 1);
     return 0xFF;
 }
 u16 record_of(u8 type) { return static_cast<u16>(kTypeRecords + 20 * type); }
@@ -83,23 +87,23 @@ kit::BuiltImage build_image() {
     kit::ImageBuilder b = base_builder();
     b.stand_ins({kit::fixture("metasprite_writer_heads.sm83")});
     std::vector<u8> table;
-    for (u8 t = 0; t < 12; ++t) {
+    for (u8 t = 0; t < 15; ++t) {
         const u16 r = record_of(t);
         table.push_back(r & 0xFF);
         table.push_back(r >> 8);
         std::vector<u8> record(20, 0);
-        record[0] = kHeights[t / 4];
-        record[1] = static_cast<u8>(t % 4 + 1);
+        record[0] = kHeights[t / 5];
+        record[1] = static_cast<u8>(t % 5 + 1);
         record[0x0A] = static_cast<u8>((kFrameLists + 8 * t) & 0xFF);
         record[0x0B] = static_cast<u8>((kFrameLists + 8 * t) >> 8);
         record[0x11] = kTypeAttribute;
         b.patch_at(1, r, record, "an object type record");
         // Frame 0 at the grid, no offsets; frame 1 a row on, at (+2, +3).
-        const u8 width = static_cast<u8>(t % 4 + 1);
+        const u8 width = static_cast<u8>(t % 5 + 1);
         b.patch_at(1, static_cast<u16>(kFrameLists + 8 * t), {0, 0, 0, 0, width, 0, kFrameX, kFrameY}, "a frame list");
     }
     b.patch("object_type_table", table);
-    std::vector<u8> writers(32, 0);
+    std::vector<u8> writers(40, 0);
     for (const Writer& w : kWriters) {
         const size_t at = 8 * (w.width - 1) + 2 * w.flip;
         writers[at] = w.start & 0xFF;
@@ -114,7 +118,7 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-using Entry = std::array<u8, 4>;  // Y, X, tile, attribute
+using Entry = kit::OamEntry;  // Y, X, tile, attribute
 
 // A grid: cell k holds tile 0x80 + k, except the cells `empty` names.
 std::vector<u8> grid_with(size_t cells, std::vector<size_t> empty = {}) {
@@ -125,39 +129,8 @@ std::vector<u8> grid_with(size_t cells, std::vector<size_t> empty = {}) {
 }
 
 // What a writer leaves, by its rule.
-struct Drawn {
-    std::vector<Entry> entries;
-    u8 rows_left = 0;
-    u16 pointer = 0;
-};
-Drawn draw(int width, int flip, u8 rows, const std::vector<u8>& grid, u8 y, u8 x, u16 pointer) {
-    Drawn d;
-    const u8 attribute = static_cast<u8>((flip << 5) | kTypeAttribute);
-    const int count = rows ? rows : 256;
-    // The bottom row's offset in 8 bits, (rows - 1) x width mod 256.
-    const int bottom = (static_cast<u8>(rows - 1) * width) & 0xFF;
-    for (int r = 0; r < count; ++r) {
-        if ((pointer & 0xFF) > 0xA0 - 4 * width) {
-            d.rows_left = static_cast<u8>(count - r);
-            break;
-        }
-        for (int c = 0; c < width; ++c) {
-            int cell = 0;
-            switch (flip) {
-                case 0: cell = r * width + c; break;
-                case 1: cell = r * width + width - 1 - c; break;
-                case 2: cell = bottom - r * width + c; break;
-                case 3: cell = bottom + width - 1 - r * width - c; break;
-            }
-            const u8 tile = grid.at(static_cast<size_t>(cell));
-            if (tile) {
-                d.entries.push_back({static_cast<u8>(y + 8 * r), static_cast<u8>(x + 8 * c), tile, attribute});
-                pointer = static_cast<u16>(pointer + 4);
-            }
-        }
-    }
-    d.pointer = pointer;
-    return d;
+kit::DrawnGrid draw(int width, int flip, u8 rows, const std::vector<u8>& grid, u8 y, u8 x, u16 pointer) {
+    return kit::draw_grid(width, flip, rows, grid, y, x, pointer, kTypeAttribute);
 }
 
 // One call of the selector for a writer: the grid at kGrid, the shadow OAM
@@ -200,7 +173,7 @@ kit::RoutineCall routine_call(const Call& k) {
 // The shadow OAM, the pointer, the rows left and the left X, as the rule
 // says.
 void expect_drawn(const gb_context* t, const Call& k) {
-    const Drawn want = draw(k.writer->width, k.writer->flip, k.rows, k.grid, k.y, k.x, k.pointer);
+    const kit::DrawnGrid want = draw(k.writer->width, k.writer->flip, k.rows, k.grid, k.y, k.x, k.pointer);
     std::vector<u8> oam(0xA0, kFill);
     const size_t first = (k.pointer - kShadowOam) / 4;
     for (size_t e = 0; e < want.entries.size(); ++e)
@@ -220,7 +193,8 @@ void run_calls(const std::vector<Call>& calls) {
 
 class Bank01MetaspriteWriters : public kit::TranslatedTest {
 protected:
-    Bank01MetaspriteWriters() : TranslatedTest(image_built(), {"metasprite_writer_w1", "metasprite_writer_w4"}) {}
+    Bank01MetaspriteWriters()
+        : TranslatedTest(image_built(), {"metasprite_writer_w1", "metasprite_writer_w4", "write_sprite_grid_5"}) {}
 };
 
 // The rule with a hand-written example, so that the test's own rule is
@@ -282,8 +256,10 @@ TEST_F(Bank01MetaspriteWriters, RoomCheckAndEdges) {
         // flips the offset loop makes 255 passes and the walk starts at
         // (255 x W) mod 256 cells on.
         calls.push_back({"row count 0", &w, 0, grid_with(0x300), 0x10, 0x08, 0xC000});
-        // Tile 0x80 in every cell is no empty cell.
+        // Tile 0x80 in every cell is no empty cell; a grid of zeros writes
+        // nothing but still counts its rows down.
         calls.push_back({"every cell 0x80", &w, 3, std::vector<u8>(3 * static_cast<size_t>(w.width), 0x80)});
+        calls.push_back({"every cell 0", &w, 3, std::vector<u8>(3 * static_cast<size_t>(w.width), 0)});
         // A grid across a 256-byte page: the row steps carry into D, or
         // borrow from it.
         calls.push_back({"a grid across a page", &w, 3, grid_with(3 * static_cast<size_t>(w.width)), 0x30, 0x20, 0xC000,
@@ -321,7 +297,7 @@ TEST_F(Bank01MetaspriteWriters, TheSpriteRoadThroughTheFrameSetUpAndTheCentring)
             c->a = type;
         };
         const std::vector<u8> frame(grid.begin() + w.width, grid.end());
-        const Drawn want = draw(w.width, w.flip, 3, frame, static_cast<u8>(y + 16 + kFrameY - 24),
+        const kit::DrawnGrid want = draw(w.width, w.flip, 3, frame, static_cast<u8>(y + 16 + kFrameY - 24),
                                 static_cast<u8>(x + 8 + kFrameX - ((4 * w.width) & 0xFE)), 0xC010);
         kit::run_checked(image_built(), call, [&](gb_context* t) {
             std::vector<u8> oam(0xA0, kFill);

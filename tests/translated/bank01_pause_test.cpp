@@ -10,9 +10,8 @@
 // advance, and the level select's scene change. The scene loop's own call
 // at 0x25EC runs in the scene-loop tests.
 //
-// The image is the home-bank one with fixtures/pause_stand_ins.sm83 (the
-// scene-selectable test 01:637C) and the scene table's selectable bytes:
-// scenes 0x03, 0x07 and 0x1C.
+// The image is the home-bank one (with the scene-selectable test 01:637C)
+// and the scene table's selectable bytes: scenes 0x03, 0x07 and 0x1C.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,7 +59,6 @@ constexpr u32 kRowFFSelectable = 6u * 0x4000 + (0x471Cu + 10u * 0xFF + 7u - 0x40
 // (06:5119, the operand of its first JR Z), which is not 0.
 kit::BuiltImage build_image(bool top) {
     kit::ImageBuilder b = base_builder();
-    b.stand_ins({kit::fixture("pause_stand_ins.sm83")});
     std::vector<u8> rows(33 * 10, 0);
     for (u8 s : kSelectable) rows[10u * s + 7] = 1;
     if (top) rows[10u * 0x1F + 7] = 1;
@@ -144,8 +142,8 @@ PauseRun run_pause(const Before& w, const Script& script, bool lockstep = false,
     call.entry = kPause;
     call.sp = 0xDFF0;
     call.spans = {"pause_step"};
-    // The two untranslated driver slots, the scene-selectable stand-in and
-    // the first instruction after each interrupt return run in the interpreter.
+    // The two untranslated driver slots and the first instruction after each
+    // interrupt return run in the interpreter.
     call.max_interpreted_share = 0.05;
     call.setup = [w](gb_context* c) { setup(c, w); };
     kit::BreakpointOn breakpoint;

@@ -195,10 +195,15 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     // The player 11 to the inside of that lane's x, y 0x41, a script step.
     const u8 x = lane == 3 ? kLaneX[lane] - 0x0B : kLaneX[lane] + 0x0B;
     constexpr u8 kHealthAtStart = 0x40;
+    // Each frame's work-area load (01:7493) takes them from the player's
+    // own bytes: both are set.
     for (gb_context* c : {t.get(), i.get()}) {
         kit::set_ram16(c, guest::object_x, x);
         kit::set_ram16(c, guest::object_y, 0x0041);
         kit::set_ram(c, guest::script_step, 1);
+        kit::set_ram16(c, guest::player_x, x);
+        kit::set_ram16(c, guest::player_y, 0x0041);
+        kit::set_ram(c, kit::guest_addr("player_jump_phase"), 1);
         kit::set_ram(c, guest::health, kHealthAtStart);
         kit::set_ram(c, guest::damage_cooldown, 0);
     }

@@ -160,7 +160,7 @@ std::vector<TypeData> type_data() {
 }
 // The packed type's 64 unpacked bytes.
 u8 packed_byte(int j) { return pattern_byte(8, j % 16); }
-constexpr u16 kTypeRecords = 0x6000;
+constexpr u16 kTypeRecords = 0x6700;  // inside the door tables: data in the game
 u16 pattern_address(int type) { return static_cast<u16>(0x4000 + 0x100 * (type - 5)); }
 u16 map_address(int type) { return static_cast<u16>(0x4000 + 0x10 * (type - 5)); }
 // Type lists in bank 0x14.

@@ -176,6 +176,7 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
     // push af; ldh a,(current_rom_bank); ld (kTargetSaw),a; pop af; ret
     const std::vector<u8> recorder = {0xF5, 0xF0, 0x8F, 0xEA, kTargetSaw & 0xFF, kTargetSaw >> 8, 0xF1, 0xC9};
     constexpr u64 kRecorderInstructions = 5;
+    constexpr u64 kObjectResetInstructions = 76;
     kit::BuiltImage img = built();
     auto put_recorder = [&](u8 bank, u16 addr) {
         for (size_t k = 0; k < recorder.size(); k++) {
@@ -231,7 +232,10 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
         call.max_interpreted_share = 0.5;
         const kit::RoutineRun run = kit::run_checked(img, call);
         const u64 recorders = (listed(c.target) ? 0 : 1) + (c.second_target && !listed(c.second_target) ? 1 : 0);
-        EXPECT_EQ(run.counted.interpreted, kRecorderInstructions * recorders) << "only the targets are interpreted";
+        // The object-state reset 01:7522 has no case at its start: when
+        // listed, the interpreter runs its 76 instructions.
+        const u64 reset = c.target == 0x7522 && listed(c.target) ? kObjectResetInstructions : 0;
+        EXPECT_EQ(run.counted.interpreted, kRecorderInstructions * recorders + reset) << "only the targets are interpreted";
         for (const gb_context* ctx : {run.translated.get(), run.interpreted.get()}) {
             SCOPED_TRACE(ctx == run.translated.get() ? "translated" : "interpreted");
             if (recorders)

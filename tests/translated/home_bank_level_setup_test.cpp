@@ -32,20 +32,20 @@ constexpr u8 kMarker = 0x5A;
 // the scene set-up leaves at 0xDFD8-0xDFDB from the test levels' header.
 constexpr u8 kCopyMarker = 0x5A;
 
-// object_type_table (01:529A): types 0 and 5 at 01:6000, types 1-4 at 01:6800
+// object_type_table (01:529A): types 0 and 5 at 01:7C00, types 1-4 at 01:6800
 // (no list there); the record's
-// frame list (+0x0A) starts at 01:60FC so that entry 1 lies across the page
-// (0x6100). Entries: +0/+1 offset, +2 x offset, +3 y offset.
+// frame list (+0x0A) starts at 01:7CFC so that entry 1 lies across the page
+// (0x7D00). Entries: +0/+1 offset, +2 x offset, +3 y offset.
 std::vector<u8> type_table() {
     std::vector<u8> t;
     for (int type = 0; type < 6; ++type) {
-        const u16 record = type == 0 || type == 5 ? 0x6000 : 0x6800;
+        const u16 record = type == 0 || type == 5 ? 0x7C00 : 0x6800;
         t.push_back(record & 0xFF);
         t.push_back(record >> 8);
     }
     return t;
 }
-const std::vector<u8> kTypeRecord = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFC, 0x60};
+const std::vector<u8> kTypeRecord = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFC, 0x7C};
 const std::vector<u8> kFrameList = {0x11, 0x11, 0x22, 0x33,   // entry 0
                                     0x34, 0x12, 0x00, 0xF0,   // entry 1
                                     0xFF, 0xFF, 0x05, 0x7F};  // entry 2
@@ -56,8 +56,8 @@ const kit::BuiltImage& setup_image() {
         builder()
             .stand_ins({kit::fixture("player_stand_ins.sm83")})
             .patch("object_type_table", type_table())
-            .patch_at(1, 0x6000, kTypeRecord, "object type 5's record")
-            .patch_at(1, 0x60FC, kFrameList, "object type 5's frame list")
+            .patch_at(1, 0x7C00, kTypeRecord, "object type 5's record")
+            .patch_at(1, 0x7CFC, kFrameList, "object type 5's frame list")
             .patch_at(0x12, 0x5000, {kBankedByte}, "a byte for the banked read")
             .build();
     return image;
@@ -186,18 +186,20 @@ TEST_F(HomeBankLevelSetup, SceneRecordLoadCopiesTheRecordBytesAndRestoresTheBank
         select_caller_bank(ctx);
         kit::bus_write(ctx, guest::scene_number, 0x05);
         for (u16 a = 0xDFD8; a <= 0xDFE3; ++a) kit::bus_write(ctx, a, a >= 0xDFE0 ? kCopyMarker : 0);
-        kit::bus_write(ctx, 0xDAF1, 0);
+        kit::bus_write(ctx, guest::failure_flag, 0x55);
+        kit::bus_write(ctx, guest::scene_change_request, 0x12);
         ctx->bc = 0x1111;
         ctx->de = 0x2222;
         ctx->hl = 0x3333;
         set_flags(ctx, true, false, true, true);
     };
-    call.spans = {"scene_record_load", "rst08", "far_call", "far_call_return"};
+    call.spans = {"scene_record_load", "rst08", "far_call", "far_call_return", "reset_game_state"};
     call.max_interpreted_share = 0.5;
     const kit::RoutineRun run = kit::run_checked(setup_image(), call);
     EXPECT_EQ(run.counted.native_in("scene_record_load"), 19u);
     const gb_context* ctx = run.translated.get();
-    EXPECT_EQ(kit::ram(ctx, 0xDAF1), 1) << "the reset ran with bank 1";
+    EXPECT_EQ(kit::ram(ctx, guest::failure_flag), 0) << "the game-state reset ran";
+    EXPECT_EQ(kit::ram(ctx, guest::scene_change_request), 0xFF) << "the game-state reset ran";
     for (int k = 0; k < 4; ++k) {
         EXPECT_NE(kit::ram(ctx, static_cast<u16>(0xDFE0 + k)), kCopyMarker) << k;
         EXPECT_EQ(kit::ram(ctx, static_cast<u16>(0xDFE0 + k)), kit::ram(ctx, static_cast<u16>(0xDFD8 + k))) << k;
@@ -319,7 +321,7 @@ TEST_F(HomeBankLevelSetup, MetaspriteSetupPicksTheFrameEntry) {
         EXPECT_EQ(run.counted.native_in("metasprite_setup"), 74u);
         const gb_context* ctx = run.translated.get();
         EXPECT_EQ(ctx->hl, c.hl);
-        EXPECT_EQ(ctx->bc, 0x6000);
+        EXPECT_EQ(ctx->bc, 0x7C00);
         EXPECT_EQ(ctx->d, c.d);
         EXPECT_EQ(ctx->e, c.e);
         EXPECT_EQ(kit::ram(ctx, 0xFFAC), static_cast<u8>(2 * c.type));
