@@ -9,8 +9,8 @@
 // even frames and 7 to 0 on odd ones.
 //
 // The image is the home-bank one plus the writers' first instructions
-// (fixtures/metasprite_writer_heads.sm83), the visibility test 03:5879
-// (fixtures/object_sprites_stand_ins.sm83), two object types (a 2 x 4 grid
+// (fixtures/metasprite_writer_heads.sm83), bank 3's real visibility test
+// 03:5879 (`test_sprite_window`), two object types (a 2 x 4 grid
 // and a 3 x 5 grid, records at 01:4D36 and 01:4D4A, frame lists at
 // 01:7C00/7C10) and the writer table.
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ u8 grid_byte(int t, int f, int k) { return k == 1 ? 0 : static_cast<u8>(0x40 * (
 const kit::BuiltImage& image() {
     static const kit::BuiltImage built = [] {
         kit::ImageBuilder b = home_bank::base_builder();
-        b.stand_ins({kit::fixture("metasprite_writer_heads.sm83"), kit::fixture("object_sprites_stand_ins.sm83")});
+        b.stand_ins({kit::fixture("metasprite_writer_heads.sm83")});
         std::vector<u8> table;
         for (const Type& t : kTypes) {
             table.push_back(t.record & 0xFF);
@@ -226,8 +226,7 @@ kit::RoutineCall draw_call(const Scene& s) {
     call.entry = kDraw;
     call.spans = {"draw_actor_sprites",   "metasprite_setup",     "metasprite_dispatch", "store_oam_pointer",
                   "write_sprite_grid_4x", "write_sprite_grid_5y", "write_sprite_grid_5"};
-    // The visibility test (a stand-in) and three writers' set-ups run in the
-    // interpreter.
+    // Three writers' set-ups run in the interpreter.
     call.max_interpreted_share = 0.4;
     call.setup = [s](gb_context* c) { put(c, s); };
     return call;

@@ -729,8 +729,11 @@ TEST_F(HomeBankSceneLoop, LevelFramesScrollOverTheTestLevel) {
         }
     }
 
+    // The jump to 0x300 stops the player (its speed reads 0 from the next
+    // frame on), so the focus follows at its slowest step, a pixel a frame:
+    // 0x1B0 - 0x90 frames to the cap, and some to spare.
     kit::set_ram16(ctx, guest::player_x, 0x0300);
-    ticks(90, 0);
+    ticks(320, 0);
     ctx = dv_current();
     EXPECT_EQ(kit::ram16(ctx, guest::camera_x), test_levels::kCameraXMax);
 
