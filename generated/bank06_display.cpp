@@ -3,7 +3,2480 @@
 
 #pragma GCC diagnostic ignored "-Wunused-label"
 
+static void copy_palette_buffer(gb_context* ctx);
+static void offset_palette_range(gb_context* ctx);
+static void step_palette_buffers(gb_context* ctx);
+static void upload_cgb_palettes(gb_context* ctx);
 static void step_by_sixteenth_region(gb_context* ctx);
+void func_06_4ca2(gb_context* ctx);
+
+// ---------------------------------------------------------------------------
+// Region copy_palette_buffer: bank 0x06, 100 instruction(s) in 1 routine(s):
+//   copy_palette_buffer          0x4C10-0x4C76  exact
+// ---------------------------------------------------------------------------
+void func_06_4c10(gb_context* ctx) { copy_palette_buffer(ctx); }
+static void copy_palette_buffer(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4C10: L_4C10: {
+        // LD B,0x06
+        GBRT_COUNT_NATIVE(381);
+        ctx->b = 0x06;
+        ctx->pc = 0x4C12;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C12: L_4C12: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C13;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C13: L_4C13: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C14;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C14: L_4C14: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C15;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C15: L_4C15: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C16;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C16: L_4C16: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C17: L_4C17: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C18;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C18: L_4C18: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C19;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C19: L_4C19: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C1A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C1A: L_4C1A: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C1B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C1B: L_4C1B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C1C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C1C: L_4C1C: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C1D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C1D: L_4C1D: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C1E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C1E: L_4C1E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C1F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C1F: L_4C1F: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C20: L_4C20: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C21: L_4C21: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C22: L_4C22: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C23;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C23: L_4C23: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C24;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C24: L_4C24: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C25: L_4C25: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C26;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C26: L_4C26: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C27: L_4C27: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C28: L_4C28: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C29: L_4C29: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C2A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C2A: L_4C2A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C2B: L_4C2B: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C2C: L_4C2C: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C2D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C2D: L_4C2D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C2E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C2E: L_4C2E: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C2F: L_4C2F: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C30: L_4C30: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C31: L_4C31: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C32;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C32: L_4C32: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C33: L_4C33: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C34;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C34: L_4C34: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C35;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C35: L_4C35: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C36: L_4C36: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C37: L_4C37: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C38: L_4C38: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C39: L_4C39: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C3A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C3A: L_4C3A: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C3B: L_4C3B: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C3C: L_4C3C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C3D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C3D: L_4C3D: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C3E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C3E: L_4C3E: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C3F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C3F: L_4C3F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C40: L_4C40: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C41: L_4C41: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C42: L_4C42: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C43;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C43: L_4C43: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C44;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C44: L_4C44: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C45: L_4C45: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C46;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C46: L_4C46: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C47;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C47: L_4C47: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C48: L_4C48: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C49;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C49: L_4C49: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C4A: L_4C4A: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C4B: L_4C4B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C4C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C4C: L_4C4C: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C4D: L_4C4D: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C4E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C4E: L_4C4E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C4F: L_4C4F: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C50: L_4C50: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C51;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C51: L_4C51: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C52;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C52: L_4C52: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C53: L_4C53: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C54: L_4C54: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C55: L_4C55: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C56: L_4C56: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C57;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C57: L_4C57: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C58;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C58: L_4C58: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C59: L_4C59: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C5A: L_4C5A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C5B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C5B: L_4C5B: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C5C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C5C: L_4C5C: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C5D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C5D: L_4C5D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C5E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C5E: L_4C5E: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C5F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C5F: L_4C5F: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C60: L_4C60: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C61: L_4C61: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C62: L_4C62: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C63: L_4C63: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C64: L_4C64: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C65;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C65: L_4C65: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C66: L_4C66: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C67;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C67: L_4C67: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C68: L_4C68: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C69: L_4C69: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C6A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C6A: L_4C6A: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C6B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C6B: L_4C6B: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C6C: L_4C6C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C6D: L_4C6D: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C6E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C6E: L_4C6E: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C6F: L_4C6F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4C70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C70: L_4C70: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C71;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C71: L_4C71: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4C72;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C72: L_4C72: {
+        // DEC B
+        GBRT_COUNT_NATIVE(381);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x4C73;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C73: L_4C73: {
+        // JP NZ,0x4C12
+        GBRT_COUNT_NATIVE(381);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4C12, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x4C12) == 0x06) goto L_4C12;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4C76, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C76: L_4C76: {
+        // RET
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_06_4c12(gb_context* ctx) { copy_palette_buffer(ctx); }
+void func_06_4c44(gb_context* ctx) { copy_palette_buffer(ctx); }
+void func_06_4c49(gb_context* ctx) { copy_palette_buffer(ctx); }
+void func_06_4c4c(gb_context* ctx) { copy_palette_buffer(ctx); }
+void func_06_4c4f(gb_context* ctx) { copy_palette_buffer(ctx); }
+void func_06_4c50(gb_context* ctx) { copy_palette_buffer(ctx); }
+void func_06_4c58(gb_context* ctx) { copy_palette_buffer(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region offset_palette_range: bank 0x06, 10 instruction(s) in 1 routine(s):
+//   offset_palette_range         0x4C77-0x4C89  exact
+// ---------------------------------------------------------------------------
+void func_06_4c77(gb_context* ctx) { offset_palette_range(ctx); }
+static void offset_palette_range(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4C77: L_4C77: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(382);
+        ctx->a = ctx->d;
+        ctx->pc = 0x4C78;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C78: L_4C78: {
+        // LD (0xC3E9),A
+        GBRT_COUNT_NATIVE(382);
+        gb_timed_fast_write8(ctx, 0xC3E9, ctx->a, 16);
+        ctx->pc = 0x4C7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C7B: L_4C7B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(382);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4C7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C7C: L_4C7C: {
+        // LD (0xC3F0),A
+        GBRT_COUNT_NATIVE(382);
+        gb_timed_fast_write8(ctx, 0xC3F0, ctx->a, 16);
+        ctx->pc = 0x4C7F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C7F: L_4C7F: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(382);
+        ctx->a = ctx->b;
+        ctx->pc = 0x4C80;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C80: L_4C80: {
+        // LD (0xC3F1),A
+        GBRT_COUNT_NATIVE(382);
+        gb_timed_fast_write8(ctx, 0xC3F1, ctx->a, 16);
+        ctx->pc = 0x4C83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C83: L_4C83: {
+        // CALL 0x4CA2
+        GBRT_COUNT_NATIVE(382);
+        gbrt_timed_call(ctx, 0x4CA2, 0x4C86);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[377] && gb_rom_bank_of(ctx, 0x4CA2) == 0x06) return func_06_4ca2(ctx);
+        return;
+    }
+    case 0x4C86: L_4C86: {
+        // DEC E
+        GBRT_COUNT_NATIVE(382);
+        ctx->e = gb_dec8(ctx, ctx->e);
+        ctx->pc = 0x4C87;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C87: L_4C87: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(382);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4C83, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[382] && gb_rom_bank_of(ctx, 0x4C83) == 0x06) goto L_4C83;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4C89, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C89: L_4C89: {
+        // RET
+        GBRT_COUNT_NATIVE(382);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_06_4c80(gb_context* ctx) { offset_palette_range(ctx); }
+void func_06_4c83(gb_context* ctx) { offset_palette_range(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region step_palette_buffers: bank 0x06, 21 instruction(s) in 2 routine(s):
+//   step_palette_buffers         0x4C8A-0x4CA1  exact
+//   halt_until_vblank            0x4D29-0x4D38  exact
+// ---------------------------------------------------------------------------
+void func_06_4c8a(gb_context* ctx) { step_palette_buffers(ctx); }
+static void step_palette_buffers(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4C8A: L_4C8A: {
+        // LD HL,0xD0E0
+        GBRT_COUNT_NATIVE(383);
+        ctx->hl = 0xD0E0;
+        ctx->pc = 0x4C8D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C8D: L_4C8D: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = 0x20;
+        ctx->pc = 0x4C8F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C8F: L_4C8F: {
+        // LD (0xC3F0),A
+        GBRT_COUNT_NATIVE(383);
+        gb_timed_fast_write8(ctx, 0xC3F0, ctx->a, 16);
+        ctx->pc = 0x4C92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C92: L_4C92: {
+        // LD A,0xD0
+        GBRT_COUNT_NATIVE(383);
+        ctx->a = 0xD0;
+        ctx->pc = 0x4C94;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C94: L_4C94: {
+        // LD (0xC3F1),A
+        GBRT_COUNT_NATIVE(383);
+        gb_timed_fast_write8(ctx, 0xC3F1, ctx->a, 16);
+        ctx->pc = 0x4C97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C97: L_4C97: {
+        // LD E,0x60
+        GBRT_COUNT_NATIVE(383);
+        ctx->e = 0x60;
+        ctx->pc = 0x4C99;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C99: L_4C99: {
+        // CALL 0x4CA2
+        GBRT_COUNT_NATIVE(383);
+        gbrt_timed_call(ctx, 0x4CA2, 0x4C9C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[377] && gb_rom_bank_of(ctx, 0x4CA2) == 0x06) return func_06_4ca2(ctx);
+        return;
+    }
+    case 0x4C9C: L_4C9C: {
+        // DEC E
+        GBRT_COUNT_NATIVE(383);
+        ctx->e = gb_dec8(ctx, ctx->e);
+        ctx->pc = 0x4C9D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C9D: L_4C9D: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(383);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4C99, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x4C99) == 0x06) goto L_4C99;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4C9F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C9F: L_4C9F: {
+        // JP 0x4D29
+        GBRT_COUNT_NATIVE(383);
+        gbrt_timed_jump(ctx, 0x4D29, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[384] && gb_rom_bank_of(ctx, 0x4D29) == 0x06) goto L_4D29;
+        return;
+    }
+    case 0x4D29: L_4D29: {
+        // XOR A
+        GBRT_COUNT_NATIVE(384);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4D2A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D2A: L_4D2A: {
+        // LDH (0xFF8C),A
+        GBRT_COUNT_NATIVE(384);
+        gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
+        ctx->pc = 0x4D2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D2C: L_4D2C: {
+        // LDH A,(0xFF55)
+        GBRT_COUNT_NATIVE(384);
+        gb_tick(ctx, 11);
+        ctx->a = gb_read8(ctx, 0xFF55);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4D2E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D2E: L_4D2E: {
+        // INC A
+        GBRT_COUNT_NATIVE(384);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4D2F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D2F: L_4D2F: {
+        // JR NZ,-5
+        GBRT_COUNT_NATIVE(384);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4D2C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[384] && gb_rom_bank_of(ctx, 0x4D2C) == 0x06) goto L_4D2C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4D31, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D31: L_4D31: {
+        // HALT
+        GBRT_COUNT_NATIVE(384);
+        gbrt_execute_halt(ctx, 0x4D32, 4);
+        return;
+    }
+    case 0x4D32: L_4D32: {
+        // NOP
+        GBRT_COUNT_NATIVE(384);
+        ctx->pc = 0x4D33;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D33: L_4D33: {
+        // LDH A,(0xFF8C)
+        GBRT_COUNT_NATIVE(384);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 12);
+        ctx->pc = 0x4D35;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D35: L_4D35: {
+        // AND A
+        GBRT_COUNT_NATIVE(384);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4D36;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D36: L_4D36: {
+        // JR Z,-12
+        GBRT_COUNT_NATIVE(384);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4D2C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[384] && gb_rom_bank_of(ctx, 0x4D2C) == 0x06) goto L_4D2C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4D38, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D38: L_4D38: {
+        // RET
+        GBRT_COUNT_NATIVE(384);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_06_4c99(gb_context* ctx) { step_palette_buffers(ctx); }
+void func_06_4d29(gb_context* ctx) { step_palette_buffers(ctx); }
+void func_06_4d2c(gb_context* ctx) { step_palette_buffers(ctx); }
+void func_06_4d31(gb_context* ctx) { step_palette_buffers(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region upload_cgb_palettes: bank 0x06, 139 instruction(s) in 1 routine(s):
+//   upload_cgb_palettes          0x4DAC-0x4E44  exact
+// ---------------------------------------------------------------------------
+void func_06_4dac(gb_context* ctx) { upload_cgb_palettes(ctx); }
+static void upload_cgb_palettes(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4DAC: L_4DAC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DAD: L_4DAD: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DAE: L_4DAE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DAF: L_4DAF: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB0: L_4DB0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB1: L_4DB1: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB2: L_4DB2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB3: L_4DB3: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB4: L_4DB4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DB5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB5: L_4DB5: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DB6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB6: L_4DB6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB7: L_4DB7: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DB8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB8: L_4DB8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB9: L_4DB9: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DBA: L_4DBA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DBB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DBB: L_4DBB: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DBC: L_4DBC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DBD: L_4DBD: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DBE: L_4DBE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DBF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DBF: L_4DBF: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DC0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC0: L_4DC0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC1: L_4DC1: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DC2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC2: L_4DC2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC3: L_4DC3: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC4: L_4DC4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC5: L_4DC5: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC6: L_4DC6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC7: L_4DC7: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC8: L_4DC8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC9: L_4DC9: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DCA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DCA: L_4DCA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DCB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DCB: L_4DCB: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DCC: L_4DCC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DCD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DCD: L_4DCD: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DCE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DCE: L_4DCE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DCF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DCF: L_4DCF: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD0: L_4DD0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD1: L_4DD1: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DD2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD2: L_4DD2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DD3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD3: L_4DD3: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD4: L_4DD4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD5: L_4DD5: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DD6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD6: L_4DD6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD7: L_4DD7: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD8: L_4DD8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DD9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD9: L_4DD9: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DDA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DDA: L_4DDA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DDB: L_4DDB: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DDC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DDC: L_4DDC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DDD: L_4DDD: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DDE: L_4DDE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DDF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DDF: L_4DDF: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE0: L_4DE0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE1: L_4DE1: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE2: L_4DE2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE3: L_4DE3: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE4: L_4DE4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE5: L_4DE5: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DE6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE6: L_4DE6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DE7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE7: L_4DE7: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE8: L_4DE8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE9: L_4DE9: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DEA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DEA: L_4DEA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DEB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DEB: L_4DEB: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DEC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DEC: L_4DEC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DED: L_4DED: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DEE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DEE: L_4DEE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DEF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DEF: L_4DEF: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DF0: L_4DF0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DF1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DF1: L_4DF1: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DF2: L_4DF2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DF3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DF3: L_4DF3: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DF4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DF4: L_4DF4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DF5: L_4DF5: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DF6: L_4DF6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DF7: L_4DF7: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DF8: L_4DF8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DF9: L_4DF9: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DFA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DFA: L_4DFA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DFB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DFB: L_4DFB: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DFC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DFC: L_4DFC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DFD: L_4DFD: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4DFE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DFE: L_4DFE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4DFF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DFF: L_4DFF: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E00: L_4E00: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E01: L_4E01: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E02: L_4E02: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E03;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E03: L_4E03: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E04: L_4E04: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E05: L_4E05: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E06;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E06: L_4E06: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E07;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E07: L_4E07: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E08: L_4E08: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E09: L_4E09: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E0A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E0A: L_4E0A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E0B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E0B: L_4E0B: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E0C: L_4E0C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E0D: L_4E0D: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E0E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E0E: L_4E0E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E0F: L_4E0F: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E10: L_4E10: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E11;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E11: L_4E11: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E12: L_4E12: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E13;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E13: L_4E13: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E14;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E14: L_4E14: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E15;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E15: L_4E15: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E16;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E16: L_4E16: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E17: L_4E17: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E18;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E18: L_4E18: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E19;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E19: L_4E19: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E1A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E1A: L_4E1A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E1B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E1B: L_4E1B: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E1C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E1C: L_4E1C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E1D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E1D: L_4E1D: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E1E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E1E: L_4E1E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E1F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E1F: L_4E1F: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E20: L_4E20: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E21: L_4E21: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E22: L_4E22: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E23;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E23: L_4E23: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E24;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E24: L_4E24: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E25: L_4E25: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E26;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E26: L_4E26: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E27: L_4E27: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E28: L_4E28: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E29: L_4E29: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E2A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E2A: L_4E2A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4E2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E2B: L_4E2B: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E2C: L_4E2C: {
+        // RET
+        GBRT_COUNT_NATIVE(385);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4E2D: L_4E2D: {
+        // LD HL,0xD0E0
+        GBRT_COUNT_NATIVE(385);
+        ctx->hl = 0xD0E0;
+        ctx->pc = 0x4E30;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E30: L_4E30: {
+        // LD C,0x69
+        GBRT_COUNT_NATIVE(385);
+        ctx->c = 0x69;
+        ctx->pc = 0x4E32;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E32: L_4E32: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = 0x80;
+        ctx->pc = 0x4E34;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E34: L_4E34: {
+        // LDH (0xFF68),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF68, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E36: L_4E36: {
+        // JP 0x4DAC
+        GBRT_COUNT_NATIVE(385);
+        gbrt_timed_jump(ctx, 0x4DAC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[385] && gb_rom_bank_of(ctx, 0x4DAC) == 0x06) goto L_4DAC;
+        return;
+    }
+    case 0x4E39: L_4E39: {
+        // LD HL,0xD120
+        GBRT_COUNT_NATIVE(385);
+        ctx->hl = 0xD120;
+        ctx->pc = 0x4E3C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E3C: L_4E3C: {
+        // LD C,0x6B
+        GBRT_COUNT_NATIVE(385);
+        ctx->c = 0x6B;
+        ctx->pc = 0x4E3E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E3E: L_4E3E: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(385);
+        ctx->a = 0x80;
+        ctx->pc = 0x4E40;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E40: L_4E40: {
+        // LDH (0xFF6A),A
+        GBRT_COUNT_NATIVE(385);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF6A, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4E42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4E42: L_4E42: {
+        // JP 0x4DAC
+        GBRT_COUNT_NATIVE(385);
+        gbrt_timed_jump(ctx, 0x4DAC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[385] && gb_rom_bank_of(ctx, 0x4DAC) == 0x06) goto L_4DAC;
+        return;
+    }
+    }
+}
+void func_06_4e0d(gb_context* ctx) { upload_cgb_palettes(ctx); }
+void func_06_4e11(gb_context* ctx) { upload_cgb_palettes(ctx); }
+void func_06_4e18(gb_context* ctx) { upload_cgb_palettes(ctx); }
+void func_06_4e20(gb_context* ctx) { upload_cgb_palettes(ctx); }
+void func_06_4e28(gb_context* ctx) { upload_cgb_palettes(ctx); }
+void func_06_4e2d(gb_context* ctx) { upload_cgb_palettes(ctx); }
+void func_06_4e39(gb_context* ctx) { upload_cgb_palettes(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region step_by_sixteenth_region: bank 0x06, 16 instruction(s) in 1 routine(s):
@@ -17,7 +2490,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x50F2: L_50F2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         ctx->l = ctx->a;
         ctx->pc = 0x50F3;
         gb_tick(ctx, 4);
@@ -26,7 +2499,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50F3: L_50F3: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x50F5;
         gb_tick(ctx, 8);
@@ -35,7 +2508,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50F5: L_50F5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         ctx->c = ctx->a;
         ctx->pc = 0x50F6;
         gb_tick(ctx, 4);
@@ -44,7 +2517,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50F6: L_50F6: {
         // SRA L
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         ctx->l = gb_sra(ctx, ctx->l);
         ctx->pc = 0x50F8;
         gb_tick(ctx, 8);
@@ -53,7 +2526,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50F8: L_50F8: {
         // SRA L
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         ctx->l = gb_sra(ctx, ctx->l);
         ctx->pc = 0x50FA;
         gb_tick(ctx, 8);
@@ -62,7 +2535,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50FA: L_50FA: {
         // SRA L
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         ctx->l = gb_sra(ctx, ctx->l);
         ctx->pc = 0x50FC;
         gb_tick(ctx, 8);
@@ -71,7 +2544,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50FC: L_50FC: {
         // SRA L
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         ctx->l = gb_sra(ctx, ctx->l);
         ctx->pc = 0x50FE;
         gb_tick(ctx, 8);
@@ -80,7 +2553,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50FE: L_50FE: {
         // LD A,(0xC482)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         ctx->a = gb_timed_fast_read8(ctx, 0xC482, 16);
         ctx->pc = 0x5101;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -88,7 +2561,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5101: L_5101: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5102;
         gb_tick(ctx, 4);
@@ -97,7 +2570,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5102: L_5102: {
         // LD (0xC482),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         gb_timed_fast_write8(ctx, 0xC482, ctx->a, 16);
         ctx->pc = 0x5105;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -105,7 +2578,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5105: L_5105: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x5107;
         gb_tick(ctx, 8);
@@ -114,11 +2587,11 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5107: L_5107: {
         // JR C,6
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x510F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[381] && gb_rom_bank_of(ctx, 0x510F) == 0x06) goto L_510F;
+            if (!off[386] && gb_rom_bank_of(ctx, 0x510F) == 0x06) goto L_510F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5109, 8);
@@ -127,7 +2600,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5109: L_5109: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x510B;
         gb_tick(ctx, 8);
@@ -136,7 +2609,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x510B: L_510B: {
         // LD (0xC482),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         gb_timed_fast_write8(ctx, 0xC482, ctx->a, 16);
         ctx->pc = 0x510E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -144,7 +2617,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x510E: L_510E: {
         // INC L
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x510F;
         gb_tick(ctx, 4);
@@ -153,7 +2626,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x510F: L_510F: {
         // RET
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(386);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -350,7 +350,7 @@ static void metatile_expander(gb_context* ctx) {
         GBRT_COUNT_NATIVE(380);
         gbrt_timed_call(ctx, 0x50F2, 0x515C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[381] && gb_rom_bank_of(ctx, 0x50F2) == 0x06) return func_06_50f2(ctx);
+        if (!off[386] && gb_rom_bank_of(ctx, 0x50F2) == 0x06) return func_06_50f2(ctx);
         return;
     }
     case 0x515C: L_515C: {
@@ -411,7 +411,7 @@ static void metatile_expander(gb_context* ctx) {
         GBRT_COUNT_NATIVE(380);
         gbrt_timed_call(ctx, 0x50F2, 0x516A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[381] && gb_rom_bank_of(ctx, 0x50F2) == 0x06) return func_06_50f2(ctx);
+        if (!off[386] && gb_rom_bank_of(ctx, 0x50F2) == 0x06) return func_06_50f2(ctx);
         return;
     }
     case 0x516A: L_516A: {

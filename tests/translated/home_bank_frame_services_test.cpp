@@ -266,9 +266,9 @@ TEST_F(HomeBankFrameServices, RandomByteStepsTheGeneratorAndKeepsTheCallersState
 // it, not the 56 cycles of a flag taken as found: at most a frame until the
 // vertical blank, plus the handler's own run (measured alone from the same
 // state) and the interrupt's entry. The handler runs once, natively on its
-// shortest path (72 instructions), the status-bar split too; only its
-// stand-ins are interpreted (the two palette uploads 6, the sound driver's
-// tick 26: 32 instructions).
+// shortest path (72 instructions), the status-bar split and the two palette
+// uploads (134 instructions each) too; only the sound driver's tick, a
+// stand-in, is interpreted (26 instructions).
 TEST_F(HomeBankFrameServices, FrameWaitWaitsForTheNextVerticalBlank) {
     for (u8 flag : {0, 1}) {
         SCOPED_TRACE(static_cast<int>(flag));
@@ -307,7 +307,8 @@ TEST_F(HomeBankFrameServices, FrameWaitWaitsForTheNextVerticalBlank) {
         EXPECT_GT(run.counted.native_in("frame_wait"), 100u);
         EXPECT_EQ(run.counted.native_in("int_vblank"), 1u);
         EXPECT_EQ(run.counted.native_in("vblank_handler"), 72u);
-        EXPECT_EQ(run.counted.interpreted, 32u);
+        EXPECT_EQ(run.counted.native_in("upload_cgb_palettes"), 2 * 134u);
+        EXPECT_EQ(run.counted.interpreted, 26u);
         EXPECT_EQ(kit::ram(ctx, guest::vblank_flag), 1);
         EXPECT_EQ(ctx->a, 1);
         EXPECT_EQ(ctx->flag_z, 0);

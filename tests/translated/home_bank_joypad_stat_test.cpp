@@ -138,7 +138,7 @@ TEST_F(HomeBankJoypadStat, JoypadReadInterruptedMidwayMatchesTheInterpreter) {
     Lockstep both(t.get(), i.get());
     const kit::CountMark from = kit::mark(t.get());
     bool injected = false, handled = false;
-    for (int k = 0; k < 400 && t->pc != kLoop; ++k) {
+    for (int k = 0; k < 1000 && t->pc != kLoop; ++k) {
         if (!injected && t->pc == kInject) {
             t->io[0x0F] |= 0x01;
             i->io[0x0F] |= 0x01;

@@ -73,13 +73,12 @@ inline kit::ImageBuilder base_builder() {
 
 // The home bank's listings with the stand-ins (the scene stand-ins, the
 // bank-3 window tests that the spawner, the spawn lists and the despawn
-// check reach, the fade-in's bank-6 step, and what game mode 4's set-up and
-// frame reach), the starting-lives table and the test levels; tests add
+// check reach, and what game mode 4's set-up and frame reach), the starting-lives table and the test levels; tests add
 // their own patches to it.
 inline kit::ImageBuilder builder() {
     kit::ImageBuilder b = base_builder();
     b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("window_test_stand_ins.sm83"),
-                 kit::fixture("palette_fade_step.sm83"), kit::fixture("mode4_scene_stand_ins.sm83")});
+                 kit::fixture("mode4_scene_stand_ins.sm83")});
     test_levels::add_to(b);
     return b;
 }
