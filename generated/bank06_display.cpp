@@ -3,12 +3,746 @@
 
 #pragma GCC diagnostic ignored "-Wunused-label"
 
+static void double_speed_region(gb_context* ctx);
+static void hud_palette_region(gb_context* ctx);
+static void fade_to_white_region(gb_context* ctx);
 static void copy_palette_buffer(gb_context* ctx);
 static void offset_palette_range(gb_context* ctx);
 static void step_palette_buffers(gb_context* ctx);
 static void upload_cgb_palettes(gb_context* ctx);
 static void step_by_sixteenth_region(gb_context* ctx);
+void func_06_4c10(gb_context* ctx);
+void func_06_4c8a(gb_context* ctx);
 void func_06_4ca2(gb_context* ctx);
+void func_06_4d29(gb_context* ctx);
+void func_3fdc(gb_context* ctx);
+
+// ---------------------------------------------------------------------------
+// Region double_speed_region: bank 0x06, 18 instruction(s) in 1 routine(s):
+//   switch_to_double_speed       0x4BAB-0x4BC9  exact
+// ---------------------------------------------------------------------------
+void func_06_4bab(gb_context* ctx) { double_speed_region(ctx); }
+static void double_speed_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4BAB: L_4BAB: {
+        // LD HL,0xFF4D
+        GBRT_COUNT_NATIVE(380);
+        ctx->hl = 0xFF4D;
+        ctx->pc = 0x4BAE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BAE: L_4BAE: {
+        // BIT 7,(HL)
+        GBRT_COUNT_NATIVE(380);
+        gb_bit(ctx, 7, gb_timed_read8(ctx, ctx->hl, 11));
+        ctx->pc = 0x4BB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB0: L_4BB0: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(380);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4BB1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB1: L_4BB1: {
+        // LDH A,(0xFFFF)
+        GBRT_COUNT_NATIVE(380);
+        gb_tick(ctx, 11);
+        ctx->a = gb_read8(ctx, 0xFFFF);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4BB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB3: L_4BB3: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(380);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x4BB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB4: L_4BB4: {
+        // XOR A
+        GBRT_COUNT_NATIVE(380);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4BB5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB5: L_4BB5: {
+        // LDH (0xFFFF),A
+        GBRT_COUNT_NATIVE(380);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFFFF, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4BB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB7: L_4BB7: {
+        // SET 0,(HL)
+        GBRT_COUNT_NATIVE(380);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v |= 0x01;
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x4BB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB9: L_4BB9: {
+        // LD A,0x30
+        GBRT_COUNT_NATIVE(380);
+        ctx->a = 0x30;
+        ctx->pc = 0x4BBB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BBB: L_4BBB: {
+        // LDH (0xFF00),A
+        GBRT_COUNT_NATIVE(380);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF00, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4BBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BBD: L_4BBD: {
+        // STOP
+        GBRT_COUNT_NATIVE(380);
+        ctx->pc = 0x4BBF;
+        gb_stop(ctx);
+        gb_tick(ctx, 4);
+        return;
+    }
+    case 0x4BBF: L_4BBF: {
+        // BIT 7,(HL)
+        GBRT_COUNT_NATIVE(380);
+        gb_bit(ctx, 7, gb_timed_read8(ctx, ctx->hl, 11));
+        ctx->pc = 0x4BC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BC1: L_4BC1: {
+        // JR Z,-4
+        GBRT_COUNT_NATIVE(380);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4BBF, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[380] && gb_rom_bank_of(ctx, 0x4BBF) == 0x06) goto L_4BBF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4BC3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BC3: L_4BC3: {
+        // XOR A
+        GBRT_COUNT_NATIVE(380);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4BC4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BC4: L_4BC4: {
+        // LDH (0xFF00),A
+        GBRT_COUNT_NATIVE(380);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF00, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4BC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BC6: L_4BC6: {
+        // POP AF
+        GBRT_COUNT_NATIVE(380);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x4BC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BC7: L_4BC7: {
+        // LDH (0xFFFF),A
+        GBRT_COUNT_NATIVE(380);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFFFF, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4BC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BC9: L_4BC9: {
+        // RET
+        GBRT_COUNT_NATIVE(380);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_06_4bbf(gb_context* ctx) { double_speed_region(ctx); }
+void func_06_4bc3(gb_context* ctx) { double_speed_region(ctx); }
+void func_06_4bc9(gb_context* ctx) { double_speed_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region hud_palette_region: bank 0x06, 17 instruction(s) in 1 routine(s):
+//   load_hud_palette             0x4B72-0x4B8E  exact
+// ---------------------------------------------------------------------------
+void func_06_4b72(gb_context* ctx) { hud_palette_region(ctx); }
+static void hud_palette_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4B72: L_4B72: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
+        ctx->pc = 0x4B74;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B74: L_4B74: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(381);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x4B75;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B75: L_4B75: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = 0x02;
+        ctx->pc = 0x4B77;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B77: L_4B77: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(381);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
+        ctx->pc = 0x4B79;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B79: L_4B79: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4B7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B7B: L_4B7B: {
+        // LD HL,0x4B32
+        GBRT_COUNT_NATIVE(381);
+        ctx->hl = 0x4B32;
+        ctx->pc = 0x4B7E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B7E: L_4B7E: {
+        // LD B,0x08
+        GBRT_COUNT_NATIVE(381);
+        ctx->b = 0x08;
+        ctx->pc = 0x4B80;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B80: L_4B80: {
+        // LD DE,0xD058
+        GBRT_COUNT_NATIVE(381);
+        ctx->de = 0xD058;
+        ctx->pc = 0x4B83;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B83: L_4B83: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(381);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4B84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B84: L_4B84: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4B85;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B85: L_4B85: {
+        // INC DE
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4B86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B86: L_4B86: {
+        // DEC B
+        GBRT_COUNT_NATIVE(381);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x4B87;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B87: L_4B87: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(381);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4B83, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[381] && gb_rom_bank_of(ctx, 0x4B83) == 0x06) goto L_4B83;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4B89, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B89: L_4B89: {
+        // POP AF
+        GBRT_COUNT_NATIVE(381);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x4B8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B8A: L_4B8A: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(381);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
+        ctx->pc = 0x4B8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B8C: L_4B8C: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(381);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4B8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B8E: L_4B8E: {
+        // RET
+        GBRT_COUNT_NATIVE(381);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_06_4b83(gb_context* ctx) { hud_palette_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region fade_to_white_region: bank 0x06, 37 instruction(s) in 1 routine(s):
+//   fade_to_white                0x4BCA-0x4C0F  exact
+// ---------------------------------------------------------------------------
+void func_06_4bca(gb_context* ctx) { fade_to_white_region(ctx); }
+static void fade_to_white_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4BCA: L_4BCA: {
+        // LDH A,(0xFF40)
+        GBRT_COUNT_NATIVE(382);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4BCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BCC: L_4BCC: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(382);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x4BCE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BCE: L_4BCE: {
+        // RET Z
+        GBRT_COUNT_NATIVE(382);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4BCF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BCF: L_4BCF: {
+        // LD DE,0x405F
+        GBRT_COUNT_NATIVE(382);
+        ctx->de = 0x405F;
+        ctx->pc = 0x4BD2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BD2: L_4BD2: {
+        // LD C,0x02
+        GBRT_COUNT_NATIVE(382);
+        ctx->c = 0x02;
+        ctx->pc = 0x4BD4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BD4: L_4BD4: {
+        // CALL 0x3FDC
+        GBRT_COUNT_NATIVE(382);
+        gbrt_timed_call(ctx, 0x3FDC, 0x4BD7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) return func_3fdc(ctx);
+        return;
+    }
+    case 0x4BD7: L_4BD7: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(382);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
+        ctx->pc = 0x4BD9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BD9: L_4BD9: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(382);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x4BDA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BDA: L_4BDA: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(382);
+        ctx->a = 0x02;
+        ctx->pc = 0x4BDC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BDC: L_4BDC: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(382);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
+        ctx->pc = 0x4BDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BDE: L_4BDE: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(382);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4BE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BE0: L_4BE0: {
+        // LD HL,0xD0E0
+        GBRT_COUNT_NATIVE(382);
+        ctx->hl = 0xD0E0;
+        ctx->pc = 0x4BE3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BE3: L_4BE3: {
+        // LD DE,0xD020
+        GBRT_COUNT_NATIVE(382);
+        ctx->de = 0xD020;
+        ctx->pc = 0x4BE6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BE6: L_4BE6: {
+        // CALL 0x4C10
+        GBRT_COUNT_NATIVE(382);
+        gbrt_timed_call(ctx, 0x4C10, 0x4BE9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[383] && gb_rom_bank_of(ctx, 0x4C10) == 0x06) return func_06_4c10(ctx);
+        return;
+    }
+    case 0x4BE9: L_4BE9: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(382);
+        ctx->d = 0x00;
+        ctx->pc = 0x4BEB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BEB: L_4BEB: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(382);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x4BEC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BEC: L_4BEC: {
+        // CALL 0x4C8A
+        GBRT_COUNT_NATIVE(382);
+        gbrt_timed_call(ctx, 0x4C8A, 0x4BEF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[385] && gb_rom_bank_of(ctx, 0x4C8A) == 0x06) return func_06_4c8a(ctx);
+        return;
+    }
+    case 0x4BEF: L_4BEF: {
+        // POP DE
+        GBRT_COUNT_NATIVE(382);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4BF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BF0: L_4BF0: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(382);
+        ctx->a = ctx->d;
+        ctx->pc = 0x4BF1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BF1: L_4BF1: {
+        // CP 0x1F
+        GBRT_COUNT_NATIVE(382);
+        gb_cp8(ctx, 0x1F);
+        ctx->pc = 0x4BF3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BF3: L_4BF3: {
+        // JR Z,11
+        GBRT_COUNT_NATIVE(382);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4C00, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[382] && gb_rom_bank_of(ctx, 0x4C00) == 0x06) goto L_4C00;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4BF5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BF5: L_4BF5: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(382);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x4BF7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BF7: L_4BF7: {
+        // CP 0x1F
+        GBRT_COUNT_NATIVE(382);
+        gb_cp8(ctx, 0x1F);
+        ctx->pc = 0x4BF9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BF9: L_4BF9: {
+        // JR C,2
+        GBRT_COUNT_NATIVE(382);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4BFD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[382] && gb_rom_bank_of(ctx, 0x4BFD) == 0x06) goto L_4BFD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4BFB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BFB: L_4BFB: {
+        // LD A,0x1F
+        GBRT_COUNT_NATIVE(382);
+        ctx->a = 0x1F;
+        ctx->pc = 0x4BFD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BFD: L_4BFD: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(382);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4BFE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BFE: L_4BFE: {
+        // JR -21
+        GBRT_COUNT_NATIVE(382);
+        gbrt_timed_jump(ctx, 0x4BEB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[382] && gb_rom_bank_of(ctx, 0x4BEB) == 0x06) goto L_4BEB;
+        return;
+    }
+    case 0x4C00: L_4C00: {
+        // LD B,0x02
+        GBRT_COUNT_NATIVE(382);
+        ctx->b = 0x02;
+        ctx->pc = 0x4C02;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C02: L_4C02: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(382);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x4C03;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C03: L_4C03: {
+        // CALL 0x4D29
+        GBRT_COUNT_NATIVE(382);
+        gbrt_timed_call(ctx, 0x4D29, 0x4C06);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[386] && gb_rom_bank_of(ctx, 0x4D29) == 0x06) return func_06_4d29(ctx);
+        return;
+    }
+    case 0x4C06: L_4C06: {
+        // POP BC
+        GBRT_COUNT_NATIVE(382);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4C07;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C07: L_4C07: {
+        // DEC B
+        GBRT_COUNT_NATIVE(382);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x4C08;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C08: L_4C08: {
+        // JR NZ,-8
+        GBRT_COUNT_NATIVE(382);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4C02, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[382] && gb_rom_bank_of(ctx, 0x4C02) == 0x06) goto L_4C02;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4C0A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C0A: L_4C0A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(382);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x4C0B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C0B: L_4C0B: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(382);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
+        ctx->pc = 0x4C0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C0D: L_4C0D: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(382);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4C0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C0F: L_4C0F: {
+        // RET
+        GBRT_COUNT_NATIVE(382);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_06_4bdc(gb_context* ctx) { fade_to_white_region(ctx); }
+void func_06_4be0(gb_context* ctx) { fade_to_white_region(ctx); }
+void func_06_4beb(gb_context* ctx) { fade_to_white_region(ctx); }
+void func_06_4bfb(gb_context* ctx) { fade_to_white_region(ctx); }
+void func_06_4bfd(gb_context* ctx) { fade_to_white_region(ctx); }
+void func_06_4c00(gb_context* ctx) { fade_to_white_region(ctx); }
+void func_06_4c02(gb_context* ctx) { fade_to_white_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region copy_palette_buffer: bank 0x06, 100 instruction(s) in 1 routine(s):
@@ -22,7 +756,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C10: L_4C10: {
         // LD B,0x06
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->b = 0x06;
         ctx->pc = 0x4C12;
         gb_tick(ctx, 8);
@@ -31,7 +765,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C12: L_4C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -39,7 +773,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C13: L_4C13: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -49,7 +783,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C14: L_4C14: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -57,7 +791,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C15: L_4C15: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -65,7 +799,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C16: L_4C16: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -75,7 +809,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C17: L_4C17: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -83,7 +817,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C18: L_4C18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -91,7 +825,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C19: L_4C19: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -101,7 +835,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C1A: L_4C1A: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -109,7 +843,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C1B: L_4C1B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -117,7 +851,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C1C: L_4C1C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -127,7 +861,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C1D: L_4C1D: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -135,7 +869,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C1E: L_4C1E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -143,7 +877,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C1F: L_4C1F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -153,7 +887,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C20: L_4C20: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -161,7 +895,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C21: L_4C21: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -169,7 +903,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C22: L_4C22: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -179,7 +913,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C23: L_4C23: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -187,7 +921,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C24: L_4C24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -195,7 +929,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C25: L_4C25: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -205,7 +939,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C26: L_4C26: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -213,7 +947,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C27: L_4C27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -221,7 +955,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C28: L_4C28: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -231,7 +965,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C29: L_4C29: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -239,7 +973,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C2A: L_4C2A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -247,7 +981,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C2B: L_4C2B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -257,7 +991,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C2C: L_4C2C: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -265,7 +999,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C2D: L_4C2D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -273,7 +1007,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C2E: L_4C2E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -283,7 +1017,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C2F: L_4C2F: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -291,7 +1025,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C30: L_4C30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -299,7 +1033,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C31: L_4C31: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -309,7 +1043,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C32: L_4C32: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -317,7 +1051,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C33: L_4C33: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -325,7 +1059,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C34: L_4C34: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -335,7 +1069,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C35: L_4C35: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -343,7 +1077,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C36: L_4C36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -351,7 +1085,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C37: L_4C37: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -361,7 +1095,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C38: L_4C38: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -369,7 +1103,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C39: L_4C39: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -377,7 +1111,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C3A: L_4C3A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -387,7 +1121,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C3B: L_4C3B: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -395,7 +1129,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C3C: L_4C3C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -403,7 +1137,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C3D: L_4C3D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -413,7 +1147,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C3E: L_4C3E: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -421,7 +1155,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C3F: L_4C3F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -429,7 +1163,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C40: L_4C40: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -439,7 +1173,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C41: L_4C41: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -447,7 +1181,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C42: L_4C42: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -455,7 +1189,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C43: L_4C43: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -465,7 +1199,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C44: L_4C44: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -473,7 +1207,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C45: L_4C45: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -481,7 +1215,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C46: L_4C46: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -491,7 +1225,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C47: L_4C47: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -499,7 +1233,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C48: L_4C48: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -507,7 +1241,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C49: L_4C49: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -517,7 +1251,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C4A: L_4C4A: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -525,7 +1259,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C4B: L_4C4B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -533,7 +1267,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C4C: L_4C4C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -543,7 +1277,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C4D: L_4C4D: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -551,7 +1285,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C4E: L_4C4E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -559,7 +1293,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C4F: L_4C4F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -569,7 +1303,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C50: L_4C50: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -577,7 +1311,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C51: L_4C51: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -585,7 +1319,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C52: L_4C52: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -595,7 +1329,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C53: L_4C53: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -603,7 +1337,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C54: L_4C54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -611,7 +1345,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C55: L_4C55: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -621,7 +1355,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C56: L_4C56: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -629,7 +1363,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C57: L_4C57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -637,7 +1371,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C58: L_4C58: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -647,7 +1381,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C59: L_4C59: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -655,7 +1389,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C5A: L_4C5A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -663,7 +1397,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C5B: L_4C5B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -673,7 +1407,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C5C: L_4C5C: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -681,7 +1415,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C5D: L_4C5D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -689,7 +1423,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C5E: L_4C5E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -699,7 +1433,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C5F: L_4C5F: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -707,7 +1441,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C60: L_4C60: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -715,7 +1449,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C61: L_4C61: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -725,7 +1459,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C62: L_4C62: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -733,7 +1467,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C63: L_4C63: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -741,7 +1475,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C64: L_4C64: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -751,7 +1485,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C65: L_4C65: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -759,7 +1493,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C66: L_4C66: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -767,7 +1501,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C67: L_4C67: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -777,7 +1511,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C68: L_4C68: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -785,7 +1519,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C69: L_4C69: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -793,7 +1527,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C6A: L_4C6A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -803,7 +1537,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C6B: L_4C6B: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -811,7 +1545,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C6C: L_4C6C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -819,7 +1553,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C6D: L_4C6D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -829,7 +1563,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C6E: L_4C6E: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -837,7 +1571,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C6F: L_4C6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -845,7 +1579,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C70: L_4C70: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -855,7 +1589,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C71: L_4C71: {
         // INC DE
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -863,7 +1597,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C72: L_4C72: {
         // DEC B
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4C73;
         gb_tick(ctx, 4);
@@ -872,11 +1606,11 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C73: L_4C73: {
         // JP NZ,0x4C12
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C12, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[381] && gb_rom_bank_of(ctx, 0x4C12) == 0x06) goto L_4C12;
+            if (!off[383] && gb_rom_bank_of(ctx, 0x4C12) == 0x06) goto L_4C12;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C76, 12);
@@ -885,7 +1619,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C76: L_4C76: {
         // RET
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(383);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -911,7 +1645,7 @@ static void offset_palette_range(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C77: L_4C77: {
         // LD A,D
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(384);
         ctx->a = ctx->d;
         ctx->pc = 0x4C78;
         gb_tick(ctx, 4);
@@ -920,7 +1654,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C78: L_4C78: {
         // LD (0xC3E9),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(384);
         gb_timed_fast_write8(ctx, 0xC3E9, ctx->a, 16);
         ctx->pc = 0x4C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -928,7 +1662,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C7B: L_4C7B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(384);
         ctx->a = ctx->c;
         ctx->pc = 0x4C7C;
         gb_tick(ctx, 4);
@@ -937,7 +1671,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C7C: L_4C7C: {
         // LD (0xC3F0),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(384);
         gb_timed_fast_write8(ctx, 0xC3F0, ctx->a, 16);
         ctx->pc = 0x4C7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -945,7 +1679,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C7F: L_4C7F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(384);
         ctx->a = ctx->b;
         ctx->pc = 0x4C80;
         gb_tick(ctx, 4);
@@ -954,7 +1688,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C80: L_4C80: {
         // LD (0xC3F1),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(384);
         gb_timed_fast_write8(ctx, 0xC3F1, ctx->a, 16);
         ctx->pc = 0x4C83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -962,7 +1696,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C83: L_4C83: {
         // CALL 0x4CA2
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(384);
         gbrt_timed_call(ctx, 0x4CA2, 0x4C86);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[377] && gb_rom_bank_of(ctx, 0x4CA2) == 0x06) return func_06_4ca2(ctx);
@@ -970,7 +1704,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C86: L_4C86: {
         // DEC E
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(384);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x4C87;
         gb_tick(ctx, 4);
@@ -979,11 +1713,11 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C87: L_4C87: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(384);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C83, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x4C83) == 0x06) goto L_4C83;
+            if (!off[384] && gb_rom_bank_of(ctx, 0x4C83) == 0x06) goto L_4C83;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C89, 8);
@@ -992,7 +1726,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C89: L_4C89: {
         // RET
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(384);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1014,7 +1748,7 @@ static void step_palette_buffers(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C8A: L_4C8A: {
         // LD HL,0xD0E0
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(385);
         ctx->hl = 0xD0E0;
         ctx->pc = 0x4C8D;
         gb_tick(ctx, 12);
@@ -1023,7 +1757,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C8D: L_4C8D: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = 0x20;
         ctx->pc = 0x4C8F;
         gb_tick(ctx, 8);
@@ -1032,7 +1766,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C8F: L_4C8F: {
         // LD (0xC3F0),A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(385);
         gb_timed_fast_write8(ctx, 0xC3F0, ctx->a, 16);
         ctx->pc = 0x4C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1040,7 +1774,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C92: L_4C92: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = 0xD0;
         ctx->pc = 0x4C94;
         gb_tick(ctx, 8);
@@ -1049,7 +1783,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C94: L_4C94: {
         // LD (0xC3F1),A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(385);
         gb_timed_fast_write8(ctx, 0xC3F1, ctx->a, 16);
         ctx->pc = 0x4C97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1057,7 +1791,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C97: L_4C97: {
         // LD E,0x60
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(385);
         ctx->e = 0x60;
         ctx->pc = 0x4C99;
         gb_tick(ctx, 8);
@@ -1066,7 +1800,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C99: L_4C99: {
         // CALL 0x4CA2
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(385);
         gbrt_timed_call(ctx, 0x4CA2, 0x4C9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[377] && gb_rom_bank_of(ctx, 0x4CA2) == 0x06) return func_06_4ca2(ctx);
@@ -1074,7 +1808,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C9C: L_4C9C: {
         // DEC E
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(385);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x4C9D;
         gb_tick(ctx, 4);
@@ -1083,11 +1817,11 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C9D: L_4C9D: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(385);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[383] && gb_rom_bank_of(ctx, 0x4C99) == 0x06) goto L_4C99;
+            if (!off[385] && gb_rom_bank_of(ctx, 0x4C99) == 0x06) goto L_4C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C9F, 8);
@@ -1096,15 +1830,15 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C9F: L_4C9F: {
         // JP 0x4D29
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(385);
         gbrt_timed_jump(ctx, 0x4D29, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[384] && gb_rom_bank_of(ctx, 0x4D29) == 0x06) goto L_4D29;
+        if (!off[386] && gb_rom_bank_of(ctx, 0x4D29) == 0x06) goto L_4D29;
         return;
     }
     case 0x4D29: L_4D29: {
         // XOR A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(386);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4D2A;
         gb_tick(ctx, 4);
@@ -1113,7 +1847,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D2A: L_4D2A: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(386);
         gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x4D2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1121,7 +1855,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D2C: L_4D2C: {
         // LDH A,(0xFF55)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(386);
         gb_tick(ctx, 11);
         ctx->a = gb_read8(ctx, 0xFF55);
         gb_tick(ctx, 1);
@@ -1131,7 +1865,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D2E: L_4D2E: {
         // INC A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(386);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 4);
@@ -1140,11 +1874,11 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(386);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D2C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[384] && gb_rom_bank_of(ctx, 0x4D2C) == 0x06) goto L_4D2C;
+            if (!off[386] && gb_rom_bank_of(ctx, 0x4D2C) == 0x06) goto L_4D2C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D31, 8);
@@ -1153,13 +1887,13 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // HALT
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(386);
         gbrt_execute_halt(ctx, 0x4D32, 4);
         return;
     }
     case 0x4D32: L_4D32: {
         // NOP
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(386);
         ctx->pc = 0x4D33;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1167,7 +1901,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(386);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 12);
         ctx->pc = 0x4D35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1175,7 +1909,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D35: L_4D35: {
         // AND A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(386);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D36;
         gb_tick(ctx, 4);
@@ -1184,11 +1918,11 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D36: L_4D36: {
         // JR Z,-12
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(386);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D2C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[384] && gb_rom_bank_of(ctx, 0x4D2C) == 0x06) goto L_4D2C;
+            if (!off[386] && gb_rom_bank_of(ctx, 0x4D2C) == 0x06) goto L_4D2C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D38, 8);
@@ -1197,7 +1931,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D38: L_4D38: {
         // RET
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(386);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1220,7 +1954,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4DAC: L_4DAC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1228,7 +1962,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DAD: L_4DAD: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1238,7 +1972,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DAE: L_4DAE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1246,7 +1980,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1256,7 +1990,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB0: L_4DB0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1264,7 +1998,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1274,7 +2008,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB2: L_4DB2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1282,7 +2016,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1292,7 +2026,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB4: L_4DB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1300,7 +2034,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1310,7 +2044,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB6: L_4DB6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1318,7 +2052,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1328,7 +2062,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB8: L_4DB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1336,7 +2070,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1346,7 +2080,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DBA: L_4DBA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1354,7 +2088,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1364,7 +2098,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DBC: L_4DBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1372,7 +2106,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1382,7 +2116,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DBE: L_4DBE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1390,7 +2124,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1400,7 +2134,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC0: L_4DC0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1408,7 +2142,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC1: L_4DC1: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1418,7 +2152,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC2: L_4DC2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1426,7 +2160,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1436,7 +2170,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC4: L_4DC4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1444,7 +2178,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1454,7 +2188,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC6: L_4DC6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1462,7 +2196,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1472,7 +2206,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC8: L_4DC8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1480,7 +2214,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1490,7 +2224,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DCA: L_4DCA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1498,7 +2232,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1508,7 +2242,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DCC: L_4DCC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1516,7 +2250,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1526,7 +2260,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DCE: L_4DCE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1534,7 +2268,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1544,7 +2278,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD0: L_4DD0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1552,7 +2286,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1562,7 +2296,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD2: L_4DD2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1570,7 +2304,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1580,7 +2314,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD4: L_4DD4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1588,7 +2322,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD5: L_4DD5: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1598,7 +2332,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD6: L_4DD6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1606,7 +2340,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1616,7 +2350,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD8: L_4DD8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1624,7 +2358,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1634,7 +2368,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DDA: L_4DDA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1642,7 +2376,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1652,7 +2386,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DDC: L_4DDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1660,7 +2394,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1670,7 +2404,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DDE: L_4DDE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1678,7 +2412,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1688,7 +2422,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE0: L_4DE0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1696,7 +2430,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1706,7 +2440,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE2: L_4DE2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1714,7 +2448,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1724,7 +2458,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE4: L_4DE4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1732,7 +2466,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1742,7 +2476,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE6: L_4DE6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1750,7 +2484,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE7: L_4DE7: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1760,7 +2494,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE8: L_4DE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1768,7 +2502,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1778,7 +2512,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DEA: L_4DEA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1786,7 +2520,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DEB: L_4DEB: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1796,7 +2530,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DEC: L_4DEC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1804,7 +2538,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1814,7 +2548,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DEE: L_4DEE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1822,7 +2556,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DEF: L_4DEF: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1832,7 +2566,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1840,7 +2574,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF1: L_4DF1: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1850,7 +2584,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF2: L_4DF2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1858,7 +2592,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF3: L_4DF3: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1868,7 +2602,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF4: L_4DF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1876,7 +2610,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF5: L_4DF5: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1886,7 +2620,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF6: L_4DF6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1894,7 +2628,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF7: L_4DF7: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1904,7 +2638,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF8: L_4DF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1912,7 +2646,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF9: L_4DF9: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1922,7 +2656,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DFA: L_4DFA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1930,7 +2664,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DFB: L_4DFB: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1940,7 +2674,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DFC: L_4DFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1948,7 +2682,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DFD: L_4DFD: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1958,7 +2692,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DFE: L_4DFE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1966,7 +2700,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DFF: L_4DFF: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1976,7 +2710,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E00: L_4E00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1984,7 +2718,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E01: L_4E01: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -1994,7 +2728,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E02: L_4E02: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2002,7 +2736,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E03: L_4E03: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2012,7 +2746,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E04: L_4E04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2020,7 +2754,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E05: L_4E05: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2030,7 +2764,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E06: L_4E06: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2038,7 +2772,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E07: L_4E07: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2048,7 +2782,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E08: L_4E08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2056,7 +2790,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E09: L_4E09: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2066,7 +2800,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E0A: L_4E0A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2074,7 +2808,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E0B: L_4E0B: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2084,7 +2818,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E0C: L_4E0C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2092,7 +2826,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E0D: L_4E0D: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2102,7 +2836,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E0E: L_4E0E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2110,7 +2844,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E0F: L_4E0F: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2120,7 +2854,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E10: L_4E10: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2128,7 +2862,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E11: L_4E11: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2138,7 +2872,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E12: L_4E12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2146,7 +2880,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E13: L_4E13: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2156,7 +2890,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E14: L_4E14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2164,7 +2898,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E15: L_4E15: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2174,7 +2908,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E16: L_4E16: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2182,7 +2916,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E17: L_4E17: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2192,7 +2926,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E18: L_4E18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2200,7 +2934,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E19: L_4E19: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2210,7 +2944,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E1A: L_4E1A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2218,7 +2952,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E1B: L_4E1B: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2228,7 +2962,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E1C: L_4E1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2236,7 +2970,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E1D: L_4E1D: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2246,7 +2980,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E1E: L_4E1E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2254,7 +2988,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E1F: L_4E1F: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2264,7 +2998,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E20: L_4E20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2272,7 +3006,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E21: L_4E21: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2282,7 +3016,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E22: L_4E22: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2290,7 +3024,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E23: L_4E23: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2300,7 +3034,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E24: L_4E24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2308,7 +3042,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E25: L_4E25: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2318,7 +3052,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E26: L_4E26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2326,7 +3060,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E27: L_4E27: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2336,7 +3070,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E28: L_4E28: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2344,7 +3078,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E29: L_4E29: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2354,7 +3088,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E2A: L_4E2A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2362,7 +3096,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E2B: L_4E2B: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2372,13 +3106,13 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E2C: L_4E2C: {
         // RET
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4E2D: L_4E2D: {
         // LD HL,0xD0E0
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->hl = 0xD0E0;
         ctx->pc = 0x4E30;
         gb_tick(ctx, 12);
@@ -2387,7 +3121,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E30: L_4E30: {
         // LD C,0x69
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->c = 0x69;
         ctx->pc = 0x4E32;
         gb_tick(ctx, 8);
@@ -2396,7 +3130,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E32: L_4E32: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = 0x80;
         ctx->pc = 0x4E34;
         gb_tick(ctx, 8);
@@ -2405,7 +3139,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E34: L_4E34: {
         // LDH (0xFF68),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF68, v);
@@ -2416,15 +3150,15 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E36: L_4E36: {
         // JP 0x4DAC
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gbrt_timed_jump(ctx, 0x4DAC, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[385] && gb_rom_bank_of(ctx, 0x4DAC) == 0x06) goto L_4DAC;
+        if (!off[387] && gb_rom_bank_of(ctx, 0x4DAC) == 0x06) goto L_4DAC;
         return;
     }
     case 0x4E39: L_4E39: {
         // LD HL,0xD120
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->hl = 0xD120;
         ctx->pc = 0x4E3C;
         gb_tick(ctx, 12);
@@ -2433,7 +3167,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E3C: L_4E3C: {
         // LD C,0x6B
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->c = 0x6B;
         ctx->pc = 0x4E3E;
         gb_tick(ctx, 8);
@@ -2442,7 +3176,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E3E: L_4E3E: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = 0x80;
         ctx->pc = 0x4E40;
         gb_tick(ctx, 8);
@@ -2451,7 +3185,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E40: L_4E40: {
         // LDH (0xFF6A),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF6A, v);
@@ -2462,10 +3196,10 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E42: L_4E42: {
         // JP 0x4DAC
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(387);
         gbrt_timed_jump(ctx, 0x4DAC, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[385] && gb_rom_bank_of(ctx, 0x4DAC) == 0x06) goto L_4DAC;
+        if (!off[387] && gb_rom_bank_of(ctx, 0x4DAC) == 0x06) goto L_4DAC;
         return;
     }
     }
@@ -2490,7 +3224,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x50F2: L_50F2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         ctx->l = ctx->a;
         ctx->pc = 0x50F3;
         gb_tick(ctx, 4);
@@ -2499,7 +3233,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50F3: L_50F3: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x50F5;
         gb_tick(ctx, 8);
@@ -2508,7 +3242,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50F5: L_50F5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         ctx->c = ctx->a;
         ctx->pc = 0x50F6;
         gb_tick(ctx, 4);
@@ -2517,7 +3251,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50F6: L_50F6: {
         // SRA L
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         ctx->l = gb_sra(ctx, ctx->l);
         ctx->pc = 0x50F8;
         gb_tick(ctx, 8);
@@ -2526,7 +3260,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50F8: L_50F8: {
         // SRA L
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         ctx->l = gb_sra(ctx, ctx->l);
         ctx->pc = 0x50FA;
         gb_tick(ctx, 8);
@@ -2535,7 +3269,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50FA: L_50FA: {
         // SRA L
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         ctx->l = gb_sra(ctx, ctx->l);
         ctx->pc = 0x50FC;
         gb_tick(ctx, 8);
@@ -2544,7 +3278,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50FC: L_50FC: {
         // SRA L
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         ctx->l = gb_sra(ctx, ctx->l);
         ctx->pc = 0x50FE;
         gb_tick(ctx, 8);
@@ -2553,7 +3287,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50FE: L_50FE: {
         // LD A,(0xC482)
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xC482, 16);
         ctx->pc = 0x5101;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2561,7 +3295,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5101: L_5101: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5102;
         gb_tick(ctx, 4);
@@ -2570,7 +3304,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5102: L_5102: {
         // LD (0xC482),A
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         gb_timed_fast_write8(ctx, 0xC482, ctx->a, 16);
         ctx->pc = 0x5105;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2578,7 +3312,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5105: L_5105: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x5107;
         gb_tick(ctx, 8);
@@ -2587,11 +3321,11 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5107: L_5107: {
         // JR C,6
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x510F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[386] && gb_rom_bank_of(ctx, 0x510F) == 0x06) goto L_510F;
+            if (!off[388] && gb_rom_bank_of(ctx, 0x510F) == 0x06) goto L_510F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5109, 8);
@@ -2600,7 +3334,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5109: L_5109: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x510B;
         gb_tick(ctx, 8);
@@ -2609,7 +3343,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x510B: L_510B: {
         // LD (0xC482),A
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         gb_timed_fast_write8(ctx, 0xC482, ctx->a, 16);
         ctx->pc = 0x510E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2617,7 +3351,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x510E: L_510E: {
         // INC L
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x510F;
         gb_tick(ctx, 4);
@@ -2626,7 +3360,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x510F: L_510F: {
         // RET
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(388);
         gbrt_timed_ret(ctx);
         return;
     }

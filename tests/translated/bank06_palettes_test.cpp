@@ -1,16 +1,17 @@
-// Bank 6's colour palettes (guest/bank06/palette_upload.sm83 and
-// palette_stepping.sm83): the upload of the shown colours into palette RAM
-// in every vertical blank, the fade step with its frame wait, the colour-range
-// offset and the 192-byte buffer copy, run translated and compared with the
+// Bank 6's colour palettes (guest/bank06/palette_upload.sm83,
+// palette_stepping.sm83 and hud_palette_and_fade_out.sm83): the upload of
+// the shown colours into palette RAM in every vertical blank, the fade step
+// with its frame wait, the colour-range offset, the 192-byte buffer copy,
+// the HUD palette and the fade-out to white, run translated and compared with the
 // interpreter, their outcomes checked against a model of the colour
 // arithmetic; the upload resumed inside its unrolled run and with writes
 // that fall in mode 3; the wait with an HDMA transfer pending and after a
 // STAT interrupt; the home bank's fade-in from white frame by frame; and
 // lockstep runs with a vertical blank in the middle of a step.
 //
-// The image is the home-bank one: its vertical-blank handler 0x0DBA calls
-// the real uploads through 0x18E0 and 0x18E9, and its fade-in 0x18A0 calls
-// the real step.
+// The image is the home-bank one, with the HUD palette's colours: its
+// vertical-blank handler 0x0DBA calls the real uploads through 0x18E0 and
+// 0x18E9, and its fade-in 0x18A0 calls the real step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,11 +45,20 @@ const u16 kOffsetLevel = kit::guest_addr("palette_offset_level");
 constexpr u16 kBcps = 0xFF68, kOcps = 0xFF6A, kLcdc = 0xFF40, kHdma5 = 0xFF55;
 constexpr u8 kUntouched = 0xEE;
 
+// hud_palette_data: four colours, eight bytes no other colour here has.
+const std::vector<u8> kHudPalette = {0x21, 0x43, 0x65, 0x07, 0xA9, 0x4B, 0xED, 0x2F};
+
+const kit::BuiltImage& image_built() {
+    static const kit::BuiltImage img = builder().patch("hud_palette_data", kHudPalette).build();
+    return img;
+}
+
 class Bank06Palettes : public kit::TranslatedTest {
 protected:
     Bank06Palettes()
-        : TranslatedTest(built(), {"upload_cgb_palettes", "step_palette_buffers", "halt_until_vblank", "offset_palette_range",
-                                   "copy_palette_buffer"}) {}
+        : TranslatedTest(image_built(), {"upload_cgb_palettes", "step_palette_buffers", "halt_until_vblank",
+                                         "offset_palette_range", "copy_palette_buffer", "load_hud_palette",
+                                         "fade_to_white"}) {}
 };
 
 void set_flags(gb_context* c, u8 f) {
@@ -146,14 +156,14 @@ TEST_F(Bank06Palettes, UploadSendsTheShownSetToItsPaletteRam) {
                              EXPECT_EQ(flags_of(t), 0xB0);
                          },
                          {"upload_cgb_palettes"}});
-    kit::run_cases(built(), cases, kit::from_rom_bank(6));
+    kit::run_cases(image_built(), cases, kit::from_rom_bank(6));
 }
 
 // A return to the dispatcher after every instruction: after the tenth write
 // the index stands at 10 and byte 10 is not yet written; resumed at 0x4DC0,
 // the rest lands at its own indices.
 TEST_F(Bank06Palettes, UploadResumedInsideTheRunLosesNoByte) {
-    auto t = machine(built().bytes, true), i = machine(built().bytes, false);
+    auto t = machine(image_built().bytes, true), i = machine(image_built().bytes, false);
     ASSERT_TRUE(t && i);
     kit::BreakpointOn breakpoint;
     kit::RoutineCall call;
@@ -162,7 +172,7 @@ TEST_F(Bank06Palettes, UploadResumedInsideTheRunLosesNoByte) {
         kit::map_rom_bank(c, 6);
         palette_state(c, 2);
     };
-    const u16 trap = built().return_trap;
+    const u16 trap = image_built().return_trap;
     kit::enter(t.get(), call, trap);
     kit::enter(i.get(), call, trap);
     const kit::CountMark from = kit::mark(t.get());
@@ -189,7 +199,7 @@ TEST_F(Bank06Palettes, UploadWriteInModeThreeIsDroppedAndTheIndexMovesOn) {
         palette_state(c, 2);
         kit::bus_write(c, kLcdc, 0x91);
     };
-    kit::run_checked(built(), call, [](gb_context* t) {
+    kit::run_checked(image_built(), call, [](gb_context* t) {
         int dropped = 0;
         for (int k = 0; k < 64; ++k) {
             const u8 v = t->ppu->bg_palette_ram[k];
@@ -286,13 +296,13 @@ TEST_F(Bank06Palettes, StepMovesEveryColourByTheOffsetAndShowsItAfterTheVertical
                          {"step_palette_buffers", "halt_until_vblank", "fade_palette_color", "upload_cgb_palettes",
                           "vblank_handler"},
                          0.01});
-    kit::run_cases(built(), cases);
+    kit::run_cases(image_built(), cases);
 }
 
 // With no channel held at a limit and no interrupt, a step takes 53,456
 // cycles from its first instruction through its jump into the wait.
 TEST_F(Bank06Palettes, StepWithoutALimitTakesItsCycles) {
-    auto t = machine(built().bytes, true);
+    auto t = machine(image_built().bytes, true);
     ASSERT_TRUE(t);
     kit::RoutineCall call;
     call.entry = kStep;
@@ -302,7 +312,7 @@ TEST_F(Bank06Palettes, StepWithoutALimitTakesItsCycles) {
         c->ime = 0;
     };
     kit::BreakpointOn breakpoint;
-    kit::enter(t.get(), call, built().return_trap);
+    kit::enter(t.get(), call, image_built().return_trap);
     const u32 start = t->cycles;
     const kit::CountMark from = kit::mark(t.get());
     ASSERT_TRUE(run_to(t.get(), kWait, 100000));
@@ -322,14 +332,14 @@ struct WaitSeen {
 // every poll of HDMA5.
 WaitSeen run_wait(const kit::Setup& setup) {
     WaitSeen seen;
-    auto t = machine(built().bytes, true), i = machine(built().bytes, false);
+    auto t = machine(image_built().bytes, true), i = machine(image_built().bytes, false);
     EXPECT_TRUE(t && i);
     if (!t || !i) return seen;
     kit::BreakpointOn breakpoint;
     kit::RoutineCall call;
     call.entry = kWait;
     call.setup = setup;
-    const u16 trap = built().return_trap;
+    const u16 trap = image_built().return_trap;
     kit::enter(t.get(), call, trap);
     kit::enter(i.get(), call, trap);
     const kit::CountMark from = kit::mark(t.get());
@@ -434,7 +444,7 @@ TEST_F(Bank06Palettes, CopyMakesTheBaseTheShownColours) {
                              EXPECT_EQ(flags_of(t), 0xC0 | (carry ? 0x10 : 0));
                          },
                          {"copy_palette_buffer"}});
-    kit::run_cases(built(), cases);
+    kit::run_cases(image_built(), cases);
 }
 
 // offset_palette_range: E colours (0: 256) from BC to HL, each moved by D,
@@ -480,7 +490,7 @@ TEST_F(Bank06Palettes, RangeOffsetsItsColoursWithoutWaiting) {
                              EXPECT_EQ(t->d, r.d);
                          },
                          {"offset_palette_range", "fade_palette_color"}});
-    kit::run_cases(built(), cases);
+    kit::run_cases(image_built(), cases);
 }
 
 // ------------------------------------------------------------ the fade-in
@@ -498,14 +508,14 @@ TEST_F(Bank06Palettes, FadeInFromWhiteShowsEachStepAfterItsVerticalBlank) {
         kit::bus_write(c, kLcdc, 0x00);
         kit::set_ram(c, guest::lcdc_shadow, 0x11);
     };
-    auto t = machine(built().bytes, true);
+    auto t = machine(image_built().bytes, true);
     ASSERT_TRUE(t);
     {
         kit::BreakpointOn breakpoint;
         kit::RoutineCall call;
         call.entry = kFadeIn;
         call.setup = setup;
-        kit::enter(t.get(), call, built().return_trap);
+        kit::enter(t.get(), call, image_built().return_trap);
         for (int step = 31; step >= 0; --step) {
             SCOPED_TRACE("D " + std::to_string(step));
             ASSERT_TRUE(run_to(t.get(), kAfterFadeStep, 2000000));
@@ -520,10 +530,153 @@ TEST_F(Bank06Palettes, FadeInFromWhiteShowsEachStepAfterItsVerticalBlank) {
     call.spans = {"step_palette_buffers", "halt_until_vblank", "upload_cgb_palettes", "fade_palette_color"};
     call.max_interpreted_share = 0.01;
     call.max_frames = 60;
-    kit::run_checked(built(), call, [](gb_context* r) {
+    kit::run_checked(image_built(), call, [](gb_context* r) {
         expect_shown(r, base_colour(0), 0);
         EXPECT_EQ(r->wram_bank, 1);
     });
+}
+
+// ------------------------------------------------ HUD palette, fade-out
+
+constexpr u16 kHudPaletteLoad = 0x4B72, kFadeOut = 0x4BCA;
+constexpr u16 kAfterFadeOutStep = 0x4BEF;  // the fade-out's instruction after its CALL of the step
+constexpr u16 kPalette7 = 0xD058;
+constexpr u16 kSoundLogCount = 0xDAFF, kSoundLog = 0xDB00;  // the sound stand-in's log, WRAM bank 1
+
+// load_hud_palette from WRAM bank 1 or 3: the eight bytes into bank 2's
+// 0xD058-0xD05F and nowhere else (the buffers around them, the same
+// addresses of the caller's bank); the caller's bank selected again in SVBK
+// and its shadow; HL = 0x4B3A, DE = 0xD060, B = 0, C kept, A the caller's
+// bank and the flags from the pushed AF.
+TEST_F(Bank06Palettes, HudPaletteFillsBackgroundPaletteSevenOfTheBase) {
+    std::vector<kit::Case> cases;
+    for (u8 bank : {1, 3})
+        cases.push_back({"from WRAM bank " + std::to_string(bank), kHudPaletteLoad,
+                         [bank](gb_context* c) {
+                             kit::map_rom_bank(c, 6);
+                             for (int b : {1, 2, 3})
+                                 for (u16 a = 0xD000; a < 0xD1A0; ++a) kit::set_ram(c, a, static_cast<u8>(a * 3 + b), b);
+                             kit::map_wram_bank(c, bank);
+                             c->c = 0x9C;
+                             set_flags(c, 0x50);
+                         },
+                         [bank](gb_context* t) {
+                             for (int b : {1, 2, 3})
+                                 for (u16 a = 0xD000; a < 0xD1A0; ++a) {
+                                     const bool palette7 = b == 2 && a >= kPalette7 && a < kPalette7 + 8;
+                                     const u8 want = palette7 ? kHudPalette[a - kPalette7] : static_cast<u8>(a * 3 + b);
+                                     ASSERT_EQ(kit::ram(t, a, b), want) << "WRAM bank " << b << " at " << std::hex << a;
+                                 }
+                             EXPECT_EQ(t->wram_bank, bank);
+                             EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), bank);
+                             EXPECT_EQ(t->hl, 0x4B3A);
+                             EXPECT_EQ(t->de, 0xD060);
+                             EXPECT_EQ(t->b, 0);
+                             EXPECT_EQ(t->c, 0x9C);
+                             EXPECT_EQ(t->a, bank);
+                             EXPECT_EQ(flags_of(t), 0x50);
+                         },
+                         {"load_hud_palette"}});
+    kit::run_cases(image_built(), cases);
+}
+
+// The state of a fade-out: step_state's machine (LCD on, vertical blanks
+// taken) with the caller in WRAM bank 3 and the shown colours those of the
+// base moved by 3 (what the screen shows when it begins), the sound log
+// empty.
+void fade_out_state(gb_context* c) {
+    step_state(c, 0x7C1F, 0);
+    for (int n = 0; n < 96; ++n) {
+        kit::set_ram16(c, static_cast<u16>(kShown + 2 * n), offset_colour(n == 0 ? 0x7C1F : base_colour(n), 3), 2);
+        kit::set_ram16(c, static_cast<u16>(kBase + 2 * n), 0x0000, 2);
+    }
+    kit::map_wram_bank(c, 3);
+    kit::set_ram(c, kSoundLogCount, 0);
+    set_flags(c, 0x90);
+}
+u16 shown_at_start(int n) { return offset_colour(n == 0 ? 0x7C1F : base_colour(n), 3); }
+
+// With the LCD off the fade-out returns after its first three
+// instructions: A = LCDC, Z and H set, N clear, C kept; no sound request,
+// the buffers and the WRAM bank as they were.
+TEST_F(Bank06Palettes, FadeOutWithTheLcdOffDoesNothing) {
+    kit::RoutineCall call;
+    call.entry = kFadeOut;
+    call.spans = {"fade_to_white"};
+    call.setup = [](gb_context* c) {
+        fade_out_state(c);
+        kit::bus_write(c, kLcdc, 0x11);
+        kit::set_ram16(c, guest::sound_call_address, 0x1234);
+    };
+    const kit::RoutineRun run = kit::run_checked(image_built(), call, [](gb_context* t) {
+        EXPECT_EQ(t->a, 0x11);
+        EXPECT_EQ(flags_of(t), 0xB0);
+        EXPECT_EQ(kit::ram16(t, guest::sound_call_address), 0x1234);
+        EXPECT_EQ(t->wram_bank, 3);
+        for (int n = 0; n < 96; ++n) {
+            ASSERT_EQ(kit::ram16(t, static_cast<u16>(kShown + 2 * n), 2), shown_at_start(n)) << n;
+            ASSERT_EQ(kit::ram16(t, static_cast<u16>(kBase + 2 * n), 2), 0x0000) << n;
+        }
+    });
+    EXPECT_EQ(run.counted.native_in("fade_to_white"), 3u);
+}
+
+// With the LCD on: the sound-driver call 0F:405F with argument 2 made in the
+// first vertical blank; the k-th step's colours (k = 1..32) the base raised
+// by k - 1, in palette RAM after that step's vertical blank; the return right
+// after the 34th vertical blank; the base then the colours shown at the
+// start, every shown colour and palette RAM white; WRAM bank 3 selected
+// again; B = 0, D = 0x1F, E = 0xE0, HL = 0xD1A0, A = 3 and the flags that
+// were pushed with it.
+TEST_F(Bank06Palettes, FadeOutRaisesTheShownColoursToWhiteOverThirtyFourFrames) {
+    {
+        auto t = machine(image_built().bytes, true);
+        ASSERT_TRUE(t);
+        kit::BreakpointOn breakpoint;
+        kit::RoutineCall call;
+        call.entry = kFadeOut;
+        call.setup = fade_out_state;
+        kit::enter(t.get(), call, image_built().return_trap);
+        for (int step = 0; step <= 31; ++step) {
+            SCOPED_TRACE("D " + std::to_string(step));
+            ASSERT_TRUE(run_to(t.get(), kAfterFadeOutStep, 2000000));
+            for (int n = 0; n < 64; ++n) {
+                const u8* ram = n < 32 ? t->ppu->bg_palette_ram : t->ppu->obj_palette_ram;
+                const int k = 2 * (n % 32);
+                ASSERT_EQ(ram[k] | ram[k + 1] << 8, offset_colour(shown_at_start(n), static_cast<u8>(step))) << "colour " << n;
+            }
+            translated_harness::step(t.get());
+        }
+    }
+    kit::RoutineCall call;
+    call.entry = kFadeOut;
+    call.setup = fade_out_state;
+    call.spans = {"fade_to_white", "copy_palette_buffer", "step_palette_buffers", "halt_until_vblank", "upload_cgb_palettes"};
+    call.max_interpreted_share = 0.01;
+    call.max_frames = 60;
+    const kit::RoutineRun run = kit::run_checked(image_built(), call, [](gb_context* t) {
+        for (int n = 0; n < 96; ++n) {
+            ASSERT_EQ(kit::ram16(t, static_cast<u16>(kBase + 2 * n), 2), shown_at_start(n)) << "base " << n;
+            ASSERT_EQ(kit::ram16(t, static_cast<u16>(kShown + 2 * n), 2), 0x7FFF) << "shown " << n;
+        }
+        for (int k = 0; k < 64; ++k) {
+            ASSERT_EQ(t->ppu->bg_palette_ram[k], k % 2 ? 0x7F : 0xFF) << k;
+            ASSERT_EQ(t->ppu->obj_palette_ram[k], k % 2 ? 0x7F : 0xFF) << k;
+        }
+        EXPECT_EQ(kit::ram(t, kSoundLogCount), 35) << "34 driver ticks and the request";
+        EXPECT_EQ(kit::ram(t, kSoundLog), 0x5F) << "the request, in the first vertical blank";
+        EXPECT_EQ(kit::ram(t, kSoundLog + 1), 2);
+        EXPECT_EQ(kit::ram16(t, guest::sound_call_address), 0) << "taken by the vertical blank";
+        EXPECT_EQ(t->wram_bank, 3);
+        EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 3);
+        EXPECT_EQ(t->b, 0);
+        EXPECT_EQ(t->d, 0x1F);
+        EXPECT_EQ(t->e, 0xE0);
+        EXPECT_EQ(t->hl, 0xD1A0);
+        EXPECT_EQ(t->a, 3);
+        EXPECT_EQ(flags_of(t), 0x30) << "those of BIT 7 on the LCD's bit, the carry of entry";
+    });
+    EXPECT_EQ(run.counted.native_in("int_vblank"), 34u) << "34 vertical blanks";
 }
 
 // --------------------------------------------------------------- lockstep
@@ -546,7 +699,7 @@ TEST_F(Bank06Palettes, UploadCopyAndStepInLockstepWithAVerticalBlankInside) {
             kit::map_rom_bank(c, 6);
             palette_state(c, 2);
         };
-        add(kit::run_routine_lockstep(built(), call, [](gb_context* t) { expect_uploaded(t, kUploadRows[1]); }).counted);
+        add(kit::run_routine_lockstep(image_built(), call, [](gb_context* t) { expect_uploaded(t, kUploadRows[1]); }).counted);
         call.entry = kCopy;
         call.spans = {"copy_palette_buffer"};
         call.setup = [](gb_context* c) {
@@ -555,14 +708,14 @@ TEST_F(Bank06Palettes, UploadCopyAndStepInLockstepWithAVerticalBlankInside) {
             c->hl = kShown;
             c->de = kBase;
         };
-        add(kit::run_routine_lockstep(built(), call, [](gb_context* t) {
+        add(kit::run_routine_lockstep(image_built(), call, [](gb_context* t) {
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(kBase + 127), 2), shown_byte(2, 127));
             }).counted);
     }
-    const u16 trap = built().return_trap;
+    const u16 trap = image_built().return_trap;
     for (u16 inject : {0x4C9C, 0x4CD0, 0x4D33}) {
         SCOPED_TRACE(inject);
-        auto t = machine(built().bytes, true), i = machine(built().bytes, false);
+        auto t = machine(image_built().bytes, true), i = machine(image_built().bytes, false);
         ASSERT_TRUE(t && i);
         kit::BreakpointOn breakpoint;
         kit::RoutineCall call;

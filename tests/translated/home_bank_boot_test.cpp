@@ -538,7 +538,10 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             const u64 before = t->total_cycles;
             d = run.step();
             ASSERT_TRUE(d.empty()) << d;
-            EXPECT_EQ(t->total_cycles - before, 12u);
+            // 12 CPU cycles; the boot has switched to double speed, at which
+            // the cycle counters advance by half.
+            EXPECT_EQ(t->double_speed, 1);
+            EXPECT_EQ(t->total_cycles - before, 6u);
             EXPECT_TRUE(t->oam_dma_active);
             EXPECT_TRUE(i->oam_dma_active);
             for (const gb_context* ctx : {t.get(), i.get()}) {

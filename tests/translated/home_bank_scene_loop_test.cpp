@@ -149,11 +149,31 @@ protected:
         gb_context* ctx = dv_current();
         const u8 entries = kit::ram(ctx, kEntries);
         set(ctx);
-        for (int k = 0; k < 200 && kit::ram(dv_current(), kEntries) == entries; k++) ticks(1);
+        settled_calls.clear();
+        for (int k = 0; k < 200 && kit::ram(dv_current(), kEntries) == entries; k++) settle_tick();
         ASSERT_NE(kit::ram(dv_current(), kEntries), entries) << "no new scene entered";
-        ticks(45);
+        for (int k = 0; k < 45; k++) settle_tick();
         EXPECT_EQ(kit::ram(dv_current(), kEntries), static_cast<u8>(entries + 1)) << "one scene entry";
         EXPECT_EQ(kit::ram(dv_current(), guest::frame_ready_flag), 1) << "level frames run";
+    }
+    // Every driver call of act_and_settle's ticks (slot, A), in order: the
+    // log holds 64 and a scene left fades out over 34 frames, a driver tick
+    // each, so each tick's new entries are taken from it as they come.
+    static inline std::vector<std::array<u8, 2>> settled_calls;
+    static void settle_tick() {
+        const u8 before = kit::ram(dv_current(), kLogCount);
+        ticks(1);
+        const gb_context* ctx = dv_current();
+        const u8 added = static_cast<u8>(kit::ram(ctx, kLogCount) - before);
+        ASSERT_LT(added, 64) << "the driver log holds every call of a tick";
+        for (u8 k = 0; k < added; k++) {
+            const u16 at = static_cast<u16>(kLog + 4 * ((before + k) % 64));
+            settled_calls.push_back({kit::ram(ctx, at), kit::ram(ctx, at + 1)});
+        }
+    }
+    static size_t settled_calls_of(u8 slot) {
+        return static_cast<size_t>(std::count_if(settled_calls.begin(), settled_calls.end(),
+                                                 [slot](const std::array<u8, 2>& e) { return e[0] == slot; }));
     }
 };
 
@@ -409,8 +429,8 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         EXPECT_EQ(kit::ram(ctx, guest::scene_number), 3) << "the change wins";
         EXPECT_EQ(kit::ram(ctx, guest::lives_count), 3) << "no life taken";
         EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0);
-        ASSERT_LT(kit::ram(ctx, kLogCount), 64) << "the driver log holds every call";
-        EXPECT_EQ(calls_of(ctx, 0x6B), 0u) << "no restart flag: the same music goes on through the repeat filter";
+        EXPECT_EQ(settled_calls_of(0x5F), 1u) << "the fade-out's sound request as the scene is left";
+        EXPECT_EQ(settled_calls_of(0x6B), 0u) << "no restart flag: the same music goes on through the repeat filter";
         EXPECT_EQ(kit::ram(ctx, guest::failure_flag), 0) << "cleared by the next scene-entry reset";
     }
 }
@@ -439,9 +459,10 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 5);
         EXPECT_EQ(kit::ram(ctx, guest::health), kit::ram(ctx, kHealthMax));
         // The restart's flag makes the scene set-up request the same music
-        // again (0x3FAD, past the repeat filter) and clear the flag.
-        ASSERT_LT(kit::ram(ctx, kLogCount), 64) << "the driver log holds every call";
-        EXPECT_EQ(calls_of(ctx, 0x6B), 1u) << "the level's music requested again after the lost life";
+        // again (0x3FAD, past the repeat filter) and clear the flag; before
+        // it, the fade-out to white as the life is lost.
+        EXPECT_EQ(settled_calls_of(0x5F), 1u) << "the fade-out's sound request";
+        EXPECT_EQ(settled_calls_of(0x6B), 1u) << "the level's music requested again after the lost life";
         EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0);
         EXPECT_EQ(kit::ram(ctx, kMessageScreens), 0);
         EXPECT_EQ(native_since(from, "cut_scene_player"), 0u) << "the restart shows no cut-scene";
@@ -492,7 +513,7 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
 // the scene-entry resets and the LCD on), their music, their per-scene
 // routines in bank 2 called once per tick; no level set-up. Game mode 4's
 // set-up and frame are the real ones: a frame counts frame_counter on, one
-// every two ticks.
+// every tick at double speed.
 // Then a request for scene 0x1F from a level: the end-of-game sequence with
 // bank 3 and the warm start at 0x09D8 with the previous bank mapped again.
 TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
@@ -526,9 +547,10 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         const u8 passes = kit::ram(ctx, counter);
         ticks(10, 0);
         ctx = dv_current();
-        // At normal speed game mode 4's frame (its view and the view's
-        // upload) spans two ticks.
-        EXPECT_EQ(static_cast<u8>(kit::ram(ctx, counter) - passes), real_routine ? 5 : 10);
+        // At double speed, which the boot switches on, game mode 4's frame
+        // (its view and the view's upload) fits in one tick.
+        EXPECT_EQ(ctx->double_speed, 1);
+        EXPECT_EQ(static_cast<u8>(kit::ram(ctx, counter) - passes), 10);
         EXPECT_EQ(kit::ram(ctx, guest::scene_number), sp.scene);
         if (real_routine) {
             EXPECT_GT(native_since(from, "level_frame_step"), 0u);

@@ -93,6 +93,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank06_data_area_test",
                                             "translated_bank06_scroll_engine_test",
                                             "translated_bank06_palettes_test",
+                                            "translated_bank06_double_speed_test",
                                             "translated_bank0f_frame_tick_test",
                                             "translated_bank0f_channel_step_test",
                                             "translated_bank0f_silencing_test",
