@@ -161,7 +161,16 @@ void func_05e5(gb_context* ctx);
 void func_05f8(gb_context* ctx);
 void func_065f(gb_context* ctx);
 void func_06_48bc(gb_context* ctx);
+void func_06_48f7(gb_context* ctx);
+void func_06_492f(gb_context* ctx);
+void func_06_495e(gb_context* ctx);
+void func_06_49b6(gb_context* ctx);
+void func_06_4a05(gb_context* ctx);
+void func_06_4a1b(gb_context* ctx);
+void func_06_4a40(gb_context* ctx);
+void func_06_4b15(gb_context* ctx);
 void func_06_4b72(gb_context* ctx);
+void func_06_4b8f(gb_context* ctx);
 void func_06_4bab(gb_context* ctx);
 void func_06_4bca(gb_context* ctx);
 void func_06_4c10(gb_context* ctx);
@@ -173,6 +182,7 @@ void func_06_4d39(gb_context* ctx);
 void func_06_4dac(gb_context* ctx);
 void func_06_50f2(gb_context* ctx);
 void func_06_5110(gb_context* ctx);
+void func_06_68a3(gb_context* ctx);
 void func_06_6dbc(gb_context* ctx);
 void func_06a6(gb_context* ctx);
 void func_0777(gb_context* ctx);
@@ -4230,7 +4240,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[497]) return func_0f_404a(ctx);
+            if (!off[507]) return func_0f_404a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4241,20 +4251,20 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[504]) return func_0f_4053(ctx);
+            if (!off[514]) return func_0f_4053(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4056:
         if (bank == 0x0F) {
-            if (!off[473]) return func_0f_4056(ctx);
+            if (!off[483]) return func_0f_4056(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4059:
         if (bank == 0x0F) {
-            if (!off[505]) return func_0f_4059(ctx);
+            if (!off[515]) return func_0f_4059(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4264,14 +4274,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[462]) return func_0f_405c(ctx);
+            if (!off[472]) return func_0f_405c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4062:
         if (bank == 0x0F) {
-            if (!off[470]) return func_0f_4062(ctx);
+            if (!off[480]) return func_0f_4062(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4281,14 +4291,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[474]) return func_0f_406b(ctx);
+            if (!off[484]) return func_0f_406b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4071:
         if (bank == 0x0F) {
-            if (!off[475]) return func_0f_4071(ctx);
+            if (!off[485]) return func_0f_4071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4298,7 +4308,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[476]) return func_0f_4074(ctx);
+            if (!off[486]) return func_0f_4074(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4309,7 +4319,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[477]) return func_0f_4080(ctx);
+            if (!off[487]) return func_0f_4080(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4320,14 +4330,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[478]) return func_0f_4089(ctx);
+            if (!off[488]) return func_0f_4089(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4098:
         if (bank == 0x0F) {
-            if (!off[479]) return func_0f_4098(ctx);
+            if (!off[489]) return func_0f_4098(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4337,14 +4347,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[471]) return func_0f_409b(ctx);
+            if (!off[481]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x409C: case 0x409F: case 0x40A5: case 0x40A8: case 0x40AB:
         if (bank == 0x0F) {
-            if (!off[471]) return func_0f_409b(ctx);
+            if (!off[481]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4361,7 +4371,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[338]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[471]) return func_0f_409b(ctx);
+            if (!off[481]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4372,14 +4382,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[338]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[506]) return func_0f_40b0(ctx);
+            if (!off[516]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
         if (bank == 0x0F) {
-            if (!off[506]) return func_0f_40b0(ctx);
+            if (!off[516]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4396,7 +4406,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[506]) return func_0f_40b0(ctx);
+            if (!off[516]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4405,7 +4415,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DE: case 0x40E1: case 0x40E2: case 0x40E4: case 0x40E5: case 0x40E6:
     case 0x40E7: case 0x40E8: case 0x40E9: case 0x40EA: case 0x40ED:
         if (bank == 0x0F) {
-            if (!off[472]) return func_0f_40d2(ctx);
+            if (!off[482]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4416,14 +4426,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[472]) return func_0f_40d2(ctx);
+            if (!off[482]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
-            if (!off[498]) return func_0f_40f0(ctx);
+            if (!off[508]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4433,7 +4443,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[498]) return func_0f_40f0(ctx);
+            if (!off[508]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4455,7 +4465,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[498]) return func_0f_40f0(ctx);
+            if (!off[508]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4475,7 +4485,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
     case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
         if (bank == 0x0F) {
-            if (!off[498]) return func_0f_40f0(ctx);
+            if (!off[508]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4492,7 +4502,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[334]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[498]) return func_0f_40f0(ctx);
+            if (!off[508]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4504,7 +4514,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[335]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[498]) return func_0f_40f0(ctx);
+            if (!off[508]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4524,7 +4534,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[335]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[499]) return func_0f_4175(ctx);
+            if (!off[509]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4532,7 +4542,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
     case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
         if (bank == 0x0F) {
-            if (!off[499]) return func_0f_4175(ctx);
+            if (!off[509]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4549,7 +4559,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[336]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[499]) return func_0f_4175(ctx);
+            if (!off[509]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4561,7 +4571,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[336]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[500]) return func_0f_419d(ctx);
+            if (!off[510]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4569,7 +4579,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A0: case 0x41A5: case 0x41A7: case 0x41AA: case 0x41B0: case 0x41B4:
     case 0x41B6: case 0x41BC: case 0x41C0: case 0x41C5: case 0x41C8:
         if (bank == 0x0F) {
-            if (!off[500]) return func_0f_419d(ctx);
+            if (!off[510]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4579,7 +4589,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[500]) return func_0f_419d(ctx);
+            if (!off[510]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4598,14 +4608,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[501]) return func_0f_41cb(ctx);
+            if (!off[511]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41CE:
         if (bank == 0x0F) {
-            if (!off[501]) return func_0f_41cb(ctx);
+            if (!off[511]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4616,14 +4626,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[390]) return func_0f_41e8(ctx);
+            if (!off[400]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41EB: case 0x41EC: case 0x41EF: case 0x41F6: case 0x41F7: case 0x41FD:
         if (bank == 0x0F) {
-            if (!off[390]) return func_0f_41e8(ctx);
+            if (!off[400]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4639,7 +4649,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4214: case 0x4217: case 0x421A: case 0x4221: case 0x422A: case 0x426C:
     case 0x426F: case 0x4271: case 0x4275: case 0x4279:
         if (bank == 0x0F) {
-            if (!off[390]) return func_0f_41e8(ctx);
+            if (!off[400]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4655,7 +4665,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[390]) return func_0f_41e8(ctx);
+            if (!off[400]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4672,7 +4682,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[331]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[390]) return func_0f_41e8(ctx);
+            if (!off[400]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4694,7 +4704,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[332]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[390]) return func_0f_41e8(ctx);
+            if (!off[400]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4720,7 +4730,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[332]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[416]) return func_0f_4289(ctx);
+            if (!off[426]) return func_0f_4289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4735,7 +4745,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[332]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[417]) return func_0f_4297(ctx);
+            if (!off[427]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4745,7 +4755,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42E8: case 0x42EC: case 0x42F1: case 0x42F3: case 0x42F5: case 0x42F6:
     case 0x42F9: case 0x42FB: case 0x42FD: case 0x42FF:
         if (bank == 0x0F) {
-            if (!off[417]) return func_0f_4297(ctx);
+            if (!off[427]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4765,7 +4775,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[417]) return func_0f_4297(ctx);
+            if (!off[427]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4798,14 +4808,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[417]) return func_0f_4297(ctx);
+            if (!off[427]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4304: case 0x4307: case 0x430A:
         if (bank == 0x0F) {
-            if (!off[417]) return func_0f_4297(ctx);
+            if (!off[427]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4816,20 +4826,20 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[429]) return func_0f_430c(ctx);
+            if (!off[439]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4312: case 0x4313:
         if (bank == 0x0F) {
-            if (!off[429]) return func_0f_430c(ctx);
+            if (!off[439]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4316: case 0x431A: case 0x431D: case 0x431E:
         if (bank == 0x0F) {
-            if (!off[418]) return func_0f_4316(ctx);
+            if (!off[428]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4839,7 +4849,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[418]) return func_0f_4316(ctx);
+            if (!off[428]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4847,7 +4857,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4321: case 0x4323: case 0x4325: case 0x4327: case 0x432B: case 0x432D:
     case 0x432F: case 0x4331: case 0x4336: case 0x4339: case 0x433C: case 0x4345:
         if (bank == 0x0F) {
-            if (!off[419]) return func_0f_4321(ctx);
+            if (!off[429]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4858,14 +4868,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[419]) return func_0f_4321(ctx);
+            if (!off[429]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4348: case 0x4349:
         if (bank == 0x0F) {
-            if (!off[430]) return func_0f_4348(ctx);
+            if (!off[440]) return func_0f_4348(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4875,14 +4885,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[420]) return func_0f_434a(ctx);
+            if (!off[430]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x434C: case 0x434F:
         if (bank == 0x0F) {
-            if (!off[420]) return func_0f_434a(ctx);
+            if (!off[430]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4894,7 +4904,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[421]) return func_0f_4352(ctx);
+            if (!off[431]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4903,7 +4913,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x436B: case 0x4371: case 0x4372: case 0x4374: case 0x4375: case 0x4377:
     case 0x4379:
         if (bank == 0x0F) {
-            if (!off[421]) return func_0f_4352(ctx);
+            if (!off[431]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4911,7 +4921,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4389: case 0x438B: case 0x4390: case 0x4392: case 0x4394: case 0x4396:
     case 0x439D: case 0x43A0:
         if (bank == 0x0F) {
-            if (!off[422]) return func_0f_437c(ctx);
+            if (!off[432]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4923,7 +4933,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[422]) return func_0f_437c(ctx);
+            if (!off[432]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4931,7 +4941,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43A3: case 0x43A6: case 0x43AA: case 0x43AB: case 0x43AE: case 0x43B1:
     case 0x43B2: case 0x43B5: case 0x43B7: case 0x43B9: case 0x43BB:
         if (bank == 0x0F) {
-            if (!off[423]) return func_0f_43a3(ctx);
+            if (!off[433]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4942,7 +4952,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[423]) return func_0f_43a3(ctx);
+            if (!off[433]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4952,7 +4962,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43EC: case 0x43EE: case 0x43EF: case 0x43F3: case 0x43F5: case 0x43F6:
     case 0x43F8: case 0x43FA: case 0x43FC:
         if (bank == 0x0F) {
-            if (!off[424]) return func_0f_43c2(ctx);
+            if (!off[434]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4965,7 +4975,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[424]) return func_0f_43c2(ctx);
+            if (!off[434]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4976,7 +4986,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[425]) return func_0f_43ff(ctx);
+            if (!off[435]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4995,14 +5005,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[425]) return func_0f_43ff(ctx);
+            if (!off[435]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4403: case 0x4406: case 0x440A:
         if (bank == 0x0F) {
-            if (!off[425]) return func_0f_43ff(ctx);
+            if (!off[435]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5017,7 +5027,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441F: case 0x4421: case 0x4422: case 0x4424: case 0x4426: case 0x4428:
     case 0x4429: case 0x442B: case 0x442D: case 0x442F:
         if (bank == 0x0F) {
-            if (!off[431]) return func_0f_440e(ctx);
+            if (!off[441]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5028,7 +5038,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[431]) return func_0f_440e(ctx);
+            if (!off[441]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5039,14 +5049,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[341]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[431]) return func_0f_440e(ctx);
+            if (!off[441]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4436:
         if (bank == 0x0F) {
-            if (!off[433]) return func_0f_4436(ctx);
+            if (!off[443]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5056,7 +5066,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[341]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[433]) return func_0f_4436(ctx);
+            if (!off[443]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5067,14 +5077,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[341]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[434]) return func_0f_443c(ctx);
+            if (!off[444]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4440: case 0x4441:
         if (bank == 0x0F) {
-            if (!off[434]) return func_0f_443c(ctx);
+            if (!off[444]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5084,14 +5094,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[342]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[435]) return func_0f_4444(ctx);
+            if (!off[445]) return func_0f_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4445: case 0x444B:
         if (bank == 0x0F) {
-            if (!off[432]) return func_0f_4445(ctx);
+            if (!off[442]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5107,7 +5117,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[342]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[432]) return func_0f_4445(ctx);
+            if (!off[442]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5118,7 +5128,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[342]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[436]) return func_0f_444e(ctx);
+            if (!off[446]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5129,7 +5139,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44A2: case 0x44A4: case 0x44A6: case 0x44A8: case 0x44AA: case 0x44AB:
     case 0x44AD: case 0x44AE: case 0x44B0: case 0x44B1:
         if (bank == 0x0F) {
-            if (!off[436]) return func_0f_444e(ctx);
+            if (!off[446]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5146,7 +5156,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[340]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[436]) return func_0f_444e(ctx);
+            if (!off[446]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5164,7 +5174,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[343]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[436]) return func_0f_444e(ctx);
+            if (!off[446]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5176,7 +5186,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[344]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[436]) return func_0f_444e(ctx);
+            if (!off[446]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5191,7 +5201,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44B3: case 0x44B4: case 0x44B6: case 0x44BA: case 0x44BC: case 0x44BF:
     case 0x44C2: case 0x44C5:
         if (bank == 0x0F) {
-            if (!off[398]) return func_0f_44b3(ctx);
+            if (!off[408]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5201,7 +5211,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[315]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[398]) return func_0f_44b3(ctx);
+            if (!off[408]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5212,7 +5222,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[398]) return func_0f_44b3(ctx);
+            if (!off[408]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5230,20 +5240,20 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[399]) return func_0f_44c8(ctx);
+            if (!off[409]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44CC:
         if (bank == 0x0F) {
-            if (!off[399]) return func_0f_44c8(ctx);
+            if (!off[409]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44D0: case 0x44D2: case 0x44D3:
         if (bank == 0x0F) {
-            if (!off[400]) return func_0f_44d0(ctx);
+            if (!off[410]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5253,7 +5263,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[400]) return func_0f_44d0(ctx);
+            if (!off[410]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5264,21 +5274,21 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[401]) return func_0f_44d6(ctx);
+            if (!off[411]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44D8:
         if (bank == 0x0F) {
-            if (!off[401]) return func_0f_44d6(ctx);
+            if (!off[411]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44DB: case 0x44DE: case 0x44DF: case 0x44E2: case 0x44E3: case 0x44E7:
     case 0x44EA:
         if (bank == 0x0F) {
-            if (!off[426]) return func_0f_44db(ctx);
+            if (!off[436]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5289,14 +5299,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[426]) return func_0f_44db(ctx);
+            if (!off[436]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44EF: case 0x44F1: case 0x44F2: case 0x44F4:
         if (bank == 0x0F) {
-            if (!off[402]) return func_0f_44ef(ctx);
+            if (!off[412]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5306,14 +5316,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[402]) return func_0f_44ef(ctx);
+            if (!off[412]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44F6: case 0x44F7: case 0x44FB: case 0x44FC: case 0x44FE:
         if (bank == 0x0F) {
-            if (!off[427]) return func_0f_44f6(ctx);
+            if (!off[437]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5323,7 +5333,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[427]) return func_0f_44f6(ctx);
+            if (!off[437]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5338,7 +5348,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4500: case 0x4501: case 0x4503: case 0x4506:
         if (bank == 0x0F) {
-            if (!off[427]) return func_0f_44f6(ctx);
+            if (!off[437]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5357,7 +5367,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[427]) return func_0f_44f6(ctx);
+            if (!off[437]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5365,7 +5375,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4509: case 0x450A: case 0x450C: case 0x4513: case 0x4516: case 0x451B:
     case 0x451F: case 0x4522: case 0x4523: case 0x4526: case 0x4527:
         if (bank == 0x0F) {
-            if (!off[428]) return func_0f_4509(ctx);
+            if (!off[438]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5376,7 +5386,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[428]) return func_0f_4509(ctx);
+            if (!off[438]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5384,7 +5394,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4529: case 0x452F: case 0x4534: case 0x4537: case 0x453B: case 0x453E:
     case 0x4541:
         if (bank == 0x0F) {
-            if (!off[507]) return func_0f_4529(ctx);
+            if (!off[517]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5394,7 +5404,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[507]) return func_0f_4529(ctx);
+            if (!off[517]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5405,7 +5415,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[508]) return func_0f_4544(ctx);
+            if (!off[518]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5413,7 +5423,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4548: case 0x454A: case 0x454C: case 0x454E: case 0x4550: case 0x4552:
     case 0x4554: case 0x456C: case 0x4570: case 0x4574:
         if (bank == 0x0F) {
-            if (!off[508]) return func_0f_4544(ctx);
+            if (!off[518]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5433,7 +5443,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[508]) return func_0f_4544(ctx);
+            if (!off[518]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5444,7 +5454,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[509]) return func_0f_457a(ctx);
+            if (!off[519]) return func_0f_457a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5453,7 +5463,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
     case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
         if (bank == 0x0F) {
-            if (!off[510]) return func_0f_457b(ctx);
+            if (!off[520]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5465,14 +5475,14 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[510]) return func_0f_457b(ctx);
+            if (!off[520]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
         if (bank == 0x0F) {
-            if (!off[511]) return func_0f_45aa(ctx);
+            if (!off[521]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5482,41 +5492,41 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[511]) return func_0f_45aa(ctx);
+            if (!off[521]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45BE: case 0x45BF: case 0x45C0: case 0x45C3: case 0x45C6: case 0x45C9:
         if (bank == 0x0F) {
-            if (!off[403]) return func_0f_45be(ctx);
+            if (!off[413]) return func_0f_45be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45CA: case 0x45CC: case 0x45CD: case 0x45CE: case 0x45CF: case 0x45D1:
         if (bank == 0x0F) {
-            if (!off[404]) return func_0f_45ca(ctx);
+            if (!off[414]) return func_0f_45ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45D2: case 0x45D4: case 0x45D5: case 0x45D6: case 0x45D7: case 0x45D8:
     case 0x45D9: case 0x45DA: case 0x45DB: case 0x45DC: case 0x45DD: case 0x45DE:
         if (bank == 0x0F) {
-            if (!off[406]) return func_0f_45d2(ctx);
+            if (!off[416]) return func_0f_45d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45DF: case 0x45E0: case 0x45E1: case 0x45E2: case 0x45E3: case 0x45E4:
     case 0x45E5:
         if (bank == 0x0F) {
-            if (!off[407]) return func_0f_45df(ctx);
+            if (!off[417]) return func_0f_45df(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45E6: case 0x45E8: case 0x45E9: case 0x45F3: case 0x45F4: case 0x45F7:
     case 0x45FA:
         if (bank == 0x0F) {
-            if (!off[405]) return func_0f_45e6(ctx);
+            if (!off[415]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5528,7 +5538,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[318]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[405]) return func_0f_45e6(ctx);
+            if (!off[415]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5555,14 +5565,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[318]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[405]) return func_0f_45e6(ctx);
+            if (!off[415]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4602: case 0x4605: case 0x4609: case 0x460F:
         if (bank == 0x0F) {
-            if (!off[405]) return func_0f_45e6(ctx);
+            if (!off[415]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5572,14 +5582,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[405]) return func_0f_45e6(ctx);
+            if (!off[415]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4615: case 0x4616:
         if (bank == 0x0F) {
-            if (!off[408]) return func_0f_4615(ctx);
+            if (!off[418]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5589,14 +5599,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[408]) return func_0f_4615(ctx);
+            if (!off[418]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x461B:
         if (bank == 0x0F) {
-            if (!off[409]) return func_0f_461b(ctx);
+            if (!off[419]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5606,7 +5616,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[409]) return func_0f_461b(ctx);
+            if (!off[419]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5618,7 +5628,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[410]) return func_0f_461f(ctx);
+            if (!off[420]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5627,7 +5637,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462D: case 0x462F: case 0x4631: case 0x4634: case 0x4636: case 0x4638:
     case 0x463B:
         if (bank == 0x0F) {
-            if (!off[410]) return func_0f_461f(ctx);
+            if (!off[420]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5640,7 +5650,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463D: case 0x463E: case 0x4641: case 0x4642:
         if (bank == 0x0F) {
-            if (!off[411]) return func_0f_463d(ctx);
+            if (!off[421]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5650,7 +5660,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[411]) return func_0f_463d(ctx);
+            if (!off[421]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5669,7 +5679,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[411]) return func_0f_463d(ctx);
+            if (!off[421]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5681,7 +5691,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[412]) return func_0f_4646(ctx);
+            if (!off[422]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5689,13 +5699,13 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4649: case 0x464A: case 0x464D: case 0x464F: case 0x4650: case 0x4652:
     case 0x4656: case 0x4658: case 0x4659: case 0x465B: case 0x465D:
         if (bank == 0x0F) {
-            if (!off[412]) return func_0f_4646(ctx);
+            if (!off[422]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x465F: case 0x4661: case 0x4664: case 0x4666: case 0x4669: case 0x466D:
         if (bank == 0x0F) {
-            if (!off[413]) return func_0f_465f(ctx);
+            if (!off[423]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5705,7 +5715,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[413]) return func_0f_465f(ctx);
+            if (!off[423]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5717,7 +5727,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[463]) return func_0f_466e(ctx);
+            if (!off[473]) return func_0f_466e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5725,7 +5735,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4677: case 0x467A: case 0x467C: case 0x467E: case 0x4680: case 0x4681:
     case 0x4683: case 0x4687: case 0x4689: case 0x468C: case 0x468E:
         if (bank == 0x0F) {
-            if (!off[464]) return func_0f_4677(ctx);
+            if (!off[474]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5736,7 +5746,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[464]) return func_0f_4677(ctx);
+            if (!off[474]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5744,7 +5754,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4690: case 0x4692: case 0x4694: case 0x4696: case 0x4698: case 0x469B:
     case 0x46A2:
         if (bank == 0x0F) {
-            if (!off[465]) return func_0f_4690(ctx);
+            if (!off[475]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5754,7 +5764,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[465]) return func_0f_4690(ctx);
+            if (!off[475]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5772,14 +5782,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[466]) return func_0f_46a7(ctx);
+            if (!off[476]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46AA: case 0x46AB: case 0x46AE: case 0x46AF: case 0x46B2:
         if (bank == 0x0F) {
-            if (!off[466]) return func_0f_46a7(ctx);
+            if (!off[476]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5787,7 +5797,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46C1: case 0x46C2: case 0x46C5: case 0x46C7: case 0x46CA: case 0x46D1:
     case 0x46D4:
         if (bank == 0x0F) {
-            if (!off[467]) return func_0f_46b7(ctx);
+            if (!off[477]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5797,7 +5807,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[467]) return func_0f_46b7(ctx);
+            if (!off[477]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5815,14 +5825,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[502]) return func_0f_46d5(ctx);
+            if (!off[512]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46D6: case 0x46D9:
         if (bank == 0x0F) {
-            if (!off[502]) return func_0f_46d5(ctx);
+            if (!off[512]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5830,7 +5840,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
     case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
         if (bank == 0x0F) {
-            if (!off[503]) return func_0f_46da(ctx);
+            if (!off[513]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5840,7 +5850,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[503]) return func_0f_46da(ctx);
+            if (!off[513]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5855,7 +5865,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
         if (bank == 0x0F) {
-            if (!off[503]) return func_0f_46da(ctx);
+            if (!off[513]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5865,7 +5875,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[503]) return func_0f_46da(ctx);
+            if (!off[513]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5889,7 +5899,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[323]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[503]) return func_0f_46da(ctx);
+            if (!off[513]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5903,7 +5913,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4765: case 0x4766: case 0x4768: case 0x4769: case 0x476B: case 0x476C:
     case 0x476E: case 0x4771: case 0x4775: case 0x4777: case 0x4778:
         if (bank == 0x0F) {
-            if (!off[414]) return func_0f_471d(ctx);
+            if (!off[424]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5916,7 +5926,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[323]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[414]) return func_0f_471d(ctx);
+            if (!off[424]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5928,7 +5938,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[324]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[414]) return func_0f_471d(ctx);
+            if (!off[424]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5944,7 +5954,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478F: case 0x4790: case 0x4797: case 0x47A3: case 0x47A8: case 0x47AF:
     case 0x47B3:
         if (bank == 0x0F) {
-            if (!off[512]) return func_0f_477a(ctx);
+            if (!off[522]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5955,7 +5965,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[324]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[512]) return func_0f_477a(ctx);
+            if (!off[522]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5970,7 +5980,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[324]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[512]) return func_0f_477a(ctx);
+            if (!off[522]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5982,7 +5992,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[512]) return func_0f_477a(ctx);
+            if (!off[522]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5994,7 +6004,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[325]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[512]) return func_0f_477a(ctx);
+            if (!off[522]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6008,7 +6018,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[325]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[512]) return func_0f_477a(ctx);
+            if (!off[522]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6142,7 +6152,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48B0: case 0x48B4: case 0x48B9: case 0x48BA: case 0x48CC: case 0x48D2:
     case 0x48D9: case 0x48DC: case 0x48E6:
         if (bank == 0x0F) {
-            if (!off[415]) return func_0f_48a2(ctx);
+            if (!off[425]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6158,12 +6168,12 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[328]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[415]) return func_0f_48a2(ctx);
+            if (!off[425]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x48AF: case 0x48B2: case 0x48B8: case 0x48D5: case 0x48ED: case 0x48FF:
+    case 0x48AF: case 0x48B2: case 0x48B8: case 0x48D5: case 0x48ED:
         if (bank == 0x02) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -6178,7 +6188,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[415]) return func_0f_48a2(ctx);
+            if (!off[425]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6208,7 +6218,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[415]) return func_0f_48a2(ctx);
+            if (!off[425]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6222,14 +6232,14 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[415]) return func_0f_48a2(ctx);
+            if (!off[425]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x48F0: case 0x48F4: case 0x48FA:
+    case 0x48F0: case 0x48F4:
         if (bank == 0x0F) {
-            if (!off[480]) return func_0f_48f0(ctx);
+            if (!off[490]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6239,7 +6249,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[480]) return func_0f_48f0(ctx);
+            if (!off[490]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6253,10 +6263,38 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[480]) return func_0f_48f0(ctx);
+            if (!off[490]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x48F7: case 0x48F9: case 0x48FD:
+        if (bank == 0x06) {
+            if (!off[381]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48FA:
+        switch (bank) {
+        case 0x06:
+            if (!off[381]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[490]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48FF:
+        switch (bank) {
+        case 0x02:
+            if (!off[329]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[381]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     default:
         break;
@@ -6266,43 +6304,92 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4900: case 0x4903: case 0x4905: case 0x4909: case 0x4917: case 0x4918:
-    case 0x491A:
+    case 0x4900: case 0x4903: case 0x4905: case 0x4909: case 0x4918: case 0x491A:
         if (bank == 0x02) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4901: case 0x4904: case 0x4908: case 0x490A: case 0x490D: case 0x490E:
-    case 0x4912: case 0x4915:
-        if (bank == 0x0F) {
-            if (!off[480]) return func_0f_48f0(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+    case 0x4901: case 0x4904: case 0x490A: case 0x490D: case 0x4912: case 0x4915:
+        switch (bank) {
+        case 0x06:
+            if (!off[381]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[490]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4906: case 0x490B: case 0x490C: case 0x490F: case 0x4910: case 0x4913:
-    case 0x4914:
+    case 0x4906: case 0x490B: case 0x490C: case 0x490F: case 0x4913: case 0x4914:
         switch (bank) {
         case 0x02:
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[480]) return func_0f_48f0(ctx);
+            if (!off[490]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x4916:
-        if (bank == 0x0F) {
-            if (!off[481]) return func_0f_4916(ctx);
+    case 0x4907: case 0x491B: case 0x4921: case 0x4924: case 0x492A:
+        if (bank == 0x06) {
+            if (!off[381]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4919: case 0x491C: case 0x491E: case 0x4923: case 0x4926: case 0x492B:
-    case 0x492E: case 0x4931: case 0x4933: case 0x4938: case 0x493D: case 0x493F:
-    case 0x494D: case 0x494E: case 0x494F: case 0x4950: case 0x4951: case 0x4952:
+    case 0x4908: case 0x490E:
         if (bank == 0x0F) {
-            if (!off[482]) return func_0f_4919(ctx);
+            if (!off[490]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4910:
+        switch (bank) {
+        case 0x02:
+            if (!off[329]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[381]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[490]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4916:
+        if (bank == 0x0F) {
+            if (!off[491]) return func_0f_4916(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4917:
+        switch (bank) {
+        case 0x02:
+            if (!off[329]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[381]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4919: case 0x491E: case 0x4926: case 0x492E:
+        switch (bank) {
+        case 0x06:
+            if (!off[381]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[492]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x491C: case 0x4923: case 0x492B: case 0x4933: case 0x494E: case 0x494F:
+    case 0x4951: case 0x4952:
+        if (bank == 0x0F) {
+            if (!off[492]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6312,56 +6399,174 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[482]) return func_0f_4919(ctx);
+            if (!off[492]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x4929: case 0x492C: case 0x492F: case 0x4932: case 0x4935: case 0x4936:
-    case 0x493A: case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946:
-    case 0x4947: case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
+    case 0x4929: case 0x492C:
         switch (bank) {
         case 0x02:
             if (!off[345]) return func_02_4929(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[482]) return func_0f_4919(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[381]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[492]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x4930: case 0x4934: case 0x4937: case 0x4939: case 0x493B:
+    case 0x492F: case 0x4932: case 0x4935: case 0x4941: case 0x4944: case 0x4946:
+    case 0x4948: case 0x494A:
+        switch (bank) {
+        case 0x02:
+            if (!off[345]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[382]) return func_06_492f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[492]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4930: case 0x4934: case 0x4937: case 0x4939:
         if (bank == 0x02) {
             if (!off[345]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4953: case 0x4956:
-        if (bank == 0x0F) {
-            if (!off[468]) return func_0f_4953(ctx);
+    case 0x4931: case 0x4938: case 0x493D: case 0x493F: case 0x494D: case 0x4950:
+        switch (bank) {
+        case 0x06:
+            if (!off[382]) return func_06_492f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[492]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4936: case 0x493A: case 0x493E: case 0x4942: case 0x4947: case 0x4949:
+    case 0x494B: case 0x494C:
+        switch (bank) {
+        case 0x02:
+            if (!off[345]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[492]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x493B:
+        switch (bank) {
+        case 0x02:
+            if (!off[345]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[382]) return func_06_492f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4953:
+        switch (bank) {
+        case 0x06:
+            if (!off[382]) return func_06_492f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[478]) return func_0f_4953(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4955: case 0x4958: case 0x495B:
+        if (bank == 0x06) {
+            if (!off[382]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4959: case 0x495A: case 0x495D: case 0x495E: case 0x4961:
+    case 0x4956:
         if (bank == 0x0F) {
-            if (!off[469]) return func_0f_4959(ctx);
+            if (!off[478]) return func_0f_4953(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4964: case 0x4965: case 0x4968:
+    case 0x4959: case 0x495D:
+        switch (bank) {
+        case 0x06:
+            if (!off[382]) return func_06_492f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[479]) return func_0f_4959(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x495A:
         if (bank == 0x0F) {
-            if (!off[392]) return func_0f_4964(ctx);
+            if (!off[479]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4969: case 0x496A: case 0x496B: case 0x496E: case 0x496F: case 0x4970:
-    case 0x4973: case 0x4974: case 0x4975: case 0x4978: case 0x4979: case 0x497C:
-    case 0x497F: case 0x4982: case 0x4985: case 0x4988: case 0x4989: case 0x498C:
-        if (bank == 0x0F) {
-            if (!off[393]) return func_0f_4969(ctx);
+    case 0x495E: case 0x4961:
+        switch (bank) {
+        case 0x06:
+            if (!off[383]) return func_06_495e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[479]) return func_0f_4959(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4960: case 0x4963: case 0x4967: case 0x496D: case 0x4971: case 0x4972:
+    case 0x4977:
+        if (bank == 0x06) {
+            if (!off[383]) return func_06_495e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4964: case 0x4968:
+        if (bank == 0x0F) {
+            if (!off[402]) return func_0f_4964(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4965:
+        switch (bank) {
+        case 0x06:
+            if (!off[383]) return func_06_495e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[402]) return func_0f_4964(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4969: case 0x496B: case 0x4973: case 0x4978: case 0x497C: case 0x497F:
+    case 0x4982: case 0x4985: case 0x4988: case 0x4989: case 0x498C:
+        if (bank == 0x0F) {
+            if (!off[403]) return func_0f_4969(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x496A: case 0x496E: case 0x496F: case 0x4970: case 0x4974: case 0x4975:
+    case 0x4979:
+        switch (bank) {
+        case 0x06:
+            if (!off[383]) return func_06_495e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[403]) return func_0f_4969(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x498D: case 0x4990: case 0x4992: case 0x4996: case 0x499C: case 0x499F:
     case 0x49A1:
         if (bank == 0x02) {
@@ -6375,25 +6580,23 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[285]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[394]) return func_0f_498f(ctx);
+            if (!off[404]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4991:
         if (bank == 0x0F) {
-            if (!off[394]) return func_0f_498f(ctx);
+            if (!off[404]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4995: case 0x4998: case 0x499A: case 0x499D: case 0x49A4: case 0x49A8:
     case 0x49AB: case 0x49AD: case 0x49AE: case 0x49B1: case 0x49B3: case 0x49B5:
-    case 0x49B9: case 0x49BB: case 0x49BD: case 0x49BF: case 0x49C1: case 0x49C3:
-    case 0x49C5: case 0x49CB: case 0x49CD: case 0x49CF: case 0x49D5: case 0x49D7:
-    case 0x49D9: case 0x49DC: case 0x49DE: case 0x49E1: case 0x49E6: case 0x49E8:
-    case 0x49EB: case 0x49EF: case 0x49F1: case 0x49F3:
+    case 0x49BF: case 0x49C1: case 0x49CD: case 0x49CF: case 0x49D7: case 0x49E1:
+    case 0x49E6: case 0x49EB: case 0x49EF:
         if (bank == 0x0F) {
-            if (!off[395]) return func_0f_4995(ctx);
+            if (!off[405]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6403,34 +6606,77 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[285]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[395]) return func_0f_4995(ctx);
+            if (!off[405]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x49A6: case 0x49AC: case 0x49B2: case 0x49B4: case 0x49B8: case 0x49BA:
-    case 0x49BC: case 0x49BE: case 0x49C0: case 0x49C2: case 0x49C4: case 0x49CC:
-    case 0x49CE: case 0x49D6: case 0x49D8: case 0x49DB: case 0x49DD: case 0x49E0:
-    case 0x49EA: case 0x49F4: case 0x49F6: case 0x49F8: case 0x49FA: case 0x49FC:
-    case 0x49FE:
+    case 0x49C2: case 0x49C4: case 0x49CC: case 0x49D6: case 0x49DD: case 0x49F8:
+    case 0x49FA: case 0x49FE:
         if (bank == 0x02) {
             if (!off[286]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x49A9: case 0x49AA: case 0x49AF: case 0x49B0: case 0x49B6: case 0x49C7:
-    case 0x49C9: case 0x49D1: case 0x49D3: case 0x49E2: case 0x49E5: case 0x49E7:
-    case 0x49ED: case 0x49EE: case 0x49F0: case 0x49F2:
+    case 0x49A9: case 0x49AA: case 0x49AF: case 0x49B0: case 0x49E7: case 0x49EE:
+    case 0x49F2:
         switch (bank) {
         case 0x02:
             if (!off[286]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[395]) return func_0f_4995(ctx);
+            if (!off[405]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x49B6: case 0x49C7: case 0x49C9: case 0x49D1: case 0x49D3: case 0x49E2:
+    case 0x49E5: case 0x49ED: case 0x49F0:
+        switch (bank) {
+        case 0x02:
+            if (!off[286]) return func_02_49a6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[393]) return func_06_49b6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[405]) return func_0f_4995(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x49B9: case 0x49BB: case 0x49BD: case 0x49C3: case 0x49C5: case 0x49CB:
+    case 0x49D5: case 0x49D9: case 0x49DC: case 0x49DE: case 0x49E8: case 0x49F1:
+    case 0x49F3:
+        switch (bank) {
+        case 0x06:
+            if (!off[393]) return func_06_49b6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[405]) return func_0f_4995(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x49BC: case 0x49BE: case 0x49C0: case 0x49CE: case 0x49D8: case 0x49DB:
+    case 0x49E0: case 0x49EA: case 0x49F4: case 0x49F6: case 0x49FC:
+        switch (bank) {
+        case 0x02:
+            if (!off[286]) return func_02_49a6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[393]) return func_06_49b6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x49C8: case 0x49D0: case 0x49D2: case 0x49F7: case 0x49F9: case 0x49FF:
+        if (bank == 0x06) {
+            if (!off[393]) return func_06_49b6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -6439,59 +6685,228 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4A01: case 0x4A05: case 0x4A06: case 0x4A09:
-        if (bank == 0x02) {
-            if (!off[286]) return func_02_49a6(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4A0A: case 0x4A11: case 0x4A14: case 0x4A17: case 0x4A24: case 0x4A2D:
-    case 0x4A34: case 0x4A37: case 0x4A42: case 0x4A45: case 0x4A48: case 0x4A4B:
-    case 0x4A55: case 0x4A60:
+    case 0x4A01:
         switch (bank) {
         case 0x02:
-            if (!off[287]) return func_02_4a0a(ctx);
+            if (!off[286]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[396]) return func_0f_4a0a(ctx);
+        case 0x06:
+            if (!off[393]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x4A0B: case 0x4A0E: case 0x4A1A: case 0x4A1D: case 0x4A27: case 0x4A2A:
-    case 0x4A2E: case 0x4A31: case 0x4A38: case 0x4A3B: case 0x4A3E: case 0x4A41:
-    case 0x4A4C: case 0x4A4F: case 0x4A52: case 0x4A56: case 0x4A59: case 0x4A5C:
-    case 0x4A5F:
+    case 0x4A04:
+        if (bank == 0x06) {
+            if (!off[393]) return func_06_49b6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4A05: case 0x4A06: case 0x4A09:
+        switch (bank) {
+        case 0x02:
+            if (!off[286]) return func_02_49a6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[394]) return func_06_4a05(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4A07: case 0x4A08: case 0x4A0D: case 0x4A10: case 0x4A12: case 0x4A13:
+        if (bank == 0x06) {
+            if (!off[394]) return func_06_4a05(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4A0A: case 0x4A14: case 0x4A37: case 0x4A42: case 0x4A48: case 0x4A55:
+    case 0x4A60:
+        switch (bank) {
+        case 0x02:
+            if (!off[287]) return func_02_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[406]) return func_0f_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4A0B: case 0x4A27: case 0x4A2A: case 0x4A3E: case 0x4A41: case 0x4A4C:
+    case 0x4A59: case 0x4A5C: case 0x4A5F:
         if (bank == 0x02) {
             if (!off[287]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4A0C: case 0x4A0F: case 0x4A15: case 0x4A19: case 0x4A1C: case 0x4A1E:
-    case 0x4A21: case 0x4A22: case 0x4A26: case 0x4A29: case 0x4A2B: case 0x4A2C:
-    case 0x4A30: case 0x4A33: case 0x4A39: case 0x4A3C: case 0x4A3D: case 0x4A3F:
-    case 0x4A4D: case 0x4A50: case 0x4A53: case 0x4A57: case 0x4A5A: case 0x4A5D:
-    case 0x4A62: case 0x4A6B: case 0x4A6D: case 0x4A6F: case 0x4A70: case 0x4A72:
-    case 0x4A79: case 0x4A7C: case 0x4A7D:
+    case 0x4A0C: case 0x4A0F: case 0x4A15:
+        switch (bank) {
+        case 0x06:
+            if (!off[394]) return func_06_4a05(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[406]) return func_0f_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4A0E: case 0x4A1A:
+        switch (bank) {
+        case 0x02:
+            if (!off[287]) return func_02_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[394]) return func_06_4a05(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4A11: case 0x4A17:
+        switch (bank) {
+        case 0x02:
+            if (!off[287]) return func_02_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[394]) return func_06_4a05(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[406]) return func_0f_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4A19: case 0x4A21: case 0x4A2C: case 0x4A4D: case 0x4A50: case 0x4A53:
+    case 0x4A57: case 0x4A5A: case 0x4A62: case 0x4A6B: case 0x4A6D: case 0x4A6F:
+    case 0x4A70: case 0x4A72: case 0x4A79: case 0x4A7C: case 0x4A7D:
         if (bank == 0x0F) {
-            if (!off[396]) return func_0f_4a0a(ctx);
+            if (!off[406]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4A61: case 0x4A63: case 0x4A65: case 0x4A66: case 0x4A69: case 0x4A6A:
-    case 0x4A6C:
+    case 0x4A1B: case 0x4A1F: case 0x4A20: case 0x4A23: case 0x4A28: case 0x4A2F:
+    case 0x4A32: case 0x4A35: case 0x4A36: case 0x4A3A:
+        if (bank == 0x06) {
+            if (!off[395]) return func_06_4a1b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4A1C: case 0x4A1E: case 0x4A22: case 0x4A26: case 0x4A29: case 0x4A2B:
+    case 0x4A30: case 0x4A33: case 0x4A39: case 0x4A3C: case 0x4A3D: case 0x4A3F:
+        switch (bank) {
+        case 0x06:
+            if (!off[395]) return func_06_4a1b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[406]) return func_0f_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4A1D: case 0x4A2E: case 0x4A31: case 0x4A38: case 0x4A3B:
+        switch (bank) {
+        case 0x02:
+            if (!off[287]) return func_02_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[395]) return func_06_4a1b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4A24: case 0x4A2D: case 0x4A34:
+        switch (bank) {
+        case 0x02:
+            if (!off[287]) return func_02_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[395]) return func_06_4a1b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[406]) return func_0f_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4A40: case 0x4A43: case 0x4A46: case 0x4A49: case 0x4A4A: case 0x4A4E:
+    case 0x4A54: case 0x4A58: case 0x4A5B: case 0x4A5E:
+        if (bank == 0x06) {
+            if (!off[396]) return func_06_4a40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4A45: case 0x4A4B:
+        switch (bank) {
+        case 0x02:
+            if (!off[287]) return func_02_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[396]) return func_06_4a40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[406]) return func_0f_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4A4F: case 0x4A52: case 0x4A56:
+        switch (bank) {
+        case 0x02:
+            if (!off[287]) return func_02_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[396]) return func_06_4a40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4A5D:
+        switch (bank) {
+        case 0x06:
+            if (!off[396]) return func_06_4a40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[406]) return func_0f_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4A61: case 0x4A63: case 0x4A66: case 0x4A69:
+        switch (bank) {
+        case 0x02:
+            if (!off[288]) return func_02_4a61(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[396]) return func_06_4a40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4A64:
+        switch (bank) {
+        case 0x02:
+            if (!off[288]) return func_02_4a61(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[396]) return func_06_4a40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[406]) return func_0f_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4A65: case 0x4A6A: case 0x4A6C:
         if (bank == 0x02) {
             if (!off[288]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4A64: case 0x4A67: case 0x4A68:
+    case 0x4A67: case 0x4A68:
         switch (bank) {
         case 0x02:
             if (!off[288]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[396]) return func_0f_4a0a(ctx);
+            if (!off[406]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6502,7 +6917,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[396]) return func_0f_4a0a(ctx);
+            if (!off[406]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6522,7 +6937,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AD6: case 0x4AD8: case 0x4ADA: case 0x4ADD: case 0x4ADF: case 0x4AE0:
     case 0x4AE3: case 0x4AE5: case 0x4AEB: case 0x4AF9: case 0x4AFD: case 0x4AFF:
         if (bank == 0x0F) {
-            if (!off[397]) return func_0f_4a80(ctx);
+            if (!off[407]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6532,7 +6947,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[397]) return func_0f_4a80(ctx);
+            if (!off[407]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6554,7 +6969,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[397]) return func_0f_4a80(ctx);
+            if (!off[407]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6568,57 +6983,122 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x4B01: case 0x4B03: case 0x4B07: case 0x4B08: case 0x4B0F: case 0x4B10:
-    case 0x4B11: case 0x4B15: case 0x4B1B: case 0x4B1C: case 0x4B20: case 0x4B23:
+    case 0x4B11: case 0x4B1B: case 0x4B20: case 0x4B23:
         switch (bank) {
         case 0x02:
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[397]) return func_0f_4a80(ctx);
+            if (!off[407]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4B02: case 0x4B04: case 0x4B09: case 0x4B0B: case 0x4B0E: case 0x4B14:
-    case 0x4B16: case 0x4B18: case 0x4B1F: case 0x4B21: case 0x4B27: case 0x4B2A:
-    case 0x4B2C: case 0x4B36: case 0x4B39: case 0x4B3C: case 0x4B3F: case 0x4B42:
-    case 0x4B43: case 0x4B44: case 0x4B47: case 0x4B48: case 0x4B4B: case 0x4B4E:
-    case 0x4B50: case 0x4B53: case 0x4B54: case 0x4B56: case 0x4B57: case 0x4B59:
-    case 0x4B5A: case 0x4B5D: case 0x4B5E: case 0x4B61: case 0x4B62: case 0x4B63:
-    case 0x4B64: case 0x4B66: case 0x4B68: case 0x4B69: case 0x4B6A: case 0x4B6C:
-    case 0x4B6D: case 0x4B6F: case 0x4B70: case 0x4B78: case 0x4B7D: case 0x4B81:
-    case 0x4B8B: case 0x4B8D: case 0x4B90: case 0x4B91: case 0x4B93: case 0x4B96:
-    case 0x4B97: case 0x4B99: case 0x4B9A: case 0x4B9D: case 0x4B9E: case 0x4BA0:
-    case 0x4BA3: case 0x4BA5: case 0x4BA7: case 0x4BA9: case 0x4BB2: case 0x4BBC:
+    case 0x4B16: case 0x4B1F: case 0x4B36: case 0x4B39: case 0x4B3C: case 0x4B3F:
+    case 0x4B42: case 0x4B43: case 0x4B44: case 0x4B47: case 0x4B48: case 0x4B4B:
+    case 0x4B4E: case 0x4B50: case 0x4B53: case 0x4B54: case 0x4B56: case 0x4B57:
+    case 0x4B59: case 0x4B5A: case 0x4B5D: case 0x4B5E: case 0x4B61: case 0x4B62:
+    case 0x4B63: case 0x4B64: case 0x4B66: case 0x4B68: case 0x4B69: case 0x4B6A:
+    case 0x4B6C: case 0x4B6D: case 0x4B6F: case 0x4B70: case 0x4B78: case 0x4B7D:
+    case 0x4B81: case 0x4B8B: case 0x4B8D: case 0x4B90: case 0x4B93: case 0x4B97:
+    case 0x4B99: case 0x4B9A: case 0x4B9D: case 0x4BA7: case 0x4BA9: case 0x4BB2:
+    case 0x4BBC:
         if (bank == 0x02) {
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4B06: case 0x4B0A: case 0x4B0C: case 0x4B12: case 0x4B13: case 0x4B17:
-    case 0x4B1A: case 0x4B1D: case 0x4B1E:
+    case 0x4B06: case 0x4B0A: case 0x4B0C: case 0x4B12: case 0x4B13: case 0x4B1D:
         if (bank == 0x0F) {
-            if (!off[397]) return func_0f_4a80(ctx);
+            if (!off[407]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4B24: case 0x4B29: case 0x4B37: case 0x4B3A: case 0x4B40:
-        if (bank == 0x0F) {
-            if (!off[483]) return func_0f_4b24(ctx);
+    case 0x4B15: case 0x4B1C:
+        switch (bank) {
+        case 0x02:
+            if (!off[282]) return func_02_4abc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[386]) return func_06_4b15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[407]) return func_0f_4a80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4B17: case 0x4B1A: case 0x4B1E:
+        switch (bank) {
+        case 0x06:
+            if (!off[386]) return func_06_4b15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[407]) return func_0f_4a80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4B18: case 0x4B21: case 0x4B27: case 0x4B2A: case 0x4B2C:
+        switch (bank) {
+        case 0x02:
+            if (!off[282]) return func_02_4abc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[386]) return func_06_4b15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4B24: case 0x4B29:
+        switch (bank) {
+        case 0x06:
+            if (!off[386]) return func_06_4b15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[493]) return func_0f_4b24(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4B26: case 0x4B31:
+        switch (bank) {
+        case 0x02:
+            if (!off[282]) return func_02_4abc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[386]) return func_06_4b15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[493]) return func_0f_4b24(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4B28: case 0x4B2D: case 0x4B2F:
+        if (bank == 0x06) {
+            if (!off[386]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4B26: case 0x4B2B: case 0x4B2E: case 0x4B31: case 0x4B34: case 0x4B3D:
+    case 0x4B2B: case 0x4B2E: case 0x4B34: case 0x4B3D:
         switch (bank) {
         case 0x02:
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[483]) return func_0f_4b24(ctx);
+            if (!off[493]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x4B37: case 0x4B3A: case 0x4B40:
+        if (bank == 0x0F) {
+            if (!off[493]) return func_0f_4b24(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B72: case 0x4B75: case 0x4B77: case 0x4B7B: case 0x4B7E: case 0x4B80:
     case 0x4B83: case 0x4B84: case 0x4B85: case 0x4B87: case 0x4B89: case 0x4B8A:
     case 0x4B8E:
@@ -6627,17 +7107,35 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[381]) return func_06_4b72(ctx);
+            if (!off[384]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4B74: case 0x4B79: case 0x4B86: case 0x4B8C:
         if (bank == 0x06) {
-            if (!off[381]) return func_06_4b72(ctx);
+            if (!off[384]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4B8F: case 0x4B92: case 0x4B94: case 0x4B98: case 0x4B9B: case 0x4B9F:
+    case 0x4BA1: case 0x4BA2: case 0x4BA6: case 0x4BA8: case 0x4BAA:
+        if (bank == 0x06) {
+            if (!off[387]) return func_06_4b8f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4B91: case 0x4B96: case 0x4B9E: case 0x4BA0: case 0x4BA3: case 0x4BA5:
+        switch (bank) {
+        case 0x02:
+            if (!off[282]) return func_02_4abc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[387]) return func_06_4b8f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x4BAB: case 0x4BAE: case 0x4BB0: case 0x4BB5: case 0x4BB7: case 0x4BB9:
         switch (bank) {
         case 0x02:
@@ -6677,7 +7175,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BDE: case 0x4BE3: case 0x4BE6: case 0x4BE9: case 0x4BEB: case 0x4BEC:
     case 0x4BF0: case 0x4BF1: case 0x4BF3: case 0x4BF7: case 0x4BFB:
         if (bank == 0x06) {
-            if (!off[382]) return func_06_4bca(ctx);
+            if (!off[385]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6696,7 +7194,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[382]) return func_06_4bca(ctx);
+            if (!off[385]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6711,7 +7209,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4C00: case 0x4C03: case 0x4C07: case 0x4C0D:
         if (bank == 0x06) {
-            if (!off[382]) return func_06_4bca(ctx);
+            if (!off[385]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6727,7 +7225,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[382]) return func_06_4bca(ctx);
+            if (!off[385]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6739,7 +7237,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C41: case 0x4C42: case 0x4C44: case 0x4C45: case 0x4C47: case 0x4C49:
     case 0x4C4B: case 0x4C4C: case 0x4C4E: case 0x4C4F:
         if (bank == 0x06) {
-            if (!off[383]) return func_06_4c10(ctx);
+            if (!off[388]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6749,7 +7247,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[383]) return func_06_4c10(ctx);
+            if (!off[388]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6760,7 +7258,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[290]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[383]) return func_06_4c10(ctx);
+            if (!off[388]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6781,7 +7279,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[383]) return func_06_4c10(ctx);
+            if (!off[388]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6801,7 +7299,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[384]) return func_06_4c77(ctx);
+            if (!off[389]) return func_06_4c77(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6812,14 +7310,14 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[385]) return func_06_4c8a(ctx);
+            if (!off[390]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4C92: case 0x4C99: case 0x4C9C: case 0x4C9F:
         if (bank == 0x06) {
-            if (!off[385]) return func_06_4c8a(ctx);
+            if (!off[390]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6829,7 +7327,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[385]) return func_06_4c8a(ctx);
+            if (!off[390]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6951,14 +7449,14 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[386]) return func_06_4d29(ctx);
+            if (!off[391]) return func_06_4d29(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4D2A: case 0x4D35:
         if (bank == 0x06) {
-            if (!off[386]) return func_06_4d29(ctx);
+            if (!off[391]) return func_06_4d29(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7004,7 +7502,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_4dac(ctx);
+            if (!off[392]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7013,7 +7511,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4DD2: case 0x4DD5: case 0x4DD8: case 0x4DDA: case 0x4DDC: case 0x4DDE:
     case 0x4DE0: case 0x4DE2: case 0x4DE7: case 0x4DEA: case 0x4DEB:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_4dac(ctx);
+            if (!off[392]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7024,10 +7522,10 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[387]) return func_06_4dac(ctx);
+            if (!off[392]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[484]) return func_0f_4ddf(ctx);
+            if (!off[494]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7035,10 +7533,10 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4DE4: case 0x4DEF: case 0x4DF8:
         switch (bank) {
         case 0x06:
-            if (!off[387]) return func_06_4dac(ctx);
+            if (!off[392]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[484]) return func_0f_4ddf(ctx);
+            if (!off[494]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7064,7 +7562,7 @@ void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[387]) return func_06_4dac(ctx);
+            if (!off[392]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7072,7 +7570,7 @@ void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4E01: case 0x4E07: case 0x4E0C: case 0x4E15: case 0x4E1B: case 0x4E20:
     case 0x4E29: case 0x4E34:
         if (bank == 0x06) {
-            if (!off[387]) return func_06_4dac(ctx);
+            if (!off[392]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7162,7 +7660,7 @@ void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[485]) return func_0f_4f47(ctx);
+            if (!off[495]) return func_0f_4f47(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7221,14 +7719,14 @@ void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[388]) return func_06_50f2(ctx);
+            if (!off[397]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x50F5: case 0x50FE:
         if (bank == 0x06) {
-            if (!off[388]) return func_06_50f2(ctx);
+            if (!off[397]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7268,14 +7766,14 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[388]) return func_06_50f2(ctx);
+            if (!off[397]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5107: case 0x5109: case 0x510E:
         if (bank == 0x06) {
-            if (!off[388]) return func_06_50f2(ctx);
+            if (!off[397]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7285,7 +7783,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x51B9: case 0x51BB: case 0x51C8: case 0x51CA: case 0x51D7: case 0x51D9:
     case 0x51DC: case 0x51E8: case 0x51F8: case 0x51FA: case 0x51FC:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7309,7 +7807,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7364,7 +7862,7 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7375,17 +7873,17 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x52B6: case 0x52C8: case 0x52CC: case 0x52CE: case 0x52D3: case 0x52D5:
     case 0x52D8: case 0x52DB: case 0x52DF: case 0x52E2: case 0x52E4:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5207: case 0x5220: case 0x5223:
         switch (bank) {
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[486]) return func_0f_5207(ctx);
+            if (!off[496]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7396,10 +7894,10 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[486]) return func_0f_5207(ctx);
+            if (!off[496]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7410,14 +7908,14 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[486]) return func_0f_5207(ctx);
+            if (!off[496]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5211:
         if (bank == 0x0F) {
-            if (!off[486]) return func_0f_5207(ctx);
+            if (!off[496]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7451,7 +7949,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7484,7 +7982,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     case 0x53AD: case 0x53B5: case 0x53BA: case 0x53BD: case 0x53BE: case 0x53C7:
     case 0x53F4:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7523,7 +8021,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7553,7 +8051,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     case 0x54C9: case 0x54CF: case 0x54D4: case 0x54DD: case 0x54E3: case 0x54F1:
     case 0x54FC:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7592,7 +8090,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7615,7 +8113,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5597: case 0x559A: case 0x559D: case 0x559E: case 0x55AC: case 0x55B2:
     case 0x55B7: case 0x55FC:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7630,7 +8128,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[348]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7652,7 +8150,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[348]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7679,7 +8177,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[349]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7696,7 +8194,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[349]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7718,7 +8216,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[350]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7733,7 +8231,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[350]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7753,7 +8251,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[351]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7780,7 +8278,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7791,7 +8289,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[351]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7806,7 +8304,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[351]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7833,7 +8331,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x561B: case 0x562A: case 0x563E: case 0x5643: case 0x5657: case 0x5691:
     case 0x569C: case 0x56A1: case 0x56A3: case 0x56AF: case 0x56D1: case 0x56EE:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7859,7 +8357,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[352]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7870,7 +8368,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[352]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7893,7 +8391,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[347]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7915,7 +8413,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[347]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7948,7 +8446,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[347]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -7962,7 +8460,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[347]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7977,7 +8475,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7988,7 +8486,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8010,10 +8508,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[487]) return func_0f_5698(ctx);
+            if (!off[497]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8024,7 +8522,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[487]) return func_0f_5698(ctx);
+            if (!off[497]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8038,7 +8536,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[487]) return func_0f_5698(ctx);
+            if (!off[497]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8049,10 +8547,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[487]) return func_0f_5698(ctx);
+            if (!off[497]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8072,10 +8570,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[487]) return func_0f_5698(ctx);
+            if (!off[497]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8086,7 +8584,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[270]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8104,7 +8602,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8130,7 +8628,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[487]) return func_0f_5698(ctx);
+            if (!off[497]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8141,7 +8639,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[270]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[487]) return func_0f_5698(ctx);
+            if (!off[497]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8164,7 +8662,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8178,7 +8676,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8217,7 +8715,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8242,7 +8740,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8259,7 +8757,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8270,7 +8768,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[271]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8281,7 +8779,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8305,7 +8803,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8324,7 +8822,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8338,7 +8836,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8391,7 +8889,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8402,7 +8900,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[271]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8427,7 +8925,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8440,7 +8938,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x573E: case 0x5749: case 0x575D: case 0x57AD: case 0x57B4:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8453,7 +8951,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8473,7 +8971,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8489,7 +8987,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8533,7 +9031,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8555,7 +9053,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8572,7 +9070,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8586,7 +9084,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8616,7 +9114,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8628,7 +9126,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[273]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8658,7 +9156,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[364]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8684,7 +9182,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[364]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8698,7 +9196,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[364]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8740,7 +9238,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[364]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8758,7 +9256,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[364]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8769,7 +9267,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8797,7 +9295,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8836,7 +9334,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[364]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8858,7 +9356,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8872,7 +9370,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[364]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8925,7 +9423,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8936,7 +9434,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8967,7 +9465,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[364]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8984,7 +9482,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x582F: case 0x583D: case 0x588D: case 0x58A7: case 0x58AC: case 0x58C5:
     case 0x58DC: case 0x58F6:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8995,7 +9493,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9027,7 +9525,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9042,10 +9540,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[488]) return func_0f_5864(ctx);
+            if (!off[498]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9056,17 +9554,17 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[488]) return func_0f_5864(ctx);
+            if (!off[498]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x586B:
         if (bank == 0x0F) {
-            if (!off[488]) return func_0f_5864(ctx);
+            if (!off[498]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9089,7 +9587,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9114,7 +9612,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9153,7 +9651,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9171,7 +9669,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9182,7 +9680,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9191,7 +9689,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x597B: case 0x597D: case 0x5980: case 0x598A: case 0x598F: case 0x599B:
     case 0x59B1:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9231,7 +9729,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9243,7 +9741,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[277]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9269,7 +9767,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9292,7 +9790,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9312,7 +9810,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[365]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9329,7 +9827,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[365]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9344,7 +9842,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[365]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9362,7 +9860,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[365]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9382,7 +9880,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9396,7 +9894,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[365]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9421,7 +9919,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9443,7 +9941,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[365]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9471,7 +9969,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[365]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9482,7 +9980,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[365]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9496,7 +9994,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[365]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9515,7 +10013,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9550,7 +10048,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9568,7 +10066,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9577,7 +10075,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A84: case 0x5A91: case 0x5A95: case 0x5AA7: case 0x5AC7: case 0x5AD4:
     case 0x5AE3: case 0x5AF2:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9615,7 +10113,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9628,7 +10126,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[280]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9660,7 +10158,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[356]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9690,7 +10188,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[356]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9705,7 +10203,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9722,7 +10220,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9774,7 +10272,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[356]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9785,7 +10283,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9813,7 +10311,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[356]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9830,7 +10328,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[356]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9846,7 +10344,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9892,7 +10390,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9901,7 +10399,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B66: case 0x5B76: case 0x5B78: case 0x5B7B: case 0x5B87: case 0x5B8A:
     case 0x5B99: case 0x5BD5: case 0x5BE4: case 0x5BEE: case 0x5BF0: case 0x5BFF:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9928,7 +10426,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[356]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9948,10 +10446,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[356]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[489]) return func_0f_5b6d(ctx);
+            if (!off[499]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9965,10 +10463,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[356]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[489]) return func_0f_5b6d(ctx);
+            if (!off[499]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -9980,10 +10478,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[489]) return func_0f_5b6d(ctx);
+            if (!off[499]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9994,7 +10492,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[489]) return func_0f_5b6d(ctx);
+            if (!off[499]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10016,7 +10514,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[357]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10028,7 +10526,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[357]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10077,7 +10575,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10089,7 +10587,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[357]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10105,7 +10603,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[357]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10130,7 +10628,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CC0: case 0x5CC3: case 0x5CC9: case 0x5CD7: case 0x5CD9: case 0x5CE1:
     case 0x5CEF: case 0x5CF1: case 0x5CF4: case 0x5CFC: case 0x5CFE:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10140,7 +10638,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[298]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10160,7 +10658,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10171,7 +10669,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[299]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10185,7 +10683,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10209,7 +10707,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10247,7 +10745,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10258,7 +10756,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10278,7 +10776,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10289,7 +10787,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[311]) return func_02_5c90(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10304,7 +10802,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[300]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10320,7 +10818,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10356,7 +10854,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[300]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10368,7 +10866,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10382,7 +10880,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10401,7 +10899,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[301]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10422,7 +10920,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10432,7 +10930,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D72: case 0x5D76: case 0x5D88: case 0x5D8F: case 0x5D97: case 0x5D9E:
     case 0x5DA8: case 0x5DB8: case 0x5DC7: case 0x5DD5: case 0x5DE1: case 0x5DFE:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10449,7 +10947,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[353]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10465,7 +10963,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[353]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10498,7 +10996,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[353]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10520,7 +11018,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[303]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10554,7 +11052,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[353]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10568,7 +11066,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[302]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10601,7 +11099,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[353]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10613,7 +11111,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10656,7 +11154,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EAD: case 0x5EC8: case 0x5ECB: case 0x5ED0: case 0x5EDF: case 0x5EE9:
     case 0x5EEF: case 0x5EF1: case 0x5EF4: case 0x5EFD:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10669,7 +11167,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[354]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10680,7 +11178,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[354]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10697,7 +11195,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10722,7 +11220,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10751,7 +11249,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10765,7 +11263,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10791,7 +11289,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10817,7 +11315,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10845,7 +11343,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10859,7 +11357,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10876,7 +11374,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10890,10 +11388,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[490]) return func_0f_5e60(ctx);
+            if (!off[500]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10904,10 +11402,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[490]) return func_0f_5e60(ctx);
+            if (!off[500]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10918,7 +11416,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10932,7 +11430,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[490]) return func_0f_5e60(ctx);
+            if (!off[500]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10949,10 +11447,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[490]) return func_0f_5e60(ctx);
+            if (!off[500]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10966,10 +11464,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[490]) return func_0f_5e60(ctx);
+            if (!off[500]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10991,7 +11489,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[490]) return func_0f_5e60(ctx);
+            if (!off[500]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11005,7 +11503,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[490]) return func_0f_5e60(ctx);
+            if (!off[500]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11019,7 +11517,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11033,10 +11531,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[490]) return func_0f_5e60(ctx);
+            if (!off[500]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11047,10 +11545,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[490]) return func_0f_5e60(ctx);
+            if (!off[500]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11079,7 +11577,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11094,7 +11592,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11108,7 +11606,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11136,7 +11634,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11150,7 +11648,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11173,7 +11671,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[313]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11198,7 +11696,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11209,7 +11707,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[314]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11223,7 +11721,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11263,7 +11761,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11276,7 +11774,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FE8: case 0x5FEA: case 0x5FED: case 0x5FEE: case 0x5FF1: case 0x5FF4:
     case 0x5FF7: case 0x5FFC: case 0x5FFD:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11295,7 +11793,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[314]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11316,7 +11814,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11348,7 +11846,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11359,7 +11857,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[309]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11397,7 +11895,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11412,7 +11910,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[310]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11450,7 +11948,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11469,7 +11967,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60C9: case 0x60D0: case 0x60D5: case 0x60D9: case 0x60E5: case 0x60EB:
     case 0x60F5:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11494,7 +11992,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[358]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11522,7 +12020,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[367]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11536,7 +12034,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[368]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11556,7 +12054,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[369]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11570,10 +12068,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60E7: case 0x60E9: case 0x60EE: case 0x60FA:
         switch (bank) {
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[491]) return func_0f_60e7(ctx);
+            if (!off[501]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11584,17 +12082,17 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[369]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[491]) return func_0f_60e7(ctx);
+            if (!off[501]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60F4: case 0x60F7: case 0x60FD:
         if (bank == 0x0F) {
-            if (!off[491]) return func_0f_60e7(ctx);
+            if (!off[501]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11612,7 +12110,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[369]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11631,7 +12129,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[370]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11658,7 +12156,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x61F0: case 0x61F1: case 0x61F3: case 0x61F5: case 0x61F7: case 0x61F8:
     case 0x61FA: case 0x61FB: case 0x61FC: case 0x61FD: case 0x61FE:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11669,7 +12167,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[371]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11695,7 +12193,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11707,7 +12205,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11743,7 +12241,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62D4: case 0x62DA: case 0x62E9: case 0x62ED: case 0x62F1: case 0x62F3:
     case 0x62F7: case 0x62F9: case 0x62FC: case 0x62FE:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11758,7 +12256,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[361]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11786,7 +12284,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[361]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11801,7 +12299,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11841,7 +12339,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11857,7 +12355,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[361]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11874,7 +12372,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63E9: case 0x63EE: case 0x63EF: case 0x63F3: case 0x63F7: case 0x63F9:
     case 0x63FD:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11896,7 +12394,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[361]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11938,10 +12436,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[361]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[492]) return func_0f_63fc(ctx);
+            if (!off[502]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11968,7 +12466,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[361]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11976,10 +12474,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6401: case 0x6403: case 0x640F: case 0x6412: case 0x6418:
         switch (bank) {
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[492]) return func_0f_63fc(ctx);
+            if (!off[502]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12008,7 +12506,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64ED: case 0x64EF: case 0x64F3: case 0x64F7: case 0x64F9: case 0x64FB:
     case 0x64FF:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12018,10 +12516,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[361]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[492]) return func_0f_63fc(ctx);
+            if (!off[502]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12035,7 +12533,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6415:
         if (bank == 0x0F) {
-            if (!off[492]) return func_0f_63fc(ctx);
+            if (!off[502]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12051,7 +12549,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12064,7 +12562,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[362]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12102,7 +12600,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[362]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12124,7 +12622,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65D7: case 0x65D8: case 0x65D9: case 0x65DA: case 0x65DC: case 0x65DF:
     case 0x65E2: case 0x65EB: case 0x65EF: case 0x65F4: case 0x65FC: case 0x65FE:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12145,7 +12643,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[355]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12171,7 +12669,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[355]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12206,7 +12704,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66F3: case 0x66F4: case 0x66F5: case 0x66F7: case 0x66F8: case 0x66FA:
     case 0x66FC: case 0x66FE: case 0x66FF:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12255,13 +12753,13 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67F5: case 0x67F6: case 0x67F7: case 0x67F8: case 0x67F9: case 0x67FB:
     case 0x67FC: case 0x67FE:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x67D5: case 0x67E2: case 0x67E5:
         if (bank == 0x0F) {
-            if (!off[493]) return func_0f_67d5(ctx);
+            if (!off[503]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12269,10 +12767,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67EE: case 0x67F1:
         switch (bank) {
         case 0x06:
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[493]) return func_0f_67d5(ctx);
+            if (!off[503]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12303,7 +12801,16 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6880: case 0x6881: case 0x6882: case 0x6884: case 0x6886: case 0x6889:
     case 0x688C: case 0x688F: case 0x6892:
         if (bank == 0x06) {
-            if (!off[389]) return func_06_5110(ctx);
+            if (!off[398]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x68A3: case 0x68A4: case 0x68A6: case 0x68A9: case 0x68AC: case 0x68AF:
+    case 0x68B0: case 0x68B2: case 0x68B5: case 0x68B8: case 0x68BB: case 0x68BC:
+    case 0x68BE: case 0x68C1: case 0x68C4: case 0x68C7: case 0x68CA: case 0x68CB:
+    case 0x68CD: case 0x68D0: case 0x68D3: case 0x68D6: case 0x68D9:
+        if (bank == 0x06) {
+            if (!off[399]) return func_06_68a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12324,7 +12831,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6B83: case 0x6B85: case 0x6B88: case 0x6B8A: case 0x6B8D: case 0x6B90:
     case 0x6B93: case 0x6B96: case 0x6B99: case 0x6B9C: case 0x6B9F:
         if (bank == 0x0F) {
-            if (!off[494]) return func_0f_6b83(ctx);
+            if (!off[504]) return func_0f_6b83(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12364,7 +12871,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D8A: case 0x6D8C: case 0x6D8F: case 0x6D91: case 0x6D94: case 0x6D97:
     case 0x6D9A: case 0x6D9D: case 0x6DA0: case 0x6DA3: case 0x6DA6:
         if (bank == 0x0F) {
-            if (!off[495]) return func_0f_6d8a(ctx);
+            if (!off[505]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12386,7 +12893,7 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6E68: case 0x6E6A: case 0x6E6D: case 0x6E6F: case 0x6E72: case 0x6E75:
     case 0x6E78: case 0x6E7B: case 0x6E7E: case 0x6E81: case 0x6E84:
         if (bank == 0x0F) {
-            if (!off[496]) return func_0f_6e68(ctx);
+            if (!off[506]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12434,7 +12941,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7397: case 0x739A: case 0x739C: case 0x739F: case 0x73A1: case 0x73A4:
     case 0x73A6: case 0x73A9:
         if (bank == 0x0F) {
-            if (!off[391]) return func_0f_737d(ctx);
+            if (!off[401]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12443,7 +12950,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73C4: case 0x73C7: case 0x73C9: case 0x73CC: case 0x73CE: case 0x73D1:
     case 0x73D3: case 0x73D6:
         if (bank == 0x0F) {
-            if (!off[437]) return func_0f_73aa(ctx);
+            if (!off[447]) return func_0f_73aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12451,7 +12958,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73E4: case 0x73E6: case 0x73E9: case 0x73EB: case 0x73EE: case 0x73F0:
     case 0x73F3: case 0x73F5: case 0x73F8:
         if (bank == 0x0F) {
-            if (!off[438]) return func_0f_73d7(ctx);
+            if (!off[448]) return func_0f_73d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12467,7 +12974,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7415: case 0x7417: case 0x741A: case 0x741C: case 0x741F: case 0x7421:
     case 0x7424:
         if (bank == 0x0F) {
-            if (!off[439]) return func_0f_7408(ctx);
+            if (!off[449]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12477,7 +12984,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[439]) return func_0f_7408(ctx);
+            if (!off[449]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12498,7 +13005,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x742A: case 0x7430: case 0x7433: case 0x743C: case 0x743E: case 0x7441:
     case 0x7443: case 0x744B:
         if (bank == 0x0F) {
-            if (!off[440]) return func_0f_742a(ctx);
+            if (!off[450]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12509,7 +13016,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[440]) return func_0f_742a(ctx);
+            if (!off[450]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12521,7 +13028,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[441]) return func_0f_7473(ctx);
+            if (!off[451]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12529,7 +13036,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7478: case 0x7485: case 0x7487: case 0x748A: case 0x748C: case 0x7491:
     case 0x7494:
         if (bank == 0x0F) {
-            if (!off[441]) return func_0f_7473(ctx);
+            if (!off[451]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12537,7 +13044,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74AD: case 0x74AF: case 0x74B2: case 0x74B4: case 0x74B7: case 0x74B9:
     case 0x74BC: case 0x74BE: case 0x74C1:
         if (bank == 0x0F) {
-            if (!off[442]) return func_0f_74a0(ctx);
+            if (!off[452]) return func_0f_74a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12545,7 +13052,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74E6: case 0x74E8: case 0x74EA: case 0x74EC: case 0x74EE: case 0x74F0:
     case 0x74F3: case 0x74F5: case 0x74F8: case 0x74FA: case 0x74FD: case 0x74FF:
         if (bank == 0x0F) {
-            if (!off[443]) return func_0f_74d9(ctx);
+            if (!off[453]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12559,7 +13066,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7502:
         if (bank == 0x0F) {
-            if (!off[443]) return func_0f_74d9(ctx);
+            if (!off[453]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12567,7 +13074,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x751A: case 0x751C: case 0x751F: case 0x7521: case 0x7524: case 0x7526:
     case 0x7529: case 0x752B: case 0x752E:
         if (bank == 0x0F) {
-            if (!off[444]) return func_0f_750d(ctx);
+            if (!off[454]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12575,7 +13082,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x754B: case 0x754D: case 0x7550: case 0x7552: case 0x7555: case 0x7557:
     case 0x755A: case 0x755C: case 0x755F:
         if (bank == 0x0F) {
-            if (!off[445]) return func_0f_753e(ctx);
+            if (!off[455]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12583,7 +13090,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x757C: case 0x757E: case 0x7581: case 0x7583: case 0x7586: case 0x7588:
     case 0x758B: case 0x758D: case 0x7590:
         if (bank == 0x0F) {
-            if (!off[446]) return func_0f_756f(ctx);
+            if (!off[456]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12591,7 +13098,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75A5: case 0x75A7: case 0x75AA: case 0x75AC: case 0x75AF: case 0x75B1:
     case 0x75B4: case 0x75B6: case 0x75B9:
         if (bank == 0x0F) {
-            if (!off[447]) return func_0f_7598(ctx);
+            if (!off[457]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12599,14 +13106,14 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75D2: case 0x75D4: case 0x75D7: case 0x75D9: case 0x75DC: case 0x75DE:
     case 0x75E1: case 0x75E3: case 0x75E6:
         if (bank == 0x0F) {
-            if (!off[448]) return func_0f_75c5(ctx);
+            if (!off[458]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x75F2: case 0x75F4: case 0x75F7: case 0x75F8: case 0x75FB: case 0x75FC:
     case 0x75FF:
         if (bank == 0x0F) {
-            if (!off[449]) return func_0f_75f2(ctx);
+            if (!off[459]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12621,7 +13128,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7601: case 0x7604: case 0x7606: case 0x7609: case 0x760B: case 0x760E:
     case 0x7610: case 0x7613:
         if (bank == 0x0F) {
-            if (!off[449]) return func_0f_75f2(ctx);
+            if (!off[459]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12629,7 +13136,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x762E: case 0x7630: case 0x7633: case 0x7635: case 0x7638: case 0x763A:
     case 0x763D: case 0x763F: case 0x7642:
         if (bank == 0x0F) {
-            if (!off[450]) return func_0f_7621(ctx);
+            if (!off[460]) return func_0f_7621(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12638,7 +13145,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x766F: case 0x7671: case 0x7674: case 0x7676: case 0x7679: case 0x767B:
     case 0x767E:
         if (bank == 0x0F) {
-            if (!off[451]) return func_0f_7654(ctx);
+            if (!off[461]) return func_0f_7654(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12646,7 +13153,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x769F: case 0x76A1: case 0x76A4: case 0x76A6: case 0x76A9: case 0x76AB:
     case 0x76AE: case 0x76B0: case 0x76B3:
         if (bank == 0x0F) {
-            if (!off[452]) return func_0f_7692(ctx);
+            if (!off[462]) return func_0f_7692(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12668,7 +13175,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7933: case 0x7935: case 0x7938: case 0x793A: case 0x793D: case 0x793F:
     case 0x7942:
         if (bank == 0x0F) {
-            if (!off[453]) return func_0f_7926(ctx);
+            if (!off[463]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12676,7 +13183,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7950: case 0x7952: case 0x7955: case 0x7957: case 0x795A: case 0x795C:
     case 0x795F:
         if (bank == 0x0F) {
-            if (!off[454]) return func_0f_7943(ctx);
+            if (!off[464]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12684,7 +13191,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7978: case 0x797A: case 0x797D: case 0x797F: case 0x7982: case 0x7984:
     case 0x7987:
         if (bank == 0x0F) {
-            if (!off[455]) return func_0f_796b(ctx);
+            if (!off[465]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12692,7 +13199,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79A4: case 0x79A6: case 0x79A9: case 0x79AB: case 0x79AE: case 0x79B0:
     case 0x79B3:
         if (bank == 0x0F) {
-            if (!off[456]) return func_0f_7997(ctx);
+            if (!off[466]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12700,7 +13207,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79C1: case 0x79C3: case 0x79C6: case 0x79C8: case 0x79CB: case 0x79CD:
     case 0x79D0:
         if (bank == 0x0F) {
-            if (!off[457]) return func_0f_79b4(ctx);
+            if (!off[467]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12708,14 +13215,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79DE: case 0x79E0: case 0x79E3: case 0x79E5: case 0x79E8: case 0x79EA:
     case 0x79ED:
         if (bank == 0x0F) {
-            if (!off[458]) return func_0f_79d1(ctx);
+            if (!off[468]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x79EE: case 0x79EF: case 0x79F2: case 0x79F3: case 0x79F6: case 0x79F8:
     case 0x79FB: case 0x79FD:
         if (bank == 0x0F) {
-            if (!off[459]) return func_0f_79ee(ctx);
+            if (!off[469]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12729,7 +13236,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7A00: case 0x7A02: case 0x7A05: case 0x7A07: case 0x7A0A:
         if (bank == 0x0F) {
-            if (!off[459]) return func_0f_79ee(ctx);
+            if (!off[469]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12737,7 +13244,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A18: case 0x7A1A: case 0x7A1D: case 0x7A1F: case 0x7A22: case 0x7A24:
     case 0x7A27:
         if (bank == 0x0F) {
-            if (!off[460]) return func_0f_7a0b(ctx);
+            if (!off[470]) return func_0f_7a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12745,7 +13252,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A3A: case 0x7A3C: case 0x7A3F: case 0x7A41: case 0x7A44: case 0x7A46:
     case 0x7A49:
         if (bank == 0x0F) {
-            if (!off[461]) return func_0f_7a2d(ctx);
+            if (!off[471]) return func_0f_7a2d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
