@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_flags.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -35,6 +36,9 @@
 using namespace home_bank;
 
 namespace {
+
+using kit::set_flags;
+using kit::flags_of;
 
 constexpr u8 kDriverBank = 0x3B;
 constexpr u16 kUploadDriver = 0x4000;
@@ -86,15 +90,6 @@ protected:
                                          "text_variant_pointer"}) {}
 };
 
-void set_flags(gb_context* c, u8 f) {
-    c->flag_z = f >> 7 & 1;
-    c->flag_n = f >> 6 & 1;
-    c->flag_h = f >> 5 & 1;
-    c->flag_c = f >> 4 & 1;
-}
-u8 flags_of(const gb_context* c) {
-    return static_cast<u8>((c->flag_z ? 0x80 : 0) | (c->flag_n ? 0x40 : 0) | (c->flag_h ? 0x20 : 0) | (c->flag_c ? 0x10 : 0));
-}
 void set_vram(gb_context* c, int bank, u16 a, u8 v) { c->vram[bank * 0x2000 + (a - 0x8000)] = v; }
 
 // ------------------------------------------------------ status-bar tiles

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "support/guest_flags.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -23,6 +24,8 @@ using namespace home_bank;
 
 namespace {
 
+using kit::flags_of;
+
 constexpr u16 kSwitch = 0x4BAB, kStop = 0x4BBD;
 constexpr u16 kKey1 = 0xFF4D, kP1 = 0xFF00, kIe = 0xFFFF;
 
@@ -30,10 +33,6 @@ class Bank06DoubleSpeed : public kit::TranslatedTest {
 protected:
     Bank06DoubleSpeed() : TranslatedTest(built(), {"switch_to_double_speed"}) {}
 };
-
-u8 flags_of(const gb_context* c) {
-    return static_cast<u8>((c->flag_z ? 0x80 : 0) | (c->flag_n ? 0x40 : 0) | (c->flag_h ? 0x20 : 0) | (c->flag_c ? 0x10 : 0));
-}
 
 // As the colour boot calls it: interrupts off, ROM bank 6; IE, P1's select
 // bits and the speed of the row; BC, DE and the flags set.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_flags.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -24,6 +25,8 @@ using namespace home_bank;
 
 namespace {
 
+using kit::flags_of;
+
 constexpr u16 kWindowFill = 0x4B15, kBgFill = 0x4B8F;
 constexpr u16 kVbk = 0xFF4F;
 constexpr u8 kUntouched = 0x55;
@@ -32,10 +35,6 @@ class Bank06MapAttributes : public kit::TranslatedTest {
 protected:
     Bank06MapAttributes() : TranslatedTest(built(), {"fill_window_map_attributes", "fill_bg_map_attributes"}) {}
 };
-
-u8 flags_of(const gb_context* c) {
-    return static_cast<u8>((c->flag_z ? 0x80 : 0) | (c->flag_n ? 0x40 : 0) | (c->flag_h ? 0x20 : 0) | (c->flag_c ? 0x10 : 0));
-}
 
 struct FillRow {
     const char* name;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ppu.h"
+#include "support/guest_flags.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -33,6 +34,9 @@
 using namespace home_bank;
 
 namespace {
+
+using kit::set_flags;
+using kit::flags_of;
 
 constexpr u16 kUploadBackground = 0x4E2D, kUploadObjects = 0x4E39;
 constexpr u16 kStep = 0x4C8A, kWait = 0x4D29, kRange = 0x4C77, kCopy = 0x4C10;
@@ -60,16 +64,6 @@ protected:
                                          "offset_palette_range", "copy_palette_buffer", "load_hud_palette",
                                          "fade_to_white"}) {}
 };
-
-void set_flags(gb_context* c, u8 f) {
-    c->flag_z = f >> 7 & 1;
-    c->flag_n = f >> 6 & 1;
-    c->flag_h = f >> 5 & 1;
-    c->flag_c = f >> 4 & 1;
-}
-u8 flags_of(const gb_context* c) {
-    return static_cast<u8>((c->flag_z ? 0x80 : 0) | (c->flag_n ? 0x40 : 0) | (c->flag_h ? 0x20 : 0) | (c->flag_c ? 0x10 : 0));
-}
 
 // Colour words: red bits 0-4, green 5-9, blue 10-14.
 constexpr u16 rgb(int r, int g, int b) { return static_cast<u16>(r | g << 5 | b << 10); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_flags.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -22,6 +23,8 @@
 using namespace home_bank;
 
 namespace {
+
+using kit::flags_of;
 
 constexpr u16 kDamage = 0x4A40, kPlace = 0x68A3;
 const u16 kImmunity = kit::guest_addr("damage_immunity_count");
@@ -39,10 +42,6 @@ class Bank06Player : public kit::TranslatedTest {
 protected:
     Bank06Player() : TranslatedTest(built(), {"damage_player_06", "init_player_position"}) {}
 };
-
-u8 flags_of(const gb_context* c) {
-    return static_cast<u8>((c->flag_z ? 0x80 : 0) | (c->flag_n ? 0x40 : 0) | (c->flag_h ? 0x20 : 0) | (c->flag_c ? 0x10 : 0));
-}
 
 // ------------------------------------------------------------------ damage
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_flags.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -23,6 +24,8 @@
 using namespace home_bank;
 
 namespace {
+
+using kit::flags_of;
 
 constexpr u16 kPaletteAndMaps = 0x48F7, kMaps = 0x492F, kClear = 0x495E;
 constexpr u16 kVbk = 0xFF4F;
@@ -47,10 +50,6 @@ protected:
     Bank06ScreenMaps()
         : TranslatedTest(image_built(), {"load_screen_palette_and_maps", "copy_screen_maps", "clear_bg_map_attributes"}) {}
 };
-
-u8 flags_of(const gb_context* c) {
-    return static_cast<u8>((c->flag_z ? 0x80 : 0) | (c->flag_n ? 0x40 : 0) | (c->flag_h ? 0x20 : 0) | (c->flag_c ? 0x10 : 0));
-}
 
 // Map cell k (row k / 20, column k % 20) of the unpacked maps: tile bytes
 // that cross 0x61 and 0xE2, attribute bytes unlike them.
