@@ -62,10 +62,24 @@ protected:
         : TranslatedTest(image_built(), {"draw_password_display", "draw_password_glyphs", "draw_password_glyph"}) {}
 };
 
+// Code 0x17: 6 x 0x17 = 0x8A past either table carries into the address's
+// high byte: the tile pass reads 06:4A04 (RET; LD A,(HL+); PUSH HL; PUSH
+// DE; PUSH BC; CALL), the attribute pass 06:4A22 (ADD A,L; LD L,A; LDH
+// A,(0xD8); ADC A,0).
+constexpr u8 kCarryCode = 0x17;
+const std::array<u8, 6> kCarryTiles = {0xC9, 0x2A, 0xE5, 0xD5, 0xC5, 0xCD};
+const std::array<u8, 6> kCarryAttributes = {0x85, 0x6F, 0xF0, 0xD8, 0xCE, 0x00};
+
 // Byte j (0-5) of code v's block in the tile and the attribute pass: its
 // table row, or past the tables for a code above 4.
-u8 glyph_tile(int v, int j) { return static_cast<u8>((v < 5 ? tile_table_byte(6 * v + j) : attribute_table_byte(6 * (v - 5) + j)) + 0x81); }
-u8 glyph_attribute(int v, int j) { return v < 5 ? attribute_table_byte(6 * v + j) : kAfterTables[static_cast<size_t>(j)]; }
+u8 glyph_tile(int v, int j) {
+    if (v == kCarryCode) return static_cast<u8>(kCarryTiles[static_cast<size_t>(j)] + 0x81);
+    return static_cast<u8>((v < 5 ? tile_table_byte(6 * v + j) : attribute_table_byte(6 * (v - 5) + j)) + 0x81);
+}
+u8 glyph_attribute(int v, int j) {
+    if (v == kCarryCode) return kCarryAttributes[static_cast<size_t>(j)];
+    return v < 5 ? attribute_table_byte(6 * v + j) : kAfterTables[static_cast<size_t>(j)];
+}
 
 struct DisplayRow {
     const char* name;
@@ -76,6 +90,7 @@ const DisplayRow kDisplayRows[] = {
     {"codes 0-4", {0, 1, 2, 3, 4}, 1},
     {"codes 4-0", {4, 3, 2, 1, 0}, 1},
     {"code 5 reads past the tables", {5, 0, 0, 2, 2}, 1},
+    {"code 0x17: the row address carries into its high byte", {0, kCarryCode, 4, 4, 1}, 1},
     {"WRAM bank 3 selected: the buffers there", {1, 1, 3, 3, 0}, 3},
 };
 
