@@ -69,7 +69,7 @@ const kit::BuiltImage& image_built() {
                          static_cast<u8>(r.builder & 0xFF), static_cast<u8>(r.builder >> 8)})
                 records.push_back(b);
         return kit::ImageBuilder()
-            .listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02"})
+            .listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02", kit::guest_dir() + "/bank06/palette_upload.sm83"})
             .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("lanes_view_stand_ins.sm83")})
             .patch("lane_setup_records", records)
             .patch("top_rows_offset_table", words(kTopOffsets, 3))

@@ -29,7 +29,7 @@ constexpr u8 kVramFill = 0x77;
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img =
         kit::ImageBuilder()
-            .listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02"})
+            .listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02", kit::guest_dir() + "/bank06/palette_upload.sm83"})
             .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("mode4_stand_ins.sm83")})
             .build();
     return img;

@@ -141,6 +141,7 @@ void put_pass(gb_context* c, const Pass& p) {
     set_named16(c, "camera_limit_x", 0x0100);
     set_named16(c, "map_left_limit", 0x0000);
     kit::bus_write(c, guest::health, p.health);
+    kit::bus_write(c, guest::damage_cooldown, 0);  // no protection period running: a hit counts
     kit::bus_write(c, guest::script_step, 0x20);
     set_named(c, "movement_state_at_start", 0x20);
     set_named(c, "landed_flag", 0x00);
@@ -223,7 +224,7 @@ TEST_F(Bank03CollisionPass, HazardPushBackInScene17) {
         k.name = r.name;
         k.entry = 0x2F12;
         k.spans = {"bank03_state_dispatcher", "test_box_cells_in_range"};
-        k.max_interpreted_share = 0.3;  // the far call's return point and the damage stand-in
+        k.max_interpreted_share = 0.3;  // the far call's return point
         k.setup = [r](gb_context* c) {
             Pass p{r.box};
             p.scene = 0x17;

@@ -159,6 +159,7 @@ TEST_F(Bank03Scenario, MapSetUpFirstScreenAndMovesInLockstep) {
             set_named16(c, "camera_limit_x", 0x0100);
             set_named16(c, "map_left_limit", 0x0000);
             kit::bus_write(c, guest::health, 5);
+            kit::bus_write(c, guest::damage_cooldown, 0);  // the last hit's protection period over
         });
         EXPECT_EQ(kit::ram16(t, guest::object_x), m.x);
         EXPECT_EQ(kit::ram16(t, guest::object_y), m.y);
@@ -175,7 +176,7 @@ TEST_F(Bank03Scenario, MapSetUpFirstScreenAndMovesInLockstep) {
                              "surface_height_at_x", "surface_height_at_start_x", "snap_y_to_surface",
                              "test_box_cells_in_range"})
         EXPECT_GT(counted.native_in(span), 0u) << span;
-    EXPECT_LT(counted.interpreted_share(), 0.05) << "the cartridge's first bytes, bank 4's copy and the damage alone";
+    EXPECT_LT(counted.interpreted_share(), 0.05) << "the cartridge's first bytes and bank 4's copy alone";
     std::printf("[ share    ] bank-3 scenario: %llu native, %llu interpreted (%.2f %% native)\n",
                 static_cast<unsigned long long>(counted.native_total),
                 static_cast<unsigned long long>(counted.interpreted), 100.0 * (1.0 - counted.interpreted_share()));

@@ -7,8 +7,8 @@
 // the attribute copy and inside the fade loop.
 //
 // The image is the home-bank one (which holds the frame shapes at 0x16B9 and
-// the attribute rows at 08:56F0, and whose palette fade step stand-in
-// 06:4C8A calls 06:4CA2 once per colour as bank 6's own loop does) with a
+// the attribute rows at 08:56F0, and bank 6's palette fade step 06:4C8A,
+// which calls 06:4CA2 once per colour) with a
 // 96-byte pattern in status_bar_tile_data, three text addresses in
 // text_variant_pointer_table, a few data bytes around the routines, and the
 // far-call driver of 06:48BC in bank 0x3B (fixtures/bank06_data_drivers.sm83).
@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_flags.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -36,10 +37,13 @@ using namespace home_bank;
 
 namespace {
 
+using kit::set_flags;
+using kit::flags_of;
+
 constexpr u8 kDriverBank = 0x3B;
 constexpr u16 kUploadDriver = 0x4000;
 constexpr u16 kUpload = 0x48BC, kFade = 0x4CA2, kAttributes = 0x4D39, kTextPointer = 0x6DBC;
-constexpr u16 kFadeLoop = 0x4C8A, kFadeLoopEnd = 0x4D29;  // the stand-in's loop and its frame wait
+constexpr u16 kFadeLoop = 0x4C8A, kFadeLoopEnd = 0x4D29;  // bank 6's fade step and its frame wait
 
 const u16 kSourcePointer = kit::guest_addr("fade_source_pointer");
 const u16 kGreenScratch = kit::guest_addr("fade_component_scratch");
@@ -86,15 +90,6 @@ protected:
                                          "text_variant_pointer"}) {}
 };
 
-void set_flags(gb_context* c, u8 f) {
-    c->flag_z = f >> 7 & 1;
-    c->flag_n = f >> 6 & 1;
-    c->flag_h = f >> 5 & 1;
-    c->flag_c = f >> 4 & 1;
-}
-u8 flags_of(const gb_context* c) {
-    return static_cast<u8>((c->flag_z ? 0x80 : 0) | (c->flag_n ? 0x40 : 0) | (c->flag_h ? 0x20 : 0) | (c->flag_c ? 0x10 : 0));
-}
 void set_vram(gb_context* c, int bank, u16 a, u8 v) { c->vram[bank * 0x2000 + (a - 0x8000)] = v; }
 
 // ------------------------------------------------------ status-bar tiles
@@ -579,7 +574,7 @@ TEST_F(Bank06DataArea, AllFourInLockstepWithVerticalBlanksInside) {
         share.add(kit::run_routine_lockstep(image_built(), call, [](gb_context* t) { EXPECT_EQ(t->de, kTexts[2]); }).counted);
     }
 
-    // The fade loop (bank 6's 06:4C8A stand-in, E = 0x60 calls of 06:4CA2)
+    // The fade loop (bank 6's fade step 06:4C8A, E = 0x60 calls of 06:4CA2)
     // to its frame wait, a vertical blank raised the first time the given
     // pc of the fade step comes.
     struct LoopRow {

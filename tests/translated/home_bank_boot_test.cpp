@@ -260,7 +260,7 @@ TEST_F(HomeBankBoot, HookSitesTakeThePlainCyclesAndApplyTheHooks) {
 }
 
 // The cartridge entry and the colour test run natively, in lockstep with the
-// interpreter, into bank 6's fixed screen.
+// interpreter, into bank 6's fixed screen, which ends in a jump to itself.
 TEST_F(HomeBankBoot, MonochromeConsoleGoesToTheFixedScreenInBankSix) {
     test_image::context_ptr t(machine(image(), true, GB_MODEL_DMG)), i(machine(image(), false, GB_MODEL_DMG));
     ASSERT_TRUE(t && i);
@@ -278,11 +278,12 @@ TEST_F(HomeBankBoot, MonochromeConsoleGoesToTheFixedScreenInBankSix) {
     EXPECT_GT(counted.native_in("boot"), 0u);
     EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), 6);
     EXPECT_EQ(t->rom_bank, 6);
+    ASSERT_EQ(run.until_pc(0x6CF0, 400000), "");
     for (int k = 0; k < 100; k++) {
         const std::string d = run.step();
         ASSERT_TRUE(d.empty()) << d;
     }
-    EXPECT_EQ(t->pc, 0x6C8A) << "the screen never returns";
+    EXPECT_EQ(t->pc, 0x6CF0) << "the screen never returns";
 }
 
 // From the cartridge entry to the end of the clear loops, in lockstep with
@@ -538,7 +539,10 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             const u64 before = t->total_cycles;
             d = run.step();
             ASSERT_TRUE(d.empty()) << d;
-            EXPECT_EQ(t->total_cycles - before, 12u);
+            // 12 CPU cycles; the boot has switched to double speed, at which
+            // the cycle counters advance by half.
+            EXPECT_EQ(t->double_speed, 1);
+            EXPECT_EQ(t->total_cycles - before, 6u);
             EXPECT_TRUE(t->oam_dma_active);
             EXPECT_TRUE(i->oam_dma_active);
             for (const gb_context* ctx : {t.get(), i.get()}) {

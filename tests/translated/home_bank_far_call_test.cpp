@@ -715,7 +715,8 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
 // trampoline, the vertical-blank vector and handler and the sound driver run natively: only
 // the stand-ins are interpreted (the driver's two calls, the two targets
 // with the tail of the first: 19 instructions; when the interrupt comes,
-// what the handler calls besides listings: the two palette uploads 6).
+// what the handler calls besides listings: none). The handler's two palette
+// uploads run natively, 134 instructions each, and so does the sound driver's tick.
 TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenTheTwoWrites) {
     struct Case {
         const char* name;
@@ -760,7 +761,9 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         }
         ASSERT_EQ(t->pc, kAfterStub) << "after " << steps << " steps";
         const kit::Counted counted = kit::since(from, t.get());
-        EXPECT_EQ(counted.interpreted, c.inject ? 19u + 6u : 19u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.interpreted, 19u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.native_in("upload_cgb_palettes"), c.inject ? 2 * 134u : 0u);
+        EXPECT_EQ(counted.native_in("sound_frame_tick") > 0, c.inject);
         // The caller's inline far call returns through the trampoline, and so
         // does the handler's random byte.
         EXPECT_EQ(counted.native_in("far_call_return"), c.inject ? 2 * 4u : 4u);

@@ -266,9 +266,9 @@ TEST_F(HomeBankFrameServices, RandomByteStepsTheGeneratorAndKeepsTheCallersState
 // it, not the 56 cycles of a flag taken as found: at most a frame until the
 // vertical blank, plus the handler's own run (measured alone from the same
 // state) and the interrupt's entry. The handler runs once, natively on its
-// shortest path (72 instructions), the status-bar split too; only its
-// stand-ins are interpreted (the two palette uploads: 6 instructions); the
-// sound driver's tick runs natively.
+// shortest path (72 instructions), the status-bar split, the two palette
+// uploads (134 instructions each) and the sound driver's tick too: nothing
+// is interpreted.
 TEST_F(HomeBankFrameServices, FrameWaitWaitsForTheNextVerticalBlank) {
     for (u8 flag : {0, 1}) {
         SCOPED_TRACE(static_cast<int>(flag));
@@ -307,8 +307,9 @@ TEST_F(HomeBankFrameServices, FrameWaitWaitsForTheNextVerticalBlank) {
         EXPECT_GT(run.counted.native_in("frame_wait"), 100u);
         EXPECT_EQ(run.counted.native_in("int_vblank"), 1u);
         EXPECT_EQ(run.counted.native_in("vblank_handler"), 72u);
-        EXPECT_EQ(run.counted.interpreted, 6u);
+        EXPECT_EQ(run.counted.native_in("upload_cgb_palettes"), 2 * 134u);
         EXPECT_GT(run.counted.native_in("sound_frame_tick"), 0u);
+        EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(kit::ram(ctx, guest::vblank_flag), 1);
         EXPECT_EQ(ctx->a, 1);
         EXPECT_EQ(ctx->flag_z, 0);

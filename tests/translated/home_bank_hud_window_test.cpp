@@ -90,7 +90,7 @@ std::vector<u8> writer_table() {
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img =
         kit::ImageBuilder()
-            .listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02"})
+            .listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02", kit::guest_dir() + "/bank06/palette_upload.sm83"})
             .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("hud_stand_ins.sm83")})
             .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
             .patch("game_mode_vblank_table", game_mode_table())

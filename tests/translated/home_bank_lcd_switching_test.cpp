@@ -71,9 +71,9 @@ TEST_F(HomeBankLcdSwitching, LcdOnOrsTheShadowNotTheRegister) {
 // 0x90, and the vertical blank it raises is taken right after the EI, before
 // the return, now that IE has its bit back. The handler runs natively on its
 // shortest path (72 instructions), leaves IE = 3 and writes LCDC from the
-// shadow the routine has just cleared; the status-bar split runs natively
-// too, and only its stand-ins are interpreted (the two palette uploads: 6
-// instructions); the sound driver's tick runs natively.
+// shadow the routine has just cleared; the status-bar split, the two
+// palette uploads (134 instructions each) and the sound driver's tick run
+// natively too: nothing is interpreted.
 TEST_F(HomeBankLcdSwitching, LcdOffFillsTheSelectedVramBank) {
     struct Case {
         const char* name;
@@ -113,8 +113,9 @@ TEST_F(HomeBankLcdSwitching, LcdOffFillsTheSelectedVramBank) {
         call.max_frames = 20;
         const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.native_in("vblank_handler"), c.from_line_0 ? 72u : 0u);
-        EXPECT_EQ(run.counted.interpreted, c.from_line_0 ? 6u : 0u);
+        EXPECT_EQ(run.counted.native_in("upload_cgb_palettes"), c.from_line_0 ? 2 * 134u : 0u);
         EXPECT_EQ(run.counted.native_in("sound_frame_tick") > 0, c.from_line_0);
+        EXPECT_EQ(run.counted.interpreted, 0u);
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(ctx->io[0x40], 0x63);
         EXPECT_EQ(kit::ram(ctx, guest::lcdc_shadow), c.on ? 0x63 : 0xE3);

@@ -216,6 +216,7 @@ kit::BuiltImage build_image() {
         files.push_back(kit::guest_dir() + "/bank00/" + f);
     files.push_back(kit::guest_dir() + "/bank02/area_trigger.sm83");
     files.push_back(kit::guest_dir() + "/bank06/data_area_routines.sm83");
+    files.push_back(kit::guest_dir() + "/bank06/palette_upload.sm83");
     files.push_back(kit::guest_dir() + "/bank01/vertical_shifts.sm83");
     files.push_back(kit::guest_dir() + "/bank01/pushed_object.sm83");
     files.push_back(kit::guest_dir() + "/bank02/oam_tail_hide.sm83");

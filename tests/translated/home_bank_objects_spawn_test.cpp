@@ -64,7 +64,6 @@ const u16 kMotionSpeed = kit::guest_addr("motion_speed");
 const u16 kMotionFraction = kit::guest_addr("motion_fraction");
 const u16 kMotionGravity = kit::guest_addr("motion_gravity");
 constexpr u16 kCallLog = 0xC900;
-constexpr u16 kPlacedAt = 0xC9E0;
 constexpr u16 kHandlerGood = 0xC9E4;
 constexpr u16 kHandlerBad = 0xC9E5;
 constexpr u16 kFrameVisits = 0xC9E6;
@@ -550,14 +549,17 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
              bus_write16(c, kPlaceY, 0x0678);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0xA7, 0xA3, 0x4B}));
-             EXPECT_EQ(ram16(c, kPlacedAt), 0x0345);
-             EXPECT_EQ(ram16(c, kPlacedAt + 2), 0x0678);
+             EXPECT_EQ(call_log(c), (std::vector<u8>{0xA7, 0x4B}));
+             // Bank 6's player-position initialiser: the player and the camera focus there.
+             EXPECT_EQ(ram16(c, guest::player_x), 0x0345);
+             EXPECT_EQ(ram16(c, guest::player_y), 0x0678);
+             EXPECT_EQ(ram16(c, kit::guest_addr("camera_focus_x")), 0x0345);
+             EXPECT_EQ(ram16(c, kit::guest_addr("camera_focus_y_previous")), 0x0678);
              EXPECT_EQ(ram16(c, guest::sequence_address), 0x2EDD);
              EXPECT_EQ(ram(c, guest::scene_exit_byte), 2);
              EXPECT_EQ(ram(c, kSpawnTableTwo + 14), 0x77);
          },
-         {"scene_setup_04a8"}, 0.8},
+         {"scene_setup_04a8", "init_player_position"}, 0.8},
         {"0x0535: stream values from player_y - 0x40", 0x0535,
          [&](gb_context* c) {
              base(c);

@@ -4,8 +4,7 @@
 // boundary in lockstep), and checked against what it must leave behind.
 //
 // The image is the home-bank one (its scene stand-ins run the fade-in's
-// level frames; fixtures/palette_fade_step.sm83 is the bank-6 fade step's
-// loop, which calls the real colour step 06:4CA2)
+// level frames; bank 6's fade step 06:4C8A is the real one)
 // with the drivers of fixtures/palettes_text_drivers.sm83 in the spare bank
 // 0x32 and this test's data: a palette block at 13:5000, the texts, the
 // variant lines and the character translation table of bank 5, and the text

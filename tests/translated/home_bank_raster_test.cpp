@@ -411,10 +411,15 @@ TEST_F(HomeBankRaster, GameModeThreeFramesScrollBandByBandInLockstep) {
             m->vram[0x10 + 2 * r + 1] = 0xFF;
         }
         for (u16 a = 0x9C00; a < 0xA000; a++) m->vram[a - 0x8000] = 1;
+        // The colours in palette RAM and in palette_display_buffer, which
+        // every vertical blank uploads again.
         kit::bus_write(m, 0xFF68, 0x80);
+        u16 shown = guest::palette_display_buffer;
         for (u16 colour : {kGrey, kRed, kGreen, kGrey}) {
             kit::bus_write(m, 0xFF69, static_cast<u8>(colour & 0xFF));
             kit::bus_write(m, 0xFF69, static_cast<u8>(colour >> 8));
+            kit::set_ram16(m, shown, colour, 2);
+            shown = static_cast<u16>(shown + 2);
         }
         for (int k = 0; k < 10; k++) m->hram[k] = image_built().bytes[0x0B7D + k];  // the sprite DMA
         for (u16 a = 0xC000; a < 0xC0A0; a++) kit::set_ram(m, a, 0, 0);                // no sprites

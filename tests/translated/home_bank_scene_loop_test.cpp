@@ -406,6 +406,8 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         EXPECT_EQ(kit::ram(ctx, guest::lives_count), 3) << "no life taken";
         EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0);
         EXPECT_EQ(music_starts(ctx), 0u) << "no restart flag: the same music goes on through the repeat filter";
+        EXPECT_EQ(kit::ram16(ctx, kit::guest_addr("volume_seq_pointer")), kit::guest_addr("fade_out_sequence"))
+            << "the fade-out's sound request as the scene is left";
         EXPECT_EQ(kit::ram(ctx, guest::failure_flag), 0) << "cleared by the next scene-entry reset";
     }
 }
@@ -434,8 +436,11 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 5);
         EXPECT_EQ(kit::ram(ctx, guest::health), kit::ram(ctx, kHealthMax));
         // The restart's flag makes the scene set-up request the same music
-        // again (0x3FAD, past the repeat filter) and clear the flag.
+        // again (0x3FAD, past the repeat filter) and clear the flag; before
+        // it, the fade-out to white as the life is lost.
         EXPECT_EQ(music_starts(ctx), 1u) << "the level's music started again after the lost life";
+        EXPECT_EQ(kit::ram16(ctx, kit::guest_addr("volume_seq_pointer")), kit::guest_addr("fade_out_sequence"))
+            << "the fade-out's sound request";
         EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0);
         EXPECT_EQ(kit::ram(ctx, kMessageScreens), 0);
         EXPECT_EQ(native_since(from, "cut_scene_player"), 0u) << "the restart shows no cut-scene";
@@ -486,7 +491,7 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
 // the scene-entry resets and the LCD on), their music, their per-scene
 // routines in bank 2 called once per tick; no level set-up. Game mode 4's
 // set-up and frame are the real ones: a frame counts frame_counter on, one
-// every two ticks.
+// every tick at double speed.
 // Then a request for scene 0x1F from a level: the end-of-game sequence with
 // bank 3 and the warm start at 0x09D8 with the previous bank mapped again.
 TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
@@ -520,9 +525,10 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         const u8 passes = kit::ram(ctx, counter);
         ticks(10, 0);
         ctx = dv_current();
-        // At normal speed game mode 4's frame (its view and the view's
-        // upload) spans two ticks.
-        EXPECT_EQ(static_cast<u8>(kit::ram(ctx, counter) - passes), real_routine ? 5 : 10);
+        // At double speed, which the boot switches on, game mode 4's frame
+        // (its view and the view's upload) fits in one tick.
+        EXPECT_EQ(ctx->double_speed, 1);
+        EXPECT_EQ(static_cast<u8>(kit::ram(ctx, counter) - passes), 10);
         EXPECT_EQ(kit::ram(ctx, guest::scene_number), sp.scene);
         if (real_routine) {
             EXPECT_GT(native_since(from, "level_frame_step"), 0u);

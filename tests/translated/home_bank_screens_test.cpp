@@ -1,9 +1,9 @@
 // The text screens and the cut-scene player on a synthetic cartridge of
 // their own: the listings they run with (the vertical-blank handler, the
 // far call, the LCD switches, the joypad, the unpacker, the sound requests,
-// bank 2's status-bar step and sprite hiding, the sound driver of bank 0x0F
-// with its quiet music), the stand-ins of fixtures/home_bank_stand_ins.sm83
-// (palette uploads) and fixtures/screens_stand_ins.sm83 (the
+// bank 2's status-bar step and sprite hiding, bank 6's palette upload, the
+// sound driver of bank 0x0F with its quiet music), the stand-ins of
+// fixtures/screens_stand_ins.sm83 (the
 // picture loaders, the palette copy, the fade steps, game mode 9's window copy, the frame wait and the show-and-wait step, which note
 // their calls at 0xC600-), and the tables, texts and page records the
 // routines read. The texts go through fixtures/screens_text_rows.sm83, an
@@ -188,6 +188,7 @@ kit::ImageBuilder image_base(bool real_expander) {
         for (const char* f : {"text_expander.sm83", "small_routines.sm83"}) files.push_back(kit::guest_dir() + "/bank00/" + f);
     files.push_back(kit::guest_dir() + "/bank02/status_bars.sm83");
     files.push_back(kit::guest_dir() + "/bank02/oam_tail_hide.sm83");
+    files.push_back(kit::guest_dir() + "/bank06/palette_upload.sm83");
     std::vector<std::string> stand_ins = {kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("screens_stand_ins.sm83")};
     if (!real_expander) stand_ins.push_back(kit::fixture("screens_text_rows.sm83"));
     kit::ImageBuilder b;

@@ -499,15 +499,19 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
             m->vram[0x20 + k] = (k & 1) ? 0xFF : 0x00;                // tile 2: colour 2
         }
         for (u16 a = 0x9800; a < 0x9C00; a++) m->vram[a - 0x8000] = 1;  // the playfield
+        // The colours in palette RAM and in palette_display_buffer, which
+        // every vertical blank uploads again.
         kit::bus_write(m, 0xFF68, 0x80);
-        for (u16 c : kBg) {
-            kit::bus_write(m, 0xFF69, static_cast<u8>(c & 0xFF));
-            kit::bus_write(m, 0xFF69, static_cast<u8>(c >> 8));
+        for (int c = 0; c < 4; c++) {
+            kit::bus_write(m, 0xFF69, static_cast<u8>(kBg[c] & 0xFF));
+            kit::bus_write(m, 0xFF69, static_cast<u8>(kBg[c] >> 8));
+            kit::set_ram16(m, static_cast<u16>(guest::palette_display_buffer + 2 * c), kBg[c], 2);
         }
         kit::bus_write(m, 0xFF6A, 0x80);
         for (int c = 0; c < 4; c++) {
             kit::bus_write(m, 0xFF6B, kObj & 0xFF);
             kit::bus_write(m, 0xFF6B, kObj >> 8);
+            kit::set_ram16(m, static_cast<u16>(guest::palette_display_buffer + 0x40 + 2 * c), kObj, 2);
         }
         for (u16 k = 0; k < 40; k++) kit::bus_write(m, static_cast<u16>(kBandMap + k), 2);
         kit::bus_write(m, kBandOn, 1);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host_api.h"
+#include "ppu.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -34,13 +35,11 @@ constexpr u16 kHandler = 0x0DBA;
 const u16 kToneLow = kit::guest_addr("sound_tone_low");
 const u16 kToneHigh = kit::guest_addr("sound_tone_high");
 // Marks the stand-ins leave: the sprite DMA (HRAM recorder below), the bank
-// a banked game-mode routine saw, the palette uploads' WRAM banks (in bank
-// 2). The HUD rows are the real upload's: the
+// a banked game-mode routine saw. The HUD rows are the real upload's: the
 // first tile of hud_row_buffer (kHudTile, WRAM bank 1) lands at 0x9E00.
 constexpr u16 kDmaMark = 0xDAF9, kModeBankSeen = 0xDAFC;
 constexpr u16 kHudRowInMap = 0x9E00;
 constexpr u8 kHudTile = 0xA5;
-constexpr u16 kBgPaletteBank = 0xDAFB, kObjPaletteBank = 0xDAFA;
 constexpr u8 kTick = 0x4A, kEffect = 0x56, kTone = 0x62;
 // Interrupted code's state: ROM bank 5 and WRAM bank 3, both selected the
 // proper way.
@@ -68,6 +67,25 @@ const u16 kNumberActive = kit::guest_addr("sound_number_active");
 
 void write_wram_bank(gb_context* ctx, u8 bank, u16 addr, u8 v) {
     ctx->wram[(addr < 0xD000) ? addr - 0xC000 : bank * 0x1000u + (addr - 0xD000)] = v;
+}
+
+// The background and object sets of palette_display_buffer: byte k of the
+// 128 in WRAM bank 2, and other bytes at the same addresses of the bank the
+// interrupted code has selected; palette RAM cleared.
+u8 shown_palette_byte(int k) { return static_cast<u8>(0x81 + 3 * k); }
+void set_shown_palettes(gb_context* ctx) {
+    for (int k = 0; k < 128; k++) {
+        write_wram_bank(ctx, 2, static_cast<u16>(guest::palette_display_buffer + k), shown_palette_byte(k));
+        write_wram_bank(ctx, kWramBank, static_cast<u16>(guest::palette_display_buffer + k), 0x11);
+    }
+    for (int k = 0; k < 64; k++) ctx->ppu->bg_palette_ram[k] = ctx->ppu->obj_palette_ram[k] = 0;
+}
+// Both sets in palette RAM, from WRAM bank 2.
+void expect_palettes_uploaded(const gb_context* ctx) {
+    for (int k = 0; k < 64; k++) {
+        ASSERT_EQ(ctx->ppu->bg_palette_ram[k], shown_palette_byte(k)) << "background palette byte " << k;
+        ASSERT_EQ(ctx->ppu->obj_palette_ram[k], shown_palette_byte(64 + k)) << "object palette byte " << k;
+    }
 }
 
 // The state an interrupted main line leaves, with the LCD off so that no
@@ -163,6 +181,7 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
             write_wram_bank(ctx, 1, guest::hud_row_buffer, kHudTile);
             for (u8 k = 0; k < 4; k++) write_wram_bank(ctx, 1, static_cast<u16>(guest::sound_effect_entries + k), static_cast<u8>(7 + k));
             set_random(ctx, c.random_in);
+            set_shown_palettes(ctx);
         };
         const kit::RoutineRun run = kit::run_checked(built(), call);
         const u64 handler_steps = kHandlerBase + (c.tone ? kToneSteps : 0) + (c.request ? kRequestSteps : 0) +
@@ -203,7 +222,7 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
         EXPECT_EQ(kit::ram(t, guest::sound_call_request), 2) << "the argument byte stays";
         EXPECT_EQ(kit::ram(t, guest::sound_effect_queue), c.count ? c.count - 1 : 0);
         EXPECT_EQ(random_of(t), c.random_out);
-        // The game mode's routine ran with bank 2; palettes with WRAM bank 2.
+        // The game mode's routine ran with bank 2; the palettes came from WRAM bank 2.
         if (c.mode == 0 || c.mode == 4) {
             EXPECT_EQ(t->io[0x42], 0);
             EXPECT_EQ(t->io[0x43], 0);
@@ -213,8 +232,8 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
             EXPECT_EQ(t->io[0x42], 0x12);
             EXPECT_EQ(kit::ram(t, kModeBankSeen), 2);
         }
-        EXPECT_EQ(t->wram[2 * 0x1000 + (kBgPaletteBank - 0xD000)], 2);
-        EXPECT_EQ(t->wram[2 * 0x1000 + (kObjPaletteBank - 0xD000)], 2);
+        expect_palettes_uploaded(t);
+        EXPECT_EQ(run.counted.native_in("upload_cgb_palettes"), 2 * 134u);
         EXPECT_EQ(t->io[0x80], 0x03) << "IE: vertical blank and STAT";
         EXPECT_EQ(t->io[0x40], 0x03) << "LCDC from its shadow";
         EXPECT_EQ(kit::ram(t, guest::vblank_flag), 1);
@@ -289,12 +308,12 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
         {"after the ROM-bank shadow write", kSwitch + 4, 5, 1},
         {"after the WRAM-bank shadow write", kSwitch + 11, 5, 3},
     };
-    // Instructions the handler's stand-ins run interpreted: the palettes 6
-    // (the bank switch's 6 run in work RAM, whose executor the count leaves
-    // out). The computed call, the status-bar split, the random byte (with
-    // its inline far call and the generator's step) and the sound driver's
-    // tick are listings and run natively.
-    constexpr u64 kInterpreted = 6;
+    // Instructions the handler's stand-ins run interpreted: none (the bank
+    // switch's 6 run in work RAM, whose executor the count leaves out). The
+    // computed call, the status-bar split, the random byte (with its inline
+    // far call and the generator's step), the palette uploads and the sound
+    // driver's tick are listings and run natively.
+    constexpr u64 kInterpreted = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto t = machine(image(), true), i = machine(image(), false);
@@ -337,6 +356,7 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
         EXPECT_EQ(counted.native_in("random_byte"), 5u);
         EXPECT_EQ(counted.native_in("far_call_return"), 4u);
         EXPECT_EQ(counted.native_in("random_step"), 23u);
+        EXPECT_EQ(counted.native_in("upload_cgb_palettes"), 2 * 134u);
         EXPECT_EQ(counted.interpreted, kInterpreted) << "only the stand-ins are interpreted";
         EXPECT_GT(counted.native_in("sound_frame_tick"), 0u);
         EXPECT_EQ(t->rom_bank, 5);

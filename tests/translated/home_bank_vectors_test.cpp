@@ -74,7 +74,7 @@ TEST_F(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedL
         bool taken = false, at_handler = c.handler == 0;
         int steps = 0;
         const kit::CountMark from = kit::mark(t.get());
-        for (; steps < 400; steps++) {
+        for (; steps < 1000; steps++) {
             step(t.get());
             step(i.get());
             std::string d = difference(t.get(), i.get());

@@ -75,14 +75,12 @@ inline kit::ImageBuilder base_builder() {
     return b;
 }
 
-// The home bank's listings with the stand-ins (the scene stand-ins, the
-// fade-in's bank-6 step, and what game mode 4's set-up and frame reach),
-// the starting-lives table and the test levels; tests add their own patches
-// to it.
+// The home bank's listings with the stand-ins (the scene stand-ins and what
+// game mode 4's set-up and frame reach), the starting-lives table and the
+// test levels; tests add their own patches to it.
 inline kit::ImageBuilder builder() {
     kit::ImageBuilder b = base_builder();
-    b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("palette_fade_step.sm83"),
-                 kit::fixture("mode4_scene_stand_ins.sm83")});
+    b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("mode4_scene_stand_ins.sm83")});
     test_levels::add_to(b);
     return b;
 }
