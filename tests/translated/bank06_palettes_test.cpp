@@ -28,6 +28,7 @@
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/routine_lockstep.h"
+#include "support/sound_writes.h"
 #include "support/translated_harness.h"
 #include "support/translated_test.h"
 
@@ -535,7 +536,6 @@ TEST_F(Bank06Palettes, FadeInFromWhiteShowsEachStepAfterItsVerticalBlank) {
 constexpr u16 kHudPaletteLoad = 0x4B72, kFadeOut = 0x4BCA;
 constexpr u16 kAfterFadeOutStep = 0x4BEF;  // the fade-out's instruction after its CALL of the step
 constexpr u16 kPalette7 = 0xD058;
-constexpr u16 kSoundLogCount = 0xDAFF, kSoundLog = 0xDB00;  // the sound stand-in's log, WRAM bank 1
 
 // load_hud_palette from WRAM bank 1 or 3: the eight bytes into bank 2's
 // 0xD058-0xD05F and nowhere else (the buffers around them, the same
@@ -585,7 +585,6 @@ void fade_out_state(gb_context* c) {
         kit::set_ram16(c, static_cast<u16>(kBase + 2 * n), 0x0000, 2);
     }
     kit::map_wram_bank(c, 3);
-    kit::set_ram(c, kSoundLogCount, 0);
     set_flags(c, 0x90);
 }
 u16 shown_at_start(int n) { return offset_colour(n == 0 ? 0x7C1F : base_colour(n), 3); }
@@ -657,9 +656,6 @@ TEST_F(Bank06Palettes, FadeOutRaisesTheShownColoursToWhiteOverThirtyFourFrames) 
             ASSERT_EQ(t->ppu->bg_palette_ram[k], k % 2 ? 0x7F : 0xFF) << k;
             ASSERT_EQ(t->ppu->obj_palette_ram[k], k % 2 ? 0x7F : 0xFF) << k;
         }
-        EXPECT_EQ(kit::ram(t, kSoundLogCount), 35) << "34 driver ticks and the request";
-        EXPECT_EQ(kit::ram(t, kSoundLog), 0x5F) << "the request, in the first vertical blank";
-        EXPECT_EQ(kit::ram(t, kSoundLog + 1), 2);
         EXPECT_EQ(kit::ram16(t, guest::sound_call_address), 0) << "taken by the vertical blank";
         EXPECT_EQ(t->wram_bank, 3);
         EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 3);
@@ -671,6 +667,13 @@ TEST_F(Bank06Palettes, FadeOutRaisesTheShownColoursToWhiteOverThirtyFourFrames) 
         EXPECT_EQ(flags_of(t), 0x30) << "those of BIT 7 on the LCD's bit, the carry of entry";
     });
     EXPECT_EQ(run.counted.native_in("int_vblank"), 34u) << "34 vertical blanks";
+    // The sound driver's calls: the request (the fade out, 0F:405F, with a
+    // step length of 2) in the first vertical blank, then a tick in each.
+    const kit::SoundRun sound = kit::sound_run_of(image_built(), call, 3000000);
+    ASSERT_EQ(sound.calls.size(), 35u) << "34 driver ticks and the request";
+    EXPECT_EQ(sound.calls[0].slot, 0x5F) << "the request, in the first vertical blank";
+    EXPECT_EQ(sound.calls[0].a, 2);
+    for (size_t k = 1; k < sound.calls.size(); k++) EXPECT_EQ(sound.calls[k].slot, 0x4A) << "driver call " << k;
 }
 
 // --------------------------------------------------------------- lockstep

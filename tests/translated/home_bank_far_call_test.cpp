@@ -763,7 +763,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         const kit::Counted counted = kit::since(from, t.get());
         EXPECT_EQ(counted.interpreted, 19u) << "only the stand-ins are interpreted";
         EXPECT_EQ(counted.native_in("upload_cgb_palettes"), c.inject ? 2 * 134u : 0u);
-        EXPECT_EQ(counted.native_in("sound_frame_tick") > 0, c.inject);
+        EXPECT_EQ(counted.native_in("sound_frame_tick") > 0, c.inject != 0);
         // The caller's inline far call returns through the trampoline, and so
         // does the handler's random byte.
         EXPECT_EQ(counted.native_in("far_call_return"), c.inject ? 2 * 4u : 4u);

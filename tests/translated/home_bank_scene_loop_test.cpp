@@ -406,8 +406,6 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         EXPECT_EQ(kit::ram(ctx, guest::lives_count), 3) << "no life taken";
         EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0);
         EXPECT_EQ(music_starts(ctx), 0u) << "no restart flag: the same music goes on through the repeat filter";
-        EXPECT_EQ(kit::ram16(ctx, kit::guest_addr("volume_seq_pointer")), kit::guest_addr("fade_out_sequence"))
-            << "the fade-out's sound request as the scene is left";
         EXPECT_EQ(kit::ram(ctx, guest::failure_flag), 0) << "cleared by the next scene-entry reset";
     }
 }
@@ -436,11 +434,8 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 5);
         EXPECT_EQ(kit::ram(ctx, guest::health), kit::ram(ctx, kHealthMax));
         // The restart's flag makes the scene set-up request the same music
-        // again (0x3FAD, past the repeat filter) and clear the flag; before
-        // it, the fade-out to white as the life is lost.
+        // again (0x3FAD, past the repeat filter) and clear the flag.
         EXPECT_EQ(music_starts(ctx), 1u) << "the level's music started again after the lost life";
-        EXPECT_EQ(kit::ram16(ctx, kit::guest_addr("volume_seq_pointer")), kit::guest_addr("fade_out_sequence"))
-            << "the fade-out's sound request";
         EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0);
         EXPECT_EQ(kit::ram(ctx, kMessageScreens), 0);
         EXPECT_EQ(native_since(from, "cut_scene_player"), 0u) << "the restart shows no cut-scene";

@@ -112,7 +112,7 @@ TEST(RoutineHarness, PassesOnlyTranslatedRunsThatMatchWithinTheirBound) {
 
     // A routine that calls stand-ins (interpreted) is over a bound of 0.
     kit::RoutineCall setup;
-    setup.entry = 0x0ACC;  // the hardware set-up calls seven stand-ins
+    setup.entry = 0x1A0B;  // the fixed far-call stub to 03:584F, a stand-in
     setup.max_frames = 60;
     kit::RoutineRun mixed = kit::run_routine(home_bank::built(), setup);
     ASSERT_TRUE(mixed.returned) << mixed.difference;
