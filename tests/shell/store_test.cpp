@@ -349,7 +349,7 @@ TEST(StoreCrash, AFirstSaveIsAbsentOrWhole) {
         auto st = write_state_file(r.services, r.dir / AUTO_STATE, r.container(2));
         r.files.lose_unsynced_data();
         r.files.disarm();
-        if (r.exists(AUTO_STATE)) EXPECT_EQ(r.read(AUTO_STATE), r.container(2)) << k;
+        if (r.exists(AUTO_STATE)) { EXPECT_EQ(r.read(AUTO_STATE), r.container(2)) << k; }
         EXPECT_FALSE(r.exists(AUTO_BACKUP_STATE)) << k;
         if (st.ok()) break;
         ASSERT_LT(k, 100);

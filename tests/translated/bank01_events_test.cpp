@@ -153,8 +153,8 @@ TEST_F(Bank01EventRoutines, EachRoutineSetsItsBytes) {
             EXPECT_EQ(kit::ram16(t, kMessage), e.message);
             EXPECT_EQ(kit::ram(t, kKindSeen), e.kind);
             // Bytes no routine of the case names keep their marks.
-            if (e.entry != 0x7954 && e.entry < 0x78CD) EXPECT_EQ(kit::ram(t, kLock), 0x55);
-            if (e.entry != 0x7954) EXPECT_EQ(kit::ram(t, kFacing), 0x55);
+            if (e.entry != 0x7954 && e.entry < 0x78CD) { EXPECT_EQ(kit::ram(t, kLock), 0x55); }
+            if (e.entry != 0x7954) { EXPECT_EQ(kit::ram(t, kFacing), 0x55); }
         };
         cases.push_back(k);
     }

@@ -295,7 +295,7 @@ TEST_F(Bank01PlayerResets, SceneRowFlagTellsByte7) {
             EXPECT_EQ(t->b, scene);
             EXPECT_EQ(t->de, 0xD00D);
             EXPECT_EQ(t->hl, kSceneTable + 7 + 10 * scene);
-            if (row_flag(scene) == 0) EXPECT_EQ(t->flag_z, scene == 0);
+            if (row_flag(scene) == 0) { EXPECT_EQ(t->flag_z, scene == 0); }
             EXPECT_EQ(t->rom_bank, 1);
         });
     }

@@ -288,14 +288,14 @@ TEST_F(Bank02FreeMovement, SixtyFourScriptedFramesOfScene0x17) {
             kit::bus_write(c, kMoveFlag, 0x55);
             kit::bus_write(c, kLimit, 0x55);
         }
-        if (n > 0) ASSERT_EQ(ls.step(), "");
+        if (n > 0) { ASSERT_EQ(ls.step(), ""); }
         ASSERT_EQ(ls.until_pc(kFrameDone, 200000), "");
         const u16 x_before = p.x;
         const Effects fx = model_frame(p);
         expect_player(t.get(), p, fx);
         EXPECT_EQ(kit::ram(t.get(), kSavedSpeed), 0x14);
         EXPECT_EQ(kit::ram(t.get(), kSavedVSpeed), 0x14);
-        if (n > 50) EXPECT_EQ(p.x - x_before, n % 4 == 0 ? 1 : 0) << "halted: the carry alone";
+        if (n > 50) { EXPECT_EQ(p.x - x_before, n % 4 == 0 ? 1 : 0) << "halted: the carry alone"; }
     }
     EXPECT_EQ(p.speed, 0);
     EXPECT_EQ(p.vspeed, 0);

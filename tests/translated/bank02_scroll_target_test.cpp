@@ -63,7 +63,7 @@ void put(gb_context* c, const Row& r) {
 void expect_row(const gb_context* t, const Row& r) {
     EXPECT_EQ(kit::ram16(t, kTarget), r.target);
     EXPECT_EQ(kit::ram(t, kHoldFrames), r.hold_after);
-    if (r.target != kUntouched) EXPECT_EQ(t->hl, r.target) << "HL = the value stored";
+    if (r.target != kUntouched) { EXPECT_EQ(t->hl, r.target) << "HL = the value stored"; }
 }
 
 class Bank02ScrollTarget : public kit::TranslatedTest {

@@ -84,7 +84,7 @@ void run_pose_rows(u16 entry, const char* routine, const std::vector<PoseRow>& r
         k.check = [r, asks_state](gb_context* t) {
             EXPECT_EQ(kit::ram(t, kSequence), r.sequence);
             EXPECT_EQ(kit::ram(t, kStep), r.step);
-            if (asks_state) EXPECT_EQ(kit::ram(t, kStateCalls), 1) << "the movement state asked once";
+            if (asks_state) { EXPECT_EQ(kit::ram(t, kStateCalls), 1) << "the movement state asked once"; }
             const bool staged = r.sequence != r.player.shown || r.step_ended;
             EXPECT_EQ(kit::ram(t, guest::actor_frame_state), staged ? 0x80 : 0x02);
         };

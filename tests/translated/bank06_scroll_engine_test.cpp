@@ -937,7 +937,7 @@ void check_builder(const Builder& b) {
         EXPECT_FALSE(t->flag_h);
         EXPECT_FALSE(t->flag_c);
     }
-    if (b.strip == kTop && b.de == 0xC8F0) EXPECT_EQ(got.tiles[48 * kBufferIndex[kTop] + 2], tile_value(at(level().bank1, 0xC910), 0));
+    if (b.strip == kTop && b.de == 0xC8F0) { EXPECT_EQ(got.tiles[48 * kBufferIndex[kTop] + 2], tile_value(at(level().bank1, 0xC910), 0)); }
     if (!b.map.empty()) {
         // Record 0x00 at 0xD7FD-0xD800, 0xFF at 0xDBF9-0xDBFC.
         const size_t base = 48 * static_cast<size_t>(kBufferIndex[b.strip]);

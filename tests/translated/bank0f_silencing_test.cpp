@@ -208,7 +208,7 @@ TEST_F(Bank0fSilencing, RecordResetsWriteTheirColumnAndNothingElse) {
                     else if (other == page) expect_numbered_reset(t);
                     else
                         for (u8 b = 0; b < 0x42; b++)
-                            if (!(other == kWave && b == 7)) EXPECT_EQ(kit::ram(t, field(other, b)), busy(b));
+                            if (!(other == kWave && b == 7)) { EXPECT_EQ(kit::ram(t, field(other, b)), busy(b)); }
                 }
                 if (page != kNumbered) {
                     EXPECT_EQ(t->h, page);

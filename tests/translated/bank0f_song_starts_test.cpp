@@ -141,7 +141,7 @@ TEST_F(Bank0fSongStarts, MusicChannelStartsFromEachEntry) {
                 EXPECT_EQ(kit::ram(t, field(page, 0x0A)), 1);
                 EXPECT_EQ(kit::ram(t, field(page, 0x09)), busy(0x09));
                 for (u8 other : {kPulse1, kPulse2, kWave})
-                    if (other != page) EXPECT_EQ(kit::ram(t, field(other, 0x27)), busy(0x27));
+                    if (other != page) { EXPECT_EQ(kit::ram(t, field(other, 0x27)), busy(0x27)); }
                 EXPECT_EQ(kit::ram(t, kVolumeRunning), ch == 2 ? 0 : 1);
                 EXPECT_EQ(kit::ram(t, kSeqRunning), ch == 2 ? 0 : 1);
                 EXPECT_EQ(t->de, list + 2);

@@ -309,11 +309,12 @@ void expect_attributes(const gb_context* t, u16 frame, bool rest) {
     for (int k = 0; k < 0x20; ++k) {
         const u16 a = static_cast<u16>(kAttributes + k);
         const int n = a - half, i = n / columns, j = n % columns;
-        if (n >= 0 && n < rows * columns)
+        if (n >= 0 && n < rows * columns) {
             EXPECT_EQ(kit::ram(t, a, 2), frame_attribute_byte(frame, i * columns + (mirrored ? columns - 1 - j : j)))
                 << "attribute byte " << std::hex << a;
-        else if (rest)
+        } else if (rest) {
             EXPECT_EQ(kit::ram(t, a, 2), kNoAttribute) << "attribute byte " << std::hex << a;
+        }
     }
     EXPECT_EQ(t->wram_bank, 1);
     EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 1);

@@ -214,7 +214,7 @@ TEST_F(HomeBankActorTiles, ACopyResumedAfterEveryInstructionMatchesTheInterprete
         const size_t dispatcher = quarter == 0 ? 9 : quarter == 1 ? 11 : quarter == 2 ? 13 : 14;
         EXPECT_EQ(seen.size(), dispatcher + 244) << "one pass over every instruction of the path";
         EXPECT_EQ(kit::since(from, t.get()).interpreted, 0u);
-        if (quarter == 1) EXPECT_TRUE(seen.count(0x0FEC));
+        if (quarter == 1) { EXPECT_TRUE(seen.count(0x0FEC)); }
     }
 }
 

@@ -199,7 +199,7 @@ TEST_F(HomeBankArithmetic, ResultsOverAnInputTable) {
                             EXPECT_EQ(c->bc, 0x4400);
                             EXPECT_EQ(c->de, 0xBEEF);
                             EXPECT_EQ(c->flag_z, 1);
-                            if (m.c == 0) EXPECT_EQ(c->flag_c, 0);
+                            if (m.c == 0) { EXPECT_EQ(c->flag_c, 0); }
                         },
                         {}});
     }
@@ -280,7 +280,7 @@ TEST_F(HomeBankArithmetic, DivisionPassesTakeTheirCycles) {
         };
         const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.cycles, c.passes * c.pass_cycles + c.fixed);
-        if (c.entry == 0x14E7 && c.hl == 300) EXPECT_EQ(run.translated->b, 44) << "300 modulo 256";
+        if (c.entry == 0x14E7 && c.hl == 300) { EXPECT_EQ(run.translated->b, 44) << "300 modulo 256"; }
     }
 }
 

@@ -238,8 +238,9 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
         EXPECT_EQ(run.counted.interpreted, kRecorderInstructions * recorders + reset) << "only the targets are interpreted";
         for (const gb_context* ctx : {run.translated.get(), run.interpreted.get()}) {
             SCOPED_TRACE(ctx == run.translated.get() ? "translated" : "interpreted");
-            if (recorders)
+            if (recorders) {
                 EXPECT_EQ(kit::ram(ctx, kTargetSaw), c.bank) << "the target ran with its bank recorded (and mapped: it lies there only)";
+            }
             EXPECT_EQ(ctx->sp, kCallerSp);
             EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
             EXPECT_EQ(ctx->rom_bank, kCallerBank);

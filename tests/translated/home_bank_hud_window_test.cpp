@@ -169,9 +169,9 @@ TEST_F(HomeBankHudWindow, HudLoadInLockstepFromEitherVramBank) {
             const int other = entry_vbk ? 0 : 1;
             for (u16 a = 0x9C00; a < 0xA000; ++a) {
                 ASSERT_EQ(vram(t, entry_vbk, a), 0x00) << "window map of the entry bank at " << a;
-                if (other == 1) ASSERT_EQ(vram(t, 1, a), 0x0F) << "attributes at " << a;
+                if (other == 1) { ASSERT_EQ(vram(t, 1, a), 0x0F) << "attributes at " << a; }
             }
-            if (other == 0) EXPECT_EQ(vram(t, 0, 0x9C00), 0x77) << "bank 0 untouched when bank 1 is selected";
+            if (other == 0) { EXPECT_EQ(vram(t, 0, 0x9C00), 0x77) << "bank 0 untouched when bank 1 is selected"; }
 
             EXPECT_EQ(t->vram_bank, entry_vbk);
             EXPECT_EQ(ram(t, guest::vram_bank_shadow), entry_vbk);
@@ -278,7 +278,7 @@ TEST_F(HomeBankHudWindow, WindowOverlayPassesInLockstep) {
             const bool scrolled_row = !k.paused && !k.follow && k.rows;
             EXPECT_EQ(ram(t, kScrollCalls), scrolled_row ? 1 : 0);
             EXPECT_EQ(ram(t, kScrollOffset), scrolled_row && k.y_shadow == 1 ? 0x20 : 0x18);
-            if (k.active_after) EXPECT_EQ(bus_read(t, 0xFF40) & 0x60, 0x60) << "window on, map 0x9C00";
+            if (k.active_after) { EXPECT_EQ(bus_read(t, 0xFF40) & 0x60, 0x60) << "window on, map 0x9C00"; }
         };
         const kit::RoutineRun r = lockstep_call(0x07B4, setup, {"window_overlay_update"}, check);
         EXPECT_GT(r.counted.native_in("window_overlay_update"), 10u);

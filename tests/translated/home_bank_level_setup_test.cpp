@@ -118,8 +118,8 @@ TEST_F(HomeBankLevelSetup, MapBufferFillRunsToTheScenesEnd) {
         const gb_context* ctx = run.translated.get();
         EXPECT_EQ(kit::ram(ctx, 0xC76C), kMarker);
         for (u16 a = 0xC76D; a <= 0xC834; ++a) ASSERT_EQ(kit::ram(ctx, a), 0xFF) << std::hex << a;
-        if (c.de > 0xC835) EXPECT_EQ(kit::ram(ctx, 0xC835), kMarker);
-        if (c.de > 0xC836) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(c.de - 1)), kMarker);
+        if (c.de > 0xC835) { EXPECT_EQ(kit::ram(ctx, 0xC835), kMarker); }
+        if (c.de > 0xC836) { EXPECT_EQ(kit::ram(ctx, static_cast<u16>(c.de - 1)), kMarker); }
         for (u32 a = c.de; a < c.end; ++a) ASSERT_EQ(kit::ram(ctx, static_cast<u16>(a)), 0xFF) << std::hex << a;
         EXPECT_EQ(kit::ram(ctx, c.end), kMarker);
         EXPECT_EQ(ctx->a, 0xFF);

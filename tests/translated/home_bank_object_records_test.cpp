@@ -864,7 +864,7 @@ TEST_F(HomeBankObjectRecords, ScanFiltersInLockstep) {
                 const u16 at = static_cast<u16>(0xFF80 + k);
                 bool theirs = false;
                 for (const auto& [from, n] : written) theirs |= at >= from && at < from + n;
-                if (!theirs) EXPECT_EQ(ram(c, at), hram_before[k]) << std::hex << at;
+                if (!theirs) { EXPECT_EQ(ram(c, at), hram_before[k]) << std::hex << at; }
             }
             // The behaviour routines the scan calls are stand-ins, run interpreted.
             for (int row = 0; row < 5; ++row) EXPECT_EQ(ram(c, static_cast<u16>(kVisits + row)), f.visits[row]) << row;

@@ -308,8 +308,8 @@ TEST_F(HomeBankObjectsSpawn, SpawnPassWindowKindsAndStops) {
                                      EXPECT_EQ(ram(c, static_cast<u16>(record(n) + 4)), s) << "record " << n;
                                      ++n;
                                  }
-                             if (!r.all_live) EXPECT_EQ(ram(c, static_cast<u16>(record(n) + 4)), 0xFD);
-                             if (r.all_live) EXPECT_EQ(ram(c, static_cast<u16>(record(0) + 4)), 0x50);
+                             if (!r.all_live) { EXPECT_EQ(ram(c, static_cast<u16>(record(n) + 4)), 0xFD); }
+                             if (r.all_live) { EXPECT_EQ(ram(c, static_cast<u16>(record(0) + 4)), 0x50); }
                          },
                          spans, 0.5});
     }
@@ -629,8 +629,9 @@ TEST_F(HomeBankObjectsSpawn, DispatchDespawnAndServices) {
             EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + slot)), status);
             EXPECT_EQ(c->hl, 0x1357);
             EXPECT_EQ(ram(c, guest::current_rom_bank), 4);
-            if (flags_alone)
+            if (flags_alone) {
                 for (u16 a : {u16{0xDF4D}, u16{0xDF4E}, kStopFlagsY, kStopFlags}) EXPECT_EQ(ram(c, a), 0x77);
+            }
         };
     };
     const u16 in = at(0x0280);

@@ -332,8 +332,8 @@ TEST_F(HomeBankPlayerChecks, SixteenFramesOfPlayerWorkMatchTheInterpreter) {
     ASSERT_EQ(frame, 16) << "stopped at pc " << std::hex << t->pc;
     EXPECT_EQ(raised_inside, 16);
     EXPECT_GE(bank_checks, 16 * 7 + 1) << "every return of the 16 frames and the 17th frame wait";
-    if (kit::span_at(0, 0x155C) < 0) EXPECT_EQ(kit::ram(t.get(), kStageCalls), 16);  // while stood in
-    if (kit::span_at(0, 0x178F) < 0) EXPECT_EQ(kit::ram(t.get(), kSpriteSetupCalls), 16);
+    if (kit::span_at(0, 0x155C) < 0) { EXPECT_EQ(kit::ram(t.get(), kStageCalls), 16); }  // while stood in
+    if (kit::span_at(0, 0x178F) < 0) { EXPECT_EQ(kit::ram(t.get(), kSpriteSetupCalls), 16); }
     const kit::Counted counted = kit::since(from, t.get());
     EXPECT_GE(counted.native_in("adjust_screen_y_scene15"), 16u * 4) << "the bank-3 step ran natively each frame, with bank 3 mapped";
     RecordProperty("native_instructions", std::to_string(counted.native_total));
@@ -472,7 +472,7 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
         };
         const kit::RoutineRun run = kit::run_checked(player_image(), call);
         EXPECT_GT(run.counted.native_in(c.span), 0u);
-        if (c.entry == 0x27C5) EXPECT_GT(run.counted.native_in("adjust_screen_y_scene15"), 0u) << "the bank-3 step ran, with bank 3";
+        if (c.entry == 0x27C5) { EXPECT_GT(run.counted.native_in("adjust_screen_y_scene15"), 0u) << "the bank-3 step ran, with bank 3"; }
         c.check(run.translated.get());
     }
 }
@@ -554,7 +554,7 @@ TEST_F(HomeBankPlayerChecks, BounceStepRisesFallsAndParks) {
         EXPECT_EQ(ctx->a, c.a);
         EXPECT_EQ(ctx->b, 0x43);
         EXPECT_EQ(ctx->de, 0x8765);
-        if (c.entry == 0x28EC) EXPECT_EQ(ctx->c, static_cast<u8>(c.in[2] + c.in[3]));
+        if (c.entry == 0x28EC) { EXPECT_EQ(ctx->c, static_cast<u8>(c.in[2] + c.in[3])); }
     }
 }
 

@@ -925,7 +925,7 @@ TEST_F(HomeBankScreens, CutScene0x20ReadsOnWithStartAndShowsAPageWithoutText) {
     EXPECT_EQ(arrivals.back().frame, 6);
     EXPECT_EQ(typed_frames(arrivals, 2, 0), std::vector<int>{});
     for (const Arrival& a : arrivals)
-        if (a.page == 2) EXPECT_EQ(a.rows, 0) << "nothing to type";
+        if (a.page == 2) { EXPECT_EQ(a.rows, 0) << "nothing to type"; }
     EXPECT_EQ(scy_on_page_b, 0x10);
     EXPECT_EQ(kit::ram(ctx, kExpanderLog), 1) << "no expansion for page B";
     EXPECT_EQ(kit::ram(ctx, kPictureLog), 2);

@@ -202,8 +202,9 @@ TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
     const kit::CountMark from = kit::mark(t);
     int passes = 0, spawner_returns = 0;
     for (u64 k = 0; k < 200000 && passes < 82; ++k) {
-        if (t->pc == kAfterSpawner && ++spawner_returns == 1)
+        if (t->pc == kAfterSpawner && ++spawner_returns == 1) {
             EXPECT_EQ(kit::ram(t, kCounter), 0x37) << "the spawner gives the counter back";
+        }
         if (t->pc == kSpawnReturn) {
             ++passes;
             SCOPED_TRACE("pass " + std::to_string(passes));
@@ -346,7 +347,7 @@ TEST_F(HomeBankSpawner, InputScriptDrivesTheJoypadFrameByFrame) {
                 held.push_back(kit::ram(t, guest::joypad_held));
                 pressed.push_back(kit::ram(t, guest::joypad_pressed));
             }
-            if (arrivals == 30) EXPECT_EQ(kit::ram16(t, kMessages), 0) << "no call before frame 31";
+            if (arrivals == 30) { EXPECT_EQ(kit::ram16(t, kMessages), 0) << "no call before frame 31"; }
             if (arrivals == 31) {
                 EXPECT_EQ(kit::ram16(t, kMessages), 0x613A);
                 EXPECT_EQ(kit::ram16(t, kMessages + 2), 0x6140);
@@ -415,10 +416,10 @@ TEST_F(HomeBankSpawner, ScriptEdgesCountsOfZeroAnd255AndTheRestart) {
         for (u64 k = 0; k < 200000 && arrivals <= cs.frames; ++k) {
             if (t->pc == kScriptStep) {
                 for (const auto& [frame, buttons] : cs.held)
-                    if (frame == arrivals) EXPECT_EQ(kit::ram(t, guest::joypad_held), buttons) << "frame " << frame;
+                    if (frame == arrivals) { EXPECT_EQ(kit::ram(t, guest::joypad_held), buttons) << "frame " << frame; }
                 if (cs.before)
                     for (gb_context* c : {t, p.i.get()}) cs.before(c, arrivals + 1);
-                if (arrivals == 0) EXPECT_EQ(kit::ram(t, kScriptFrames), cs.script == kZeroScript ? 0 : cs.script == kLongScript ? 0xFF : 1);
+                if (arrivals == 0) { EXPECT_EQ(kit::ram(t, kScriptFrames), cs.script == kZeroScript ? 0 : cs.script == kLongScript ? 0xFF : 1); }
                 ++arrivals;
                 if (arrivals > cs.frames) break;
             }

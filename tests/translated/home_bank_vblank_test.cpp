@@ -198,7 +198,7 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
         // list, the tone's duty went to NR11 first, and the tick wrote NR51 once.
         EXPECT_EQ(kit::ram(t, kNumberActive), c.count ? 6 + c.count : 0);
         EXPECT_EQ(kit::ram(t, kit::guest_addr("volume_seq_running")), c.request == 0x405C ? 1 : 0);
-        if (c.request == 0x405C) EXPECT_EQ(kit::ram(t, kit::guest_addr("volume_seq_step_frames")), 2);
+        if (c.request == 0x405C) { EXPECT_EQ(kit::ram(t, kit::guest_addr("volume_seq_step_frames")), 2); }
         EXPECT_EQ(kit::ram16(t, kit::guest_addr("pulse1_record")) == sound_data::kSongs[1].lists[0] + 2, c.request == 0x406B);
         if (c.tone) {
             ASSERT_FALSE(sound.writes.empty());

@@ -105,7 +105,7 @@ TEST_P(SwitchedOff, OnlyThatRoutineRunsInTheInterpreter) {
     EXPECT_EQ(run.counted.interpreted, c.interpreted);
     EXPECT_EQ(run.counted.native_in(c.routine), 0u);
     for (const char* r : kRoutines)
-        if (std::string(r) != c.routine) EXPECT_GT(run.counted.native_in(r), 0u) << r << " left native code too";
+        if (std::string(r) != c.routine) { EXPECT_GT(run.counted.native_in(r), 0u) << r << " left native code too"; }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,8 +40,8 @@ ROOT = Path(__file__).resolve().parents[2]
 # test (it reruns the other tests with every routine forced off), and the
 # tests over the translator itself, its fixtures and the public test ROMs,
 # which never read guest/.
-DEFAULT_EXCLUDE = (r"regenerate_test|rules_test|translator_test|templates_test|deep_chain_test|"
-                   r"routines_test|_translated_test")
+DEFAULT_EXCLUDE = (r"^translated_(regenerate|rules|translator|templates|deep_chain|routines)_test$|"
+                   r"_translated_test$")
 
 CONFIGURE = ["-G", "Ninja", "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache", "-DCMAKE_C_COMPILER_LAUNCHER=ccache",
              "-DDORVEX_BUILD_SHELL=OFF", "-DDORVEX_BUILD_BENCH=OFF", "-DCMAKE_BUILD_TYPE=Debug",
@@ -58,7 +58,8 @@ def say(*parts):
 
 
 def run(cmd, **kw):
-    return subprocess.run([str(c) for c in cmd], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, **kw)
+    return subprocess.run([str(c) for c in cmd], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                          errors="replace", **kw)
 
 
 def must(cmd, what, **kw):
@@ -146,8 +147,9 @@ def run_test(executable, timeout):
     (failed, what, detail): the failing case, crash or hang, and the first
     lines of its message."""
     env = {k: v for k, v in os.environ.items() if k != "DORVEX_FORCE_SPANS_OFF"}
+    # A test's trace may print raw bytes: they must not stop the worker.
     p = subprocess.Popen([str(executable), "--gtest_fail_fast"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                         text=True, env=env, start_new_session=True)
+                         text=True, errors="replace", env=env, start_new_session=True)
     try:
         out, _ = p.communicate(timeout=timeout)
     except subprocess.TimeoutExpired:

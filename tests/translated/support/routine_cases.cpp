@@ -47,7 +47,7 @@ void run_cases(const BuiltImage& image, const std::vector<Case>& cases, const Sh
             if (shared.check) shared.check(t);
             if (c.check) c.check(t);
         });
-        if (c.require_spans_on) EXPECT_TRUE(spans_ran_natively(run));
+        if (c.require_spans_on) { EXPECT_TRUE(spans_ran_natively(run)); }
     }
 }
 

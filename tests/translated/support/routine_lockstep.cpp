@@ -38,7 +38,7 @@ RoutineRun run_routine_lockstep(const BuiltImage& image, const RoutineCall& call
         }
     }
     EXPECT_TRUE(matches_interpreter(run, call));
-    if (call.require_spans_on) EXPECT_TRUE(spans_ran_natively(run));
+    if (call.require_spans_on) { EXPECT_TRUE(spans_ran_natively(run)); }
     if (run.returned && check) check(run.translated.get());
     return run;
 }
