@@ -42,8 +42,8 @@ constexpr u16 kVbk = 0xFF4F, kSvbk = 0xFF70, kLy = 0xFF44;
 constexpr u8 kUntouched = 0x55;
 constexpr u8 kEntryFlags = 0xB0;
 constexpr u8 kEntryC = 0x6D;
-// The banks selected when the copy is called, put back on return.
-constexpr u8 kEntryVramBank = 1, kEntryWramBank = 3;
+// The WRAM bank selected when the copy is called, put back on return.
+constexpr u8 kEntryWramBank = 3;
 
 class Bank06WindowPanel : public kit::TranslatedTest {
 protected:
@@ -57,6 +57,7 @@ u8 attribute_byte(u16 a) { return static_cast<u8>(a * 3 + (a >> 8) + 0x40); }
 
 struct Panel {
     u8 rows, frame_offset, source_offset;
+    u8 vram_bank;  // selected when the copy is called, put back on return
 };
 
 // ROM bank 6; WRAM banks 1 and 2 and WRAM bank 0 at 0xC400-0xCFFF (which
@@ -77,7 +78,7 @@ void panel_state(gb_context* c, const Panel& p, u8 line, u8 mode) {
     kit::set_ram(c, kRows, p.rows);
     kit::set_ram(c, kFrameOffset, p.frame_offset);
     kit::set_ram(c, kSourceOffset, p.source_offset);
-    kit::select_vram_bank(c, kEntryVramBank);
+    kit::select_vram_bank(c, p.vram_bank);
     kit::map_wram_bank(c, kEntryWramBank);
     kit::bus_write(c, 0xFF40, 0x91);
     kit::run_to_line_mode(c, line, mode);
@@ -121,8 +122,8 @@ void expect_rows(gb_context* t, const Panel& p) {
         EXPECT_EQ(kit::vram(t, bank, kMap - 1), kUntouched) << "below the page, VRAM bank " << bank;
         EXPECT_EQ(kit::vram(t, bank, kMap + 0x100), kUntouched) << "above the page, VRAM bank " << bank;
     }
-    EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), kEntryVramBank);
-    EXPECT_EQ(kit::io_register(t, kVbk) & 1, kEntryVramBank);
+    EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), p.vram_bank);
+    EXPECT_EQ(kit::io_register(t, kVbk) & 1, p.vram_bank);
     EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), kEntryWramBank);
     EXPECT_EQ(kit::io_register(t, kSvbk) & 7, kEntryWramBank);
 }
@@ -156,12 +157,12 @@ struct PanelRow {
     Panel panel;
 };
 const PanelRow kPanelRows[] = {
-    {"5 rows of frame 0x28: attributes 0xDE58-0xDE7F", {5, 0x28, 0}},
-    {"offsets 0x14 + 0x0C", {5, 0x14, 0x0C}},
-    {"offsets 0xFC + 0xFC wrap to 0xF8: attributes from 0xDF28", {2, 0xFC, 0xFC}},
-    {"one row", {1, 0, 0}},
-    {"9 rows: the ninth lands on the first", {9, 0x08, 0}},
-    {"a count of 0 runs 256 rows, the attributes running on into the echo of bank 0", {0, 0x28, 0}},
+    {"5 rows of frame 0x28: attributes 0xDE58-0xDE7F", {5, 0x28, 0, 1}},
+    {"offsets 0x14 + 0x0C, called with VRAM bank 0", {5, 0x14, 0x0C, 0}},
+    {"offsets 0xFC + 0xFC wrap to 0xF8: attributes from 0xDF28", {2, 0xFC, 0xFC, 1}},
+    {"one row", {1, 0, 0, 0}},
+    {"9 rows: the ninth lands on the first", {9, 0x08, 0, 1}},
+    {"a count of 0 runs 256 rows, the attributes running on into the echo of bank 0", {0, 0x28, 0, 1}},
 };
 
 // Started at line 0x10's OAM scan, every byte of every row lands: the
@@ -182,7 +183,7 @@ TEST_F(Bank06WindowPanel, BothPassesCopyEveryRowIntoTheWindowMapPage) {
 // from line 0 of the next frame. The return comes within the last row's
 // line or just after it.
 TEST_F(Bank06WindowPanel, EachRowWaitsForAHorizontalBlankOfItsOwn) {
-    const Panel p = {5, 0x28, 0};
+    const Panel p = {5, 0x28, 0, 1};
     struct StartRow {
         const char* name;
         u8 line, mode;
@@ -214,7 +215,7 @@ TEST_F(Bank06WindowPanel, EachRowWaitsForAHorizontalBlankOfItsOwn) {
 // 0x17DE maps bank 6 for the copy and bank 3 again after it, and hands
 // back A = 3.
 TEST_F(Bank06WindowPanel, LevelFrameCallsTheCopyThroughItsBankWrapper) {
-    const Panel p = {5, 0x28, 0};
+    const Panel p = {5, 0x28, 0, 1};
     kit::RoutineCall call = panel_call(p, 0x10, 2);
     call.entry = kPanelStep;
     call.setup = [p](gb_context* c) {
@@ -234,7 +235,7 @@ TEST_F(Bank06WindowPanel, LevelFrameCallsTheCopyThroughItsBankWrapper) {
 // The copy one instruction at a time against the interpreter, through both
 // passes' waits.
 TEST_F(Bank06WindowPanel, CopyInLockstep) {
-    const Panel p = {5, 0x28, 0};
+    const Panel p = {5, 0x28, 0, 1};
     kit::run_routine_lockstep(built(), panel_call(p, 0x10, 0), [p](gb_context* t) { expect_copied(t, p); });
 }
 
