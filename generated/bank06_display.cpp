@@ -19,6 +19,7 @@ static void password_display_region(gb_context* ctx);
 static void password_glyph_region(gb_context* ctx);
 static void damage_player_region(gb_context* ctx);
 static void step_by_sixteenth_region(gb_context* ctx);
+static void window_panel_copy_region(gb_context* ctx);
 void func_06_4a05(gb_context* ctx);
 void func_06_4a1b(gb_context* ctx);
 void func_06_4c10(gb_context* ctx);
@@ -5355,3 +5356,992 @@ static void step_by_sixteenth_region(gb_context* ctx) {
 }
 void func_06_50f8(gb_context* ctx) { step_by_sixteenth_region(ctx); }
 void func_06_510f(gb_context* ctx) { step_by_sixteenth_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region window_panel_copy_region: bank 0x06, 104 instruction(s) in 1 routine(s):
+//   window_panel_copy            0x4A88-0x4B14  exact
+// ---------------------------------------------------------------------------
+void func_06_4a88(gb_context* ctx) { window_panel_copy_region(ctx); }
+static void window_panel_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4A88: L_4A88: {
+        // LD A,(0xC3F8)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F8, 16);
+        ctx->pc = 0x4A8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A8B: L_4A8B: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(501);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4A8C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A8C: L_4A8C: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(501);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x4A8D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A8D: L_4A8D: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(501);
+        ctx->b = 0x03;
+        ctx->pc = 0x4A8F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A8F: L_4A8F: {
+        // LD C,0x41
+        GBRT_COUNT_NATIVE(501);
+        ctx->c = 0x41;
+        ctx->pc = 0x4A91;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A91: L_4A91: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A92: L_4A92: {
+        // AND B
+        GBRT_COUNT_NATIVE(501);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x4A93;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A93: L_4A93: {
+        // JR Z,-4
+        GBRT_COUNT_NATIVE(501);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A91, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[501] && gb_rom_bank_of(ctx, 0x4A91) == 0x06) goto L_4A91;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A95, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A95: L_4A95: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A96: L_4A96: {
+        // AND B
+        GBRT_COUNT_NATIVE(501);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x4A97;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A97: L_4A97: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(501);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A95, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[501] && gb_rom_bank_of(ctx, 0x4A95) == 0x06) goto L_4A95;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A99, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A99: L_4A99: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4A9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9A: L_4A9A: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A9B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9B: L_4A9B: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4A9C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9C: L_4A9C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4A9D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9D: L_4A9D: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9E: L_4A9E: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4A9F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9F: L_4A9F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA0: L_4AA0: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AA1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA1: L_4AA1: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4AA2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA2: L_4AA2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AA3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA3: L_4AA3: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA4: L_4AA4: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4AA5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA5: L_4AA5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AA6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA6: L_4AA6: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA7: L_4AA7: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4AA8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA8: L_4AA8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA9: L_4AA9: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AAA: L_4AAA: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4AAB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AAB: L_4AAB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AAC: L_4AAC: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AAD: L_4AAD: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4AAE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AAE: L_4AAE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AAF: L_4AAF: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB0: L_4AB0: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4AB1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB1: L_4AB1: {
+        // POP BC
+        GBRT_COUNT_NATIVE(501);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4AB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB2: L_4AB2: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = ctx->e;
+        ctx->pc = 0x4AB3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB3: L_4AB3: {
+        // ADD A,0x18
+        GBRT_COUNT_NATIVE(501);
+        gb_add8(ctx, 0x18);
+        ctx->pc = 0x4AB5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB5: L_4AB5: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4AB6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB6: L_4AB6: {
+        // DEC B
+        GBRT_COUNT_NATIVE(501);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x4AB7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB7: L_4AB7: {
+        // JP NZ,0x4A8C
+        GBRT_COUNT_NATIVE(501);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A8C, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[501] && gb_rom_bank_of(ctx, 0x4A8C) == 0x06) goto L_4A8C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4ABA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ABA: L_4ABA: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = 0x01;
+        ctx->pc = 0x4ABC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ABC: L_4ABC: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(501);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
+        ctx->pc = 0x4ABE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ABE: L_4ABE: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AC0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC0: L_4AC0: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = 0x02;
+        ctx->pc = 0x4AC2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC2: L_4AC2: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(501);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
+        ctx->pc = 0x4AC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC4: L_4AC4: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC6: L_4AC6: {
+        // LD A,(0xC3F9)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F9, 16);
+        ctx->pc = 0x4AC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC9: L_4AC9: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(501);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4ACA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ACA: L_4ACA: {
+        // LD A,(0xC3EF)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3EF, 16);
+        ctx->pc = 0x4ACD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ACD: L_4ACD: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(501);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x4ACE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ACE: L_4ACE: {
+        // LD HL,0xDE30
+        GBRT_COUNT_NATIVE(501);
+        ctx->hl = 0xDE30;
+        ctx->pc = 0x4AD1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD1: L_4AD1: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4AD2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD2: L_4AD2: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(501);
+        ctx->d = 0x00;
+        ctx->pc = 0x4AD4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD4: L_4AD4: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(501);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x4AD5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD5: L_4AD5: {
+        // LD DE,0x9C00
+        GBRT_COUNT_NATIVE(501);
+        ctx->de = 0x9C00;
+        ctx->pc = 0x4AD8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD8: L_4AD8: {
+        // LD A,(0xC3F8)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F8, 16);
+        ctx->pc = 0x4ADB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ADB: L_4ADB: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(501);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4ADC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ADC: L_4ADC: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(501);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x4ADD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ADD: L_4ADD: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(501);
+        ctx->b = 0x03;
+        ctx->pc = 0x4ADF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ADF: L_4ADF: {
+        // LD C,0x41
+        GBRT_COUNT_NATIVE(501);
+        ctx->c = 0x41;
+        ctx->pc = 0x4AE1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE1: L_4AE1: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE2: L_4AE2: {
+        // AND B
+        GBRT_COUNT_NATIVE(501);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x4AE3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE3: L_4AE3: {
+        // JR Z,-4
+        GBRT_COUNT_NATIVE(501);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4AE1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[501] && gb_rom_bank_of(ctx, 0x4AE1) == 0x06) goto L_4AE1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4AE5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE5: L_4AE5: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AE6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE6: L_4AE6: {
+        // AND B
+        GBRT_COUNT_NATIVE(501);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x4AE7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE7: L_4AE7: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(501);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4AE5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[501] && gb_rom_bank_of(ctx, 0x4AE5) == 0x06) goto L_4AE5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4AE9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE9: L_4AE9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AEA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AEA: L_4AEA: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AEB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AEB: L_4AEB: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4AEC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AEC: L_4AEC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AED: L_4AED: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AEE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AEE: L_4AEE: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4AEF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AEF: L_4AEF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF0: L_4AF0: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AF1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF1: L_4AF1: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4AF2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF2: L_4AF2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AF3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF3: L_4AF3: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AF4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF4: L_4AF4: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4AF5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF5: L_4AF5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF6: L_4AF6: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF7: L_4AF7: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4AF8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF8: L_4AF8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF9: L_4AF9: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AFA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFA: L_4AFA: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4AFB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFB: L_4AFB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AFC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFC: L_4AFC: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFD: L_4AFD: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4AFE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFE: L_4AFE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4AFF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFF: L_4AFF: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4B00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B00: L_4B00: {
+        // INC E
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x4B01;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B01: L_4B01: {
+        // POP BC
+        GBRT_COUNT_NATIVE(501);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4B02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B02: L_4B02: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(501);
+        ctx->a = ctx->e;
+        ctx->pc = 0x4B03;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B03: L_4B03: {
+        // ADD A,0x18
+        GBRT_COUNT_NATIVE(501);
+        gb_add8(ctx, 0x18);
+        ctx->pc = 0x4B05;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B05: L_4B05: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(501);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4B06;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B06: L_4B06: {
+        // DEC B
+        GBRT_COUNT_NATIVE(501);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x4B07;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B07: L_4B07: {
+        // JP NZ,0x4ADC
+        GBRT_COUNT_NATIVE(501);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4ADC, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[501] && gb_rom_bank_of(ctx, 0x4ADC) == 0x06) goto L_4ADC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4B0A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B0A: L_4B0A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(501);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x4B0B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B0B: L_4B0B: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(501);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
+        ctx->pc = 0x4B0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B0D: L_4B0D: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4B0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B0F: L_4B0F: {
+        // POP AF
+        GBRT_COUNT_NATIVE(501);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x4B10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B10: L_4B10: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(501);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
+        ctx->pc = 0x4B12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B12: L_4B12: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(501);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4B14;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B14: L_4B14: {
+        // RET
+        GBRT_COUNT_NATIVE(501);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_06_4a8c(gb_context* ctx) { window_panel_copy_region(ctx); }
+void func_06_4a91(gb_context* ctx) { window_panel_copy_region(ctx); }
+void func_06_4a95(gb_context* ctx) { window_panel_copy_region(ctx); }
+void func_06_4ab3(gb_context* ctx) { window_panel_copy_region(ctx); }
+void func_06_4aba(gb_context* ctx) { window_panel_copy_region(ctx); }
+void func_06_4abc(gb_context* ctx) { window_panel_copy_region(ctx); }
+void func_06_4acd(gb_context* ctx) { window_panel_copy_region(ctx); }
+void func_06_4adc(gb_context* ctx) { window_panel_copy_region(ctx); }
+void func_06_4ae1(gb_context* ctx) { window_panel_copy_region(ctx); }
+void func_06_4ae5(gb_context* ctx) { window_panel_copy_region(ctx); }
+void func_06_4aea(gb_context* ctx) { window_panel_copy_region(ctx); }

@@ -14,6 +14,7 @@
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/ppu_position.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_test.h"
@@ -131,15 +132,6 @@ TEST_F(Bank02Mode4, CounterStepKeepsBcAndDe) {
 // tiles from attributes apart.
 u8 buffer_byte(int r, int b) { return static_cast<u8>(r * 13 + b * 5 + 1); }
 
-// Runs the machine (LCD on) to the start of the given mode of line `line`:
-// first to its mode 2 (LY may read the new line while the last line's
-// H-blank still runs), then on to the mode asked for.
-void wait_for(gb_context* ctx, u8 line, u8 mode) {
-    auto stat_mode = [ctx] { return kit::bus_read(ctx, 0xFF41) & 3; };
-    for (int k = 0; k < 200000 && !(kit::bus_read(ctx, 0xFF44) == line && stat_mode() == 2); k++) gb_tick(ctx, 4);
-    for (int k = 0; k < 2000 && stat_mode() != mode; k++) gb_tick(ctx, 4);
-}
-
 struct UploadRun {
     kit::RoutineRun run;
     u8 ly_at_return = 0;
@@ -160,7 +152,7 @@ UploadRun run_upload(u16 entry, u8 start_line, u8 start_mode, bool double_speed)
             for (int b = 0; b < 40; b++) kit::bus_write(ctx, static_cast<u16>(guest::tile_map_buffer + 40 * r + b), buffer_byte(r, b));
         kit::select_vram_bank(ctx, 1);
         kit::bus_write(ctx, 0xFF40, 0x91);
-        wait_for(ctx, start_line, start_mode);
+        kit::run_to_line_mode(ctx, start_line, start_mode);
         ctx->a = 0x3C;
         ctx->bc = 0x125A;
         ctx->hl = guest::tile_map_buffer;  // the direct entry's source

@@ -105,6 +105,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank06_player_test",
                                             "translated_bank06_password_display_test",
                                             "translated_bank06_non_color_screen_test",
+                                            "translated_bank06_window_panel_test",
                                             "translated_bank0f_frame_tick_test",
                                             "translated_bank0f_channel_step_test",
                                             "translated_bank0f_silencing_test",

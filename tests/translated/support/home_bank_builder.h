@@ -80,7 +80,8 @@ inline kit::ImageBuilder base_builder() {
 // test levels; tests add their own patches to it.
 inline kit::ImageBuilder builder() {
     kit::ImageBuilder b = base_builder();
-    b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("mode4_scene_stand_ins.sm83")});
+    b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("mode4_scene_stand_ins.sm83"),
+                  kit::fixture("window_panel_head.sm83")});
     test_levels::add_to(b);
     return b;
 }
