@@ -11,6 +11,7 @@
 // (0x2D56) as itself.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,9 @@ TEST_F(Bank01InputScripts, Lockstep) {
         call.setup = [&script, s](gb_context* c) { put(c, script, s); };
         const kit::RoutineRun run = kit::run_routine_lockstep(image(), call);
         EXPECT_GT(run.counted.native_in("step_sequence"), 0u);
+        std::cout << "lockstep at step " << int(s.step) << ", frames " << int(s.frames) << ": step_sequence "
+                  << run.counted.native_in("step_sequence") << " native, " << run.counted.native_total << " in all, "
+                  << run.counted.interpreted << " interpreted\n";
     }
 }
 

@@ -12,6 +12,7 @@
 // calls runs as itself, held off by jump_lock.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -434,7 +435,12 @@ TEST_F(Bank01PlayerDamage, Lockstep) {
             r.edit(c);
         };
         const kit::RoutineRun run = kit::run_routine_lockstep(image(), call);
-        for (const std::string& span : r.spans) EXPECT_GT(run.counted.native_in(span), 0u) << span;
+        std::cout << "lockstep from " << std::hex << r.entry << std::dec << ":";
+        for (const std::string& span : r.spans) {
+            EXPECT_GT(run.counted.native_in(span), 0u) << span;
+            std::cout << " " << span << " " << run.counted.native_in(span);
+        }
+        std::cout << " native, " << run.counted.interpreted << " interpreted\n";
     }
 }
 

@@ -11,6 +11,7 @@
 // test cells from 0xCB70, with the column count from 0xCB67.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -371,7 +372,12 @@ TEST_F(Bank01PlayerInput, Lockstep) {
             put(c, r.in);
         };
         const kit::RoutineRun run = kit::run_routine_lockstep(image(), call);
-        for (const std::string& span : r.spans) EXPECT_GT(run.counted.native_in(span), 0u) << span;
+        std::cout << "lockstep from " << std::hex << r.entry << std::dec << ":";
+        for (const std::string& span : r.spans) {
+            EXPECT_GT(run.counted.native_in(span), 0u) << span;
+            std::cout << " " << span << " " << run.counted.native_in(span);
+        }
+        std::cout << " native, " << run.counted.interpreted << " interpreted\n";
     }
 }
 
