@@ -12,7 +12,6 @@
 // calls runs as itself, held off by jump_lock.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/player_damage_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/routine_lockstep.h"
@@ -50,15 +50,11 @@ const u16 kMoveSpeed = kit::guest_addr("move_speed");
 const u16 kJumpLock = kit::guest_addr("jump_lock");
 const u16 kFallDamage = kit::guest_addr("fall_damage_pending");
 constexpr u16 kFall = 0x75ED, kHazard = 0x7614, kHit = 0x76C5, kKnockStep = 0x735F;
-constexpr u16 kWalkCalls = 0xCB60;  // the reversed walk step's stand-in
+using player_damage::kWalkCalls;
 constexpr u16 kHitter = 0xCB80;     // the hitting object's bytes: x at +2
 constexpr u8 kMark = 0x5A;
 
-const kit::BuiltImage& image() {
-    static const kit::BuiltImage built =
-        home_bank::builder().stand_ins({kit::fixture("player_damage_stand_ins.sm83")}).build();
-    return built;
-}
+using player_damage::image;
 
 class Bank01PlayerDamage : public kit::TranslatedTest {
 protected:
@@ -434,13 +430,7 @@ TEST_F(Bank01PlayerDamage, Lockstep) {
             c->c = 1;
             r.edit(c);
         };
-        const kit::RoutineRun run = kit::run_routine_lockstep(image(), call);
-        std::cout << "lockstep from " << std::hex << r.entry << std::dec << ":";
-        for (const std::string& span : r.spans) {
-            EXPECT_GT(run.counted.native_in(span), 0u) << span;
-            std::cout << " " << span << " " << run.counted.native_in(span);
-        }
-        std::cout << " native, " << run.counted.interpreted << " interpreted\n";
+        player_damage::lockstep(call);
     }
 }
 

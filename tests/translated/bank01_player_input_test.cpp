@@ -11,7 +11,6 @@
 // test cells from 0xCB70, with the column count from 0xCB67.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/player_damage_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/routine_lockstep.h"
@@ -46,14 +46,13 @@ const u16 kBoundsCopy = kit::guest_addr("scene_block_first");
 const u16 kColumnLength = kit::guest_addr("map_column_length");
 constexpr u16 kFlags = 0x7278, kAct = 0x730F, kCarryCheck = 0x7378, kDrop = 0x738E;
 constexpr u16 kForceA = 0xDF68, kForceB = 0xDF69;
-// The map lookup's stand-in: its notes and cells.
-constexpr u16 kLookupY = 0xCB62, kLookupX = 0xCB64, kLookupCalls = 0xCB66, kLookupColumns = 0xCB67, kCells = 0xCB70;
+using player_damage::kCells;
+using player_damage::kLookupCalls;
+using player_damage::kLookupColumns;
+using player_damage::kLookupX;
+using player_damage::kLookupY;
 
-const kit::BuiltImage& image() {
-    static const kit::BuiltImage built =
-        home_bank::builder().stand_ins({kit::fixture("player_damage_stand_ins.sm83")}).build();
-    return built;
-}
+using player_damage::image;
 
 class Bank01PlayerInput : public kit::TranslatedTest {
 protected:
@@ -371,13 +370,7 @@ TEST_F(Bank01PlayerInput, Lockstep) {
             put_drop(c, d);
             put(c, r.in);
         };
-        const kit::RoutineRun run = kit::run_routine_lockstep(image(), call);
-        std::cout << "lockstep from " << std::hex << r.entry << std::dec << ":";
-        for (const std::string& span : r.spans) {
-            EXPECT_GT(run.counted.native_in(span), 0u) << span;
-            std::cout << " " << span << " " << run.counted.native_in(span);
-        }
-        std::cout << " native, " << run.counted.interpreted << " interpreted\n";
+        player_damage::lockstep(call);
     }
 }
 
