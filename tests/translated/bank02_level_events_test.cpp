@@ -5,9 +5,9 @@
 // The image is the home bank's with the stand-ins of
 // fixtures/spawner_stand_ins.sm83 (the class spawn routine 03:7E00 that
 // object creation reaches) and of
-// fixtures/level_events_stand_ins.sm83 (the bank-1 loader, bank 4's walk
-// step and bank 1's hit routine, which log their calls, and the level driver
-// in bank 0x39), and the scene patterns at 04:645E that the home bank's
+// fixtures/level_events_stand_ins.sm83 (the bank-1 loader and bank 4's walk
+// step, which log their calls, and the level driver in bank 0x39), bank 1's
+// real hazard check, and the scene patterns at 04:645E that the home bank's
 // pattern loader 0x2C8D unpacks. A driven level in lockstep first, then each
 // routine's edge cases through the routine harness.
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ constexpr u16 kDriverStart = 0x4000, kPassStart = 0x4004, kPassDone = 0x4014;
 // Marks of the stand-ins: the call log (count, then ids) and the driver's
 // passes; the class spawn routine's calls and the bank it ran with.
 constexpr u16 kCallLog = 0xC600, kPasses = 0xC5F0, kCreated = 0xCA88, kCreatedBank = 0xCA90;
-constexpr u8 kLogHudLoader = 0x4B, kLogWalkStep = 0xAF, kLogPlayerHit = 0x14;
+constexpr u8 kLogHudLoader = 0x4B, kLogWalkStep = 0xAF;
 // Guest state.
 const u16 kTrigger = kit::guest_addr("window_trigger_x");
 const u16 kBandState = kit::guest_addr("band_state");
@@ -689,17 +689,20 @@ TEST_F(Bank02LevelEvents, ScriptedInputStartTakesOverOnDownWhileArmed) {
     }
 }
 
-// The chained far calls: 01:7614, then 04:41AF, bank 2 mapped again; the
-// registers the targets leave come back.
+// The chained far calls: 01:7614 (the real hazard check, which returns at
+// its first guard with invincibility_mode 2), then 04:41AF, bank 2 mapped
+// again; the registers the targets leave come back.
 TEST_F(Bank02LevelEvents, ChainedFarCallsRunBothTargetsInOrder) {
-    const kit::RoutineRun run = run_event(0x4C14, {"chained_far_calls"}, 0.6, [](gb_context* c) {
+    const kit::RoutineRun run = run_event(0x4C14, {"chained_far_calls", "hazard_cell_check"}, 0.6, [](gb_context* c) {
         c->bc = 0x1357;
         c->de = 0x2468;
         c->hl = 0x9ABC;
+        kit::bus_write(c, kit::guest_addr("invincibility_mode"), 2);
     });
     ASSERT_TRUE(run.returned) << run.difference;
     const gb_context* t = run.translated.get();
-    EXPECT_EQ(call_log(t), (std::vector<u8>{kLogPlayerHit, kLogWalkStep}));
+    EXPECT_EQ(run.counted.native_in("hazard_cell_check"), 3u) << "its load, compare and RET NC";
+    EXPECT_EQ(call_log(t), (std::vector<u8>{kLogWalkStep}));
     EXPECT_EQ(t->rom_bank, 2);
     EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 2);
     EXPECT_EQ(t->bc, 0x1357);

@@ -224,6 +224,8 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
             kit::bus_write(ctx, kTargetSaw, 0);
             if (c.second_target && listed(c.second_target)) ctx->hram[0x3A] = 0x04;  // flip selection: emit nothing
             if (c.target >= 0x4000 && listed(c.target)) level_map::put_map(ctx);
+            // The listed object hit with invincibility_mode 2: its first guard returns.
+            if (c.target == 0x76C5 && listed(c.target)) kit::bus_write(ctx, kit::guest_addr("invincibility_mode"), 2);
             if (c.target == 0x2272 && listed(c.target)) {
                 kit::bus_write(ctx, kEmptyTypeList, 0xFF);
                 ctx->hl = kEmptyTypeList;

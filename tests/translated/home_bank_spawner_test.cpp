@@ -1,8 +1,8 @@
 // The object spawner with its set-ups and bank 2's area trigger and timed
 // drop, the input-script start with the routines scripts call, and the scene
 // value advance, on the synthetic home-bank cartridge with the stand-ins of
-// fixtures/spawner_stand_ins.sm83 (object creation, bank 1's
-// script stepper, drivers in bank 0x3D) and bank 1's real pushed-object step:
+// fixtures/spawner_stand_ins.sm83 (object creation, drivers in bank 0x3D)
+// and bank 1's real script stepper and pushed-object step:
 // two driven scenarios in lockstep
 // with the interpreter, then each routine's edge cases against the
 // interpreter through the routine harness.
@@ -86,9 +86,9 @@ const std::vector<u8> kZero = {0x00, 0x02, 0x02, 0x04, 0xFF, 0x00};
 const std::vector<u8> kLong = {0xFF, 0x08, 0xFF, 0x00};
 const std::vector<u8> kRestart = {0x01, 0x10, 0xFE, 0x00};
 
-// The home bank's image without the shared scene stand-ins (their bank-1
-// script stepper and bank-3 active-window test are bare; this test brings
-// working ones), with the test levels.
+// The home bank's image without the shared scene stand-ins (their bank-3
+// active-window test is bare; this test brings a working one), with the
+// test levels.
 kit::ImageBuilder spawner_builder() {
     kit::ImageBuilder b = base_builder();
     test_levels::add_to(b);
