@@ -5,9 +5,11 @@
 // routines (stand-ins that note the kind they keep), the palette copy, and
 // the two script starts at their thresholds.
 //
-// The image is the home-bank one plus fixtures/event_routines_stand_ins.sm83
-// (01:4B14-4B20) and the far call's bank byte at 01:783D. Every object record is in use, so the home bank's object
-// creation (0x2167) finds none free and writes nothing.
+// The image is the home-bank one (with bank 1's real spawn-kind removal
+// 01:4B14-4B53 behind the far calls) and the far call's bank byte at
+// 01:783D. The level's spawn table lies in work RAM; every object record is
+// in use, so the home bank's object creation (0x2167) finds none free and
+// writes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,17 +42,40 @@ const u16 kDirection = kit::guest_addr("player_move_direction");
 const u16 kFacing = kit::guest_addr("player_facing_left");
 const u16 kLock = kit::guest_addr("jump_lock");
 const u16 kCorner = kit::guest_addr("work_position");
-constexpr u16 kKindSeen = 0xC8F0;  // the spawn-table stand-ins: the kind they keep
+constexpr u16 kSpawnTable = 0xC8C0;  // the level's spawn table, 8-byte records, the kind at +6
+// The kinds of its records (then the end byte 0xFF), and the slots' status
+// before: a removed kind's slots become 0xF9 whatever they held.
+const std::vector<u8> kKinds = {0x3D, 0x42, 0x46, 0x43, 0x3D, 0x11, 0x46};
+const std::vector<u8> kSlotsBefore = {0x00, 0xFE, 0x00, 0x01, 0xFE, 0x00, 0x02};
 constexpr u16 kScript = 0xC880;    // a script in work RAM: its first byte 0x42
 constexpr u16 kPaletteSource = 0x4E78;
 constexpr u8 kPaletteBank = 0x13;
 
 const kit::BuiltImage& image() {
     static const kit::BuiltImage built = home_bank::builder()
-                                             .stand_ins({kit::fixture("event_routines_stand_ins.sm83")})
                                              .patch_at(1, 0x783D, {0x01}, "the bank of the far call to 0x4B18")
                                              .build();
     return built;
+}
+
+void spawn_table(gb_context* c) {
+    kit::bus_write16(c, kit::guest_addr("spawn_table_pointer"), kSpawnTable);
+    kit::bus_write(c, kit::guest_addr("spawn_table_bank"), 1);
+    for (size_t i = 0; i < kKinds.size(); ++i) {
+        kit::bus_write(c, static_cast<u16>(kSpawnTable + 8 * i + 6), kKinds[i]);
+        kit::bus_write(c, static_cast<u16>(guest::object_spawn_slots + i), kSlotsBefore[i]);
+    }
+    kit::bus_write(c, static_cast<u16>(kSpawnTable + 8 * kKinds.size() + 6), 0xFF);
+    kit::bus_write(c, static_cast<u16>(guest::object_spawn_slots + kKinds.size()), 0x00);
+}
+
+// Every slot whose record has `kind` removed (0xF9), the others as before;
+// the slot after the end byte untouched. Kind 0: no removal ran.
+void expect_kind_removed(const gb_context* t, u8 kind) {
+    for (size_t i = 0; i < kKinds.size(); ++i)
+        EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::object_spawn_slots + i)),
+                  kind != 0 && kKinds[i] == kind ? 0xF9 : kSlotsBefore[i]) << "slot " << i;
+    EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::object_spawn_slots + kKinds.size())), 0x00);
 }
 
 // Byte k of the 32 palette bytes at 13:4E78, as the image holds them (the
@@ -75,7 +100,7 @@ void marks(gb_context* c) {
     kit::bus_write16(c, kMessage, 0x5555);
     kit::bus_write(c, guest::scene_change_request, 0x33);
     kit::bus_write(c, guest::scene_number, 0x0C);
-    kit::bus_write(c, kKindSeen, 0);
+    spawn_table(c);
     for (int i = 0; i < 8; ++i) kit::bus_write(c, static_cast<u16>(kRecords + 16 * i + 4), 0x20);
 }
 
@@ -89,7 +114,7 @@ struct Event {
     u16 entry;
     std::vector<Setting> want;
     u16 prefix = 0x5555, message = 0x5555;
-    u8 kind = 0;  // the spawn-table routine's kind, 0: none called
+    u8 kind = 0;  // the kind whose slots the spawn-kind removal marks, 0: none
     const char* span = "";
     double interpreted = 0.0;
 };
@@ -144,6 +169,7 @@ TEST_F(Bank01EventRoutines, EachRoutineSetsItsBytes) {
         k.name = e.name;
         k.entry = e.entry;
         k.spans = {e.span};
+        if (e.kind != 0) k.spans.push_back("remove_spawn_kind");
         k.max_interpreted_share = e.interpreted;
         k.require_spans_on = e.interpreted < 1.0;
         k.setup = marks;
@@ -151,7 +177,7 @@ TEST_F(Bank01EventRoutines, EachRoutineSetsItsBytes) {
             for (const Setting& s : e.want) EXPECT_EQ(kit::ram(t, s.address), s.value) << std::hex << s.address;
             EXPECT_EQ(kit::ram16(t, kPrefix), e.prefix);
             EXPECT_EQ(kit::ram16(t, kMessage), e.message);
-            EXPECT_EQ(kit::ram(t, kKindSeen), e.kind);
+            expect_kind_removed(t, e.kind);
             // Bytes no routine of the case names keep their marks.
             if (e.entry != 0x7954 && e.entry < 0x78CD) { EXPECT_EQ(kit::ram(t, kLock), 0x55); }
             if (e.entry != 0x7954) { EXPECT_EQ(kit::ram(t, kFacing), 0x55); }

@@ -9,7 +9,8 @@
 // The image is the home-bank one without the scene stand-ins, with
 // fixtures/hud_stand_ins.sm83 (the window attributes 06:4B15, the lives
 // digits 03:5687, the window scroll 06:4A6A, bank 1's sprite-grid writers),
-// and the data the routines read: the HUD graphics at 04:66C1, 04:65F5 and
+// bank 1's item icon writers (the far-call trampolines' targets), and the
+// data the routines read: the HUD graphics at 04:66C1, 04:65F5 and
 // 13:6278 (unpacked by the real data unpacker), the tile block at 04:62A2,
 // the writer table 01:5F23, the object type table 01:529A with two type
 // records, and a byte of bank 6.
@@ -90,7 +91,8 @@ std::vector<u8> writer_table() {
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img =
         kit::ImageBuilder()
-            .listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02", kit::guest_dir() + "/bank06/palette_upload.sm83"})
+            .listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02", kit::guest_dir() + "/bank06/palette_upload.sm83",
+                       kit::guest_dir() + "/bank01/item_icons.sm83"})
             .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("hud_stand_ins.sm83")})
             .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
             .patch("game_mode_vblank_table", game_mode_table())
@@ -673,21 +675,35 @@ TEST_F(HomeBankHudWindow, SmallRoutinesAndTails) {
          }, {"camera_sprite"}},
         {"OAM pointer tail entered at 0x2997", 0x2997, [](gb_context* c) { c->hl = 0x1111; },
          [](gb_context* c) { EXPECT_EQ(c->hl, 0x1111); }, {"oam_pointer_tail"}},
-        {"far-call wrapper to 01:4B88", 0x0454, [](gb_context* c) { c->bc = 0x4455; },
+        // The trampolines' targets are bank 1's item icon writers: with
+        // their flags set the icon's two tiles reach the status bar (LCD
+        // off, VRAM open), scene 5 (0xC3E3) picking the pair 0x14/0x15.
+        {"far-call wrapper to 01:4B88", 0x0454,
          [](gb_context* c) {
-             EXPECT_EQ(ram(c, 0xDAF9), 0x44) << "B reached the target";
+             bus_write(c, 0xFF40, 0x00);
+             bus_write(c, kit::guest_addr("item_icon_flag_a"), 0x01);
+             bus_write(c, kit::guest_addr("scene_at_loop_entry"), 0x05);
+         },
+         [](gb_context* c) {
+             EXPECT_EQ(vram(c, 0, kit::guest_addr("item_icon_slot")), 0x14);
+             EXPECT_EQ(vram(c, 0, static_cast<u16>(kit::guest_addr("item_icon_slot") + 1)), 0x15);
              EXPECT_EQ(mapped_rom_bank(c), kCallerBank);
-         }, {"far_call_wrapper_4b88"}, 0.9},
+         }, {"far_call_wrapper_4b88", "draw_item_icon_a"}, 0.9},
         {"far-call wrapper to bank 2", 0x0459, [](gb_context* c) { c->de = 0x6677; },
          [](gb_context* c) {
              EXPECT_EQ(ram(c, 0xDAFB), 0x66) << "D reached the target";
              EXPECT_EQ(mapped_rom_bank(c), kCallerBank);
          }, {"far_call_wrapper_bank2"}, 0.9},
-        {"far-call wrapper to 01:4BDC", 0x045E, [](gb_context* c) { c->bc = 0x4455; },
+        {"far-call wrapper to 01:4BDC", 0x045E,
          [](gb_context* c) {
-             EXPECT_EQ(ram(c, 0xDAFA), 0x55) << "C reached the target";
+             bus_write(c, 0xFF40, 0x00);
+             bus_write(c, kit::guest_addr("item_icon_flag_b"), 0x01);
+         },
+         [](gb_context* c) {
+             EXPECT_EQ(vram(c, 0, kit::guest_addr("item_icon_slot")), 0x49);
+             EXPECT_EQ(vram(c, 0, static_cast<u16>(kit::guest_addr("item_icon_slot") + 1)), 0x4A);
              EXPECT_EQ(mapped_rom_bank(c), kCallerBank);
-         }, {"far_call_wrapper_4bdc"}, 0.9},
+         }, {"far_call_wrapper_4bdc", "draw_item_icon_b"}, 0.9},
         {"sequence start", 0x04D3,
          [](gb_context* c) { map_rom_bank(c, 1); bus_write(c, guest::scene_exit_byte, 0); bus_write(c, 0xDAFE, 0); },
          [](gb_context* c) {

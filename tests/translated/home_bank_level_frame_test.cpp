@@ -2,8 +2,8 @@
 // and 0x065F with the level timer, the timed table step and the message
 // queue (with the real message window), on an image of their own: the
 // landed home-bank listings, these listings, the real scroll engine (bank
-// 6's expander with bank 2's vertical target) and spawn-list searches (bank
-// 3) over a test level's map, records and spawn list, the sound driver of
+// 6's expander with bank 2's vertical target), spawn-list searches (bank
+// 3) and bank 1's frame wait over a test level's map, records and spawn list, the sound driver of
 // bank 0x0F with its quiet music (the sounds it starts noted:
 // sound_driver_data.h), and the stand-ins of
 // fixtures/level_frame_stand_ins.sm83, which log their calls (what the frame
@@ -226,6 +226,7 @@ kit::BuiltImage build_image() {
     files.push_back(kit::guest_dir() + "/bank06/step_by_sixteenth.sm83");
     files.push_back(kit::guest_dir() + "/bank06/metatile_expander.sm83");
     files.push_back(kit::guest_dir() + "/bank03/anim_primitives.sm83");
+    files.push_back(kit::guest_dir() + "/bank01/frame_wait.sm83");
     std::vector<u8> modes;
     for (int mode = 0; mode <= 10; ++mode) {
         modes.push_back(kGameModeStandIn & 0xFF);
@@ -1074,7 +1075,7 @@ TEST_F(HomeBankLevelFrame, MessageQueueShowsItsMessagesWithTheirGaps) {
             kit::bus_write(ctx, kCountdown, c.countdown);
         };
         call.spans = {"message_queue_step", "message_window", "message_window_panel"};
-        call.max_interpreted_share = 0.6;  // the stand-ins of the expander and of the frame wait
+        call.max_interpreted_share = 0.6;  // the stand-in of the expander
         call.max_frames = 240;
         const kit::RoutineRun run = kit::run_checked(level_image(), call);
         gb_context* ctx = run.translated.get();

@@ -198,6 +198,22 @@ std::vector<u8> call_log(const gb_context* c) {
     return l;
 }
 u16 record(int n) { return static_cast<u16>(guest::object_records + 16 * n); }
+// The spawn buffer bank 1's choice (01:4BA7) stores for a scene: 0xD5A5 for
+// scenes 0x0C, 0x0F, 0x18 and 0x1A, 0xD609 for 0x19, 0xD541 for 0x1B,
+// 0xD4DD for every other.
+u16 spawn_buffer_for(u8 scene) {
+    switch (scene) {
+    case 0x0C: case 0x0F: case 0x18: case 0x1A: return 0xD5A5;
+    case 0x19: return 0xD609;
+    case 0x1B: return 0xD541;
+    default: return 0xD4DD;
+    }
+}
+// The set-up made the spawn-buffer choice: spawn_buffer_pointer (marked
+// 0x5555 before) holds the buffer of the scene.
+void expect_spawn_buffer_chosen(const gb_context* c) {
+    EXPECT_EQ(ram16(c, kit::guest_addr("spawn_buffer_pointer")), spawn_buffer_for(ram(c, guest::scene_number)));
+}
 void free_all_records(gb_context* c) {
     for (int n = 0; n < 8; ++n) bus_write(c, static_cast<u16>(record(n) + 4), 0xFD);
 }
@@ -506,6 +522,7 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
         bus_write(c, kCallLog, 0);
         bus_write(c, kSpawnTableBank, kSpawnBank);
         for (u16 a = kSpawnLists; a < 0xD670; ++a) bus_write(c, a, 0x77);
+        bus_write16(c, kit::guest_addr("spawn_buffer_pointer"), 0x5555);
     };
     std::vector<kit::Case> cases = {
         {"0x03B6 in bank 5: one list entry at 0xD5A5, bank 5 back", 0x03B6,
@@ -514,7 +531,8 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
              map_rom_bank(c, 5);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(call_log(c), std::vector<u8>{0xA7});
+             EXPECT_TRUE(call_log(c).empty());
+             expect_spawn_buffer_chosen(c);
              EXPECT_EQ(ram(c, kEntryDefaults), 0x09);
              EXPECT_EQ(ram(c, kClassDefaults), 0x07);
              const std::vector<u8> want = {0x23, 0x01, 0x56, 0x04, 0x46, 0x09, 0, 0, 0x07, 0, 0, 0, 0, 0, 0x0B, 0x20};
@@ -533,7 +551,8 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
              EXPECT_EQ(ram(c, guest::timer_digits), 0x42);
              EXPECT_EQ(ram(c, guest::area_inside_flag), 0x00);
              EXPECT_EQ(ram(c, kListSceneFlag), 0x01);
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0x4B, 0xA7}));
+             EXPECT_EQ(call_log(c), (std::vector<u8>{0x4B}));
+             expect_spawn_buffer_chosen(c);
              EXPECT_EQ(ram(c, kEntryDefaults), 0x1B);
              EXPECT_EQ(ram(c, kClassDefaults), 0x15);
              for (u16 list : {kSpawnTableOne, kSpawnTableTwo, kSpawnTableThree, kSpawnLists}) EXPECT_EQ(ram(c, static_cast<u16>(list + 14)), 0x0B) << list;
@@ -549,7 +568,8 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
              bus_write16(c, kPlaceY, 0x0678);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0xA7, 0x4B}));
+             EXPECT_EQ(call_log(c), (std::vector<u8>{0x4B}));
+             expect_spawn_buffer_chosen(c);
              // Bank 6's player-position initialiser: the player and the camera focus there.
              EXPECT_EQ(ram16(c, guest::player_x), 0x0345);
              EXPECT_EQ(ram16(c, guest::player_y), 0x0678);
@@ -577,7 +597,8 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
          {"scene_setup_0535", "load_scene_patterns"}, 0.7},
         {"0x0412: steps, list and sequence 0x2D84", 0x0412, [&](gb_context* c) { base(c); },
          [](const gb_context* c) {
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0x59, 0xA7, 0x4B}));
+             EXPECT_EQ(call_log(c), (std::vector<u8>{0x59, 0x4B}));
+             expect_spawn_buffer_chosen(c);
              expect_scene_patterns(c);
              EXPECT_EQ(ram(c, guest::mode4_distance), 0x1E);
              EXPECT_EQ(ram(c, kSpawnTableTwo + 8), 0x07);
@@ -594,7 +615,8 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
          [](const gb_context* c) {
              // 02:4A0A, the HUD tile set-up: its bank-1 loader and the
              // scene patterns, the level event bytes cleared.
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0xA7, 0x4B}));
+             EXPECT_EQ(call_log(c), (std::vector<u8>{0x4B}));
+             expect_spawn_buffer_chosen(c);
              expect_scene_patterns(c);
              for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) EXPECT_EQ(ram(c, a), 0) << a;
              EXPECT_EQ(ram(c, kEntryDefaults), 0x1B);

@@ -1,10 +1,10 @@
 // The text screens and the cut-scene player on a synthetic cartridge of
 // their own: the listings they run with (the vertical-blank handler, the
 // far call, the LCD switches, the joypad, the unpacker, the sound requests,
-// bank 2's status-bar step and sprite hiding, bank 6's palette upload, the
-// sound driver of bank 0x0F with its quiet music), the stand-ins of
-// fixtures/screens_stand_ins.sm83 (the
-// picture loaders, the palette copy, the fade steps, game mode 9's window copy, the frame wait and the show-and-wait step, which note
+// bank 2's status-bar step and sprite hiding, bank 6's palette upload, bank
+// 1's frame wait, the sound driver of bank 0x0F with its quiet music), the
+// stand-ins of fixtures/screens_stand_ins.sm83 (the
+// picture loaders, the palette copy, the fade steps, game mode 9's window copy and the show-and-wait step, which note
 // their calls at 0xC600-), and the tables, texts and page records the
 // routines read. The texts go through fixtures/screens_text_rows.sm83, an
 // expander that copies rows of tiles as they stand in the text, so that each
@@ -189,6 +189,7 @@ kit::ImageBuilder image_base(bool real_expander) {
     files.push_back(kit::guest_dir() + "/bank02/status_bars.sm83");
     files.push_back(kit::guest_dir() + "/bank02/oam_tail_hide.sm83");
     files.push_back(kit::guest_dir() + "/bank06/palette_upload.sm83");
+    files.push_back(kit::guest_dir() + "/bank01/frame_wait.sm83");
     std::vector<std::string> stand_ins = {kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("screens_stand_ins.sm83")};
     if (!real_expander) stand_ins.push_back(kit::fixture("screens_text_rows.sm83"));
     kit::ImageBuilder b;
@@ -521,8 +522,8 @@ TEST_F(HomeBankScreens, MessageWindowShowsTheTextUntilAOrBIsHeld) {
             kit::bus_write(ctx, 0xFF45, 0x99);
             ctx->de = c.table_in_ram ? kRamTable : kWindowTableAt;
         };
-        call.spans = {"message_window", "message_window_panel"};
-        call.max_interpreted_share = 0.5;  // the stand-ins: expander, frame wait, vertical-blank services
+        call.spans = {"message_window", "message_window_panel", "wait_frames"};
+        call.max_interpreted_share = 0.5;  // the stand-ins: expander, vertical-blank services
         const kit::RoutineRun run = kit::run_checked(screens_image(), call);
         const gb_context* ctx = run.translated.get();
         const auto& rows = kWindowTexts[static_cast<size_t>(c.language)];
@@ -541,6 +542,56 @@ TEST_F(HomeBankScreens, MessageWindowShowsTheTextUntilAOrBIsHeld) {
                 << "window row " << r;
         EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
         EXPECT_EQ(ctx->rom_bank, kCallerBank);
+    }
+}
+
+// The window's wait is bank 1's real frame wait. The home listing enters it
+// at 01:4D20 (the far call's operands at 0x024F); bank 1 names 01:4D28, the
+// store into vblank_flag, with A = the caller's L after the far call. Both
+// images: with a STAT interrupt at line 0x85 (after the LY poll's line 0x81,
+// before the vertical blank; later frames have it at the status bar's line)
+// the wait from 0x4D20 finds vblank_flag 0 at that interrupt and sleeps on:
+// 33 vertical blanks as without it. From 0x4D28 the first pass ends at that
+// interrupt (L is not 0): one vertical blank fewer. The home span holding
+// the patched operand switches off; the wait itself runs native.
+TEST_F(HomeBankScreens, MessageWindowWaitsThroughBothFrameWaitEntries) {
+    struct Case {
+        const char* name;
+        u8 low;
+        int stat_line;
+        u8 vblanks;
+    };
+    const Case cases[] = {
+        {"0x4D20", 0x20, -1, 33},
+        {"0x4D20, STAT at line 0x85", 0x20, 0x85, 33},
+        {"0x4D28", 0x28, -1, 33},
+        {"0x4D28, STAT at line 0x85", 0x28, 0x85, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::BuiltImage img = screens_image();
+        img.bytes.at(0x024F) = c.low;
+        kit::RoutineCall call;
+        call.entry = kMessageWindow;
+        call.setup = [&c](gb_context* ctx) {
+            set_machine(ctx, true);
+            hold(kA);
+            kit::set_ram(ctx, guest::text_variant_index, 0);
+            kit::set_ram(ctx, guest::scene_number, 0x01);
+            kit::bus_write(ctx, 0xFF45, c.stat_line >= 0 ? static_cast<u8>(c.stat_line) : 0x99);
+            if (c.stat_line >= 0) {
+                kit::bus_write(ctx, 0xFF41, 0x40);
+                kit::bus_write(ctx, 0xFFFF, 0x03);
+            }
+            ctx->de = kWindowTableAt;
+        };
+        call.spans = {"message_window", "wait_frames"};
+        call.max_interpreted_share = c.low == 0x20 ? 0.5 : 0.9;
+        const kit::RoutineRun run = kit::run_checked(img, call);
+        const gb_context* ctx = run.translated.get();
+        EXPECT_EQ(kit::ram(ctx, kVblanks), c.vblanks);
+        EXPECT_EQ(kit::ram(ctx, kWindowFlag), 0);
+        EXPECT_GT(run.counted.native_in("wait_frames"), 0u);
     }
 }
 
