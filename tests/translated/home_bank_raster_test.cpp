@@ -31,6 +31,7 @@ const u16 kBandOn = kit::guest_addr("status_bar_enabled");
 // The game's stack, in the fixed WRAM bank: the raster switches bank 1 in
 // and out with values on the stack.
 const u16 kRasterIndex = kit::guest_addr("raster_index");
+const u16 kDigitGroups = kit::guest_addr("mode3_digit_groups");
 constexpr u8 kDriverBank = 0x35;
 constexpr u16 kDriver = 0x4000, kBlockSource = 0x5000;
 constexpr u8 kVramFill = 0x77, kWramFill = 0xEE;
@@ -391,7 +392,7 @@ TEST_F(HomeBankRaster, NameWriterPutsTheScenesNameInTheWindowMap) {
 
 // Game-mode-3 frames: the main line (35:4000) installs the raster and copies
 // blocks into WRAM bank 2 for ever; the real vertical-blank handler runs the
-// mode's routine (02:7AD4: the first step, SCX from line 0) and the STAT
+// mode's routine (02:7AD4: the status rows, the first step, SCX from line 0) and the STAT
 // handler takes each band at LYC. Stepped against the interpreter after
 // every instruction up to the third vertical blank. The handler runs at
 // lines 0x1F, 0x3F and 0x7F of each frame; its ~530 cycles before the STAT
@@ -429,6 +430,10 @@ TEST_F(HomeBankRaster, GameModeThreeFramesScrollBandByBandInLockstep) {
         }
         for (int bank = 1; bank <= 2; bank++)
             for (u16 a = 0xD100; a < 0xD400; a++) kit::set_ram(m, a, kWramFill, bank);
+        // The mode's status rows and digit groups, which its vertical blank
+        // copies to map rows 16 and 17 (the status bar's lines): tile 1.
+        for (u16 k = 0; k < 40; k++) kit::set_ram(m, static_cast<u16>(guest::hud_row_buffer + k), 1, 1);
+        for (u16 k = 0; k < 9; k++) kit::set_ram(m, static_cast<u16>(kDigitGroups + k), 1, 1);
         kit::set_ram(m, guest::scene_number, 0x03);
         kit::set_ram(m, guest::lcdc_shadow, 0x93);  // LCD on, tiles at 0x8000, map 0x9800, sprites, BG
         kit::set_ram(m, kBandOn, 0, 1);
@@ -498,7 +503,8 @@ TEST_F(HomeBankRaster, GameModeThreeFramesScrollBandByBandInLockstep) {
         // The share of guest instructions run native.
         const kit::Counted counted = kit::since(from, c);
         const u64 all = i->interpreted_instructions - interpreted_before;
-        for (const char* span : {"raster_stat_handler", "raster_step", "tile_block_copy", "status_bar_on", "vblank_handler"})
+        for (const char* span : {"raster_stat_handler", "raster_step", "tile_block_copy", "status_bar_on", "vblank_handler",
+                                 "mode3_vblank_routine", "install_raster_stat_handler"})
             EXPECT_GT(counted.native_in(span), 0u) << span;
         std::cout << "[ scenario ] " << (double_speed ? "double" : "normal") << " speed: " << all << " guest instructions, "
                   << counted.interpreted << " interpreted in the translated run ("

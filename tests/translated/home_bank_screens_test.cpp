@@ -1,10 +1,12 @@
 // The text screens and the cut-scene player on a synthetic cartridge of
 // their own: the listings they run with (the vertical-blank handler, the
 // far call, the LCD switches, the joypad, the unpacker, the sound requests,
-// bank 2's status-bar step and sprite hiding, bank 6's palette upload, bank
-// 1's frame wait, the sound driver of bank 0x0F with its quiet music), the
-// stand-ins of fixtures/screens_stand_ins.sm83 (the
-// picture loaders, the palette copy, the fade steps, game mode 9's window copy and the show-and-wait step, which note
+// bank 2's status-bar step, sprite hiding and game mode 9's vertical blank,
+// bank 6's palette upload, bank 1's frame wait, the sound driver of bank
+// 0x0F with its quiet music), the stand-ins of fixtures/screens_stand_ins.sm83
+// (the picture loaders, the palette copy, the fade steps, game mode 9's
+// vertical blanks counted before bank 2's own routine and the show-and-wait
+// step, which note
 // their calls at 0xC600-), and the tables, texts and page records the
 // routines read. The texts go through fixtures/screens_text_rows.sm83, an
 // expander that copies rows of tiles as they stand in the text, so that each
@@ -162,7 +164,7 @@ const std::vector<std::vector<u8>> kPageARows = {blanks_after(row(0x50))};
 std::vector<u8> game_mode_table() {
     std::vector<u8> t;
     for (int mode = 0; mode <= 10; ++mode) {
-        const u16 routine = mode == 0 ? 0x7F00 : mode == 9 ? 0x7BCA : 0x7000;
+        const u16 routine = mode == 0 ? 0x7F00 : mode == 9 ? 0x7F08 : 0x7000;
         t.push_back(static_cast<u8>(routine & 0xFF));
         t.push_back(static_cast<u8>(routine >> 8));
     }
@@ -188,6 +190,7 @@ kit::ImageBuilder image_base(bool real_expander) {
         for (const char* f : {"text_expander.sm83", "small_routines.sm83"}) files.push_back(kit::guest_dir() + "/bank00/" + f);
     files.push_back(kit::guest_dir() + "/bank02/status_bars.sm83");
     files.push_back(kit::guest_dir() + "/bank02/oam_tail_hide.sm83");
+    files.push_back(kit::guest_dir() + "/bank02/game_mode_vblanks.sm83");
     files.push_back(kit::guest_dir() + "/bank06/palette_upload.sm83");
     files.push_back(kit::guest_dir() + "/bank01/frame_wait.sm83");
     std::vector<std::string> stand_ins = {kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("screens_stand_ins.sm83")};
