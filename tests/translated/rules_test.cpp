@@ -128,6 +128,8 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank03_mono_fades_test",
                                             "translated_bank03_player_sprite_frame_test",
                                             "translated_bank03_window_tests_test",
+                                            "translated_bank03_object_frames_test",
+                                            "translated_bank03_touch_handlers_test",
                                             "translated_bank02_bg_map_streamer_test",
                                             "translated_bank02_run_speed_step_test",
                                             "translated_bank02_free_movement_test",
