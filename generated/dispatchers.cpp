@@ -183,6 +183,8 @@ void func_02_5ee8(gb_context* ctx);
 void func_02_5f2e(gb_context* ctx);
 void func_02_5f80(gb_context* ctx);
 void func_02_5fe0(gb_context* ctx);
+void func_02_5ff5(gb_context* ctx);
+void func_02_6126(gb_context* ctx);
 void func_02_61b3(gb_context* ctx);
 void func_02_6201(gb_context* ctx);
 void func_02_6291(gb_context* ctx);
@@ -4419,7 +4421,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[380]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[686]) return func_0f_404a(ctx);
+            if (!off[688]) return func_0f_404a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4430,20 +4432,20 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[380]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[693]) return func_0f_4053(ctx);
+            if (!off[695]) return func_0f_4053(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4056:
         if (bank == 0x0F) {
-            if (!off[662]) return func_0f_4056(ctx);
+            if (!off[664]) return func_0f_4056(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4059:
         if (bank == 0x0F) {
-            if (!off[694]) return func_0f_4059(ctx);
+            if (!off[696]) return func_0f_4059(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4453,14 +4455,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[380]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[651]) return func_0f_405c(ctx);
+            if (!off[653]) return func_0f_405c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4062:
         if (bank == 0x0F) {
-            if (!off[659]) return func_0f_4062(ctx);
+            if (!off[661]) return func_0f_4062(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4470,14 +4472,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[380]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[663]) return func_0f_406b(ctx);
+            if (!off[665]) return func_0f_406b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4071:
         if (bank == 0x0F) {
-            if (!off[664]) return func_0f_4071(ctx);
+            if (!off[666]) return func_0f_4071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4487,7 +4489,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[380]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[665]) return func_0f_4074(ctx);
+            if (!off[667]) return func_0f_4074(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4498,7 +4500,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[380]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[666]) return func_0f_4080(ctx);
+            if (!off[668]) return func_0f_4080(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4509,14 +4511,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[380]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[667]) return func_0f_4089(ctx);
+            if (!off[669]) return func_0f_4089(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4098:
         if (bank == 0x0F) {
-            if (!off[668]) return func_0f_4098(ctx);
+            if (!off[670]) return func_0f_4098(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4526,14 +4528,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[380]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[660]) return func_0f_409b(ctx);
+            if (!off[662]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x409C: case 0x409F: case 0x40A5: case 0x40A8: case 0x40AB:
         if (bank == 0x0F) {
-            if (!off[660]) return func_0f_409b(ctx);
+            if (!off[662]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4550,7 +4552,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[381]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[660]) return func_0f_409b(ctx);
+            if (!off[662]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4561,14 +4563,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[381]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[695]) return func_0f_40b0(ctx);
+            if (!off[697]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
         if (bank == 0x0F) {
-            if (!off[695]) return func_0f_40b0(ctx);
+            if (!off[697]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4585,7 +4587,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[695]) return func_0f_40b0(ctx);
+            if (!off[697]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4594,7 +4596,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DE: case 0x40E1: case 0x40E2: case 0x40E4: case 0x40E5: case 0x40E6:
     case 0x40E7: case 0x40E8: case 0x40E9: case 0x40EA: case 0x40ED:
         if (bank == 0x0F) {
-            if (!off[661]) return func_0f_40d2(ctx);
+            if (!off[663]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4605,14 +4607,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[661]) return func_0f_40d2(ctx);
+            if (!off[663]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
-            if (!off[687]) return func_0f_40f0(ctx);
+            if (!off[689]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4622,7 +4624,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[687]) return func_0f_40f0(ctx);
+            if (!off[689]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4644,7 +4646,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[687]) return func_0f_40f0(ctx);
+            if (!off[689]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4664,7 +4666,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
     case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
         if (bank == 0x0F) {
-            if (!off[687]) return func_0f_40f0(ctx);
+            if (!off[689]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4681,7 +4683,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[377]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[687]) return func_0f_40f0(ctx);
+            if (!off[689]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4693,7 +4695,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[378]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[687]) return func_0f_40f0(ctx);
+            if (!off[689]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4713,7 +4715,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[378]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[688]) return func_0f_4175(ctx);
+            if (!off[690]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4721,7 +4723,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
     case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
         if (bank == 0x0F) {
-            if (!off[688]) return func_0f_4175(ctx);
+            if (!off[690]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4738,7 +4740,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[379]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[688]) return func_0f_4175(ctx);
+            if (!off[690]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4750,7 +4752,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[379]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[689]) return func_0f_419d(ctx);
+            if (!off[691]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4758,7 +4760,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A0: case 0x41A5: case 0x41A7: case 0x41AA: case 0x41B0: case 0x41B4:
     case 0x41B6: case 0x41BC: case 0x41C0: case 0x41C5: case 0x41C8:
         if (bank == 0x0F) {
-            if (!off[689]) return func_0f_419d(ctx);
+            if (!off[691]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4768,7 +4770,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[689]) return func_0f_419d(ctx);
+            if (!off[691]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4787,14 +4789,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[690]) return func_0f_41cb(ctx);
+            if (!off[692]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41CE:
         if (bank == 0x0F) {
-            if (!off[690]) return func_0f_41cb(ctx);
+            if (!off[692]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4805,14 +4807,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[579]) return func_0f_41e8(ctx);
+            if (!off[581]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41EB: case 0x41EC: case 0x41EF: case 0x41F6: case 0x41F7: case 0x41FD:
         if (bank == 0x0F) {
-            if (!off[579]) return func_0f_41e8(ctx);
+            if (!off[581]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4828,7 +4830,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4214: case 0x4217: case 0x421A: case 0x4221: case 0x422A: case 0x426C:
     case 0x426F: case 0x4271: case 0x4275: case 0x4279:
         if (bank == 0x0F) {
-            if (!off[579]) return func_0f_41e8(ctx);
+            if (!off[581]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4844,7 +4846,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[579]) return func_0f_41e8(ctx);
+            if (!off[581]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4861,7 +4863,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[579]) return func_0f_41e8(ctx);
+            if (!off[581]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4883,7 +4885,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[375]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[579]) return func_0f_41e8(ctx);
+            if (!off[581]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4909,7 +4911,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[375]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[605]) return func_0f_4289(ctx);
+            if (!off[607]) return func_0f_4289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4924,7 +4926,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[375]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[606]) return func_0f_4297(ctx);
+            if (!off[608]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4934,7 +4936,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42E8: case 0x42EC: case 0x42F1: case 0x42F3: case 0x42F5: case 0x42F6:
     case 0x42F9: case 0x42FB: case 0x42FD: case 0x42FF:
         if (bank == 0x0F) {
-            if (!off[606]) return func_0f_4297(ctx);
+            if (!off[608]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4954,7 +4956,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[606]) return func_0f_4297(ctx);
+            if (!off[608]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4986,14 +4988,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[606]) return func_0f_4297(ctx);
+            if (!off[608]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4304: case 0x4307: case 0x430A:
         if (bank == 0x0F) {
-            if (!off[606]) return func_0f_4297(ctx);
+            if (!off[608]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5004,20 +5006,20 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[618]) return func_0f_430c(ctx);
+            if (!off[620]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4312: case 0x4313:
         if (bank == 0x0F) {
-            if (!off[618]) return func_0f_430c(ctx);
+            if (!off[620]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4316: case 0x431A: case 0x431D: case 0x431E:
         if (bank == 0x0F) {
-            if (!off[607]) return func_0f_4316(ctx);
+            if (!off[609]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5027,7 +5029,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[607]) return func_0f_4316(ctx);
+            if (!off[609]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5035,7 +5037,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4321: case 0x4323: case 0x4325: case 0x4327: case 0x432B: case 0x432D:
     case 0x432F: case 0x4331: case 0x4336: case 0x4339: case 0x433C: case 0x4345:
         if (bank == 0x0F) {
-            if (!off[608]) return func_0f_4321(ctx);
+            if (!off[610]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5046,14 +5048,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[608]) return func_0f_4321(ctx);
+            if (!off[610]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4348: case 0x4349:
         if (bank == 0x0F) {
-            if (!off[619]) return func_0f_4348(ctx);
+            if (!off[621]) return func_0f_4348(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5063,14 +5065,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[609]) return func_0f_434a(ctx);
+            if (!off[611]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x434C: case 0x434F:
         if (bank == 0x0F) {
-            if (!off[609]) return func_0f_434a(ctx);
+            if (!off[611]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5082,7 +5084,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[610]) return func_0f_4352(ctx);
+            if (!off[612]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5091,7 +5093,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x436B: case 0x4371: case 0x4372: case 0x4374: case 0x4375: case 0x4377:
     case 0x4379:
         if (bank == 0x0F) {
-            if (!off[610]) return func_0f_4352(ctx);
+            if (!off[612]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5099,7 +5101,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4389: case 0x438B: case 0x4390: case 0x4392: case 0x4394: case 0x4396:
     case 0x439D: case 0x43A0:
         if (bank == 0x0F) {
-            if (!off[611]) return func_0f_437c(ctx);
+            if (!off[613]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5111,7 +5113,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[611]) return func_0f_437c(ctx);
+            if (!off[613]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5119,7 +5121,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43A3: case 0x43A6: case 0x43AA: case 0x43AB: case 0x43AE: case 0x43B1:
     case 0x43B2: case 0x43B5: case 0x43B7: case 0x43B9: case 0x43BB:
         if (bank == 0x0F) {
-            if (!off[612]) return func_0f_43a3(ctx);
+            if (!off[614]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5130,7 +5132,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[612]) return func_0f_43a3(ctx);
+            if (!off[614]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5140,7 +5142,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43EC: case 0x43EE: case 0x43EF: case 0x43F3: case 0x43F5: case 0x43F6:
     case 0x43F8: case 0x43FA: case 0x43FC:
         if (bank == 0x0F) {
-            if (!off[613]) return func_0f_43c2(ctx);
+            if (!off[615]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5153,7 +5155,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[613]) return func_0f_43c2(ctx);
+            if (!off[615]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5175,7 +5177,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[614]) return func_0f_43ff(ctx);
+            if (!off[616]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5197,7 +5199,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[614]) return func_0f_43ff(ctx);
+            if (!off[616]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5211,7 +5213,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4403: case 0x4406: case 0x440A:
         if (bank == 0x0F) {
-            if (!off[614]) return func_0f_43ff(ctx);
+            if (!off[616]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5240,7 +5242,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[620]) return func_0f_440e(ctx);
+            if (!off[622]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5255,7 +5257,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[620]) return func_0f_440e(ctx);
+            if (!off[622]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5266,7 +5268,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[620]) return func_0f_440e(ctx);
+            if (!off[622]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5274,7 +5276,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4415: case 0x441F: case 0x4421: case 0x4422: case 0x4426: case 0x4428:
     case 0x4429: case 0x442B: case 0x442F:
         if (bank == 0x0F) {
-            if (!off[620]) return func_0f_440e(ctx);
+            if (!off[622]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5284,7 +5286,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[384]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[620]) return func_0f_440e(ctx);
+            if (!off[622]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5298,14 +5300,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[384]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[620]) return func_0f_440e(ctx);
+            if (!off[622]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4436:
         if (bank == 0x0F) {
-            if (!off[622]) return func_0f_4436(ctx);
+            if (!off[624]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5318,7 +5320,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[384]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[622]) return func_0f_4436(ctx);
+            if (!off[624]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5329,7 +5331,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[384]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[622]) return func_0f_4436(ctx);
+            if (!off[624]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5343,7 +5345,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[384]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[623]) return func_0f_443c(ctx);
+            if (!off[625]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5354,14 +5356,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[384]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[623]) return func_0f_443c(ctx);
+            if (!off[625]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4440:
         if (bank == 0x0F) {
-            if (!off[623]) return func_0f_443c(ctx);
+            if (!off[625]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5371,7 +5373,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[623]) return func_0f_443c(ctx);
+            if (!off[625]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5385,14 +5387,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[385]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[624]) return func_0f_4444(ctx);
+            if (!off[626]) return func_0f_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4445:
         if (bank == 0x0F) {
-            if (!off[621]) return func_0f_4445(ctx);
+            if (!off[623]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5413,7 +5415,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[385]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[621]) return func_0f_4445(ctx);
+            if (!off[623]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5427,7 +5429,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[385]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[621]) return func_0f_4445(ctx);
+            if (!off[623]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5444,7 +5446,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[621]) return func_0f_4445(ctx);
+            if (!off[623]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5458,7 +5460,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[385]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[625]) return func_0f_444e(ctx);
+            if (!off[627]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5469,7 +5471,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[385]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[625]) return func_0f_444e(ctx);
+            if (!off[627]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5478,7 +5480,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4497: case 0x4499: case 0x449A: case 0x449C: case 0x449E: case 0x44A2:
     case 0x44A8: case 0x44AB: case 0x44AE: case 0x44B1:
         if (bank == 0x0F) {
-            if (!off[625]) return func_0f_444e(ctx);
+            if (!off[627]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5503,7 +5505,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[383]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[625]) return func_0f_444e(ctx);
+            if (!off[627]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5520,7 +5522,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[383]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[625]) return func_0f_444e(ctx);
+            if (!off[627]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5532,7 +5534,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[625]) return func_0f_444e(ctx);
+            if (!off[627]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5558,7 +5560,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[386]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[625]) return func_0f_444e(ctx);
+            if (!off[627]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5575,7 +5577,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[386]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[625]) return func_0f_444e(ctx);
+            if (!off[627]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5586,7 +5588,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[387]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[625]) return func_0f_444e(ctx);
+            if (!off[627]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5606,7 +5608,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[387]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[625]) return func_0f_444e(ctx);
+            if (!off[627]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5628,7 +5630,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[625]) return func_0f_444e(ctx);
+            if (!off[627]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5645,7 +5647,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[587]) return func_0f_44b3(ctx);
+            if (!off[589]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5656,7 +5658,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[358]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[587]) return func_0f_44b3(ctx);
+            if (!off[589]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5670,14 +5672,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[358]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[587]) return func_0f_44b3(ctx);
+            if (!off[589]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x44BC: case 0x44C2: case 0x44C5:
         if (bank == 0x0F) {
-            if (!off[587]) return func_0f_44b3(ctx);
+            if (!off[589]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5690,7 +5692,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[587]) return func_0f_44b3(ctx);
+            if (!off[589]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5701,7 +5703,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[587]) return func_0f_44b3(ctx);
+            if (!off[589]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5732,7 +5734,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[588]) return func_0f_44c8(ctx);
+            if (!off[590]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5743,7 +5745,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[588]) return func_0f_44c8(ctx);
+            if (!off[590]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5754,7 +5756,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[588]) return func_0f_44c8(ctx);
+            if (!off[590]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5765,14 +5767,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[589]) return func_0f_44d0(ctx);
+            if (!off[591]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44D3:
         if (bank == 0x0F) {
-            if (!off[589]) return func_0f_44d0(ctx);
+            if (!off[591]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5785,7 +5787,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[589]) return func_0f_44d0(ctx);
+            if (!off[591]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5796,7 +5798,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[589]) return func_0f_44d0(ctx);
+            if (!off[591]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5810,7 +5812,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[590]) return func_0f_44d6(ctx);
+            if (!off[592]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5821,7 +5823,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[590]) return func_0f_44d6(ctx);
+            if (!off[592]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5832,7 +5834,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[590]) return func_0f_44d6(ctx);
+            if (!off[592]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5843,7 +5845,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[615]) return func_0f_44db(ctx);
+            if (!off[617]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5857,14 +5859,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[615]) return func_0f_44db(ctx);
+            if (!off[617]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x44DE: case 0x44E2: case 0x44E3: case 0x44EA:
         if (bank == 0x0F) {
-            if (!off[615]) return func_0f_44db(ctx);
+            if (!off[617]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5874,14 +5876,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[615]) return func_0f_44db(ctx);
+            if (!off[617]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44EF: case 0x44F1: case 0x44F4:
         if (bank == 0x0F) {
-            if (!off[591]) return func_0f_44ef(ctx);
+            if (!off[593]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5891,7 +5893,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[591]) return func_0f_44ef(ctx);
+            if (!off[593]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5905,14 +5907,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[591]) return func_0f_44ef(ctx);
+            if (!off[593]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x44F6:
         if (bank == 0x0F) {
-            if (!off[616]) return func_0f_44f6(ctx);
+            if (!off[618]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5922,7 +5924,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[616]) return func_0f_44f6(ctx);
+            if (!off[618]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5936,7 +5938,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[616]) return func_0f_44f6(ctx);
+            if (!off[618]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5951,7 +5953,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4500: case 0x4501: case 0x4506:
         if (bank == 0x0F) {
-            if (!off[616]) return func_0f_44f6(ctx);
+            if (!off[618]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5974,7 +5976,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[616]) return func_0f_44f6(ctx);
+            if (!off[618]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5988,7 +5990,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[616]) return func_0f_44f6(ctx);
+            if (!off[618]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6002,7 +6004,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4509: case 0x4513: case 0x4516: case 0x451B: case 0x4526:
         if (bank == 0x0F) {
-            if (!off[617]) return func_0f_4509(ctx);
+            if (!off[619]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6012,7 +6014,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[617]) return func_0f_4509(ctx);
+            if (!off[619]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6030,7 +6032,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[617]) return func_0f_4509(ctx);
+            if (!off[619]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6044,7 +6046,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[617]) return func_0f_4509(ctx);
+            if (!off[619]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6055,7 +6057,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[696]) return func_0f_4529(ctx);
+            if (!off[698]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6069,7 +6071,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[696]) return func_0f_4529(ctx);
+            if (!off[698]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6080,14 +6082,14 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[696]) return func_0f_4529(ctx);
+            if (!off[698]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x452F: case 0x453B:
         if (bank == 0x0F) {
-            if (!off[696]) return func_0f_4529(ctx);
+            if (!off[698]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6100,7 +6102,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[359]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[697]) return func_0f_4544(ctx);
+            if (!off[699]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6111,7 +6113,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[697]) return func_0f_4544(ctx);
+            if (!off[699]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6119,7 +6121,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x454C: case 0x454E: case 0x4550: case 0x4552: case 0x4554: case 0x456C:
     case 0x4570: case 0x4574:
         if (bank == 0x0F) {
-            if (!off[697]) return func_0f_4544(ctx);
+            if (!off[699]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6139,7 +6141,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[697]) return func_0f_4544(ctx);
+            if (!off[699]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6150,7 +6152,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[698]) return func_0f_457a(ctx);
+            if (!off[700]) return func_0f_457a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6159,7 +6161,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
     case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
         if (bank == 0x0F) {
-            if (!off[699]) return func_0f_457b(ctx);
+            if (!off[701]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6171,14 +6173,14 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[699]) return func_0f_457b(ctx);
+            if (!off[701]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
         if (bank == 0x0F) {
-            if (!off[700]) return func_0f_45aa(ctx);
+            if (!off[702]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6188,41 +6190,41 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[360]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[700]) return func_0f_45aa(ctx);
+            if (!off[702]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45BE: case 0x45BF: case 0x45C0: case 0x45C3: case 0x45C6: case 0x45C9:
         if (bank == 0x0F) {
-            if (!off[592]) return func_0f_45be(ctx);
+            if (!off[594]) return func_0f_45be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45CA: case 0x45CC: case 0x45CD: case 0x45CE: case 0x45CF: case 0x45D1:
         if (bank == 0x0F) {
-            if (!off[593]) return func_0f_45ca(ctx);
+            if (!off[595]) return func_0f_45ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45D2: case 0x45D4: case 0x45D5: case 0x45D6: case 0x45D7: case 0x45D8:
     case 0x45D9: case 0x45DA: case 0x45DB: case 0x45DC: case 0x45DD: case 0x45DE:
         if (bank == 0x0F) {
-            if (!off[595]) return func_0f_45d2(ctx);
+            if (!off[597]) return func_0f_45d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45DF: case 0x45E0: case 0x45E1: case 0x45E2: case 0x45E3: case 0x45E4:
     case 0x45E5:
         if (bank == 0x0F) {
-            if (!off[596]) return func_0f_45df(ctx);
+            if (!off[598]) return func_0f_45df(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45E6: case 0x45E8: case 0x45E9: case 0x45F3: case 0x45F4: case 0x45F7:
     case 0x45FA:
         if (bank == 0x0F) {
-            if (!off[594]) return func_0f_45e6(ctx);
+            if (!off[596]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6234,7 +6236,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[361]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[594]) return func_0f_45e6(ctx);
+            if (!off[596]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6261,14 +6263,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[361]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[594]) return func_0f_45e6(ctx);
+            if (!off[596]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4602: case 0x4605: case 0x4609: case 0x460F:
         if (bank == 0x0F) {
-            if (!off[594]) return func_0f_45e6(ctx);
+            if (!off[596]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6278,14 +6280,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[362]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[594]) return func_0f_45e6(ctx);
+            if (!off[596]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4615: case 0x4616:
         if (bank == 0x0F) {
-            if (!off[597]) return func_0f_4615(ctx);
+            if (!off[599]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6295,14 +6297,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[362]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[597]) return func_0f_4615(ctx);
+            if (!off[599]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x461B:
         if (bank == 0x0F) {
-            if (!off[598]) return func_0f_461b(ctx);
+            if (!off[600]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6312,7 +6314,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[362]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[598]) return func_0f_461b(ctx);
+            if (!off[600]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6324,7 +6326,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[362]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[599]) return func_0f_461f(ctx);
+            if (!off[601]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6333,7 +6335,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462D: case 0x462F: case 0x4631: case 0x4634: case 0x4636: case 0x4638:
     case 0x463B:
         if (bank == 0x0F) {
-            if (!off[599]) return func_0f_461f(ctx);
+            if (!off[601]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6346,7 +6348,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463D: case 0x463E: case 0x4641: case 0x4642:
         if (bank == 0x0F) {
-            if (!off[600]) return func_0f_463d(ctx);
+            if (!off[602]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6356,7 +6358,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[362]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[600]) return func_0f_463d(ctx);
+            if (!off[602]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6375,7 +6377,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[600]) return func_0f_463d(ctx);
+            if (!off[602]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6387,7 +6389,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[601]) return func_0f_4646(ctx);
+            if (!off[603]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6395,13 +6397,13 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4649: case 0x464A: case 0x464D: case 0x464F: case 0x4650: case 0x4652:
     case 0x4656: case 0x4658: case 0x4659: case 0x465B: case 0x465D:
         if (bank == 0x0F) {
-            if (!off[601]) return func_0f_4646(ctx);
+            if (!off[603]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x465F: case 0x4661: case 0x4664: case 0x4666: case 0x4669: case 0x466D:
         if (bank == 0x0F) {
-            if (!off[602]) return func_0f_465f(ctx);
+            if (!off[604]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6411,7 +6413,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[602]) return func_0f_465f(ctx);
+            if (!off[604]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6423,7 +6425,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[652]) return func_0f_466e(ctx);
+            if (!off[654]) return func_0f_466e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6431,7 +6433,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4677: case 0x467A: case 0x467C: case 0x467E: case 0x4680: case 0x4681:
     case 0x4683: case 0x4687: case 0x4689: case 0x468C: case 0x468E:
         if (bank == 0x0F) {
-            if (!off[653]) return func_0f_4677(ctx);
+            if (!off[655]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6442,7 +6444,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[653]) return func_0f_4677(ctx);
+            if (!off[655]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6450,7 +6452,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4690: case 0x4692: case 0x4694: case 0x4696: case 0x4698: case 0x469B:
     case 0x46A2:
         if (bank == 0x0F) {
-            if (!off[654]) return func_0f_4690(ctx);
+            if (!off[656]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6460,7 +6462,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[364]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[654]) return func_0f_4690(ctx);
+            if (!off[656]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6478,14 +6480,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[364]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[655]) return func_0f_46a7(ctx);
+            if (!off[657]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46AA: case 0x46AB: case 0x46AE: case 0x46AF: case 0x46B2:
         if (bank == 0x0F) {
-            if (!off[655]) return func_0f_46a7(ctx);
+            if (!off[657]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6493,7 +6495,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46C1: case 0x46C2: case 0x46C5: case 0x46C7: case 0x46CA: case 0x46D1:
     case 0x46D4:
         if (bank == 0x0F) {
-            if (!off[656]) return func_0f_46b7(ctx);
+            if (!off[658]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6503,7 +6505,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[365]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[656]) return func_0f_46b7(ctx);
+            if (!off[658]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6521,14 +6523,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[365]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[691]) return func_0f_46d5(ctx);
+            if (!off[693]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46D6: case 0x46D9:
         if (bank == 0x0F) {
-            if (!off[691]) return func_0f_46d5(ctx);
+            if (!off[693]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6536,7 +6538,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
     case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
         if (bank == 0x0F) {
-            if (!off[692]) return func_0f_46da(ctx);
+            if (!off[694]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6546,7 +6548,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[365]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[692]) return func_0f_46da(ctx);
+            if (!off[694]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6561,7 +6563,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
         if (bank == 0x0F) {
-            if (!off[692]) return func_0f_46da(ctx);
+            if (!off[694]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6571,7 +6573,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[365]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[692]) return func_0f_46da(ctx);
+            if (!off[694]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6595,7 +6597,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[692]) return func_0f_46da(ctx);
+            if (!off[694]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6609,7 +6611,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4765: case 0x4766: case 0x4768: case 0x4769: case 0x476B: case 0x476C:
     case 0x476E: case 0x4771: case 0x4775: case 0x4777: case 0x4778:
         if (bank == 0x0F) {
-            if (!off[603]) return func_0f_471d(ctx);
+            if (!off[605]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6622,7 +6624,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[366]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[603]) return func_0f_471d(ctx);
+            if (!off[605]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6634,7 +6636,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[367]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[603]) return func_0f_471d(ctx);
+            if (!off[605]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6650,7 +6652,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478F: case 0x4790: case 0x4797: case 0x47A3: case 0x47A8: case 0x47AF:
     case 0x47B3:
         if (bank == 0x0F) {
-            if (!off[701]) return func_0f_477a(ctx);
+            if (!off[703]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6661,7 +6663,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[367]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[701]) return func_0f_477a(ctx);
+            if (!off[703]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6676,7 +6678,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[367]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[701]) return func_0f_477a(ctx);
+            if (!off[703]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6688,7 +6690,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[701]) return func_0f_477a(ctx);
+            if (!off[703]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6700,7 +6702,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[368]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[701]) return func_0f_477a(ctx);
+            if (!off[703]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6714,7 +6716,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[368]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[701]) return func_0f_477a(ctx);
+            if (!off[703]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6848,7 +6850,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48B0: case 0x48B4: case 0x48B9: case 0x48BA: case 0x48CC: case 0x48D2:
     case 0x48D9: case 0x48DC: case 0x48E6:
         if (bank == 0x0F) {
-            if (!off[604]) return func_0f_48a2(ctx);
+            if (!off[606]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6864,7 +6866,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[371]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[604]) return func_0f_48a2(ctx);
+            if (!off[606]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6884,7 +6886,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[604]) return func_0f_48a2(ctx);
+            if (!off[606]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6895,14 +6897,14 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[552]) return func_06_48bc(ctx);
+            if (!off[554]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x48BE: case 0x48C5: case 0x48CA: case 0x48DA: case 0x48E7: case 0x48F1:
         if (bank == 0x06) {
-            if (!off[552]) return func_06_48bc(ctx);
+            if (!off[554]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6911,10 +6913,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48EC: case 0x48EE:
         switch (bank) {
         case 0x06:
-            if (!off[552]) return func_06_48bc(ctx);
+            if (!off[554]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[604]) return func_0f_48a2(ctx);
+            if (!off[606]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6925,17 +6927,17 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[552]) return func_06_48bc(ctx);
+            if (!off[554]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[604]) return func_0f_48a2(ctx);
+            if (!off[606]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x48F0: case 0x48F4:
         if (bank == 0x0F) {
-            if (!off[669]) return func_0f_48f0(ctx);
+            if (!off[671]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6945,7 +6947,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[669]) return func_0f_48f0(ctx);
+            if (!off[671]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6956,27 +6958,27 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[552]) return func_06_48bc(ctx);
+            if (!off[554]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[669]) return func_0f_48f0(ctx);
+            if (!off[671]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x48F7: case 0x48F9: case 0x48FD:
         if (bank == 0x06) {
-            if (!off[557]) return func_06_48f7(ctx);
+            if (!off[559]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48FA:
         switch (bank) {
         case 0x06:
-            if (!off[557]) return func_06_48f7(ctx);
+            if (!off[559]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[669]) return func_0f_48f0(ctx);
+            if (!off[671]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6987,7 +6989,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[557]) return func_06_48f7(ctx);
+            if (!off[559]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7009,10 +7011,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4901: case 0x4904: case 0x490A: case 0x490D: case 0x4912: case 0x4915:
         switch (bank) {
         case 0x06:
-            if (!off[557]) return func_06_48f7(ctx);
+            if (!off[559]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[669]) return func_0f_48f0(ctx);
+            if (!off[671]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7023,20 +7025,20 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[669]) return func_0f_48f0(ctx);
+            if (!off[671]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4907: case 0x491B: case 0x4921: case 0x4924: case 0x492A:
         if (bank == 0x06) {
-            if (!off[557]) return func_06_48f7(ctx);
+            if (!off[559]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4908: case 0x490E:
         if (bank == 0x0F) {
-            if (!off[669]) return func_0f_48f0(ctx);
+            if (!off[671]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7046,17 +7048,17 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[557]) return func_06_48f7(ctx);
+            if (!off[559]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[669]) return func_0f_48f0(ctx);
+            if (!off[671]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4916:
         if (bank == 0x0F) {
-            if (!off[670]) return func_0f_4916(ctx);
+            if (!off[672]) return func_0f_4916(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7066,7 +7068,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[557]) return func_06_48f7(ctx);
+            if (!off[559]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7074,10 +7076,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4919: case 0x491E: case 0x4926: case 0x492E:
         switch (bank) {
         case 0x06:
-            if (!off[557]) return func_06_48f7(ctx);
+            if (!off[559]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[671]) return func_0f_4919(ctx);
+            if (!off[673]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7085,7 +7087,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x491C: case 0x4923: case 0x492B: case 0x4933: case 0x494E: case 0x494F:
     case 0x4951: case 0x4952:
         if (bank == 0x0F) {
-            if (!off[671]) return func_0f_4919(ctx);
+            if (!off[673]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7095,7 +7097,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[671]) return func_0f_4919(ctx);
+            if (!off[673]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7106,10 +7108,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[388]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[557]) return func_06_48f7(ctx);
+            if (!off[559]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[671]) return func_0f_4919(ctx);
+            if (!off[673]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7121,10 +7123,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[388]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[558]) return func_06_492f(ctx);
+            if (!off[560]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[671]) return func_0f_4919(ctx);
+            if (!off[673]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7138,10 +7140,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4931: case 0x4938: case 0x493D: case 0x493F: case 0x494D: case 0x4950:
         switch (bank) {
         case 0x06:
-            if (!off[558]) return func_06_492f(ctx);
+            if (!off[560]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[671]) return func_0f_4919(ctx);
+            if (!off[673]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7153,7 +7155,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[388]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[671]) return func_0f_4919(ctx);
+            if (!off[673]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7164,7 +7166,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[388]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[558]) return func_06_492f(ctx);
+            if (!off[560]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7172,50 +7174,50 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4953:
         switch (bank) {
         case 0x06:
-            if (!off[558]) return func_06_492f(ctx);
+            if (!off[560]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[657]) return func_0f_4953(ctx);
+            if (!off[659]) return func_0f_4953(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4955: case 0x4958: case 0x495B:
         if (bank == 0x06) {
-            if (!off[558]) return func_06_492f(ctx);
+            if (!off[560]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4956:
         if (bank == 0x0F) {
-            if (!off[657]) return func_0f_4953(ctx);
+            if (!off[659]) return func_0f_4953(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4959: case 0x495D:
         switch (bank) {
         case 0x06:
-            if (!off[558]) return func_06_492f(ctx);
+            if (!off[560]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[658]) return func_0f_4959(ctx);
+            if (!off[660]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x495A:
         if (bank == 0x0F) {
-            if (!off[658]) return func_0f_4959(ctx);
+            if (!off[660]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x495E: case 0x4961:
         switch (bank) {
         case 0x06:
-            if (!off[559]) return func_06_495e(ctx);
+            if (!off[561]) return func_06_495e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[658]) return func_0f_4959(ctx);
+            if (!off[660]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7223,23 +7225,23 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4960: case 0x4963: case 0x4967: case 0x496D: case 0x4971: case 0x4972:
     case 0x4977:
         if (bank == 0x06) {
-            if (!off[559]) return func_06_495e(ctx);
+            if (!off[561]) return func_06_495e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4964: case 0x4968:
         if (bank == 0x0F) {
-            if (!off[581]) return func_0f_4964(ctx);
+            if (!off[583]) return func_0f_4964(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4965:
         switch (bank) {
         case 0x06:
-            if (!off[559]) return func_06_495e(ctx);
+            if (!off[561]) return func_06_495e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[581]) return func_0f_4964(ctx);
+            if (!off[583]) return func_0f_4964(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7247,7 +7249,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4969: case 0x496B: case 0x4973: case 0x4978: case 0x497C: case 0x497F:
     case 0x4982: case 0x4985: case 0x4988: case 0x4989: case 0x498C:
         if (bank == 0x0F) {
-            if (!off[582]) return func_0f_4969(ctx);
+            if (!off[584]) return func_0f_4969(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7255,10 +7257,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4979:
         switch (bank) {
         case 0x06:
-            if (!off[559]) return func_06_495e(ctx);
+            if (!off[561]) return func_06_495e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[582]) return func_0f_4969(ctx);
+            if (!off[584]) return func_0f_4969(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7276,14 +7278,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[392]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[583]) return func_0f_498f(ctx);
+            if (!off[585]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4991:
         if (bank == 0x0F) {
-            if (!off[583]) return func_0f_498f(ctx);
+            if (!off[585]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7292,7 +7294,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49BF: case 0x49C1: case 0x49CD: case 0x49CF: case 0x49D7: case 0x49E1:
     case 0x49E6: case 0x49EB: case 0x49EF:
         if (bank == 0x0F) {
-            if (!off[584]) return func_0f_4995(ctx);
+            if (!off[586]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7302,7 +7304,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[392]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[584]) return func_0f_4995(ctx);
+            if (!off[586]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7322,7 +7324,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[393]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[584]) return func_0f_4995(ctx);
+            if (!off[586]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7334,10 +7336,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[393]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[569]) return func_06_49b6(ctx);
+            if (!off[571]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[584]) return func_0f_4995(ctx);
+            if (!off[586]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7347,10 +7349,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49F3:
         switch (bank) {
         case 0x06:
-            if (!off[569]) return func_06_49b6(ctx);
+            if (!off[571]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[584]) return func_0f_4995(ctx);
+            if (!off[586]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7362,14 +7364,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[393]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[569]) return func_06_49b6(ctx);
+            if (!off[571]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x49C8: case 0x49D0: case 0x49D2: case 0x49F7: case 0x49F9: case 0x49FF:
         if (bank == 0x06) {
-            if (!off[569]) return func_06_49b6(ctx);
+            if (!off[571]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7387,14 +7389,14 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[393]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[569]) return func_06_49b6(ctx);
+            if (!off[571]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4A04:
         if (bank == 0x06) {
-            if (!off[569]) return func_06_49b6(ctx);
+            if (!off[571]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7404,14 +7406,14 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[393]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[570]) return func_06_4a05(ctx);
+            if (!off[572]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4A07: case 0x4A08: case 0x4A0D: case 0x4A10: case 0x4A12: case 0x4A13:
         if (bank == 0x06) {
-            if (!off[570]) return func_06_4a05(ctx);
+            if (!off[572]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7422,7 +7424,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[585]) return func_0f_4a0a(ctx);
+            if (!off[587]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7437,10 +7439,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A0C: case 0x4A0F: case 0x4A15:
         switch (bank) {
         case 0x06:
-            if (!off[570]) return func_06_4a05(ctx);
+            if (!off[572]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[585]) return func_0f_4a0a(ctx);
+            if (!off[587]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7451,7 +7453,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[570]) return func_06_4a05(ctx);
+            if (!off[572]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7462,10 +7464,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[570]) return func_06_4a05(ctx);
+            if (!off[572]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[585]) return func_0f_4a0a(ctx);
+            if (!off[587]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7474,14 +7476,14 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A57: case 0x4A5A: case 0x4A62: case 0x4A6B: case 0x4A6D: case 0x4A6F:
     case 0x4A70: case 0x4A79: case 0x4A7C:
         if (bank == 0x0F) {
-            if (!off[585]) return func_0f_4a0a(ctx);
+            if (!off[587]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A1B: case 0x4A1F: case 0x4A20: case 0x4A23: case 0x4A28: case 0x4A2F:
     case 0x4A32: case 0x4A35: case 0x4A36: case 0x4A3A:
         if (bank == 0x06) {
-            if (!off[571]) return func_06_4a1b(ctx);
+            if (!off[573]) return func_06_4a1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7489,10 +7491,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A30: case 0x4A33: case 0x4A39: case 0x4A3C: case 0x4A3D: case 0x4A3F:
         switch (bank) {
         case 0x06:
-            if (!off[571]) return func_06_4a1b(ctx);
+            if (!off[573]) return func_06_4a1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[585]) return func_0f_4a0a(ctx);
+            if (!off[587]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7503,7 +7505,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[571]) return func_06_4a1b(ctx);
+            if (!off[573]) return func_06_4a1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7514,10 +7516,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[571]) return func_06_4a1b(ctx);
+            if (!off[573]) return func_06_4a1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[585]) return func_0f_4a0a(ctx);
+            if (!off[587]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7525,7 +7527,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A40: case 0x4A43: case 0x4A46: case 0x4A49: case 0x4A4A: case 0x4A4E:
     case 0x4A54: case 0x4A58: case 0x4A5B: case 0x4A5E:
         if (bank == 0x06) {
-            if (!off[572]) return func_06_4a40(ctx);
+            if (!off[574]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7535,10 +7537,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[572]) return func_06_4a40(ctx);
+            if (!off[574]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[585]) return func_0f_4a0a(ctx);
+            if (!off[587]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7549,7 +7551,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[572]) return func_06_4a40(ctx);
+            if (!off[574]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7557,10 +7559,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A5D:
         switch (bank) {
         case 0x06:
-            if (!off[572]) return func_06_4a40(ctx);
+            if (!off[574]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[585]) return func_0f_4a0a(ctx);
+            if (!off[587]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7571,7 +7573,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[395]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[572]) return func_06_4a40(ctx);
+            if (!off[574]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7582,10 +7584,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[395]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[572]) return func_06_4a40(ctx);
+            if (!off[574]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[585]) return func_0f_4a0a(ctx);
+            if (!off[587]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7602,7 +7604,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[395]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[585]) return func_0f_4a0a(ctx);
+            if (!off[587]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7613,7 +7615,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_01_4a72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[585]) return func_0f_4a0a(ctx);
+            if (!off[587]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7624,7 +7626,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[585]) return func_0f_4a0a(ctx);
+            if (!off[587]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7647,7 +7649,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_01_4a72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7661,7 +7663,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7670,7 +7672,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AA9: case 0x4AAA: case 0x4AAC: case 0x4AB1: case 0x4ACE: case 0x4ADB:
     case 0x4AEC: case 0x4AF2: case 0x4AF8:
         if (bank == 0x06) {
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7694,7 +7696,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7705,10 +7707,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AE3: case 0x4AEB: case 0x4AFD:
         switch (bank) {
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7716,7 +7718,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A8E: case 0x4A94: case 0x4AB9: case 0x4ABB: case 0x4AD0: case 0x4AD6:
     case 0x4ADA:
         if (bank == 0x0F) {
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7726,7 +7728,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_01_4a72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7738,10 +7740,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_01_4a72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7753,10 +7755,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7767,7 +7769,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7787,7 +7789,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7798,7 +7800,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7810,7 +7812,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7830,7 +7832,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7842,10 +7844,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7867,7 +7869,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7881,10 +7883,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -7899,7 +7901,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4B00: case 0x4B0D:
         if (bank == 0x06) {
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7909,10 +7911,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7926,7 +7928,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7947,7 +7949,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7955,10 +7957,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B06: case 0x4B0A: case 0x4B12:
         switch (bank) {
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7972,14 +7974,14 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4B0C: case 0x4B1D:
         if (bank == 0x0F) {
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8003,10 +8005,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8017,7 +8019,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8028,7 +8030,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8042,7 +8044,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[574]) return func_06_4a88(ctx);
+            if (!off[576]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8053,10 +8055,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[562]) return func_06_4b15(ctx);
+            if (!off[564]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8076,10 +8078,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B17:
         switch (bank) {
         case 0x06:
-            if (!off[562]) return func_06_4b15(ctx);
+            if (!off[564]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8093,7 +8095,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[562]) return func_06_4b15(ctx);
+            if (!off[564]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8104,10 +8106,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_01_4b14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[562]) return func_06_4b15(ctx);
+            if (!off[564]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8121,10 +8123,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[562]) return func_06_4b15(ctx);
+            if (!off[564]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8138,7 +8140,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[586]) return func_0f_4a80(ctx);
+            if (!off[588]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8149,7 +8151,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[562]) return func_06_4b15(ctx);
+            if (!off[564]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8164,10 +8166,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B24:
         switch (bank) {
         case 0x06:
-            if (!off[562]) return func_06_4b15(ctx);
+            if (!off[564]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[672]) return func_0f_4b24(ctx);
+            if (!off[674]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8181,17 +8183,17 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[562]) return func_06_4b15(ctx);
+            if (!off[564]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[672]) return func_0f_4b24(ctx);
+            if (!off[674]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x4B28:
         if (bank == 0x06) {
-            if (!off[562]) return func_06_4b15(ctx);
+            if (!off[564]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8201,10 +8203,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_01_4b14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[562]) return func_06_4b15(ctx);
+            if (!off[564]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[672]) return func_0f_4b24(ctx);
+            if (!off[674]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8218,7 +8220,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[672]) return func_0f_4b24(ctx);
+            if (!off[674]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8229,14 +8231,14 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_01_4b14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[562]) return func_06_4b15(ctx);
+            if (!off[564]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4B37:
         if (bank == 0x0F) {
-            if (!off[672]) return func_0f_4b24(ctx);
+            if (!off[674]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8246,7 +8248,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_01_4b14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[672]) return func_0f_4b24(ctx);
+            if (!off[674]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8276,14 +8278,14 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[560]) return func_06_4b72(ctx);
+            if (!off[562]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4B74: case 0x4B79: case 0x4B86:
         if (bank == 0x06) {
-            if (!off[560]) return func_06_4b72(ctx);
+            if (!off[562]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8296,7 +8298,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[560]) return func_06_4b72(ctx);
+            if (!off[562]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8324,7 +8326,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_01_4b88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[560]) return func_06_4b72(ctx);
+            if (!off[562]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8338,7 +8340,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[560]) return func_06_4b72(ctx);
+            if (!off[562]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8346,7 +8348,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B8F: case 0x4B92: case 0x4B94: case 0x4B98: case 0x4B9B: case 0x4BA1:
     case 0x4BA2: case 0x4BA8: case 0x4BAA:
         if (bank == 0x06) {
-            if (!off[563]) return func_06_4b8f(ctx);
+            if (!off[565]) return func_06_4b8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8359,7 +8361,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[563]) return func_06_4b8f(ctx);
+            if (!off[565]) return func_06_4b8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8370,7 +8372,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[563]) return func_06_4b8f(ctx);
+            if (!off[565]) return func_06_4b8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8381,7 +8383,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_01_4b88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[563]) return func_06_4b8f(ctx);
+            if (!off[565]) return func_06_4b8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8406,7 +8408,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[556]) return func_06_4bab(ctx);
+            if (!off[558]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8423,7 +8425,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[556]) return func_06_4bab(ctx);
+            if (!off[558]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8435,14 +8437,14 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[310]) return func_01_4ba7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[556]) return func_06_4bab(ctx);
+            if (!off[558]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4BB4:
         if (bank == 0x06) {
-            if (!off[556]) return func_06_4bab(ctx);
+            if (!off[558]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8458,7 +8460,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[391]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[556]) return func_06_4bab(ctx);
+            if (!off[558]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8472,7 +8474,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[391]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[556]) return func_06_4bab(ctx);
+            if (!off[558]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8480,7 +8482,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BCA: case 0x4BCC: case 0x4BDA: case 0x4BDE: case 0x4BE3: case 0x4BE6:
     case 0x4BEC: case 0x4BF3:
         if (bank == 0x06) {
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8504,7 +8506,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8515,7 +8517,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8532,7 +8534,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[310]) return func_01_4ba7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8543,7 +8545,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_01_4bdc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8568,7 +8570,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8596,7 +8598,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_01_4bf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8607,7 +8609,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[309]) return func_01_4bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8621,7 +8623,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8636,7 +8638,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4C00: case 0x4C03:
         if (bank == 0x06) {
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8657,7 +8659,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8683,7 +8685,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8694,7 +8696,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[309]) return func_01_4bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8708,7 +8710,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8725,7 +8727,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[311]) return func_01_4c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[561]) return func_06_4bca(ctx);
+            if (!off[563]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8733,7 +8735,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C10: case 0x4C1D: case 0x4C20: case 0x4C34: case 0x4C38: case 0x4C41:
     case 0x4C44: case 0x4C47: case 0x4C4B: case 0x4C4F:
         if (bank == 0x06) {
-            if (!off[564]) return func_06_4c10(ctx);
+            if (!off[566]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8746,7 +8748,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[311]) return func_01_4c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[564]) return func_06_4c10(ctx);
+            if (!off[566]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8757,7 +8759,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[564]) return func_06_4c10(ctx);
+            if (!off[566]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8768,7 +8770,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[397]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[564]) return func_06_4c10(ctx);
+            if (!off[566]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8782,7 +8784,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[397]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[564]) return func_06_4c10(ctx);
+            if (!off[566]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8797,7 +8799,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[564]) return func_06_4c10(ctx);
+            if (!off[566]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8814,7 +8816,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[564]) return func_06_4c10(ctx);
+            if (!off[566]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8829,7 +8831,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[564]) return func_06_4c10(ctx);
+            if (!off[566]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8860,7 +8862,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[565]) return func_06_4c77(ctx);
+            if (!off[567]) return func_06_4c77(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8883,7 +8885,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[565]) return func_06_4c77(ctx);
+            if (!off[567]) return func_06_4c77(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8894,7 +8896,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[566]) return func_06_4c8a(ctx);
+            if (!off[568]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8914,7 +8916,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[566]) return func_06_4c8a(ctx);
+            if (!off[568]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8925,14 +8927,14 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[313]) return func_01_4c82(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[566]) return func_06_4c8a(ctx);
+            if (!off[568]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4C99: case 0x4C9C: case 0x4C9F:
         if (bank == 0x06) {
-            if (!off[566]) return func_06_4c8a(ctx);
+            if (!off[568]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8945,7 +8947,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[399]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[566]) return func_06_4c8a(ctx);
+            if (!off[568]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8967,7 +8969,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[399]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[553]) return func_06_4ca2(ctx);
+            if (!off[555]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8976,7 +8978,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB7: case 0x4CB8: case 0x4CBA: case 0x4CBD: case 0x4CC3: case 0x4CC6:
     case 0x4CCD: case 0x4CCF: case 0x4CDC:
         if (bank == 0x06) {
-            if (!off[553]) return func_06_4ca2(ctx);
+            if (!off[555]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8994,7 +8996,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[400]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[553]) return func_06_4ca2(ctx);
+            if (!off[555]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9016,7 +9018,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_01_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[553]) return func_06_4ca2(ctx);
+            if (!off[555]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9037,7 +9039,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[553]) return func_06_4ca2(ctx);
+            if (!off[555]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9050,7 +9052,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[553]) return func_06_4ca2(ctx);
+            if (!off[555]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9071,7 +9073,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[553]) return func_06_4ca2(ctx);
+            if (!off[555]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9121,14 +9123,14 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[553]) return func_06_4ca2(ctx);
+            if (!off[555]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4D02: case 0x4D08: case 0x4D0D: case 0x4D1C: case 0x4D21:
         if (bank == 0x06) {
-            if (!off[553]) return func_06_4ca2(ctx);
+            if (!off[555]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9153,7 +9155,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[553]) return func_06_4ca2(ctx);
+            if (!off[555]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9164,7 +9166,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_01_4d07(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[553]) return func_06_4ca2(ctx);
+            if (!off[555]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9178,7 +9180,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[553]) return func_06_4ca2(ctx);
+            if (!off[555]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9189,14 +9191,14 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[567]) return func_06_4d29(ctx);
+            if (!off[569]) return func_06_4d29(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4D2A:
         if (bank == 0x06) {
-            if (!off[567]) return func_06_4d29(ctx);
+            if (!off[569]) return func_06_4d29(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9220,7 +9222,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[567]) return func_06_4d29(ctx);
+            if (!off[569]) return func_06_4d29(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9237,7 +9239,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_01_4d20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[567]) return func_06_4d29(ctx);
+            if (!off[569]) return func_06_4d29(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9257,7 +9259,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[554]) return func_06_4d39(ctx);
+            if (!off[556]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9265,7 +9267,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4D3E: case 0x4D44: case 0x4D52: case 0x4D58: case 0x4D5D: case 0x4D66:
     case 0x4D71: case 0x4D7A: case 0x4D80: case 0x4D85: case 0x4D99:
         if (bank == 0x06) {
-            if (!off[554]) return func_06_4d39(ctx);
+            if (!off[556]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9284,7 +9286,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[568]) return func_06_4dac(ctx);
+            if (!off[570]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9293,7 +9295,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4DD2: case 0x4DD5: case 0x4DD8: case 0x4DDA: case 0x4DDC: case 0x4DDE:
     case 0x4DE0: case 0x4DE2: case 0x4DE7: case 0x4DEA: case 0x4DEB:
         if (bank == 0x06) {
-            if (!off[568]) return func_06_4dac(ctx);
+            if (!off[570]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9304,10 +9306,10 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[568]) return func_06_4dac(ctx);
+            if (!off[570]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[673]) return func_0f_4ddf(ctx);
+            if (!off[675]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9315,10 +9317,10 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4DE4: case 0x4DEF: case 0x4DF8:
         switch (bank) {
         case 0x06:
-            if (!off[568]) return func_06_4dac(ctx);
+            if (!off[570]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[673]) return func_0f_4ddf(ctx);
+            if (!off[675]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9344,7 +9346,7 @@ void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[568]) return func_06_4dac(ctx);
+            if (!off[570]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9352,7 +9354,7 @@ void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4E01: case 0x4E07: case 0x4E0C: case 0x4E15: case 0x4E1B: case 0x4E20:
     case 0x4E29: case 0x4E34:
         if (bank == 0x06) {
-            if (!off[568]) return func_06_4dac(ctx);
+            if (!off[570]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9442,7 +9444,7 @@ void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[674]) return func_0f_4f47(ctx);
+            if (!off[676]) return func_0f_4f47(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9501,14 +9503,14 @@ void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[573]) return func_06_50f2(ctx);
+            if (!off[575]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x50F5: case 0x50FE:
         if (bank == 0x06) {
-            if (!off[573]) return func_06_50f2(ctx);
+            if (!off[575]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9548,14 +9550,14 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[573]) return func_06_50f2(ctx);
+            if (!off[575]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5107: case 0x5109: case 0x510E:
         if (bank == 0x06) {
-            if (!off[573]) return func_06_50f2(ctx);
+            if (!off[575]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9565,7 +9567,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x51B9: case 0x51BB: case 0x51C8: case 0x51CA: case 0x51D7: case 0x51D9:
     case 0x51DC: case 0x51E8: case 0x51F8: case 0x51FA: case 0x51FC:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9589,7 +9591,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9644,7 +9646,7 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9655,17 +9657,17 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x52B6: case 0x52C8: case 0x52CC: case 0x52CE: case 0x52D3: case 0x52D5:
     case 0x52D8: case 0x52DB: case 0x52DF: case 0x52E2: case 0x52E4:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5207: case 0x5220: case 0x5223:
         switch (bank) {
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[675]) return func_0f_5207(ctx);
+            if (!off[677]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9676,10 +9678,10 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[675]) return func_0f_5207(ctx);
+            if (!off[677]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9690,14 +9692,14 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[675]) return func_0f_5207(ctx);
+            if (!off[677]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5211:
         if (bank == 0x0F) {
-            if (!off[675]) return func_0f_5207(ctx);
+            if (!off[677]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9731,7 +9733,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9764,7 +9766,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     case 0x53AD: case 0x53B5: case 0x53BA: case 0x53BD: case 0x53BE: case 0x53C7:
     case 0x53F4:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9803,7 +9805,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9833,7 +9835,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     case 0x54C9: case 0x54CF: case 0x54D4: case 0x54DD: case 0x54E3: case 0x54F1:
     case 0x54FC:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9872,7 +9874,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9895,7 +9897,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5597: case 0x559A: case 0x559D: case 0x559E: case 0x55AC: case 0x55B2:
     case 0x55B7: case 0x55FC:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9910,7 +9912,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[424]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9932,7 +9934,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[424]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9959,7 +9961,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[425]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9976,7 +9978,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[425]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9998,7 +10000,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[426]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10013,7 +10015,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[426]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10033,7 +10035,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[427]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10060,7 +10062,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10071,7 +10073,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[427]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10086,7 +10088,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[427]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10113,7 +10115,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x561B: case 0x562A: case 0x563E: case 0x5643: case 0x5657: case 0x5691:
     case 0x569C: case 0x56A1: case 0x56A3: case 0x56AF: case 0x56D1: case 0x56EE:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10139,7 +10141,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[428]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10150,7 +10152,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[428]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10173,7 +10175,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[423]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10195,7 +10197,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[423]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10228,7 +10230,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[423]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10242,7 +10244,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[423]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10257,7 +10259,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10268,7 +10270,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10290,10 +10292,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[676]) return func_0f_5698(ctx);
+            if (!off[678]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10304,7 +10306,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[676]) return func_0f_5698(ctx);
+            if (!off[678]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10318,7 +10320,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[676]) return func_0f_5698(ctx);
+            if (!off[678]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10329,10 +10331,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[676]) return func_0f_5698(ctx);
+            if (!off[678]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10352,10 +10354,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[676]) return func_0f_5698(ctx);
+            if (!off[678]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10366,7 +10368,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10384,7 +10386,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10410,7 +10412,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[676]) return func_0f_5698(ctx);
+            if (!off[678]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10421,7 +10423,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[676]) return func_0f_5698(ctx);
+            if (!off[678]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10441,10 +10443,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10455,10 +10457,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10469,7 +10471,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10483,7 +10485,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10494,10 +10496,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10522,7 +10524,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10536,10 +10538,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10550,7 +10552,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[298]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10558,10 +10560,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56F9:
         switch (bank) {
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10585,7 +10587,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10601,10 +10603,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10618,7 +10620,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10632,7 +10634,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10643,7 +10645,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10654,7 +10656,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[298]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10668,10 +10670,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10682,7 +10684,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[298]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10704,10 +10706,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[298]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10720,7 +10722,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x573E: case 0x5749: case 0x575D: case 0x57AD: case 0x57B4:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10730,10 +10732,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[299]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10750,10 +10752,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10769,7 +10771,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10783,7 +10785,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10813,7 +10815,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[299]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10824,7 +10826,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[299]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10832,10 +10834,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x578E: case 0x57A2:
         switch (bank) {
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10849,10 +10851,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10863,10 +10865,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[300]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10881,7 +10883,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[531]) return func_03_56e1(ctx);
+            if (!off[533]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10896,7 +10898,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10908,7 +10910,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[300]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10935,10 +10937,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10949,7 +10951,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[300]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10961,10 +10963,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10975,10 +10977,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[300]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10989,7 +10991,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11003,7 +11005,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11017,10 +11019,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57E4: case 0x57F3: case 0x57F8:
         switch (bank) {
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11035,10 +11037,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11049,7 +11051,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[301]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11063,7 +11065,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11077,7 +11079,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11113,17 +11115,17 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5801:
         if (bank == 0x03) {
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11138,7 +11140,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11149,10 +11151,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11163,7 +11165,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11174,7 +11176,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[301]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11188,7 +11190,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11202,7 +11204,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11213,7 +11215,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[301]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11241,10 +11243,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[301]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[529]) return func_03_57c1(ctx);
+            if (!off[531]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11258,7 +11260,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x582F: case 0x583D: case 0x58A7: case 0x58AC: case 0x58C5: case 0x58F6:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11269,7 +11271,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[302]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11298,7 +11300,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11309,10 +11311,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[547]) return func_03_5862(ctx);
+            if (!off[549]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11326,13 +11328,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
-            if (!off[547]) return func_03_5862(ctx);
+            if (!off[549]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[677]) return func_0f_5864(ctx);
+            if (!off[679]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -11343,13 +11345,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[547]) return func_03_5862(ctx);
+            if (!off[549]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[677]) return func_0f_5864(ctx);
+            if (!off[679]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11363,10 +11365,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[677]) return func_0f_5864(ctx);
+            if (!off[679]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11374,10 +11376,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x586B:
         switch (bank) {
         case 0x03:
-            if (!off[547]) return func_03_5862(ctx);
+            if (!off[549]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[677]) return func_0f_5864(ctx);
+            if (!off[679]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11391,10 +11393,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[547]) return func_03_5862(ctx);
+            if (!off[549]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11408,7 +11410,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[547]) return func_03_5862(ctx);
+            if (!off[549]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11419,10 +11421,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[302]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5879(ctx);
+            if (!off[550]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11434,10 +11436,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5879(ctx);
+            if (!off[550]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11451,13 +11453,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
-            if (!off[548]) return func_03_5879(ctx);
+            if (!off[550]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[677]) return func_0f_5864(ctx);
+            if (!off[679]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -11472,10 +11474,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[548]) return func_03_5879(ctx);
+            if (!off[550]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11495,7 +11497,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5879(ctx);
+            if (!off[550]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11503,10 +11505,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x588D:
         switch (bank) {
         case 0x03:
-            if (!off[548]) return func_03_5879(ctx);
+            if (!off[550]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11517,7 +11519,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[548]) return func_03_5879(ctx);
+            if (!off[550]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11533,7 +11535,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11547,7 +11549,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5879(ctx);
+            if (!off[550]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11558,10 +11560,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[303]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5879(ctx);
+            if (!off[550]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11575,10 +11577,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[548]) return func_03_5879(ctx);
+            if (!off[550]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11589,7 +11591,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[303]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[548]) return func_03_5879(ctx);
+            if (!off[550]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11601,7 +11603,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[303]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11612,10 +11614,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11626,10 +11628,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[303]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11644,10 +11646,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11671,7 +11673,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x58D3:
         if (bank == 0x03) {
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11681,7 +11683,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11689,10 +11691,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58DC:
         switch (bank) {
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11706,7 +11708,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11717,7 +11719,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[303]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11739,7 +11741,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11753,7 +11755,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11767,7 +11769,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11778,10 +11780,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[303]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11795,10 +11797,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11816,7 +11818,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x5908: case 0x5926: case 0x599B:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11827,7 +11829,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11845,27 +11847,27 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5912:
         if (bank == 0x03) {
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5914: case 0x5917:
         switch (bank) {
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11891,7 +11893,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11905,10 +11907,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11924,7 +11926,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11935,10 +11937,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[549]) return func_03_58c2(ctx);
+            if (!off[551]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11949,10 +11951,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5930(ctx);
+            if (!off[552]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11963,7 +11965,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[550]) return func_03_5930(ctx);
+            if (!off[552]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11978,10 +11980,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[550]) return func_03_5930(ctx);
+            if (!off[552]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11993,10 +11995,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5930(ctx);
+            if (!off[552]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12011,7 +12013,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5930(ctx);
+            if (!off[552]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12022,7 +12024,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12033,7 +12035,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[550]) return func_03_5930(ctx);
+            if (!off[552]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12047,17 +12049,17 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x595F: case 0x596E:
         switch (bank) {
         case 0x03:
-            if (!off[550]) return func_03_5930(ctx);
+            if (!off[552]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5971:
         if (bank == 0x03) {
-            if (!off[550]) return func_03_5930(ctx);
+            if (!off[552]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12069,10 +12071,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5979(ctx);
+            if (!off[553]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12080,10 +12082,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x597B: case 0x597D: case 0x5980: case 0x598A: case 0x598F: case 0x59B1:
         switch (bank) {
         case 0x03:
-            if (!off[551]) return func_03_5979(ctx);
+            if (!off[553]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12094,7 +12096,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[551]) return func_03_5979(ctx);
+            if (!off[553]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12111,10 +12113,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[551]) return func_03_5979(ctx);
+            if (!off[553]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12130,14 +12132,14 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x598C:
         if (bank == 0x03) {
-            if (!off[551]) return func_03_5979(ctx);
+            if (!off[553]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12150,7 +12152,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5979(ctx);
+            if (!off[553]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12173,10 +12175,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[305]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5979(ctx);
+            if (!off[553]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12187,7 +12189,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[305]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[551]) return func_03_5979(ctx);
+            if (!off[553]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12198,7 +12200,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[305]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12209,10 +12211,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[305]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[530]) return func_03_59d6(ctx);
+            if (!off[532]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12226,10 +12228,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[530]) return func_03_59d6(ctx);
+            if (!off[532]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12241,10 +12243,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[530]) return func_03_59d6(ctx);
+            if (!off[532]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12259,10 +12261,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[530]) return func_03_59d6(ctx);
+            if (!off[532]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12282,7 +12284,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12293,10 +12295,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[530]) return func_03_59d6(ctx);
+            if (!off[532]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12310,7 +12312,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[530]) return func_03_59d6(ctx);
+            if (!off[532]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12321,7 +12323,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12340,10 +12342,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[530]) return func_03_59d6(ctx);
+            if (!off[532]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12354,7 +12356,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[530]) return func_03_59d6(ctx);
+            if (!off[532]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12368,10 +12370,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[530]) return func_03_59d6(ctx);
+            if (!off[532]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12379,10 +12381,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A03:
         switch (bank) {
         case 0x03:
-            if (!off[530]) return func_03_59d6(ctx);
+            if (!off[532]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12393,10 +12395,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[530]) return func_03_59d6(ctx);
+            if (!off[532]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12411,7 +12413,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12425,7 +12427,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[530]) return func_03_59d6(ctx);
+            if (!off[532]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12443,7 +12445,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12460,7 +12462,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12475,10 +12477,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[541]) return func_03_5a10(ctx);
+            if (!off[543]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12486,10 +12488,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A12: case 0x5A1C:
         switch (bank) {
         case 0x03:
-            if (!off[541]) return func_03_5a10(ctx);
+            if (!off[543]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12514,7 +12516,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[541]) return func_03_5a10(ctx);
+            if (!off[543]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12525,7 +12527,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[541]) return func_03_5a10(ctx);
+            if (!off[543]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12536,10 +12538,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[541]) return func_03_5a10(ctx);
+            if (!off[543]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12553,7 +12555,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[542]) return func_03_5a34(ctx);
+            if (!off[544]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12567,17 +12569,17 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[542]) return func_03_5a34(ctx);
+            if (!off[544]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5A3A:
         if (bank == 0x03) {
-            if (!off[542]) return func_03_5a34(ctx);
+            if (!off[544]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12587,10 +12589,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[542]) return func_03_5a34(ctx);
+            if (!off[544]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12601,10 +12603,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[543]) return func_03_5a46(ctx);
+            if (!off[545]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12618,10 +12620,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[543]) return func_03_5a46(ctx);
+            if (!off[545]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12632,7 +12634,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[543]) return func_03_5a46(ctx);
+            if (!off[545]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12643,10 +12645,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[543]) return func_03_5a46(ctx);
+            if (!off[545]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12657,7 +12659,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[543]) return func_03_5a46(ctx);
+            if (!off[545]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12665,17 +12667,17 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A58:
         switch (bank) {
         case 0x03:
-            if (!off[543]) return func_03_5a46(ctx);
+            if (!off[545]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5A5A: case 0x5A5D: case 0x5A67: case 0x5AA7: case 0x5AD4: case 0x5AE3:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12686,10 +12688,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[544]) return func_03_5a5c(ctx);
+            if (!off[546]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12700,7 +12702,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[544]) return func_03_5a5c(ctx);
+            if (!off[546]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12717,7 +12719,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12732,10 +12734,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[544]) return func_03_5a5c(ctx);
+            if (!off[546]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12747,7 +12749,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12775,10 +12777,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[544]) return func_03_5a5c(ctx);
+            if (!off[546]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12786,10 +12788,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A84: case 0x5A91:
         switch (bank) {
         case 0x03:
-            if (!off[544]) return func_03_5a5c(ctx);
+            if (!off[546]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12800,7 +12802,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[544]) return func_03_5a5c(ctx);
+            if (!off[546]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12814,10 +12816,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[545]) return func_03_5a92(ctx);
+            if (!off[547]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12825,10 +12827,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A95:
         switch (bank) {
         case 0x03:
-            if (!off[545]) return func_03_5a92(ctx);
+            if (!off[547]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12839,10 +12841,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[545]) return func_03_5a92(ctx);
+            if (!off[547]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12853,7 +12855,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[545]) return func_03_5a92(ctx);
+            if (!off[547]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12869,10 +12871,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[546]) return func_03_5aa1(ctx);
+            if (!off[548]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12889,7 +12891,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[546]) return func_03_5aa1(ctx);
+            if (!off[548]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12901,10 +12903,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[546]) return func_03_5aa1(ctx);
+            if (!off[548]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12918,7 +12920,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[546]) return func_03_5aa1(ctx);
+            if (!off[548]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12929,10 +12931,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[546]) return func_03_5aa1(ctx);
+            if (!off[548]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12940,10 +12942,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AC7:
         switch (bank) {
         case 0x03:
-            if (!off[546]) return func_03_5aa1(ctx);
+            if (!off[548]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12954,14 +12956,14 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[546]) return func_03_5aa1(ctx);
+            if (!off[548]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5AD6:
         if (bank == 0x03) {
-            if (!off[546]) return func_03_5aa1(ctx);
+            if (!off[548]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12971,10 +12973,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13001,10 +13003,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13019,14 +13021,14 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5AE5:
         if (bank == 0x03) {
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13036,7 +13038,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13050,7 +13052,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13058,10 +13060,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AF2:
         switch (bank) {
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13078,10 +13080,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13105,10 +13107,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13119,10 +13121,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13147,10 +13149,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13162,7 +13164,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13178,7 +13180,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13192,7 +13194,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13203,7 +13205,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13214,7 +13216,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13227,7 +13229,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13236,17 +13238,17 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B76:
         switch (bank) {
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5B4C: case 0x5B57: case 0x5BFF:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13267,7 +13269,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13278,7 +13280,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13289,10 +13291,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13304,7 +13306,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13318,7 +13320,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13333,17 +13335,17 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5B6C:
         if (bank == 0x03) {
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13353,10 +13355,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[678]) return func_0f_5b6d(ctx);
+            if (!off[680]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13370,10 +13372,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[678]) return func_0f_5b6d(ctx);
+            if (!off[680]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13387,13 +13389,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
-            if (!off[520]) return func_03_5ad9(ctx);
+            if (!off[522]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[678]) return func_0f_5b6d(ctx);
+            if (!off[680]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -13425,7 +13427,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[678]) return func_0f_5b6d(ctx);
+            if (!off[680]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13441,10 +13443,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13452,10 +13454,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B94: case 0x5BE4:
         switch (bank) {
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13466,7 +13468,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13479,10 +13481,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13493,10 +13495,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13507,7 +13509,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13521,7 +13523,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13532,7 +13534,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[277]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13554,10 +13556,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13572,7 +13574,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13583,10 +13585,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[277]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13600,7 +13602,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13618,7 +13620,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x5BD0:
         if (bank == 0x03) {
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13628,7 +13630,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[277]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13650,7 +13652,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13666,10 +13668,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13680,10 +13682,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[277]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13698,7 +13700,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13715,10 +13717,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13729,7 +13731,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[277]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13741,7 +13743,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[277]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13750,7 +13752,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C53: case 0x5C61: case 0x5C67: case 0x5C71: case 0x5C75: case 0x5C7A:
     case 0x5CB4: case 0x5CC0: case 0x5CD7: case 0x5CD9: case 0x5CE1: case 0x5CF1:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13760,7 +13762,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13768,10 +13770,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C1D:
         switch (bank) {
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13795,7 +13797,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5C2F: case 0x5C3F:
         if (bank == 0x03) {
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13805,7 +13807,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[430]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13819,7 +13821,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[430]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13839,10 +13841,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[430]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13856,7 +13858,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[430]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[521]) return func_03_5b92(ctx);
+            if (!off[523]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13870,10 +13872,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[430]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13884,10 +13886,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[430]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13901,7 +13903,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[431]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13912,17 +13914,17 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[431]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5C4B: case 0x5C8A: case 0x5C9C: case 0x5CC8: case 0x5CE4: case 0x5CEA:
         if (bank == 0x03) {
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13931,10 +13933,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CDC: case 0x5CE8: case 0x5CEC: case 0x5CF9:
         switch (bank) {
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13945,7 +13947,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[431]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13956,7 +13958,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[431]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13970,7 +13972,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[402]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13985,10 +13987,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[402]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14006,7 +14008,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[402]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14017,7 +14019,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14036,10 +14038,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14053,7 +14055,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[402]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14064,10 +14066,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[402]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14080,7 +14082,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14102,10 +14104,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[446]) return func_02_5c90(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14119,7 +14121,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[446]) return func_02_5c90(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14131,7 +14133,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14146,7 +14148,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14161,10 +14163,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14178,7 +14180,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14190,10 +14192,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14221,7 +14223,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14232,10 +14234,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14249,7 +14251,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14260,7 +14262,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14271,7 +14273,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14285,7 +14287,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14305,10 +14307,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14330,7 +14332,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14342,10 +14344,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14362,10 +14364,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14391,14 +14393,14 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[433]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5D0B:
         if (bank == 0x03) {
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14412,10 +14414,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[433]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14426,7 +14428,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14437,7 +14439,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[433]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14448,7 +14450,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[523]) return func_03_5c40(ctx);
+            if (!off[525]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14459,10 +14461,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14477,10 +14479,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[433]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14494,7 +14496,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[433]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14502,7 +14504,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D2F: case 0x5D41: case 0x5D55: case 0x5D60: case 0x5D6E: case 0x5D6F:
     case 0x5D76: case 0x5D8F: case 0x5D97: case 0x5DFE:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14512,14 +14514,14 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5D39: case 0x5D58: case 0x5D6A: case 0x5DBB: case 0x5DE6: case 0x5DF5:
         if (bank == 0x03) {
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14528,10 +14530,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DEA:
         switch (bank) {
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14542,10 +14544,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[433]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14556,7 +14558,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[433]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14567,10 +14569,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[435]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14581,7 +14583,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[435]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14592,7 +14594,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[435]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14613,7 +14615,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14625,7 +14627,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[280]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14640,10 +14642,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14659,7 +14661,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14670,10 +14672,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14687,10 +14689,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[280]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14707,7 +14709,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14719,7 +14721,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[280]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14741,7 +14743,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14762,7 +14764,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14776,10 +14778,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14790,7 +14792,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14815,7 +14817,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14826,10 +14828,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14846,7 +14848,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14857,10 +14859,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14874,7 +14876,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14888,7 +14890,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14899,7 +14901,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14913,10 +14915,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[517]) return func_03_5d2b(ctx);
+            if (!off[519]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14946,7 +14948,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[518]) return func_03_5e00(ctx);
+            if (!off[520]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14957,7 +14959,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[518]) return func_03_5e00(ctx);
+            if (!off[520]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14969,7 +14971,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14983,7 +14985,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[518]) return func_03_5e00(ctx);
+            if (!off[520]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14997,10 +14999,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[518]) return func_03_5e00(ctx);
+            if (!off[520]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15008,10 +15010,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E06:
         switch (bank) {
         case 0x03:
-            if (!off[518]) return func_03_5e00(ctx);
+            if (!off[520]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15029,7 +15031,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x5E08: case 0x5E0B: case 0x5E11: case 0x5E13:
         if (bank == 0x03) {
-            if (!off[518]) return func_03_5e00(ctx);
+            if (!off[520]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15042,7 +15044,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15053,10 +15055,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[518]) return func_03_5e00(ctx);
+            if (!off[520]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15070,7 +15072,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15078,7 +15080,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E18: case 0x5E48: case 0x5E75: case 0x5E89: case 0x5E8B: case 0x5EA9:
     case 0x5EAB: case 0x5EF1: case 0x5EFD:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15091,10 +15093,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[436]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15106,7 +15108,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15120,7 +15122,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[436]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15134,7 +15136,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[436]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15147,10 +15149,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15173,7 +15175,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[436]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15187,7 +15189,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[437]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15201,10 +15203,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[437]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15215,10 +15217,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[437]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15250,10 +15252,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[438]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15273,10 +15275,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E90: case 0x5E95: case 0x5E99:
         switch (bank) {
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15287,14 +15289,14 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[438]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5E44: case 0x5E93: case 0x5E9E: case 0x5EA4:
         if (bank == 0x03) {
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15307,7 +15309,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[438]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15321,7 +15323,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[438]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15338,10 +15340,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[438]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15355,7 +15357,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[439]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15369,10 +15371,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[439]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15383,10 +15385,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[439]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15408,13 +15410,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[439]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[679]) return func_0f_5e60(ctx);
+            if (!off[681]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15428,10 +15430,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[439]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[679]) return func_0f_5e60(ctx);
+            if (!off[681]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15445,10 +15447,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[440]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15462,10 +15464,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[440]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[679]) return func_0f_5e60(ctx);
+            if (!off[681]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15479,7 +15481,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[440]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15490,13 +15492,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[679]) return func_0f_5e60(ctx);
+            if (!off[681]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15507,7 +15509,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[440]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15521,13 +15523,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[440]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[679]) return func_0f_5e60(ctx);
+            if (!off[681]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -15547,7 +15549,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[440]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15572,10 +15574,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[679]) return func_0f_5e60(ctx);
+            if (!off[681]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15589,7 +15591,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[679]) return func_0f_5e60(ctx);
+            if (!off[681]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15600,7 +15602,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15614,10 +15616,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[679]) return func_0f_5e60(ctx);
+            if (!off[681]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15631,10 +15633,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15645,13 +15647,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[679]) return func_0f_5e60(ctx);
+            if (!off[681]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15662,7 +15664,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15676,7 +15678,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15693,10 +15695,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15711,7 +15713,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15733,7 +15735,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15753,7 +15755,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15764,10 +15766,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_5e15(ctx);
+            if (!off[526]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15778,10 +15780,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15795,10 +15797,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15811,10 +15813,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15822,10 +15824,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EAE: case 0x5EB2: case 0x5EB7: case 0x5EDF:
         switch (bank) {
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15837,7 +15839,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15848,7 +15850,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15862,7 +15864,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[429]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15877,10 +15879,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[447]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15900,7 +15902,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[447]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15914,10 +15916,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[448]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15928,10 +15930,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[448]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15942,7 +15944,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[448]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15956,7 +15958,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[448]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15987,10 +15989,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[449]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16001,10 +16003,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[449]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16018,7 +16020,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[449]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16032,7 +16034,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[449]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16043,7 +16045,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[449]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16065,10 +16067,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[449]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16079,7 +16081,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16090,7 +16092,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16101,7 +16103,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[449]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16115,7 +16117,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[449]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16127,10 +16129,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16152,7 +16154,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F65: case 0x5F68: case 0x5F6C: case 0x5F6F: case 0x5F72: case 0x5F7E:
     case 0x5FE5: case 0x5FEF: case 0x5FF6:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -16165,7 +16167,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[449]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16176,10 +16178,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[449]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16188,20 +16190,19 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F45: case 0x5F46: case 0x5F47: case 0x5F49: case 0x5F4A: case 0x5F4D:
     case 0x5F4E: case 0x5F51: case 0x5F53: case 0x5F55: case 0x5F59: case 0x5F63:
     case 0x5F66: case 0x5F6A: case 0x5F6E: case 0x5F77: case 0x5F78: case 0x5F7A:
-    case 0x5FF5: case 0x5FFA: case 0x5FFD:
         switch (bank) {
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5F23: case 0x5F42: case 0x5F71: case 0x5FEC: case 0x5FF8:
+    case 0x5F23: case 0x5F42: case 0x5F71: case 0x5FEC:
         if (bank == 0x03) {
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -16212,10 +16213,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[444]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16226,7 +16227,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[444]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16237,7 +16238,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[444]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16254,7 +16255,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16266,10 +16267,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16280,7 +16281,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16298,7 +16299,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16309,23 +16310,23 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5F69: case 0x5F6D: case 0x5F70: case 0x5F73: case 0x5F74: case 0x5F76:
     case 0x5F7B: case 0x5F7F: case 0x5FE4: case 0x5FE8: case 0x5FEB: case 0x5FEE:
-    case 0x5FF1: case 0x5FF7: case 0x5FFC: case 0x5FFF:
+    case 0x5FF1: case 0x5FF7: case 0x5FFC:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16337,7 +16338,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16350,10 +16351,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16370,7 +16371,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16388,10 +16389,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16406,7 +16407,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16424,7 +16425,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16443,13 +16444,13 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FE0:
         switch (bank) {
         case 0x02:
-            if (!off[477]) return func_02_5fe0(ctx);
+            if (!off[479]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16457,10 +16458,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FE3: case 0x5FE9: case 0x5FF3:
         switch (bank) {
         case 0x02:
-            if (!off[477]) return func_02_5fe0(ctx);
+            if (!off[479]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16468,10 +16469,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FE6:
         switch (bank) {
         case 0x02:
-            if (!off[477]) return func_02_5fe0(ctx);
+            if (!off[479]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16482,13 +16483,13 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[477]) return func_02_5fe0(ctx);
+            if (!off[479]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16499,10 +16500,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[477]) return func_02_5fe0(ctx);
+            if (!off[479]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16513,13 +16514,55 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[477]) return func_02_5fe0(ctx);
+            if (!off[479]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5FF5: case 0x5FFA: case 0x5FFD:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[541]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5FF8:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[541]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5FFF:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[541]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     default:
         break;
@@ -16529,32 +16572,32 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6000: case 0x6003: case 0x600D: case 0x6016:
+    case 0x6000:
         switch (bank) {
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6001: case 0x6004: case 0x600A: case 0x601A: case 0x601E: case 0x6022:
-    case 0x6029: case 0x6032: case 0x6039: case 0x603F: case 0x6046: case 0x6047:
-    case 0x604B: case 0x604D: case 0x6059: case 0x606D: case 0x6070: case 0x6074:
-    case 0x6076: case 0x6079: case 0x6084: case 0x6088: case 0x6098: case 0x609B:
-    case 0x60AA: case 0x60B5: case 0x60B7: case 0x60BB: case 0x60C6: case 0x60D1:
-    case 0x60E5: case 0x60EB:
+    case 0x6001: case 0x600A: case 0x601A: case 0x6022: case 0x6039: case 0x6046:
+    case 0x6047: case 0x604D: case 0x6059: case 0x6070: case 0x6074: case 0x6076:
+    case 0x6079: case 0x6098: case 0x609B: case 0x60B7: case 0x60C6: case 0x60EB:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_5f60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6002:
         switch (bank) {
@@ -16562,189 +16605,415 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6005: case 0x6006:
+    case 0x6003: case 0x600D: case 0x6016:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[541]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6004: case 0x601E: case 0x6029: case 0x6032: case 0x603F: case 0x604B:
+    case 0x606D: case 0x6084: case 0x6088: case 0x60AA: case 0x60B5: case 0x60BB:
+    case 0x60D1: case 0x60E5:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6005:
         if (bank == 0x03) {
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6007: case 0x6008: case 0x6009: case 0x600C: case 0x600E: case 0x6010:
-    case 0x6011: case 0x6013: case 0x6014:
+    case 0x6006:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[541]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6007: case 0x6008: case 0x6011: case 0x6014:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_5ea7(ctx);
+            if (!off[541]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x600B: case 0x6021: case 0x6067: case 0x606B: case 0x6081: case 0x6090:
-    case 0x6094: case 0x60B9: case 0x60BE: case 0x60C8: case 0x60CB: case 0x60D2:
-    case 0x60D8: case 0x60E1: case 0x60E3:
+    case 0x6009: case 0x600C: case 0x600E: case 0x6010: case 0x6013:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[541]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x600B: case 0x6067: case 0x6081: case 0x6090: case 0x60B9: case 0x60BE:
+    case 0x60D2: case 0x60D8: case 0x60E1:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6012: case 0x6026: case 0x6033: case 0x6036: case 0x603D: case 0x6040:
+    case 0x6043: case 0x605F: case 0x6065: case 0x607A: case 0x608E: case 0x609C:
+    case 0x60A7: case 0x60AB: case 0x60B3: case 0x60C1: case 0x60C4: case 0x60D9:
+    case 0x60EF:
+        if (bank == 0x06) {
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6017: case 0x6028: case 0x6030: case 0x603C: case 0x6048: case 0x604F:
+    case 0x6050: case 0x6053: case 0x605A: case 0x605B: case 0x605E: case 0x6062:
+    case 0x6064: case 0x606A: case 0x6072: case 0x6075: case 0x6078: case 0x607B:
+    case 0x6085: case 0x6087:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[524]) return func_03_6017(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6018: case 0x601D: case 0x602C: case 0x604E: case 0x6051: case 0x6063:
+    case 0x6069: case 0x607E: case 0x6089: case 0x6096: case 0x609E: case 0x60BD:
+    case 0x60D4:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6019:
+        if (bank == 0x03) {
+            if (!off[524]) return func_03_6017(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x601B: case 0x601C: case 0x601F: case 0x6024: case 0x6027: case 0x6031:
+    case 0x6037: case 0x603B: case 0x6041: case 0x6044: case 0x6049: case 0x604C:
+    case 0x6052: case 0x6055: case 0x6056: case 0x605C: case 0x6060: case 0x6066:
+    case 0x6068: case 0x606C: case 0x606F:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[524]) return func_03_6017(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x6020: case 0x602A: case 0x6045: case 0x6071: case 0x607C: case 0x607F:
+    case 0x6083:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[524]) return func_03_6017(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6021: case 0x606B: case 0x6094: case 0x60C8: case 0x60CB: case 0x60E3:
         if (bank == 0x01) {
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6012: case 0x6018: case 0x601D: case 0x6026: case 0x602C: case 0x6033:
-    case 0x6036: case 0x603D: case 0x6040: case 0x6043: case 0x604E: case 0x6051:
-    case 0x605F: case 0x6063: case 0x6065: case 0x6069: case 0x607A: case 0x607E:
-    case 0x6089: case 0x608E: case 0x6096: case 0x609C: case 0x609E: case 0x60A7:
-    case 0x60AB: case 0x60B3: case 0x60BD: case 0x60C1: case 0x60C4: case 0x60D4:
-    case 0x60D9: case 0x60EF:
-        if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+    case 0x6023: case 0x6025: case 0x602D: case 0x6035: case 0x603A: case 0x606E:
+    case 0x6077: case 0x6082:
+        switch (bank) {
+        case 0x03:
+            if (!off[524]) return func_03_6017(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6017: case 0x601B: case 0x601C: case 0x601F: case 0x6024: case 0x6027:
-    case 0x6028: case 0x6030: case 0x6031: case 0x6037: case 0x603B: case 0x603C:
-    case 0x6041: case 0x6044: case 0x6048: case 0x6049: case 0x604C: case 0x604F:
-    case 0x6050: case 0x6052: case 0x6053: case 0x6055: case 0x6056: case 0x605A:
-    case 0x605B: case 0x605C: case 0x605E: case 0x6060: case 0x6062: case 0x6064:
-    case 0x6066: case 0x6068: case 0x606A: case 0x606C: case 0x606F: case 0x6072:
-    case 0x6075: case 0x6078: case 0x607B: case 0x6085: case 0x6087:
+    case 0x602B: case 0x6042: case 0x604A: case 0x6054: case 0x6057: case 0x6058:
+    case 0x608A:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[524]) return func_03_6017(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x602E: case 0x6034: case 0x603E: case 0x607D: case 0x6080:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x03:
-            if (!off[522]) return func_03_6017(ctx);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[524]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x6019: case 0x6073:
-        if (bank == 0x03) {
-            if (!off[522]) return func_03_6017(ctx);
+    case 0x605D: case 0x6086:
+        if (bank == 0x02) {
+            if (!off[475]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6020: case 0x6023: case 0x6025: case 0x602A: case 0x602D: case 0x6035:
-    case 0x603A: case 0x6045: case 0x606E: case 0x6071: case 0x6077: case 0x607C:
-    case 0x607F: case 0x6082: case 0x6083:
+    case 0x6073:
         switch (bank) {
-        case 0x03:
-            if (!off[522]) return func_03_6017(ctx);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[524]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x602B: case 0x602E: case 0x6034: case 0x603E: case 0x6042: case 0x604A:
-    case 0x6054: case 0x6057: case 0x6058: case 0x607D: case 0x6080: case 0x608A:
+    case 0x608B: case 0x608D: case 0x609D: case 0x60A6: case 0x60AF:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[522]) return func_03_6017(ctx);
+            if (!off[534]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x608B: case 0x608D: case 0x6097: case 0x609D: case 0x60A6: case 0x60AF:
-        switch (bank) {
-        case 0x01:
-            if (!off[275]) return func_01_5f60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[532]) return func_03_608b(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x608C: case 0x6091: case 0x6095: case 0x6099: case 0x60A3: case 0x60AE:
+    case 0x608C: case 0x6091: case 0x6095: case 0x6099: case 0x60AE:
         switch (bank) {
         case 0x03:
-            if (!off[532]) return func_03_608b(ctx);
+            if (!off[534]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x608F: case 0x6093: case 0x609A: case 0x609F: case 0x60A0: case 0x60A2:
-    case 0x60A5: case 0x60A9: case 0x60AC: case 0x60AD:
+    case 0x608F: case 0x609A:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[532]) return func_03_608b(ctx);
+            if (!off[534]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x60A4: case 0x60A8:
+    case 0x6093: case 0x609F: case 0x60A0: case 0x60A2: case 0x60A5: case 0x60A9:
+    case 0x60AC: case 0x60AD:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[534]) return func_03_608b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x6097:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[534]) return func_03_608b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x60A3:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[534]) return func_03_608b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x60A4:
         if (bank == 0x03) {
-            if (!off[532]) return func_03_608b(ctx);
+            if (!off[534]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x60B0: case 0x60B6: case 0x60BA: case 0x60BF: case 0x60C7: case 0x60CA:
-    case 0x60CC: case 0x60D6: case 0x60DD:
+    case 0x60A8:
         switch (bank) {
-        case 0x03:
-            if (!off[533]) return func_03_60b0(ctx);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[534]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x60B1: case 0x60B2: case 0x60B4: case 0x60B8: case 0x60C5: case 0x60C9:
-    case 0x60CE: case 0x60D0: case 0x60D3: case 0x60D5: case 0x60D7: case 0x60DA:
-    case 0x60DB:
+    case 0x60B0: case 0x60B6: case 0x60BA: case 0x60CA: case 0x60CC: case 0x60D6:
+    case 0x60DD:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[535]) return func_03_60b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x60B1: case 0x60B4: case 0x60C5: case 0x60C9: case 0x60DB:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[535]) return func_03_60b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x60B2: case 0x60B8: case 0x60CE: case 0x60D0: case 0x60D3: case 0x60D5:
+    case 0x60D7: case 0x60DA:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[533]) return func_03_60b0(ctx);
+            if (!off[535]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60BC: case 0x60CD: case 0x60DC:
         if (bank == 0x03) {
-            if (!off[533]) return func_03_60b0(ctx);
+            if (!off[535]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x60BF: case 0x60C7:
+        switch (bank) {
+        case 0x03:
+            if (!off[535]) return func_03_60b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x60C0: case 0x60C2: case 0x60C3: case 0x60CF:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_5f60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[533]) return func_03_60b0(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[535]) return func_03_60b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60DE: case 0x60E2: case 0x60E6: case 0x60E8:
         switch (bank) {
@@ -16752,84 +17021,139 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[534]) return func_03_60de(ctx);
+            if (!off[536]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x60DF: case 0x60EA: case 0x60F9: case 0x60FB:
+    case 0x60DF: case 0x60FB:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[536]) return func_03_60de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x60E0: case 0x60F2: case 0x60F6: case 0x60FC: case 0x60FF:
+        switch (bank) {
+        case 0x03:
+            if (!off[536]) return func_03_60de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x60E4: case 0x60ED: case 0x60F0: case 0x60F3: case 0x60F5: case 0x60F8:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[536]) return func_03_60de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x60E7: case 0x60F1:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[682]) return func_0f_60e7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x60E9:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5f60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[682]) return func_0f_60e7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x60EA: case 0x60F9:
         if (bank == 0x03) {
-            if (!off[534]) return func_03_60de(ctx);
+            if (!off[536]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x60E0: case 0x60E4: case 0x60ED: case 0x60F0: case 0x60F2: case 0x60F3:
-    case 0x60F5: case 0x60F6: case 0x60F8: case 0x60FC: case 0x60FF:
+    case 0x60EC:
         switch (bank) {
         case 0x03:
-            if (!off[534]) return func_03_60de(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+            if (!off[536]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x60E7: case 0x60F1: case 0x60FA:
-        switch (bank) {
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[680]) return func_0f_60e7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+            if (!off[682]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x60E9: case 0x60EE:
+    case 0x60EE:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[680]) return func_0f_60e7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        }
-    case 0x60EC:
-        switch (bank) {
-        case 0x03:
-            if (!off[534]) return func_03_60de(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x0F:
-            if (!off[680]) return func_0f_60e7(ctx);
+            if (!off[682]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60F4: case 0x60FD:
         if (bank == 0x0F) {
-            if (!off[680]) return func_0f_60e7(ctx);
+            if (!off[682]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x60F7:
         switch (bank) {
         case 0x03:
-            if (!off[534]) return func_03_60de(ctx);
+            if (!off[536]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[680]) return func_0f_60e7(ctx);
+            if (!off[682]) return func_0f_60e7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x60FA:
+        switch (bank) {
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[682]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16842,248 +17166,522 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6100: case 0x6101: case 0x6102:
+    case 0x6100: case 0x6101:
         switch (bank) {
         case 0x03:
-            if (!off[534]) return func_03_60de(ctx);
+            if (!off[536]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6103: case 0x610D: case 0x611E:
+    case 0x6102:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[536]) return func_03_60de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6103: case 0x611E:
         if (bank == 0x03) {
-            if (!off[535]) return func_03_6103(ctx);
+            if (!off[537]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6104: case 0x6105: case 0x6109: case 0x610B: case 0x6111: case 0x6115:
-    case 0x6116: case 0x6118: case 0x611B: case 0x6120: case 0x6121:
+    case 0x6104: case 0x6109: case 0x610B: case 0x6111: case 0x6115: case 0x6118:
+    case 0x611B: case 0x6120: case 0x6121:
         switch (bank) {
         case 0x03:
-            if (!off[535]) return func_03_6103(ctx);
+            if (!off[537]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x6105: case 0x6116:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[537]) return func_03_6103(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6106: case 0x6108: case 0x6113:
+        if (bank == 0x02) {
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6107: case 0x610F: case 0x6112: case 0x6114: case 0x611F:
         switch (bank) {
         case 0x01:
             if (!off[269]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[535]) return func_03_6103(ctx);
+            if (!off[537]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x610A: case 0x611C: case 0x617C: case 0x6192: case 0x6194: case 0x61AA:
-    case 0x61AC: case 0x61AF:
-        if (bank == 0x01) {
+    case 0x610A:
+        switch (bank) {
+        case 0x01:
             if (!off[269]) return func_01_6107(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x610C: case 0x6122: case 0x6127: case 0x6137: case 0x613A: case 0x613C:
-    case 0x6142: case 0x6144: case 0x614A: case 0x6154: case 0x6167: case 0x616C:
-    case 0x617A: case 0x617F: case 0x6182: case 0x6184: case 0x6187: case 0x618A:
-    case 0x618C: case 0x618F: case 0x6197: case 0x619A: case 0x619C: case 0x619F:
-    case 0x61A2: case 0x61A4: case 0x61A7:
+    case 0x6142: case 0x6154: case 0x6167: case 0x6184: case 0x6187: case 0x618C:
+    case 0x618F: case 0x6197: case 0x619A: case 0x61A7:
         switch (bank) {
         case 0x01:
             if (!off[269]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x610E: case 0x6110: case 0x6119: case 0x611D: case 0x6123: case 0x6129:
-    case 0x612D: case 0x6135: case 0x6140: case 0x6146: case 0x6151: case 0x6158:
-    case 0x615B: case 0x615D: case 0x6161: case 0x6169: case 0x616E: case 0x6176:
-    case 0x6178: case 0x617D: case 0x6181: case 0x6185: case 0x6186: case 0x6188:
-    case 0x618B: case 0x618E: case 0x6191: case 0x6193: case 0x6195: case 0x6196:
-    case 0x6198: case 0x6199: case 0x619D: case 0x619E: case 0x61A0: case 0x61A1:
-    case 0x61A3: case 0x61A6: case 0x61A9: case 0x61AB: case 0x61AD: case 0x61B1:
-    case 0x61BF: case 0x61C2: case 0x61C7: case 0x61CA: case 0x61CE: case 0x61D0:
-    case 0x61D1: case 0x61D4: case 0x61D9: case 0x61DA: case 0x61DD: case 0x61E2:
-    case 0x61EB: case 0x61EE: case 0x61F5: case 0x61F8: case 0x61FB: case 0x61FD:
-    case 0x61FE:
+    case 0x610D:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[537]) return func_03_6103(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x610E: case 0x611D: case 0x6123: case 0x612D: case 0x6140: case 0x6146:
+    case 0x6151: case 0x615D: case 0x6161: case 0x6169: case 0x616E: case 0x6181:
+    case 0x6186: case 0x618B: case 0x618E: case 0x6191: case 0x6193: case 0x6198:
+    case 0x619D: case 0x619E: case 0x61A0: case 0x61A1: case 0x61A3: case 0x61AB:
+    case 0x61AD: case 0x61B1: case 0x61BF: case 0x61C2: case 0x61C7: case 0x61CA:
+    case 0x61CE: case 0x61D0: case 0x61D1: case 0x61D4: case 0x61D9: case 0x61DA:
+    case 0x61DD: case 0x61E2: case 0x61EB: case 0x61EE: case 0x61F5: case 0x61F8:
+    case 0x61FB: case 0x61FD: case 0x61FE:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6110: case 0x6119:
+        switch (bank) {
+        case 0x02:
+            if (!off[475]) return func_02_5ff5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x6117: case 0x611A:
         switch (bank) {
         case 0x01:
             if (!off[269]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[535]) return func_03_6103(ctx);
+            if (!off[537]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6124: case 0x612A: case 0x612C:
+    case 0x611C: case 0x617C: case 0x6194:
+        if (bank == 0x01) {
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6124: case 0x612A:
         switch (bank) {
         case 0x01:
             if (!off[269]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[536]) return func_03_6124(ctx);
+            if (!off[538]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x6126: case 0x6128: case 0x612B: case 0x612E: case 0x6130: case 0x6131:
-    case 0x6133: case 0x613B: case 0x613D:
+    case 0x6126: case 0x613B:
         switch (bank) {
-        case 0x03:
-            if (!off[536]) return func_03_6124(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x612F: case 0x6132: case 0x6134:
-        switch (bank) {
-        case 0x01:
-            if (!off[269]) return func_01_6107(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[536]) return func_03_6124(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x6136: case 0x6138: case 0x6139:
-        if (bank == 0x03) {
-            if (!off[536]) return func_03_6124(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x613E: case 0x6141: case 0x6143: case 0x6145: case 0x6155: case 0x6159:
-    case 0x6160:
-        if (bank == 0x03) {
-            if (!off[537]) return func_03_613e(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x613F: case 0x6147: case 0x614C: case 0x614F: case 0x615A: case 0x615C:
-    case 0x615F: case 0x6162: case 0x6164:
-        switch (bank) {
-        case 0x01:
-            if (!off[269]) return func_01_6107(ctx);
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[537]) return func_03_613e(ctx);
+            if (!off[538]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x6149: case 0x614B: case 0x614D: case 0x6150: case 0x6153: case 0x6156:
-    case 0x615E: case 0x6163: case 0x6165:
+    case 0x6128: case 0x612B: case 0x612E: case 0x6130: case 0x6131: case 0x6133:
+    case 0x613D:
         switch (bank) {
         case 0x03:
-            if (!off[537]) return func_03_613e(ctx);
+            if (!off[538]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6152: case 0x6157:
+    case 0x6129: case 0x6135: case 0x6158: case 0x615B: case 0x6176: case 0x6178:
+    case 0x617D: case 0x6185: case 0x6188: case 0x6195: case 0x6196: case 0x6199:
+    case 0x61A6: case 0x61A9:
+        switch (bank) {
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x612C:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[538]) return func_03_6124(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x612F: case 0x6132:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[538]) return func_03_6124(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6134:
         switch (bank) {
         case 0x01:
             if (!off[269]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[537]) return func_03_613e(ctx);
+            if (!off[538]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6166: case 0x6168: case 0x616B: case 0x6170: case 0x6175: case 0x617B:
+    case 0x6136: case 0x6138:
+        switch (bank) {
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[538]) return func_03_6124(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6139:
+        if (bank == 0x03) {
+            if (!off[538]) return func_03_6124(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x613E: case 0x6141: case 0x6155: case 0x6160:
+        switch (bank) {
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[539]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x613F: case 0x614C: case 0x615A: case 0x615C: case 0x615F: case 0x6164:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[539]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6143: case 0x6145: case 0x6159:
+        if (bank == 0x03) {
+            if (!off[539]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6144: case 0x614A: case 0x616C: case 0x617A: case 0x617F: case 0x6182:
+    case 0x618A: case 0x619C: case 0x619F: case 0x61A2: case 0x61A4:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6147: case 0x614F: case 0x6162:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[539]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x6148: case 0x6183: case 0x618D: case 0x6190:
+        if (bank == 0x02) {
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6149: case 0x614B: case 0x6153: case 0x6163:
         switch (bank) {
         case 0x03:
-            if (!off[538]) return func_03_6166(ctx);
+            if (!off[539]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x616A: case 0x616F: case 0x6174:
+    case 0x614D: case 0x6150: case 0x6156: case 0x615E: case 0x6165:
+        switch (bank) {
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[539]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6152:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[539]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6157:
         switch (bank) {
         case 0x01:
             if (!off[269]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[538]) return func_03_6166(ctx);
+            if (!off[539]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6166: case 0x6170: case 0x6175: case 0x617B:
+        switch (bank) {
+        case 0x03:
+            if (!off[540]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6168: case 0x616B:
+        switch (bank) {
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[540]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x616A:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[540]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x616D: case 0x6179:
         if (bank == 0x03) {
-            if (!off[538]) return func_03_6166(ctx);
+            if (!off[540]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6172: case 0x6177:
+    case 0x616F: case 0x6174:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[540]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6172:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[540]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x6177:
         switch (bank) {
         case 0x01:
             if (!off[269]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[538]) return func_03_6166(ctx);
+            if (!off[540]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x61B0: case 0x61B2: case 0x61B5: case 0x61B8: case 0x61C1:
+    case 0x6192: case 0x61AA: case 0x61AC: case 0x61AF:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x61B0: case 0x61B5: case 0x61B8: case 0x61C1:
         switch (bank) {
         case 0x01:
             if (!off[270]) return func_01_61b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x61B2:
+        switch (bank) {
+        case 0x01:
+            if (!off[270]) return func_01_61b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[456]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[577]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x61B3: case 0x61B6: case 0x61C3: case 0x61D3: case 0x61D7: case 0x61DC:
     case 0x61DF: case 0x61E6: case 0x61E8: case 0x61EC: case 0x61F1: case 0x61F7:
     case 0x61FA:
         switch (bank) {
         case 0x02:
-            if (!off[478]) return func_02_61b3(ctx);
+            if (!off[480]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17100,7 +17698,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[270]) return func_01_61b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[478]) return func_02_61b3(ctx);
+            if (!off[480]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17111,17 +17709,17 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[270]) return func_01_61b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[478]) return func_02_61b3(ctx);
+            if (!off[480]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x61BB: case 0x61D6: case 0x61E0: case 0x61EF: case 0x61F4:
         if (bank == 0x02) {
-            if (!off[478]) return func_02_61b3(ctx);
+            if (!off[480]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17131,7 +17729,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17143,10 +17741,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[478]) return func_02_61b3(ctx);
+            if (!off[480]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17157,7 +17755,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[478]) return func_02_61b3(ctx);
+            if (!off[480]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17179,10 +17777,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6200:
         switch (bank) {
         case 0x02:
-            if (!off[478]) return func_02_61b3(ctx);
+            if (!off[480]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17194,10 +17792,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6267: case 0x6289: case 0x6290:
         switch (bank) {
         case 0x02:
-            if (!off[464]) return func_02_6201(ctx);
+            if (!off[465]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17210,7 +17808,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17223,10 +17821,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[464]) return func_02_6201(ctx);
+            if (!off[465]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17238,7 +17836,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62A1: case 0x62AB: case 0x62C0: case 0x62C7: case 0x62CA: case 0x62D7:
     case 0x62DA: case 0x62DD: case 0x62E4: case 0x62E6: case 0x62F0: case 0x62F3:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17248,7 +17846,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[464]) return func_02_6201(ctx);
+            if (!off[465]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17256,7 +17854,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x620A: case 0x621B: case 0x621E: case 0x6222: case 0x6224: case 0x6225:
     case 0x622D: case 0x6234: case 0x6241: case 0x6256: case 0x625D: case 0x626A:
         if (bank == 0x02) {
-            if (!off[464]) return func_02_6201(ctx);
+            if (!off[465]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17272,10 +17870,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17283,13 +17881,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x625E: case 0x6261: case 0x627B:
         switch (bank) {
         case 0x02:
-            if (!off[464]) return func_02_6201(ctx);
+            if (!off[465]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17300,10 +17898,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[464]) return func_02_6201(ctx);
+            if (!off[465]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17314,13 +17912,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[464]) return func_02_6201(ctx);
+            if (!off[465]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17329,7 +17927,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62A3: case 0x62B9: case 0x62C2: case 0x62CF: case 0x62D6: case 0x62E0:
     case 0x62EB:
         if (bank == 0x03) {
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17341,10 +17939,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17355,13 +17953,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[464]) return func_02_6201(ctx);
+            if (!off[465]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17372,10 +17970,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[464]) return func_02_6201(ctx);
+            if (!off[465]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17384,10 +17982,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62BF: case 0x62E9: case 0x62F1: case 0x62F7: case 0x62FC:
         switch (bank) {
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17395,10 +17993,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6275: case 0x627E:
         switch (bank) {
         case 0x02:
-            if (!off[464]) return func_02_6201(ctx);
+            if (!off[465]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17409,7 +18007,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[464]) return func_02_6201(ctx);
+            if (!off[465]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17427,7 +18025,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17438,14 +18036,14 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6291: case 0x6296: case 0x62D1:
         if (bank == 0x02) {
-            if (!off[465]) return func_02_6291(ctx);
+            if (!off[466]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17453,13 +18051,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62C9:
         switch (bank) {
         case 0x02:
-            if (!off[465]) return func_02_6291(ctx);
+            if (!off[466]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17470,10 +18068,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[465]) return func_02_6291(ctx);
+            if (!off[466]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17482,10 +18080,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62D4:
         switch (bank) {
         case 0x02:
-            if (!off[465]) return func_02_6291(ctx);
+            if (!off[466]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17496,7 +18094,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[465]) return func_02_6291(ctx);
+            if (!off[466]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17507,10 +18105,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[465]) return func_02_6291(ctx);
+            if (!off[466]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17522,13 +18120,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[465]) return func_02_6291(ctx);
+            if (!off[466]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17536,10 +18134,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62A5: case 0x62BB: case 0x62CC: case 0x62DB:
         switch (bank) {
         case 0x02:
-            if (!off[465]) return func_02_6291(ctx);
+            if (!off[466]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17550,20 +18148,20 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x62DE:
         if (bank == 0x02) {
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17573,10 +18171,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17584,10 +18182,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62E2: case 0x62F6:
         switch (bank) {
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17598,10 +18196,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17609,10 +18207,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62ED: case 0x62FB:
         switch (bank) {
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17623,7 +18221,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17631,13 +18229,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62F9: case 0x62FE:
         switch (bank) {
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17657,10 +18255,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17672,13 +18270,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17692,7 +18290,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63E7: case 0x63ED: case 0x63EE: case 0x63F3: case 0x63F4: case 0x63F6:
     case 0x63F8: case 0x63FA:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17700,13 +18298,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6343: case 0x634A: case 0x6353: case 0x6358: case 0x635F:
         switch (bank) {
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17723,10 +18321,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63FD:
         switch (bank) {
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17738,10 +18336,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17749,10 +18347,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6307: case 0x631D: case 0x6320: case 0x632F: case 0x635C:
         switch (bank) {
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17764,10 +18362,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17776,10 +18374,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6346:
         switch (bank) {
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17789,7 +18387,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63C4: case 0x63C5: case 0x63CC: case 0x63D6: case 0x63DE: case 0x63EC:
     case 0x63F5: case 0x63FB:
         if (bank == 0x03) {
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17799,7 +18397,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17811,7 +18409,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17829,20 +18427,20 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6355:
         if (bank == 0x02) {
-            if (!off[466]) return func_02_62dc(ctx);
+            if (!off[467]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6363: case 0x6365:
         if (bank == 0x02) {
-            if (!off[467]) return func_02_6363(ctx);
+            if (!off[468]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17852,13 +18450,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[467]) return func_02_6363(ctx);
+            if (!off[468]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17866,10 +18464,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6368: case 0x636A:
         switch (bank) {
         case 0x02:
-            if (!off[467]) return func_02_6363(ctx);
+            if (!off[468]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17880,10 +18478,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[467]) return func_02_6363(ctx);
+            if (!off[468]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17891,10 +18489,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x636C:
         switch (bank) {
         case 0x02:
-            if (!off[467]) return func_02_6363(ctx);
+            if (!off[468]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17912,10 +18510,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[273]) return func_01_637c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17926,7 +18524,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[273]) return func_01_637c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17937,7 +18535,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[273]) return func_01_637c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17948,7 +18546,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[271]) return func_01_6391(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17965,10 +18563,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[271]) return func_01_6391(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17979,7 +18577,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[271]) return func_01_6391(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17987,13 +18585,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63FC:
         switch (bank) {
         case 0x02:
-            if (!off[475]) return func_02_63fc(ctx);
+            if (!off[477]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[681]) return func_0f_63fc(ctx);
+            if (!off[683]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18001,13 +18599,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63FE:
         switch (bank) {
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[681]) return func_0f_63fc(ctx);
+            if (!off[683]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18015,10 +18613,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63FF:
         switch (bank) {
         case 0x02:
-            if (!off[475]) return func_02_63fc(ctx);
+            if (!off[477]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18040,23 +18638,23 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64D5: case 0x64D8: case 0x64DA: case 0x64DD: case 0x64E4: case 0x64E9:
     case 0x64F7: case 0x64F9:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6401: case 0x6403: case 0x640F: case 0x6418:
         switch (bank) {
         case 0x02:
-            if (!off[475]) return func_02_63fc(ctx);
+            if (!off[477]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[681]) return func_0f_63fc(ctx);
+            if (!off[683]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18072,10 +18670,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64BF: case 0x64C0: case 0x64C1: case 0x64C4: case 0x64C7:
         switch (bank) {
         case 0x02:
-            if (!off[475]) return func_02_63fc(ctx);
+            if (!off[477]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18083,13 +18681,13 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6406: case 0x6409: case 0x640C:
         switch (bank) {
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[681]) return func_0f_63fc(ctx);
+            if (!off[683]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18099,10 +18697,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64AB:
         switch (bank) {
         case 0x02:
-            if (!off[475]) return func_02_63fc(ctx);
+            if (!off[477]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18113,10 +18711,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x649A: case 0x64A0: case 0x64AF: case 0x64B4:
         switch (bank) {
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18124,10 +18722,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6412:
         switch (bank) {
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[681]) return func_0f_63fc(ctx);
+            if (!off[683]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18135,10 +18733,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6415:
         switch (bank) {
         case 0x02:
-            if (!off[475]) return func_02_63fc(ctx);
+            if (!off[477]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[681]) return func_0f_63fc(ctx);
+            if (!off[683]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18146,7 +18744,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x641E: case 0x6430: case 0x643A: case 0x643D: case 0x6459: case 0x6476:
     case 0x649F: case 0x64A3:
         if (bank == 0x03) {
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18160,13 +18758,13 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64AE: case 0x64B1:
         switch (bank) {
         case 0x02:
-            if (!off[475]) return func_02_63fc(ctx);
+            if (!off[477]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[525]) return func_03_625c(ctx);
+            if (!off[527]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18175,37 +18773,37 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6482: case 0x648C: case 0x648F: case 0x6495: case 0x64B5: case 0x64B8:
     case 0x64BE:
         if (bank == 0x02) {
-            if (!off[475]) return func_02_63fc(ctx);
+            if (!off[477]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x64C6: case 0x64D3: case 0x64D6:
         switch (bank) {
         case 0x03:
-            if (!off[526]) return func_03_64c6(ctx);
+            if (!off[528]) return func_03_64c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x64C8: case 0x64CC:
         if (bank == 0x02) {
-            if (!off[476]) return func_02_64c8(ctx);
+            if (!off[478]) return func_02_64c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x64C9: case 0x64CB: case 0x64CE: case 0x64D1:
         switch (bank) {
         case 0x02:
-            if (!off[476]) return func_02_64c8(ctx);
+            if (!off[478]) return func_02_64c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[526]) return func_03_64c6(ctx);
+            if (!off[528]) return func_03_64c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18213,10 +18811,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64CF: case 0x64D0: case 0x64D2:
         switch (bank) {
         case 0x02:
-            if (!off[476]) return func_02_64c8(ctx);
+            if (!off[478]) return func_02_64c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18233,7 +18831,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[450]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18244,10 +18842,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[450]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[526]) return func_03_64c6(ctx);
+            if (!off[528]) return func_03_64c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18258,7 +18856,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[450]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[528]) return func_03_64de(ctx);
+            if (!off[530]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18269,10 +18867,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[450]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[528]) return func_03_64de(ctx);
+            if (!off[530]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18283,10 +18881,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[450]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18297,7 +18895,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[450]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18306,10 +18904,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64FE:
         switch (bank) {
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18326,7 +18924,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18337,10 +18935,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18360,10 +18958,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18377,7 +18975,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65D9: case 0x65DC: case 0x65DF: case 0x65E2: case 0x65EB: case 0x65EF:
     case 0x65F4: case 0x65FC:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18388,7 +18986,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18396,7 +18994,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6507: case 0x6530: case 0x6533: case 0x6539: case 0x654F: case 0x6570:
     case 0x65BB: case 0x65C5: case 0x65CB: case 0x65D6:
         if (bank == 0x03) {
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18406,7 +19004,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18424,10 +19022,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65C6: case 0x65CE:
         switch (bank) {
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18439,10 +19037,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[452]) return func_02_6525(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18454,7 +19052,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[452]) return func_02_6525(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18473,7 +19071,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[453]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18485,10 +19083,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[453]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18505,7 +19103,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[453]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18517,7 +19115,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18529,10 +19127,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18549,7 +19147,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18560,10 +19158,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[455]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18574,7 +19172,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[455]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18585,7 +19183,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[455]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18594,13 +19192,13 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65D8:
         switch (bank) {
         case 0x02:
-            if (!off[474]) return func_02_65b7(ctx);
+            if (!off[476]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18608,10 +19206,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65B9: case 0x65D2: case 0x65D4:
         switch (bank) {
         case 0x02:
-            if (!off[474]) return func_02_65b7(ctx);
+            if (!off[476]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[527]) return func_03_64e0(ctx);
+            if (!off[529]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18620,17 +19218,17 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65DA: case 0x65FE:
         switch (bank) {
         case 0x02:
-            if (!off[474]) return func_02_65b7(ctx);
+            if (!off[476]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x65BE: case 0x65CF: case 0x65DD: case 0x65E7: case 0x65EA:
         if (bank == 0x02) {
-            if (!off[474]) return func_02_65b7(ctx);
+            if (!off[476]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18638,13 +19236,13 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65F7: case 0x65FA:
         switch (bank) {
         case 0x02:
-            if (!off[474]) return func_02_65b7(ctx);
+            if (!off[476]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[519]) return func_03_65db(ctx);
+            if (!off[521]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18653,27 +19251,27 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65F2: case 0x65F5: case 0x65F8: case 0x65FF:
         switch (bank) {
         case 0x03:
-            if (!off[519]) return func_03_65db(ctx);
+            if (!off[521]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x65EC: case 0x65EE:
         if (bank == 0x03) {
-            if (!off[519]) return func_03_65db(ctx);
+            if (!off[521]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x65F0: case 0x65F6: case 0x65FB: case 0x65FD:
         switch (bank) {
         case 0x02:
-            if (!off[474]) return func_02_65b7(ctx);
+            if (!off[476]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[519]) return func_03_65db(ctx);
+            if (!off[521]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18690,13 +19288,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x660E:
         switch (bank) {
         case 0x02:
-            if (!off[474]) return func_02_65b7(ctx);
+            if (!off[476]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[519]) return func_03_65db(ctx);
+            if (!off[521]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18708,34 +19306,34 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x669C: case 0x66AB: case 0x66B2: case 0x66B4: case 0x66D1: case 0x66E0:
     case 0x66E3: case 0x66EE: case 0x66EF: case 0x66F4: case 0x66FA: case 0x66FC:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6606:
         switch (bank) {
         case 0x02:
-            if (!off[474]) return func_02_65b7(ctx);
+            if (!off[476]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[519]) return func_03_65db(ctx);
+            if (!off[521]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x660A: case 0x660D: case 0x6611:
         if (bank == 0x03) {
-            if (!off[519]) return func_03_65db(ctx);
+            if (!off[521]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x660B:
         switch (bank) {
         case 0x02:
-            if (!off[474]) return func_02_65b7(ctx);
+            if (!off[476]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18743,10 +19341,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x660F:
         switch (bank) {
         case 0x02:
-            if (!off[468]) return func_02_660f(ctx);
+            if (!off[469]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[519]) return func_03_65db(ctx);
+            if (!off[521]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18754,13 +19352,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6612: case 0x6613:
         switch (bank) {
         case 0x02:
-            if (!off[468]) return func_02_660f(ctx);
+            if (!off[469]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[519]) return func_03_65db(ctx);
+            if (!off[521]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18771,10 +19369,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x665A: case 0x665F: case 0x666E: case 0x6672: case 0x667A: case 0x6681:
         switch (bank) {
         case 0x02:
-            if (!off[468]) return func_02_660f(ctx);
+            if (!off[469]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18782,10 +19380,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6615: case 0x6616:
         switch (bank) {
         case 0x03:
-            if (!off[519]) return func_03_65db(ctx);
+            if (!off[521]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18793,10 +19391,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6618: case 0x6629: case 0x662C:
         switch (bank) {
         case 0x02:
-            if (!off[468]) return func_02_660f(ctx);
+            if (!off[469]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[486]) return func_03_6618(ctx);
+            if (!off[488]) return func_03_6618(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18804,10 +19402,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x661A: case 0x661F: case 0x6624: case 0x6628: case 0x662D:
         switch (bank) {
         case 0x03:
-            if (!off[486]) return func_03_6618(ctx);
+            if (!off[488]) return func_03_6618(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18816,13 +19414,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6630: case 0x6632: case 0x6635: case 0x6637:
         switch (bank) {
         case 0x02:
-            if (!off[468]) return func_02_660f(ctx);
+            if (!off[469]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[486]) return func_03_6618(ctx);
+            if (!off[488]) return func_03_6618(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18830,23 +19428,23 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6625: case 0x6627: case 0x6638: case 0x663B: case 0x6645: case 0x6648:
     case 0x6653: case 0x6662: case 0x6664: case 0x6673: case 0x6676:
         if (bank == 0x02) {
-            if (!off[468]) return func_02_660f(ctx);
+            if (!off[469]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6634:
         if (bank == 0x03) {
-            if (!off[486]) return func_03_6618(ctx);
+            if (!off[488]) return func_03_6618(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x663F:
         switch (bank) {
         case 0x03:
-            if (!off[487]) return func_03_663f(ctx);
+            if (!off[489]) return func_03_663f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18854,10 +19452,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6641:
         switch (bank) {
         case 0x02:
-            if (!off[468]) return func_02_660f(ctx);
+            if (!off[469]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[487]) return func_03_663f(ctx);
+            if (!off[489]) return func_03_663f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18865,13 +19463,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6649: case 0x664E: case 0x6651:
         switch (bank) {
         case 0x02:
-            if (!off[468]) return func_02_660f(ctx);
+            if (!off[469]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[488]) return func_03_6649(ctx);
+            if (!off[490]) return func_03_6649(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18879,10 +19477,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x664C:
         switch (bank) {
         case 0x02:
-            if (!off[468]) return func_02_660f(ctx);
+            if (!off[469]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[488]) return func_03_6649(ctx);
+            if (!off[490]) return func_03_6649(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18890,10 +19488,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6652: case 0x6658: case 0x6659:
         switch (bank) {
         case 0x03:
-            if (!off[489]) return func_03_6652(ctx);
+            if (!off[491]) return func_03_6652(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18901,13 +19499,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6654: case 0x6657: case 0x665B: case 0x665E:
         switch (bank) {
         case 0x02:
-            if (!off[468]) return func_02_660f(ctx);
+            if (!off[469]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[489]) return func_03_6652(ctx);
+            if (!off[491]) return func_03_6652(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18915,10 +19513,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x665D: case 0x6660:
         switch (bank) {
         case 0x02:
-            if (!off[468]) return func_02_660f(ctx);
+            if (!off[469]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[489]) return func_03_6652(ctx);
+            if (!off[491]) return func_03_6652(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18926,10 +19524,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6663: case 0x6668: case 0x666B: case 0x6675: case 0x667F:
         switch (bank) {
         case 0x03:
-            if (!off[490]) return func_03_6663(ctx);
+            if (!off[492]) return func_03_6663(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18937,10 +19535,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6666: case 0x6667: case 0x666C: case 0x666F: case 0x667C:
         switch (bank) {
         case 0x02:
-            if (!off[468]) return func_02_660f(ctx);
+            if (!off[469]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[490]) return func_03_6663(ctx);
+            if (!off[492]) return func_03_6663(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18949,20 +19547,20 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x667B: case 0x667D: case 0x667E:
         switch (bank) {
         case 0x02:
-            if (!off[468]) return func_02_660f(ctx);
+            if (!off[469]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[490]) return func_03_6663(ctx);
+            if (!off[492]) return func_03_6663(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6671:
         if (bank == 0x03) {
-            if (!off[490]) return func_03_6663(ctx);
+            if (!off[492]) return func_03_6663(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18970,10 +19568,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6697: case 0x6699: case 0x66A3: case 0x66A4: case 0x66A9: case 0x66AF:
         switch (bank) {
         case 0x03:
-            if (!off[491]) return func_03_6686(ctx);
+            if (!off[493]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18981,10 +19579,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x668E:
         switch (bank) {
         case 0x02:
-            if (!off[469]) return func_02_668e(ctx);
+            if (!off[470]) return func_02_668e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[491]) return func_03_6686(ctx);
+            if (!off[493]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18992,10 +19590,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6690: case 0x6692:
         switch (bank) {
         case 0x02:
-            if (!off[469]) return func_02_668e(ctx);
+            if (!off[470]) return func_02_668e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19003,13 +19601,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6695:
         switch (bank) {
         case 0x02:
-            if (!off[469]) return func_02_668e(ctx);
+            if (!off[470]) return func_02_668e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[491]) return func_03_6686(ctx);
+            if (!off[493]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19017,47 +19615,47 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6696:
         switch (bank) {
         case 0x02:
-            if (!off[470]) return func_02_6696(ctx);
+            if (!off[471]) return func_02_6696(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[491]) return func_03_6686(ctx);
+            if (!off[493]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6698:
         if (bank == 0x02) {
-            if (!off[470]) return func_02_6696(ctx);
+            if (!off[471]) return func_02_6696(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x669A:
         switch (bank) {
         case 0x02:
-            if (!off[470]) return func_02_6696(ctx);
+            if (!off[471]) return func_02_6696(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x669B: case 0x669F: case 0x66A1: case 0x66A7: case 0x66AC:
         if (bank == 0x03) {
-            if (!off[491]) return func_03_6686(ctx);
+            if (!off[493]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x669D:
         switch (bank) {
         case 0x02:
-            if (!off[470]) return func_02_6696(ctx);
+            if (!off[471]) return func_02_6696(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[491]) return func_03_6686(ctx);
+            if (!off[493]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19065,13 +19663,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x669E:
         switch (bank) {
         case 0x02:
-            if (!off[471]) return func_02_669e(ctx);
+            if (!off[472]) return func_02_669e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[491]) return func_03_6686(ctx);
+            if (!off[493]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19079,27 +19677,27 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66A0: case 0x66A5:
         switch (bank) {
         case 0x02:
-            if (!off[471]) return func_02_669e(ctx);
+            if (!off[472]) return func_02_669e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66A2:
         if (bank == 0x02) {
-            if (!off[471]) return func_02_669e(ctx);
+            if (!off[472]) return func_02_669e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66A6:
         switch (bank) {
         case 0x02:
-            if (!off[472]) return func_02_66a6(ctx);
+            if (!off[473]) return func_02_66a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19107,13 +19705,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66A8: case 0x66AD:
         switch (bank) {
         case 0x02:
-            if (!off[472]) return func_02_66a6(ctx);
+            if (!off[473]) return func_02_66a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[491]) return func_03_6686(ctx);
+            if (!off[493]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19121,10 +19719,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66AA:
         switch (bank) {
         case 0x02:
-            if (!off[472]) return func_02_66a6(ctx);
+            if (!off[473]) return func_02_66a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[491]) return func_03_6686(ctx);
+            if (!off[493]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19132,10 +19730,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66AE:
         switch (bank) {
         case 0x02:
-            if (!off[473]) return func_02_66ae(ctx);
+            if (!off[474]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[491]) return func_03_6686(ctx);
+            if (!off[493]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19143,30 +19741,30 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66B0:
         switch (bank) {
         case 0x02:
-            if (!off[473]) return func_02_66ae(ctx);
+            if (!off[474]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[491]) return func_03_6686(ctx);
+            if (!off[493]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x66B1: case 0x66BE: case 0x66C0:
         if (bank == 0x02) {
-            if (!off[473]) return func_02_66ae(ctx);
+            if (!off[474]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66B3: case 0x66B5: case 0x66B6: case 0x66B9: case 0x66C5: case 0x66CA:
         switch (bank) {
         case 0x02:
-            if (!off[473]) return func_02_66ae(ctx);
+            if (!off[474]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19175,13 +19773,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66C4: case 0x66C6: case 0x66C7:
         switch (bank) {
         case 0x02:
-            if (!off[473]) return func_02_66ae(ctx);
+            if (!off[474]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[492]) return func_03_66b8(ctx);
+            if (!off[494]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19190,10 +19788,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66E6: case 0x66EA:
         switch (bank) {
         case 0x03:
-            if (!off[492]) return func_03_66b8(ctx);
+            if (!off[494]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19201,17 +19799,17 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66C2:
         switch (bank) {
         case 0x02:
-            if (!off[473]) return func_02_66ae(ctx);
+            if (!off[474]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[492]) return func_03_66b8(ctx);
+            if (!off[494]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66C9: case 0x66DC: case 0x66DD: case 0x66E7: case 0x66E9:
         if (bank == 0x03) {
-            if (!off[492]) return func_03_66b8(ctx);
+            if (!off[494]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19219,13 +19817,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66D5: case 0x66D7:
         switch (bank) {
         case 0x02:
-            if (!off[456]) return func_02_66cb(ctx);
+            if (!off[457]) return func_02_66cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[492]) return func_03_66b8(ctx);
+            if (!off[494]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19233,27 +19831,27 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66D3: case 0x66DA:
         switch (bank) {
         case 0x02:
-            if (!off[456]) return func_02_66cb(ctx);
+            if (!off[457]) return func_02_66cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[492]) return func_03_66b8(ctx);
+            if (!off[494]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66D6:
         if (bank == 0x02) {
-            if (!off[456]) return func_02_66cb(ctx);
+            if (!off[457]) return func_02_66cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66D9:
         switch (bank) {
         case 0x02:
-            if (!off[456]) return func_02_66cb(ctx);
+            if (!off[457]) return func_02_66cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19261,13 +19859,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66DB: case 0x66DF:
         switch (bank) {
         case 0x02:
-            if (!off[457]) return func_02_66db(ctx);
+            if (!off[458]) return func_02_66db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[492]) return func_03_66b8(ctx);
+            if (!off[494]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19275,10 +19873,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66DE: case 0x66E8:
         switch (bank) {
         case 0x02:
-            if (!off[457]) return func_02_66db(ctx);
+            if (!off[458]) return func_02_66db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19286,10 +19884,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66E2: case 0x66E5:
         switch (bank) {
         case 0x02:
-            if (!off[457]) return func_02_66db(ctx);
+            if (!off[458]) return func_02_66db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[492]) return func_03_66b8(ctx);
+            if (!off[494]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19297,13 +19895,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66EB: case 0x66ED: case 0x66F0: case 0x66F5:
         switch (bank) {
         case 0x02:
-            if (!off[457]) return func_02_66db(ctx);
+            if (!off[458]) return func_02_66db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[493]) return func_03_66eb(ctx);
+            if (!off[495]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19311,50 +19909,50 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66F1: case 0x66F3: case 0x66F7: case 0x66FF:
         switch (bank) {
         case 0x03:
-            if (!off[493]) return func_03_66eb(ctx);
+            if (!off[495]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66F2:
         if (bank == 0x02) {
-            if (!off[457]) return func_02_66db(ctx);
+            if (!off[458]) return func_02_66db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66F6:
         if (bank == 0x02) {
-            if (!off[458]) return func_02_66f6(ctx);
+            if (!off[459]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66F8: case 0x66FE:
         switch (bank) {
         case 0x02:
-            if (!off[458]) return func_02_66f6(ctx);
+            if (!off[459]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66F9: case 0x66FD:
         if (bank == 0x03) {
-            if (!off[493]) return func_03_66eb(ctx);
+            if (!off[495]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66FB:
         switch (bank) {
         case 0x02:
-            if (!off[458]) return func_02_66f6(ctx);
+            if (!off[459]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[493]) return func_03_66eb(ctx);
+            if (!off[495]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19370,10 +19968,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6700: case 0x6702: case 0x6708: case 0x670A:
         switch (bank) {
         case 0x02:
-            if (!off[458]) return func_02_66f6(ctx);
+            if (!off[459]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19382,10 +19980,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6719: case 0x671A:
         switch (bank) {
         case 0x03:
-            if (!off[493]) return func_03_66eb(ctx);
+            if (!off[495]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19393,13 +19991,13 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6705:
         switch (bank) {
         case 0x02:
-            if (!off[458]) return func_02_66f6(ctx);
+            if (!off[459]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[493]) return func_03_66eb(ctx);
+            if (!off[495]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19417,20 +20015,20 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67EF: case 0x67F2: case 0x67F3: case 0x67F4: case 0x67F5: case 0x67F6:
     case 0x67F7: case 0x67F8: case 0x67F9: case 0x67FB: case 0x67FC: case 0x67FE:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x670B: case 0x670D: case 0x6714:
         switch (bank) {
         case 0x02:
-            if (!off[459]) return func_02_670b(ctx);
+            if (!off[460]) return func_02_670b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[493]) return func_03_66eb(ctx);
+            if (!off[495]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19438,10 +20036,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x670C: case 0x6712:
         switch (bank) {
         case 0x02:
-            if (!off[459]) return func_02_670b(ctx);
+            if (!off[460]) return func_02_670b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19449,23 +20047,23 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x670E: case 0x6711: case 0x6713: case 0x6717:
         switch (bank) {
         case 0x02:
-            if (!off[459]) return func_02_670b(ctx);
+            if (!off[460]) return func_02_670b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[493]) return func_03_66eb(ctx);
+            if (!off[495]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6715:
         if (bank == 0x02) {
-            if (!off[459]) return func_02_670b(ctx);
+            if (!off[460]) return func_02_670b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6718: case 0x6720: case 0x6724: case 0x6727: case 0x6734: case 0x6736:
         if (bank == 0x02) {
-            if (!off[460]) return func_02_6718(ctx);
+            if (!off[461]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19473,30 +20071,30 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6735: case 0x673A: case 0x673B:
         switch (bank) {
         case 0x02:
-            if (!off[460]) return func_02_6718(ctx);
+            if (!off[461]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x671D:
         if (bank == 0x03) {
-            if (!off[493]) return func_03_66eb(ctx);
+            if (!off[495]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6726:
         switch (bank) {
         case 0x02:
-            if (!off[460]) return func_02_6718(ctx);
+            if (!off[461]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[494]) return func_03_6726(ctx);
+            if (!off[496]) return func_03_6726(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19504,10 +20102,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6728: case 0x672B: case 0x672C:
         switch (bank) {
         case 0x03:
-            if (!off[494]) return func_03_6726(ctx);
+            if (!off[496]) return func_03_6726(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19515,10 +20113,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x672D:
         switch (bank) {
         case 0x02:
-            if (!off[460]) return func_02_6718(ctx);
+            if (!off[461]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[494]) return func_03_6726(ctx);
+            if (!off[496]) return func_03_6726(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19526,10 +20124,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6731:
         switch (bank) {
         case 0x02:
-            if (!off[460]) return func_02_6718(ctx);
+            if (!off[461]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[495]) return func_03_6731(ctx);
+            if (!off[497]) return func_03_6731(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19537,10 +20135,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6733:
         switch (bank) {
         case 0x03:
-            if (!off[495]) return func_03_6731(ctx);
+            if (!off[497]) return func_03_6731(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19548,13 +20146,13 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6737: case 0x6739: case 0x673C:
         switch (bank) {
         case 0x02:
-            if (!off[460]) return func_02_6718(ctx);
+            if (!off[461]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[496]) return func_03_6737(ctx);
+            if (!off[498]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19565,10 +20163,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6785: case 0x6786: case 0x6788: case 0x678A: case 0x6791:
         switch (bank) {
         case 0x03:
-            if (!off[496]) return func_03_6737(ctx);
+            if (!off[498]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19576,10 +20174,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x673F:
         switch (bank) {
         case 0x02:
-            if (!off[460]) return func_02_6718(ctx);
+            if (!off[461]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[496]) return func_03_6737(ctx);
+            if (!off[498]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19588,13 +20186,13 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6759:
         switch (bank) {
         case 0x02:
-            if (!off[461]) return func_02_6740(ctx);
+            if (!off[462]) return func_02_6740(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[496]) return func_03_6737(ctx);
+            if (!off[498]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19602,34 +20200,34 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6744: case 0x6748: case 0x674F: case 0x6756: case 0x675C:
         switch (bank) {
         case 0x02:
-            if (!off[461]) return func_02_6740(ctx);
+            if (!off[462]) return func_02_6740(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x674E: case 0x6752: case 0x6758:
         if (bank == 0x02) {
-            if (!off[461]) return func_02_6740(ctx);
+            if (!off[462]) return func_02_6740(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6750: case 0x6753: case 0x675B:
         switch (bank) {
         case 0x02:
-            if (!off[461]) return func_02_6740(ctx);
+            if (!off[462]) return func_02_6740(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[496]) return func_03_6737(ctx);
+            if (!off[498]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x675D: case 0x676C:
         if (bank == 0x02) {
-            if (!off[462]) return func_02_675d(ctx);
+            if (!off[463]) return func_02_675d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19637,13 +20235,13 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6769: case 0x676D: case 0x676E: case 0x6770:
         switch (bank) {
         case 0x02:
-            if (!off[462]) return func_02_675d(ctx);
+            if (!off[463]) return func_02_675d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[496]) return func_03_6737(ctx);
+            if (!off[498]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19651,17 +20249,17 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x675F: case 0x6773: case 0x677A: case 0x6784: case 0x6787: case 0x678B:
     case 0x678D: case 0x678E:
         if (bank == 0x03) {
-            if (!off[496]) return func_03_6737(ctx);
+            if (!off[498]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6762: case 0x6771:
         switch (bank) {
         case 0x02:
-            if (!off[462]) return func_02_675d(ctx);
+            if (!off[463]) return func_02_675d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[496]) return func_03_6737(ctx);
+            if (!off[498]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19669,10 +20267,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6765: case 0x676A:
         switch (bank) {
         case 0x02:
-            if (!off[462]) return func_02_675d(ctx);
+            if (!off[463]) return func_02_675d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19683,10 +20281,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67C5: case 0x67CB: case 0x67CC: case 0x67CF:
         switch (bank) {
         case 0x03:
-            if (!off[497]) return func_03_67a2(ctx);
+            if (!off[499]) return func_03_67a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19694,13 +20292,13 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67A7: case 0x67AA: case 0x67AE: case 0x67B5: case 0x67BF: case 0x67C6:
     case 0x67C8: case 0x67C9:
         if (bank == 0x03) {
-            if (!off[497]) return func_03_67a2(ctx);
+            if (!off[499]) return func_03_67a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x67D5: case 0x67E2: case 0x67E5:
         if (bank == 0x0F) {
-            if (!off[682]) return func_0f_67d5(ctx);
+            if (!off[684]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19708,10 +20306,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67EE: case 0x67F1:
         switch (bank) {
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[682]) return func_0f_67d5(ctx);
+            if (!off[684]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19739,7 +20337,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6881: case 0x6882: case 0x6884: case 0x6886: case 0x6889: case 0x688C:
     case 0x688F: case 0x6892:
         if (bank == 0x06) {
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19749,10 +20347,10 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x685C:
         switch (bank) {
         case 0x02:
-            if (!off[463]) return func_02_6831(ctx);
+            if (!off[464]) return func_02_6831(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[575]) return func_06_5110(ctx);
+            if (!off[577]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19761,7 +20359,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6849: case 0x684B: case 0x684E: case 0x6854: case 0x6858: case 0x685B:
     case 0x685D: case 0x685F:
         if (bank == 0x02) {
-            if (!off[463]) return func_02_6831(ctx);
+            if (!off[464]) return func_02_6831(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19770,7 +20368,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x68BE: case 0x68C1: case 0x68C4: case 0x68C7: case 0x68CA: case 0x68CB:
     case 0x68CD: case 0x68D0: case 0x68D3: case 0x68D6: case 0x68D9:
         if (bank == 0x06) {
-            if (!off[578]) return func_06_68a3(ctx);
+            if (!off[580]) return func_06_68a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19833,7 +20431,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6B83: case 0x6B85: case 0x6B88: case 0x6B8A: case 0x6B8D: case 0x6B90:
     case 0x6B93: case 0x6B96: case 0x6B99: case 0x6B9C: case 0x6B9F:
         if (bank == 0x0F) {
-            if (!off[683]) return func_0f_6b83(ctx);
+            if (!off[685]) return func_0f_6b83(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19841,7 +20439,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6BBF: case 0x6BC1: case 0x6BC3: case 0x6BC5: case 0x6BC7: case 0x6BC9:
     case 0x6BCB: case 0x6BCC: case 0x6BCD:
         if (bank == 0x03) {
-            if (!off[483]) return func_03_6bb5(ctx);
+            if (!off[485]) return func_03_6bb5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19880,7 +20478,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C5F: case 0x6C61: case 0x6C63: case 0x6C65: case 0x6C68: case 0x6C69:
     case 0x6C6C: case 0x6C6D: case 0x6C6F: case 0x6C71: case 0x6C73:
         if (bank == 0x03) {
-            if (!off[484]) return func_03_6c0e(ctx);
+            if (!off[486]) return func_03_6c0e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19888,7 +20486,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C8C: case 0x6C8F: case 0x6C9B: case 0x6C9D: case 0x6CA1: case 0x6CA4:
     case 0x6CA7: case 0x6CAA: case 0x6CAB: case 0x6CB1:
         if (bank == 0x03) {
-            if (!off[485]) return func_03_6c7d(ctx);
+            if (!off[487]) return func_03_6c7d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19896,10 +20494,10 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C9F: case 0x6CA6: case 0x6CA9: case 0x6CAC: case 0x6CAE: case 0x6CAF:
         switch (bank) {
         case 0x03:
-            if (!off[485]) return func_03_6c7d(ctx);
+            if (!off[487]) return func_03_6c7d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[576]) return func_06_6c8a(ctx);
+            if (!off[578]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19908,21 +20506,21 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6CB2: case 0x6CB5: case 0x6CB8: case 0x6CBB: case 0x6CBE: case 0x6CD3:
     case 0x6CE5: case 0x6CEE:
         if (bank == 0x06) {
-            if (!off[576]) return func_06_6c8a(ctx);
+            if (!off[578]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6CB4: case 0x6CB6: case 0x6CB7: case 0x6CB9: case 0x6CBA: case 0x6CBC:
     case 0x6CBD:
         if (bank == 0x03) {
-            if (!off[479]) return func_03_6cb4(ctx);
+            if (!off[481]) return func_03_6cb4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6CBF: case 0x6CC2: case 0x6CC5: case 0x6CC8: case 0x6CCE: case 0x6CD2:
     case 0x6CD5: case 0x6CD7: case 0x6CD8:
         if (bank == 0x03) {
-            if (!off[480]) return func_03_6cbf(ctx);
+            if (!off[482]) return func_03_6cbf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19930,10 +20528,10 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6CD6:
         switch (bank) {
         case 0x03:
-            if (!off[480]) return func_03_6cbf(ctx);
+            if (!off[482]) return func_03_6cbf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[576]) return func_06_6c8a(ctx);
+            if (!off[578]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19941,34 +20539,34 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6CD9: case 0x6CDC: case 0x6CDF: case 0x6CE2:
         switch (bank) {
         case 0x03:
-            if (!off[481]) return func_03_6cd9(ctx);
+            if (!off[483]) return func_03_6cd9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[576]) return func_06_6c8a(ctx);
+            if (!off[578]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6CDE: case 0x6CE1:
         if (bank == 0x03) {
-            if (!off[481]) return func_03_6cd9(ctx);
+            if (!off[483]) return func_03_6cd9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6CE3: case 0x6CE4: case 0x6CE6: case 0x6CE7: case 0x6CE9: case 0x6CED:
     case 0x6CF1: case 0x6CF2: case 0x6CF4: case 0x6CF7:
         if (bank == 0x03) {
-            if (!off[482]) return func_03_6ce3(ctx);
+            if (!off[484]) return func_03_6ce3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6CE8: case 0x6CEA: case 0x6CEC: case 0x6CF0:
         switch (bank) {
         case 0x03:
-            if (!off[482]) return func_03_6ce3(ctx);
+            if (!off[484]) return func_03_6ce3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[576]) return func_06_6c8a(ctx);
+            if (!off[578]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19976,17 +20574,17 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6CF3: case 0x6CF8: case 0x6CFA: case 0x6CFC: case 0x6CFD: case 0x6CFE:
     case 0x6CFF:
         if (bank == 0x06) {
-            if (!off[577]) return func_06_6cf3(ctx);
+            if (!off[579]) return func_06_6cf3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6CF5: case 0x6CF6:
         switch (bank) {
         case 0x03:
-            if (!off[482]) return func_03_6ce3(ctx);
+            if (!off[484]) return func_03_6ce3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[577]) return func_06_6cf3(ctx);
+            if (!off[579]) return func_06_6cf3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20001,7 +20599,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x6D01:
         if (bank == 0x06) {
-            if (!off[577]) return func_06_6cf3(ctx);
+            if (!off[579]) return func_06_6cf3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20010,7 +20608,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D28: case 0x6D2A: case 0x6D2C: case 0x6D2E: case 0x6D30: case 0x6D32:
     case 0x6D34: case 0x6D36: case 0x6D38: case 0x6D39: case 0x6D3B:
         if (bank == 0x03) {
-            if (!off[516]) return func_03_6d0f(ctx);
+            if (!off[518]) return func_03_6d0f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20018,7 +20616,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D45: case 0x6D46: case 0x6D49: case 0x6D4C: case 0x6D4F: case 0x6D50:
     case 0x6D51: case 0x6D52: case 0x6D54: case 0x6D57: case 0x6D5A:
         if (bank == 0x03) {
-            if (!off[510]) return func_03_6d3c(ctx);
+            if (!off[512]) return func_03_6d3c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20027,20 +20625,20 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D72: case 0x6D73: case 0x6D75: case 0x6D78: case 0x6D7B: case 0x6D7E:
     case 0x6D81: case 0x6D84:
         if (bank == 0x03) {
-            if (!off[511]) return func_03_6d5d(ctx);
+            if (!off[513]) return func_03_6d5d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6D87: case 0x6D89: case 0x6D8B: case 0x6D8E: case 0x6D90: case 0x6D9B:
     case 0x6D9C: case 0x6D9F: case 0x6DA2: case 0x6DA5:
         if (bank == 0x03) {
-            if (!off[512]) return func_03_6d87(ctx);
+            if (!off[514]) return func_03_6d87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6D8A: case 0x6DA0: case 0x6DA3: case 0x6DA6:
         if (bank == 0x0F) {
-            if (!off[684]) return func_0f_6d8a(ctx);
+            if (!off[686]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20048,10 +20646,10 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D9D:
         switch (bank) {
         case 0x03:
-            if (!off[512]) return func_03_6d87(ctx);
+            if (!off[514]) return func_03_6d87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[684]) return func_0f_6d8a(ctx);
+            if (!off[686]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20060,24 +20658,24 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6DB0: case 0x6DB1: case 0x6DB4: case 0x6DB7: case 0x6DBA: case 0x6DBB:
     case 0x6DBD: case 0x6DCB: case 0x6DCE:
         if (bank == 0x03) {
-            if (!off[513]) return func_03_6da7(ctx);
+            if (!off[515]) return func_03_6da7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6DBC: case 0x6DBF: case 0x6DC2: case 0x6DC5: case 0x6DC8:
         switch (bank) {
         case 0x03:
-            if (!off[513]) return func_03_6da7(ctx);
+            if (!off[515]) return func_03_6da7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[555]) return func_06_6dbc(ctx);
+            if (!off[557]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6DC0: case 0x6DC3: case 0x6DC6: case 0x6DC7: case 0x6DC9: case 0x6DCA:
         if (bank == 0x06) {
-            if (!off[555]) return func_06_6dbc(ctx);
+            if (!off[557]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20086,13 +20684,13 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6DE5: case 0x6DE6: case 0x6DE8: case 0x6DEB: case 0x6DEE: case 0x6DF1:
     case 0x6DF4:
         if (bank == 0x03) {
-            if (!off[514]) return func_03_6dd0(ctx);
+            if (!off[516]) return func_03_6dd0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6DF7: case 0x6DF9: case 0x6DFA: case 0x6DFC: case 0x6DFD:
         if (bank == 0x03) {
-            if (!off[515]) return func_03_6df7(ctx);
+            if (!off[517]) return func_03_6df7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20106,14 +20704,14 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x6E39:
         if (bank == 0x03) {
-            if (!off[500]) return func_03_6e39(ctx);
+            if (!off[502]) return func_03_6e39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6E68: case 0x6E6A: case 0x6E6D: case 0x6E6F: case 0x6E72: case 0x6E75:
     case 0x6E78: case 0x6E7B: case 0x6E81:
         if (bank == 0x0F) {
-            if (!off[685]) return func_0f_6e68(ctx);
+            if (!off[687]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20133,17 +20731,17 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6EF4: case 0x6EF6: case 0x6EF8: case 0x6EF9: case 0x6EFB: case 0x6EFC:
     case 0x6EFE:
         if (bank == 0x03) {
-            if (!off[498]) return func_03_6e7a(ctx);
+            if (!off[500]) return func_03_6e7a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6E7E: case 0x6E84:
         switch (bank) {
         case 0x03:
-            if (!off[498]) return func_03_6e7a(ctx);
+            if (!off[500]) return func_03_6e7a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[685]) return func_0f_6e68(ctx);
+            if (!off[687]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20160,39 +20758,39 @@ void dorvex_dispatch_6f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6F0B: case 0x6F0D: case 0x6F0E: case 0x6F10: case 0x6F12: case 0x6F14:
     case 0x6F16:
         if (bank == 0x03) {
-            if (!off[498]) return func_03_6e7a(ctx);
+            if (!off[500]) return func_03_6e7a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F17: case 0x6F19: case 0x6F1A: case 0x6F1B: case 0x6F1C: case 0x6F1E:
     case 0x6F20: case 0x6F22:
         if (bank == 0x03) {
-            if (!off[502]) return func_03_6f17(ctx);
+            if (!off[504]) return func_03_6f17(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F23: case 0x6F26: case 0x6F28: case 0x6F29: case 0x6F2B: case 0x6F2E:
         if (bank == 0x03) {
-            if (!off[503]) return func_03_6f23(ctx);
+            if (!off[505]) return func_03_6f23(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F2F: case 0x6F32: case 0x6F34: case 0x6F36: case 0x6F37: case 0x6F3A:
     case 0x6F3C: case 0x6F3E: case 0x6F3F:
         if (bank == 0x03) {
-            if (!off[504]) return func_03_6f2f(ctx);
+            if (!off[506]) return func_03_6f2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F41: case 0x6F43: case 0x6F44: case 0x6F45: case 0x6F46: case 0x6F47:
         if (bank == 0x03) {
-            if (!off[505]) return func_03_6f41(ctx);
+            if (!off[507]) return func_03_6f41(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F48: case 0x6F4A: case 0x6F4D:
         if (bank == 0x03) {
-            if (!off[506]) return func_03_6f48(ctx);
+            if (!off[508]) return func_03_6f48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20200,13 +20798,13 @@ void dorvex_dispatch_6f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6F5A: case 0x6F5C: case 0x6F5D: case 0x6F5F: case 0x6F60: case 0x6F62:
     case 0x6F63: case 0x6F66:
         if (bank == 0x03) {
-            if (!off[508]) return func_03_6f4e(ctx);
+            if (!off[510]) return func_03_6f4e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F67: case 0x6F6A: case 0x6F6C: case 0x6F6F: case 0x6F72:
         if (bank == 0x03) {
-            if (!off[509]) return func_03_6f67(ctx);
+            if (!off[511]) return func_03_6f67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20215,20 +20813,20 @@ void dorvex_dispatch_6f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6F8A: case 0x6F8B: case 0x6F8E: case 0x6F91: case 0x6F93: case 0x6F94:
     case 0x6F96: case 0x6F98: case 0x6F99: case 0x6F9C:
         if (bank == 0x03) {
-            if (!off[499]) return func_03_6f73(ctx);
+            if (!off[501]) return func_03_6f73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F9F:
         if (bank == 0x03) {
-            if (!off[501]) return func_03_6f9f(ctx);
+            if (!off[503]) return func_03_6f9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6FA0: case 0x6FA1: case 0x6FA4: case 0x6FA5: case 0x6FA6: case 0x6FA7:
     case 0x6FA8: case 0x6FA9:
         if (bank == 0x03) {
-            if (!off[507]) return func_03_6fa0(ctx);
+            if (!off[509]) return func_03_6fa0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20321,7 +20919,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x737D: case 0x737E: case 0x7382: case 0x738F: case 0x739C:
         if (bank == 0x0F) {
-            if (!off[580]) return func_0f_737d(ctx);
+            if (!off[582]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20331,7 +20929,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[353]) return func_01_7378(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[580]) return func_0f_737d(ctx);
+            if (!off[582]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20355,7 +20953,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[354]) return func_01_738e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[580]) return func_0f_737d(ctx);
+            if (!off[582]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20368,7 +20966,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[354]) return func_01_738e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[626]) return func_0f_73aa(ctx);
+            if (!off[628]) return func_0f_73aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20376,7 +20974,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73AE: case 0x73B7: case 0x73BE: case 0x73C2: case 0x73CC: case 0x73CE:
     case 0x73D1:
         if (bank == 0x0F) {
-            if (!off[626]) return func_0f_73aa(ctx);
+            if (!off[628]) return func_0f_73aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20387,14 +20985,14 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[354]) return func_01_738e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[627]) return func_0f_73d7(ctx);
+            if (!off[629]) return func_0f_73d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x73E1: case 0x73E4: case 0x73F5: case 0x73F8:
         if (bank == 0x0F) {
-            if (!off[627]) return func_0f_73d7(ctx);
+            if (!off[629]) return func_0f_73d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20417,7 +21015,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7408: case 0x740E: case 0x7411: case 0x7412: case 0x7415: case 0x7417:
     case 0x741A: case 0x741C: case 0x741F: case 0x7421: case 0x7424:
         if (bank == 0x0F) {
-            if (!off[628]) return func_0f_7408(ctx);
+            if (!off[630]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20427,7 +21025,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[354]) return func_01_738e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[628]) return func_0f_7408(ctx);
+            if (!off[630]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20438,7 +21036,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[628]) return func_0f_7408(ctx);
+            if (!off[630]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20459,7 +21057,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x742A: case 0x7430: case 0x7433: case 0x743C: case 0x743E: case 0x7441:
     case 0x7443: case 0x744B:
         if (bank == 0x0F) {
-            if (!off[629]) return func_0f_742a(ctx);
+            if (!off[631]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20470,7 +21068,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[629]) return func_0f_742a(ctx);
+            if (!off[631]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20482,7 +21080,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[630]) return func_0f_7473(ctx);
+            if (!off[632]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20490,7 +21088,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7478: case 0x7485: case 0x7487: case 0x748A: case 0x748C: case 0x7491:
     case 0x7494:
         if (bank == 0x0F) {
-            if (!off[630]) return func_0f_7473(ctx);
+            if (!off[632]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20508,7 +21106,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74A0: case 0x74A2: case 0x74A5: case 0x74A9: case 0x74B2: case 0x74B4:
     case 0x74B7: case 0x74B9: case 0x74BE:
         if (bank == 0x0F) {
-            if (!off[631]) return func_0f_74a0(ctx);
+            if (!off[633]) return func_0f_74a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20518,7 +21116,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[355]) return func_01_7493(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[631]) return func_0f_74a0(ctx);
+            if (!off[633]) return func_0f_74a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20526,7 +21124,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74D9: case 0x74DB: case 0x74DE: case 0x74E2: case 0x74E3: case 0x74E8:
     case 0x74EA: case 0x74F3: case 0x74F5: case 0x74FD: case 0x74FF:
         if (bank == 0x0F) {
-            if (!off[632]) return func_0f_74d9(ctx);
+            if (!off[634]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20536,7 +21134,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[355]) return func_01_7493(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[632]) return func_0f_74d9(ctx);
+            if (!off[634]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20547,7 +21145,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[356]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[632]) return func_0f_74d9(ctx);
+            if (!off[634]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20579,7 +21177,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[356]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[632]) return func_0f_74d9(ctx);
+            if (!off[634]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20587,7 +21185,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x750D: case 0x7512: case 0x7513: case 0x7517: case 0x751A: case 0x751C:
     case 0x7524: case 0x752B: case 0x752E:
         if (bank == 0x0F) {
-            if (!off[633]) return func_0f_750d(ctx);
+            if (!off[635]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20597,7 +21195,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[356]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[633]) return func_0f_750d(ctx);
+            if (!off[635]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20621,7 +21219,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[357]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[633]) return func_0f_750d(ctx);
+            if (!off[635]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20629,7 +21227,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x753E: case 0x7544: case 0x7547: case 0x7548: case 0x754B: case 0x754D:
     case 0x7550: case 0x755C: case 0x755F:
         if (bank == 0x0F) {
-            if (!off[634]) return func_0f_753e(ctx);
+            if (!off[636]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20639,7 +21237,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[357]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[634]) return func_0f_753e(ctx);
+            if (!off[636]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20651,7 +21249,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[357]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[635]) return func_0f_756f(ctx);
+            if (!off[637]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20659,7 +21257,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7574: case 0x7578: case 0x757E: case 0x7583: case 0x7586: case 0x7588:
     case 0x7590:
         if (bank == 0x0F) {
-            if (!off[635]) return func_0f_756f(ctx);
+            if (!off[637]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20670,7 +21268,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[357]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[636]) return func_0f_7598(ctx);
+            if (!off[638]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20678,7 +21276,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x759A: case 0x759D: case 0x75A2: case 0x75A5: case 0x75AC: case 0x75AF:
     case 0x75B1: case 0x75B4:
         if (bank == 0x0F) {
-            if (!off[636]) return func_0f_7598(ctx);
+            if (!off[638]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20689,7 +21287,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[357]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[637]) return func_0f_75c5(ctx);
+            if (!off[639]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20697,7 +21295,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75C7: case 0x75CA: case 0x75CE: case 0x75CF: case 0x75D4: case 0x75D9:
     case 0x75DE: case 0x75E6:
         if (bank == 0x0F) {
-            if (!off[637]) return func_0f_75c5(ctx);
+            if (!off[639]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20713,14 +21311,14 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[348]) return func_01_75ed(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[638]) return func_0f_75f2(ctx);
+            if (!off[640]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x75F4: case 0x75F7: case 0x75FB: case 0x75FF:
         if (bank == 0x0F) {
-            if (!off[638]) return func_0f_75f2(ctx);
+            if (!off[640]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20738,7 +21336,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[348]) return func_01_75ed(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[638]) return func_0f_75f2(ctx);
+            if (!off[640]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20752,7 +21350,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7604: case 0x7606: case 0x7609: case 0x760B: case 0x760E:
         if (bank == 0x0F) {
-            if (!off[638]) return func_0f_75f2(ctx);
+            if (!off[640]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20776,7 +21374,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7621: case 0x7626: case 0x762A: case 0x762B: case 0x7630: case 0x7635:
     case 0x763A:
         if (bank == 0x0F) {
-            if (!off[639]) return func_0f_7621(ctx);
+            if (!off[641]) return func_0f_7621(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20787,7 +21385,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[349]) return func_01_7614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[639]) return func_0f_7621(ctx);
+            if (!off[641]) return func_0f_7621(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20795,7 +21393,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7654: case 0x7656: case 0x7659: case 0x765A: case 0x765E: case 0x7661:
     case 0x7666: case 0x7671: case 0x7676: case 0x7679: case 0x767E:
         if (bank == 0x0F) {
-            if (!off[640]) return func_0f_7654(ctx);
+            if (!off[642]) return func_0f_7654(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20806,7 +21404,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[349]) return func_01_7614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[640]) return func_0f_7654(ctx);
+            if (!off[642]) return func_0f_7654(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20814,7 +21412,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7692: case 0x7694: case 0x7698: case 0x769B: case 0x769F: case 0x76A6:
     case 0x76AB: case 0x76B0:
         if (bank == 0x0F) {
-            if (!off[641]) return func_0f_7692(ctx);
+            if (!off[643]) return func_0f_7692(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20825,7 +21423,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[349]) return func_01_7614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[641]) return func_0f_7692(ctx);
+            if (!off[643]) return func_0f_7692(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21106,7 +21704,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_01_7920(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[642]) return func_0f_7926(ctx);
+            if (!off[644]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21117,7 +21715,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_791f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[642]) return func_0f_7926(ctx);
+            if (!off[644]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21131,14 +21729,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_792a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[642]) return func_0f_7926(ctx);
+            if (!off[644]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x792B:
         if (bank == 0x0F) {
-            if (!off[642]) return func_0f_7926(ctx);
+            if (!off[644]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21156,7 +21754,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_792a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[642]) return func_0f_7926(ctx);
+            if (!off[644]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21170,14 +21768,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_792a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[642]) return func_0f_7926(ctx);
+            if (!off[644]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x7943: case 0x7957: case 0x795C:
         if (bank == 0x0F) {
-            if (!off[643]) return func_0f_7943(ctx);
+            if (!off[645]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21187,7 +21785,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[340]) return func_01_7938(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[643]) return func_0f_7943(ctx);
+            if (!off[645]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21198,7 +21796,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_792a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[643]) return func_0f_7943(ctx);
+            if (!off[645]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21215,7 +21813,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[341]) return func_01_794d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[643]) return func_0f_7943(ctx);
+            if (!off[645]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21238,7 +21836,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[342]) return func_01_7954(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[643]) return func_0f_7943(ctx);
+            if (!off[645]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21271,7 +21869,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[419]) return func_02_795e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[643]) return func_0f_7943(ctx);
+            if (!off[645]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21303,7 +21901,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[419]) return func_02_795e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[644]) return func_0f_796b(ctx);
+            if (!off[646]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21314,14 +21912,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[343]) return func_01_7967(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[644]) return func_0f_796b(ctx);
+            if (!off[646]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x796F: case 0x797D: case 0x7987:
         if (bank == 0x0F) {
-            if (!off[644]) return func_0f_796b(ctx);
+            if (!off[646]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21337,7 +21935,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[419]) return func_02_795e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[644]) return func_0f_796b(ctx);
+            if (!off[646]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21368,7 +21966,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[420]) return func_02_7979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[644]) return func_0f_796b(ctx);
+            if (!off[646]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21379,7 +21977,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[420]) return func_02_7979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[644]) return func_0f_796b(ctx);
+            if (!off[646]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21410,14 +22008,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[420]) return func_02_7979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[645]) return func_0f_7997(ctx);
+            if (!off[647]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x7998: case 0x799B: case 0x79B3:
         if (bank == 0x0F) {
-            if (!off[645]) return func_0f_7997(ctx);
+            if (!off[647]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21427,7 +22025,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[344]) return func_01_798d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[645]) return func_0f_7997(ctx);
+            if (!off[647]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21438,7 +22036,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[420]) return func_02_7979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[645]) return func_0f_7997(ctx);
+            if (!off[647]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21469,7 +22067,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[421]) return func_02_79a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[645]) return func_0f_7997(ctx);
+            if (!off[647]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21480,7 +22078,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[421]) return func_02_79a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[645]) return func_0f_7997(ctx);
+            if (!off[647]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21504,7 +22102,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[646]) return func_0f_79b4(ctx);
+            if (!off[648]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21515,14 +22113,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[344]) return func_01_798d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[646]) return func_0f_79b4(ctx);
+            if (!off[648]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x79B9: case 0x79BC: case 0x79C6: case 0x79D0:
         if (bank == 0x0F) {
-            if (!off[646]) return func_0f_79b4(ctx);
+            if (!off[648]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21532,7 +22130,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[646]) return func_0f_79b4(ctx);
+            if (!off[648]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21544,14 +22142,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[647]) return func_0f_79d1(ctx);
+            if (!off[649]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x79D2: case 0x79D9: case 0x79DE: case 0x79E3: case 0x79ED:
         if (bank == 0x0F) {
-            if (!off[647]) return func_0f_79d1(ctx);
+            if (!off[649]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21581,7 +22179,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[647]) return func_0f_79d1(ctx);
+            if (!off[649]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21592,14 +22190,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[648]) return func_0f_79ee(ctx);
+            if (!off[650]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x79EF: case 0x79FB:
         if (bank == 0x0F) {
-            if (!off[648]) return func_0f_79ee(ctx);
+            if (!off[650]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21613,7 +22211,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7A00: case 0x7A07: case 0x7A0A:
         if (bank == 0x0F) {
-            if (!off[648]) return func_0f_79ee(ctx);
+            if (!off[650]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21623,7 +22221,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[648]) return func_0f_79ee(ctx);
+            if (!off[650]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21642,14 +22240,14 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[649]) return func_0f_7a0b(ctx);
+            if (!off[651]) return func_0f_7a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x7A13: case 0x7A1D: case 0x7A1F: case 0x7A22: case 0x7A24: case 0x7A27:
         if (bank == 0x0F) {
-            if (!off[649]) return func_0f_7a0b(ctx);
+            if (!off[651]) return func_0f_7a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21657,7 +22255,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A3A: case 0x7A3C: case 0x7A3F: case 0x7A41: case 0x7A44: case 0x7A46:
     case 0x7A49:
         if (bank == 0x0F) {
-            if (!off[650]) return func_0f_7a2d(ctx);
+            if (!off[652]) return func_0f_7a2d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21807,7 +22405,7 @@ void dorvex_dispatch_7c(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7CFB: case 0x7CFE: case 0x7CFF:
         if (bank == 0x03) {
-            if (!off[540]) return func_03_7cfb(ctx);
+            if (!off[542]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21822,7 +22420,7 @@ void dorvex_dispatch_7d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7D00: case 0x7D01: case 0x7D02: case 0x7D03: case 0x7D04: case 0x7D06:
     case 0x7D07: case 0x7D09: case 0x7D0B: case 0x7D0D: case 0x7D10:
         if (bank == 0x03) {
-            if (!off[540]) return func_03_7cfb(ctx);
+            if (!off[542]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -20,6 +20,7 @@
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/puzzle_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/sound_writes.h"
@@ -486,7 +487,8 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
 // the scene-entry resets and the LCD on), their music, their per-scene
 // routines in bank 2 called once per tick; no level set-up. Game mode 4's
 // set-up and frame are the real ones: a frame counts frame_counter on, one
-// every tick at double speed.
+// every tick at double speed; so are the puzzle's (scene 0x1D, on the image
+// with the puzzle's data), whose set-up waits for a button.
 // Then a request for scene 0x1F from a level: the end-of-game sequence with
 // bank 3 and the warm start at 0x09D8 with the previous bank mapped again.
 TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
@@ -498,15 +500,18 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
     };
     const Special specials[] = {{0x1D, 0x6126, 0x406B, 2}, {0x0B, 0x6933, 0x4080, 3}, {0x16, 0x40BE, 0x4074, 4}};
     const u16 kFrameCounter = kit::guest_addr("frame_counter");
-    constexpr u16 kSpecialPasses = 0xDAEF;
+    constexpr u16 kSpecialPasses = 0xDAEF, kDigitsCalls = 0xDAD6;
     const std::vector<u8> mode4_image = with_mode4_data();
     for (const Special& sp : specials) {
         SCOPED_TRACE("scene " + std::to_string(sp.scene));
-        const bool real_routine = sp.scene == 0x16;
-        const std::vector<u8>& img = real_routine ? mode4_image : image();
+        const bool real_routine = sp.scene == 0x16, puzzle = sp.scene == 0x1D;
+        const std::vector<u8>& img = real_routine ? mode4_image : puzzle ? puzzle_image::built().bytes : image();
         ASSERT_EQ(dv_load(img.data(), img.size()), 1);
         const kit::CountMark from = kit::mark(dv_current());
         ASSERT_EQ(dv_start_level(sp.scene), 1);
+        // The puzzle's set-up waits for a button after its opening picture,
+        // then shuffles the board, before the loop stores its frame.
+        for (int k = 0; puzzle && k < 600 && kit::ram16(dv_current(), kPerScene) != sp.routine; k++) ticks(1, DV_BUTTON_A);
         gb_context* ctx = dv_current();
         EXPECT_GT(native_since(from, "scene_loop"), 0u);
         EXPECT_EQ(native_since(from, "level_setup"), 0u) << "no level set-up";
@@ -516,7 +521,9 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         EXPECT_EQ(kit::ram16(ctx, guest::last_sound_call), sp.music);
         EXPECT_EQ(kit::ram(ctx, guest::game_mode), sp.mode);
         EXPECT_EQ(kit::ram(ctx, guest::scene_change_request), 0xFF);
-        const u16 counter = real_routine ? kFrameCounter : kSpecialPasses;
+        // The puzzle's frame refreshes the status-bar values once a pass
+        // (the lives digits' stand-in counts them).
+        const u16 counter = real_routine ? kFrameCounter : puzzle ? kDigitsCalls : kSpecialPasses;
         const u8 passes = kit::ram(ctx, counter);
         ticks(10, 0);
         ctx = dv_current();
@@ -528,6 +535,10 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         if (real_routine) {
             EXPECT_GT(native_since(from, "level_frame_step"), 0u);
             EXPECT_GT(native_since(from, "setup_game_mode_4"), 0u);
+        }
+        if (puzzle) {
+            EXPECT_GT(native_since(from, "mode2_frame_step"), 0u);
+            EXPECT_GT(native_since(from, "setup_game_mode_2"), 0u);
         }
     }
     {

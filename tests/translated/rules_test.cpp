@@ -137,7 +137,10 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank02_puzzle_grid_cursor_test",
                                             "translated_bank02_puzzle_moves_test",
                                             "translated_bank02_puzzle_sprites_test",
-                                            "translated_bank02_puzzle_shuffle_test"};
+                                            "translated_bank02_puzzle_shuffle_test",
+                                            "translated_bank02_puzzle_frame_test",
+                                            "translated_bank02_puzzle_setup_test",
+                                            "translated_bank02_puzzle_scene_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",
