@@ -17,6 +17,7 @@
 
 #include "host_api.h"
 #include "support/guest_memory.h"
+#include "support/course_image.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
@@ -483,7 +484,8 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
 }
 
 // The special scenes through the host API: their set-ups in bank 2 (with
-// the scene-entry resets and the LCD on), their music, their per-scene
+// the scene-entry resets and the LCD on; game mode 3's the real one, with
+// the course's stand-ins), their music, their per-scene
 // routines in bank 2 called once per tick; no level set-up. Game mode 4's
 // set-up and frame are the real ones: a frame counts frame_counter on, one
 // every tick at double speed.
@@ -503,7 +505,8 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
     for (const Special& sp : specials) {
         SCOPED_TRACE("scene " + std::to_string(sp.scene));
         const bool real_routine = sp.scene == 0x16;
-        const std::vector<u8>& img = real_routine ? mode4_image : image();
+        // Game mode 3's set-up is real: the image with its course stand-ins.
+        const std::vector<u8>& img = real_routine ? mode4_image : sp.scene == 0x0B ? course::image_built().bytes : image();
         ASSERT_EQ(dv_load(img.data(), img.size()), 1);
         const kit::CountMark from = kit::mark(dv_current());
         ASSERT_EQ(dv_start_level(sp.scene), 1);
@@ -528,6 +531,11 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         if (real_routine) {
             EXPECT_GT(native_since(from, "level_frame_step"), 0u);
             EXPECT_GT(native_since(from, "setup_game_mode_4"), 0u);
+        }
+        if (sp.scene == 0x0B) {
+            EXPECT_GT(native_since(from, "setup_game_mode_3"), 0u);
+            EXPECT_GT(native_since(from, "upload_course_rows"), 0u);
+            EXPECT_EQ(kit::ram(ctx, guest::sound_driver_enabled), 1);
         }
     }
     {

@@ -134,7 +134,11 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank02_puzzle_grid_cursor_test",
                                             "translated_bank02_puzzle_moves_test",
                                             "translated_bank02_puzzle_sprites_test",
-                                            "translated_bank02_puzzle_shuffle_test"};
+                                            "translated_bank02_puzzle_shuffle_test",
+                                            "translated_bank02_course_rows_test",
+                                            "translated_bank02_course_setup_test",
+                                            "translated_bank02_course_frame_step_test",
+                                            "translated_bank02_course_speed_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",
