@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host_api.h"
+#include "support/course_image.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -484,7 +485,8 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
 }
 
 // The special scenes through the host API: their set-ups in bank 2 (with
-// the scene-entry resets and the LCD on), their music, their per-scene
+// the scene-entry resets and the LCD on; game mode 3's the real one, with
+// the course's stand-ins), their music, their per-scene
 // routines in bank 2 called once per tick; no level set-up. Game mode 4's
 // set-up and frame are the real ones: a frame counts frame_counter on, one
 // every tick at double speed; so are the puzzle's (scene 0x1D, on the image
@@ -504,8 +506,12 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
     const std::vector<u8> mode4_image = with_mode4_data();
     for (const Special& sp : specials) {
         SCOPED_TRACE("scene " + std::to_string(sp.scene));
-        const bool real_routine = sp.scene == 0x16, puzzle = sp.scene == 0x1D;
-        const std::vector<u8>& img = real_routine ? mode4_image : puzzle ? puzzle_image::built().bytes : image();
+        const bool real_routine = sp.scene == 0x16, puzzle = sp.scene == 0x1D, course = sp.scene == 0x0B;
+        // Game mode 3's set-up is real: the image with its course stand-ins.
+        const std::vector<u8>& img = real_routine ? mode4_image
+                                     : puzzle     ? puzzle_image::built().bytes
+                                     : course     ? course::image_built().bytes
+                                                  : image();
         ASSERT_EQ(dv_load(img.data(), img.size()), 1);
         const kit::CountMark from = kit::mark(dv_current());
         ASSERT_EQ(dv_start_level(sp.scene), 1);
@@ -539,6 +545,11 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         if (puzzle) {
             EXPECT_GT(native_since(from, "mode2_frame_step"), 0u);
             EXPECT_GT(native_since(from, "setup_game_mode_2"), 0u);
+        }
+        if (course) {
+            EXPECT_GT(native_since(from, "setup_game_mode_3"), 0u);
+            EXPECT_GT(native_since(from, "upload_course_rows"), 0u);
+            EXPECT_EQ(kit::ram(ctx, guest::sound_driver_enabled), 1);
         }
     }
     {

@@ -140,7 +140,18 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank02_puzzle_shuffle_test",
                                             "translated_bank02_puzzle_frame_test",
                                             "translated_bank02_puzzle_setup_test",
-                                            "translated_bank02_puzzle_scene_test"};
+                                            "translated_bank02_puzzle_scene_test",
+                                            "translated_bank02_course_rows_test",
+                                            "translated_bank02_course_setup_test",
+                                            "translated_bank02_course_frame_step_test",
+                                            "translated_bank02_course_speed_test",
+                                            "translated_bank01_input_scripts_test",
+                                            "translated_bank01_player_damage_test",
+                                            "translated_bank01_player_input_test",
+                                            "translated_bank01_scene_entries_test",
+                                            "translated_bank02_course_builder_test",
+                                            "translated_bank02_game_mode_vblanks_test",
+                                            "translated_bank02_mode3_layers_timer_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",

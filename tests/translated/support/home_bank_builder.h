@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "course_data.h"
 #include "image_builder.h"
 #include "sound_driver_data.h"
 #include "test_levels.h"
@@ -76,13 +77,14 @@ inline kit::ImageBuilder base_builder() {
 }
 
 // The home bank's listings with the stand-ins (the scene stand-ins and what
-// game mode 4's set-up and frame reach), the starting-lives table and the
-// test levels; tests add their own patches to it.
+// game mode 4's set-up and frame reach), the starting-lives table, the test
+// levels and game mode 3's data (course_data.h); tests add their own patches to it.
 inline kit::ImageBuilder builder() {
     kit::ImageBuilder b = base_builder();
     b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("mode4_scene_stand_ins.sm83"),
                   kit::fixture("window_panel_head.sm83")});
     test_levels::add_to(b);
+    course_data::add_to(b);
     return b;
 }
 

@@ -1,5 +1,6 @@
 #include "image_builder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -83,6 +84,11 @@ ImageBuilder& ImageBuilder::stand_ins(const std::vector<std::string>& paths) {
     return *this;
 }
 
+ImageBuilder& ImageBuilder::without_listing(const std::string& file_name) {
+    left_out_.push_back(file_name);
+    return *this;
+}
+
 ImageBuilder& ImageBuilder::patch(const std::string& table, const std::vector<uint8_t>& bytes) {
     patches_.push_back(Patch{table, 0, 0, true, bytes});
     return *this;
@@ -102,7 +108,12 @@ BuiltImage ImageBuilder::build() const {
     BuiltImage out;
     Program real, stand;
     try {
-        real = read_listings(expand(listings_));
+        std::vector<std::string> files = expand(listings_);
+        std::erase_if(files, [this](const std::string& f) {
+            return std::find(left_out_.begin(), left_out_.end(), std::filesystem::path(f).filename().string()) !=
+                left_out_.end();
+        });
+        real = read_listings(files);
         if (!stand_ins_.empty()) stand = read_listings(expand(stand_ins_));
     } catch (const TranslateError& e) {
         out.problems.push_back(e.what());

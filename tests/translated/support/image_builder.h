@@ -40,6 +40,10 @@ public:
     ImageBuilder& listings(const std::vector<std::string>& paths);
     // Stand-in listings, one routine each region or .routine.
     ImageBuilder& stand_ins(const std::vector<std::string>& paths);
+    // Leaves a real listing file out (named by its file name, wherever its
+    // folder was given), so that stand-ins take its routines' places: for a
+    // test that watches the calls a routine makes into them.
+    ImageBuilder& without_listing(const std::string& file_name);
     // Fills the ROM table the listings name `table` (its address; its bank is
     // `table`_bank, or 0 in the home bank).
     ImageBuilder& patch(const std::string& table, const std::vector<uint8_t>& bytes);
@@ -60,7 +64,7 @@ private:
         bool named = true;
         std::vector<uint8_t> bytes;
     };
-    std::vector<std::string> listings_, stand_ins_;
+    std::vector<std::string> listings_, stand_ins_, left_out_;
     std::vector<Patch> patches_;
 };
 
