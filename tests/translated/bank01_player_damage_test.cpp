@@ -136,6 +136,8 @@ TEST_F(Bank01PlayerDamage, AnObjectsHitByScene) {
         {"used up: stored as 0xFF, knock-back all the same", with([](Player& p) { p.health = 2; }), 3, 0x0100,
          {0xFF, 0, 1, 0x10, 0x22, 1}},
         {"health 1 minus 1 is 0, not used up", with([](Player& p) { p.health = 1; }), 1, 0x0100, {0, 0, 1, 0x10, 0x22, 1}},
+        {"health 1 minus 3: 0xFE is stored as 0xFF", with([](Player& p) { p.health = 1; }), 3, 0x0100,
+         {0xFF, 0, 1, 0x10, 0x22, 1}},
         {"scene 0x0D: 120 frames", with([](Player& p) { p.scene = 0x0D; }), 1, 0x0100, {4, 0x78, 0, kMark, kMark, 1}},
         {"scene 0x17: 120 frames", with([](Player& p) { p.scene = 0x17; }), 1, 0x0100, {4, 0x78, 0, kMark, kMark, 1}},
         {"scene 0x1E: 120 frames", with([](Player& p) { p.scene = 0x1E; }), 1, 0x0100, {4, 0x78, 0, kMark, kMark, 1}},
@@ -313,6 +315,9 @@ TEST_F(Bank01PlayerDamage, HazardCells) {
         {"invulnerable", with([](Player& p) { p.timer = 1; }), 0x30, 0x34, 0x31, {5, 1, 0, kMark, kMark, 0}},
         {"climbing", with([](Player& p) { p.climb = 1; }), 0x30, 0x34, 0x31, none},
         {"health used up", with([](Player& p) { p.health = 0xFF; }), 0x30, 0x34, 0x31, {0xFF, 0, 0, kMark, kMark, 0}},
+        {"health 0x80 counts as used up", with([](Player& p) { p.health = 0x80; }), 0x30, 0x34, 0x31,
+         {0x80, 0, 0, kMark, kMark, 0}},
+        {"health 2 (bit 1 only) is hurt", with([](Player& p) { p.health = 2; }), 0x30, 0x34, 0x31, {1, 0, 1, 0x10, 0x22, 1}},
         {"a script does not guard it", with([](Player& p) { p.script = 0x4100; }), 0x30, 0x34, 0x31, hurt},
     };
     std::vector<kit::Case> cases;
