@@ -147,6 +147,8 @@ TEST_F(Bank01PlayerDamage, AnObjectsHitByScene) {
         {"scene 0x1E used up: no timer", with([](Player& p) { p.scene = 0x1E; p.health = 1; }), 2, 0x0100,
          {0xFF, 0, 0, kMark, kMark, 1}},
         {"scene 0x16 knocks back", with([](Player& p) { p.scene = 0x16; }), 1, 0x0100, {4, 0, 1, 0x10, 0x22, 1}},
+        {"scene 0x18, the hitter to the left: speed 0x22", with([](Player& p) { p.scene = 0x18; }), 1, 0x00F0,
+         {4, 0, 1, 0x20, 0x22, 1}},
         {"invincibility_mode 1 still hurts", with([](Player& p) { p.invincible = 1; }), 1, 0x0100,
          {4, 0, 1, 0x10, 0x22, 1}},
         // The guards, each alone.
