@@ -136,6 +136,8 @@ TEST_F(Bank01PlayerDamage, AnObjectsHitByScene) {
         {"used up: stored as 0xFF, knock-back all the same", with([](Player& p) { p.health = 2; }), 3, 0x0100,
          {0xFF, 0, 1, 0x10, 0x22, 1}},
         {"health 1 minus 1 is 0, not used up", with([](Player& p) { p.health = 1; }), 1, 0x0100, {0, 0, 1, 0x10, 0x22, 1}},
+        {"health 1 minus 3: 0xFE is stored as 0xFF", with([](Player& p) { p.health = 1; }), 3, 0x0100,
+         {0xFF, 0, 1, 0x10, 0x22, 1}},
         {"scene 0x0D: 120 frames", with([](Player& p) { p.scene = 0x0D; }), 1, 0x0100, {4, 0x78, 0, kMark, kMark, 1}},
         {"scene 0x17: 120 frames", with([](Player& p) { p.scene = 0x17; }), 1, 0x0100, {4, 0x78, 0, kMark, kMark, 1}},
         {"scene 0x1E: 120 frames", with([](Player& p) { p.scene = 0x1E; }), 1, 0x0100, {4, 0x78, 0, kMark, kMark, 1}},
@@ -145,6 +147,8 @@ TEST_F(Bank01PlayerDamage, AnObjectsHitByScene) {
         {"scene 0x1E used up: no timer", with([](Player& p) { p.scene = 0x1E; p.health = 1; }), 2, 0x0100,
          {0xFF, 0, 0, kMark, kMark, 1}},
         {"scene 0x16 knocks back", with([](Player& p) { p.scene = 0x16; }), 1, 0x0100, {4, 0, 1, 0x10, 0x22, 1}},
+        {"scene 0x18, the hitter to the left: speed 0x22", with([](Player& p) { p.scene = 0x18; }), 1, 0x00F0,
+         {4, 0, 1, 0x20, 0x22, 1}},
         {"invincibility_mode 1 still hurts", with([](Player& p) { p.invincible = 1; }), 1, 0x0100,
          {4, 0, 1, 0x10, 0x22, 1}},
         // The guards, each alone.
@@ -260,9 +264,11 @@ TEST_F(Bank01PlayerDamage, FallDamage) {
 }
 
 // The hazard cell: the map byte at column player_x / 16 (through the column
-// table) and row (player_y - 4) / 16. The test map puts column 0x12's first
-// byte at offset 0x0100 and column 0x11's at 0x0040; the cell is set per
-// case and every other map byte is 0xEE.
+// table) and row (player_y - 4) / 16. The test map's column c starts at
+// offset 0x14 * c; the cell is set per case and every other map byte is
+// 0xEE.
+constexpr u16 kColumnCells = 0x14, kMapColumns = 0x20;
+
 struct Hazard {
     const char* name;
     Player player;
@@ -271,8 +277,7 @@ struct Hazard {
 };
 
 u16 hazard_cell(const Player& p) {
-    const u16 column_first = (p.player_x >> 4) == 0x12 ? 0x0100 : 0x0040;
-    return static_cast<u16>(kMap + column_first + ((p.player_y - 4) >> 4));
+    return static_cast<u16>(kMap + kColumnCells * (p.player_x >> 4) + ((p.player_y - 4) >> 4));
 }
 
 TEST_F(Bank01PlayerDamage, HazardCells) {
@@ -298,6 +303,8 @@ TEST_F(Bank01PlayerDamage, HazardCells) {
          {4, 0, 1, 0x20, 0x22, 1}},
         {"the column below: 0x011F", with([](Player& p) { p.player_x = 0x011F; }), 0x30, 0x34, 0x31,
          {4, 0, 1, 0x20, 0x22, 1}},
+        {"bit 7 of player_x's low byte: column 0x18", with([](Player& p) { p.player_x = 0x0180; }), 0x30, 0x34, 0x31, hurt},
+        {"high byte 0: column 0x0F", with([](Player& p) { p.player_x = 0x00F0; }), 0x30, 0x34, 0x31, hurt},
         {"y - 4 borrows into the high byte", with([](Player& p) { p.player_y = 0x0102; }), 0x30, 0x34, 0x31, hurt},
         {"row 0 at y 4", with([](Player& p) { p.player_y = 0x0004; }), 0x30, 0x34, 0x31, hurt},
         {"health 0: plain decrement to 0xFF, knock-back", with([](Player& p) { p.health = 0; }), 0x30, 0x34, 0x31,
@@ -313,6 +320,9 @@ TEST_F(Bank01PlayerDamage, HazardCells) {
         {"invulnerable", with([](Player& p) { p.timer = 1; }), 0x30, 0x34, 0x31, {5, 1, 0, kMark, kMark, 0}},
         {"climbing", with([](Player& p) { p.climb = 1; }), 0x30, 0x34, 0x31, none},
         {"health used up", with([](Player& p) { p.health = 0xFF; }), 0x30, 0x34, 0x31, {0xFF, 0, 0, kMark, kMark, 0}},
+        {"health 0x80 counts as used up", with([](Player& p) { p.health = 0x80; }), 0x30, 0x34, 0x31,
+         {0x80, 0, 0, kMark, kMark, 0}},
+        {"health 2 (bit 1 only) is hurt", with([](Player& p) { p.health = 2; }), 0x30, 0x34, 0x31, {1, 0, 1, 0x10, 0x22, 1}},
         {"a script does not guard it", with([](Player& p) { p.script = 0x4100; }), 0x30, 0x34, 0x31, hurt},
     };
     std::vector<kit::Case> cases;
@@ -325,9 +335,9 @@ TEST_F(Bank01PlayerDamage, HazardCells) {
             put(c, h.player);
             kit::bus_write(c, kRange, h.low);
             kit::bus_write(c, static_cast<u16>(kRange + 1), h.high);
-            for (u16 a = kMap; a < kMap + 0x0140; ++a) kit::bus_write(c, a, 0xEE);
-            for (u16 col = 0; col < 0x20; ++col) kit::bus_write16(c, static_cast<u16>(kColumns + 2 * col), 0x0040);
-            kit::bus_write16(c, static_cast<u16>(kColumns + 2 * 0x12), 0x0100);
+            for (u16 a = kMap; a < kMap + kColumnCells * kMapColumns; ++a) kit::bus_write(c, a, 0xEE);
+            for (u16 col = 0; col < kMapColumns; ++col)
+                kit::bus_write16(c, static_cast<u16>(kColumns + 2 * col), static_cast<u16>(kColumnCells * col));
             kit::bus_write(c, hazard_cell(h.player), h.cell);
         };
         k.check = [h](gb_context* t) { expect_outcome(t, h.want); };
