@@ -115,15 +115,16 @@ void base(gb_context* c) {
     for (int r = 0; r < 8; ++r) kit::bus_write(c, static_cast<u16>(guest::object_records + 16 * r + 4), 0x20);
 }
 
-// A spawn table in work RAM: records with these kinds, then the end byte.
-void spawn_table(gb_context* c, const std::vector<u8>& kinds, const std::vector<u8>& slots) {
-    kit::bus_write16(c, kSpawnPointer, kSpawnTable);
+// A spawn table in work RAM (at `at`): records with these kinds, then the
+// end byte.
+void spawn_table(gb_context* c, const std::vector<u8>& kinds, const std::vector<u8>& slots, u16 at = kSpawnTable) {
+    kit::bus_write16(c, kSpawnPointer, at);
     kit::bus_write(c, kSpawnBank, 1);
     for (size_t i = 0; i < kinds.size(); ++i) {
-        kit::bus_write(c, static_cast<u16>(kSpawnTable + 8 * i + 6), kinds[i]);
+        kit::bus_write(c, static_cast<u16>(at + 8 * i + 6), kinds[i]);
         kit::bus_write(c, static_cast<u16>(guest::object_spawn_slots + i), slots[i]);
     }
-    kit::bus_write(c, static_cast<u16>(kSpawnTable + 8 * kinds.size() + 6), 0xFF);
+    kit::bus_write(c, static_cast<u16>(at + 8 * kinds.size() + 6), 0xFF);
     kit::bus_write(c, static_cast<u16>(guest::object_spawn_slots + kinds.size()), 0x77);
 }
 
@@ -322,6 +323,25 @@ TEST_F(Bank01SceneEntries, SpawnKindRemovalMarksTheKindsSlots) {
         };
         cases.push_back(k);
     }
+    {
+        // 0xC9FC + 6 and each step of 8 carry into the high byte.
+        kit::Case k;
+        k.name = "a table whose kind bytes cross pages";
+        k.entry = 0x4B1C;
+        k.spans = {"remove_spawn_kind", "far_read_0463"};
+        k.setup = [kinds, slots](gb_context* c) {
+            base(c);
+            for (u16 a = 0xC9F0; a < 0xCA40; ++a) kit::bus_write(c, a, 0x46);
+            spawn_table(c, kinds, slots, 0xC9FC);
+        };
+        k.check = [kinds, slots](gb_context* t) {
+            for (size_t i = 0; i < kinds.size(); ++i)
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::object_spawn_slots + i)),
+                          kinds[i] == 0x46 ? 0xF9 : slots[i]) << "slot " << i;
+            EXPECT_EQ(t->hl, 0xC9FC + 8 * kinds.size() + 6);
+        };
+        cases.push_back(k);
+    }
     kit::run_cases(image(), cases, kit::from_rom_bank(1));
 }
 
@@ -344,6 +364,7 @@ TEST_F(Bank01SceneEntries, TileCopiesIntoVramBankOne) {
         {"b, shadow 0 with VBK 1", 0x4CC5, 0x9490, pair, 0},
         {"c, shadow 0 with VBK 1", 0x4CDE, 0x9140, pair, 0},
         {"d, shadow 1", 0x4D07, 0x9140, third, 1},
+        {"d, shadow 0 with VBK 1", 0x4D07, 0x9140, third, 0},
     };
     std::vector<kit::Case> cases;
     for (const Copy& p : copies) {
@@ -625,6 +646,7 @@ TEST_F(Bank01SceneEntries, WaitFramesWaitsForVerticalBlanks) {
         {"LCD off, B 5: no wait", 0x4D20, false, -1, 5, 0, 0, 0, -1},
         {"entered at 0x4D28, A 0", 0x4D28, true, -1, 1, 0, 0, 1, 144},
         {"entered at 0x4D28, A 1: ends at the STAT line", 0x4D28, true, 0x8F, 1, 1, 0, 1, 0x8F},
+        {"entered at 0x4D28, A 0 with the carry set: the STAT line does not end it", 0x4D28, true, 0x8F, 1, 0, 0, 1, 144},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -636,6 +658,7 @@ TEST_F(Bank01SceneEntries, WaitFramesWaitsForVerticalBlanks) {
             frame_machine(c, r.lcd, r.stat_line);
             c->b = r.b;
             c->a = r.a;
+            c->flag_c = 1;  // the caller's flags: only the flag byte decides
             kit::bus_write(c, kVblankFlag, 0);
         };
         const kit::RoutineRun run = kit::run_checked(image(), call);
