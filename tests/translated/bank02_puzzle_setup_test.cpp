@@ -137,7 +137,9 @@ TEST_F(Bank02PuzzleSetUp, BeforeItsFrameTheSolvedBoardIsOnTheMap) {
         before_set_up(m, 1);
     };
     kit::enter(t.get(), call, img.return_trap);
+    const kit::CountMark from = kit::mark(t.get());
     ASSERT_TRUE(run_to(t.get(), 0x610D, 20000000));
+    EXPECT_GT(kit::since(from, t.get()).native_in("setup_game_mode_2"), 0u) << "the set-up ran natively";
     t->joypad_source = nullptr;
     const puzzle_image::Settings s = puzzle_image::kSettings[1];
     // The empty cell (the last) shows the marker's block of tiles, but its
