@@ -54,6 +54,10 @@ void before_set_up(gb_context* m, u8 difficulty) {
         kit::bus_write(m, a, 0x77);
     kit::set_ram(m, kBank1StepCalls, 0);
     for (u16 k = 0; k < 0x100; ++k) kit::bus_write(m, static_cast<u16>(kit::guest_addr("puzzle_board_tiles") + k), 0xEE);
+    // A dirty attribute map, for the set-up to clear.
+    kit::select_vram_bank(m, 1);
+    for (u16 a = 0x9800; a < 0x9C00; ++a) kit::bus_write(m, a, 0x55);
+    kit::select_vram_bank(m, 0);
     m->joypad_source = kAHeld;
 }
 
