@@ -156,6 +156,16 @@ TEST_F(Bank02PuzzleFrame, OneFrameOfPlayTheTimerAndTheEnd) {
         cases.push_back(c);
     }
     kit::run_cases(puzzle_image::built(), cases, kit::from_rom_bank(2));
+    // The end's wait: the frame's own vertical blank, then 60 more.
+    static u64 frames_at_call;
+    kit::Case end = cases[4];
+    const kit::Setup board = end.setup;
+    end.setup = [board](gb_context* m) {
+        board(m);
+        frames_at_call = m->frame_count;
+    };
+    end.check = [](gb_context* t) { EXPECT_EQ(t->frame_count - frames_at_call, 61u) << "vertical blanks in the call"; };
+    kit::run_checked(puzzle_image::built(), kit::call_of(end, kit::from_rom_bank(2)), end.check);
 }
 
 // A unit's boundary and a win frame (59 units: the 60 frames of the end),

@@ -175,11 +175,20 @@ TEST_F(Bank02PuzzleScene, FromTheLoopSetUpSlideAndWinWithTheBonus) {
     EXPECT_EQ(kit::ram(m, guest::lives_count), static_cast<u8>(lives + 1));
     EXPECT_EQ(kit::ram(m, guest::game_mode), 0);
     for (u16 a = kOam; a < kOamEnd; a += 4) EXPECT_EQ(kit::ram(m, a), 0) << "hidden by 02:5F2E at " << std::hex << a;
-    // A held from before: five frames and still waiting; released, then
-    // pressed: the frame returns to the loop.
+    // A held from before: five frames and still waiting; released, Select
+    // pressed: still waiting; A pressed: the frame returns to the loop.
     for (int k = 0; k < 5; ++k) {
         ASSERT_EQ(run.step(), "");
         ASSERT_EQ(run.until_pc(kBonusWait, 400000), "") << "still waiting, frame " << k;
+    }
+    g_joypad_buttons = 0xFF;
+    ASSERT_EQ(run.step(), "");
+    ASSERT_EQ(run.until_pc(kBonusWait, 400000), "");
+    // Select newly pressed does not end it.
+    g_joypad_buttons = buttons_line(DV_BUTTON_SELECT);
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_EQ(run.step(), "");
+        ASSERT_EQ(run.until_pc(kBonusWait, 400000), "") << "Select, frame " << k;
     }
     g_joypad_buttons = 0xFF;
     ASSERT_EQ(run.step(), "");

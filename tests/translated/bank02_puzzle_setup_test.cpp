@@ -21,6 +21,7 @@
 #include "support/puzzle_board_checks.h"
 #include "support/puzzle_image.h"
 #include "support/routine_cases.h"
+#include "support/routine_harness.h"
 #include "support/translated_test.h"
 
 using namespace home_bank;
@@ -52,6 +53,11 @@ void before_set_up(gb_context* m, u8 difficulty) {
     for (u16 a = kit::guest_addr("piece_upload_request"); a <= kit::guest_addr("puzzle_row_stride"); ++a)
         kit::bus_write(m, a, 0x77);
     kit::set_ram(m, kBank1StepCalls, 0);
+    for (u16 k = 0; k < 0x100; ++k) kit::bus_write(m, static_cast<u16>(kit::guest_addr("puzzle_board_tiles") + k), 0xEE);
+    // A dirty attribute map, for the set-up to clear.
+    kit::select_vram_bank(m, 1);
+    for (u16 a = 0x9800; a < 0x9C00; ++a) kit::bus_write(m, a, 0x55);
+    kit::select_vram_bank(m, 0);
     m->joypad_source = kAHeld;
 }
 
@@ -118,6 +124,44 @@ TEST_F(Bank02PuzzleSetUp, EachSettingsRowGivesItsShuffledBoard) {
         cases.push_back(c);
     }
     kit::run_cases(puzzle_image::with_vblank_uploads(), cases, kit::from_rom_bank(2));
+}
+
+// The set-up stopped before its frame (02:610D): the board built in solved
+// order on the map, VRAM bank 0 selected again, the cursor and
+// puzzle_column/puzzle_row on the bottom-right cell, one count off the
+// countdown.
+TEST_F(Bank02PuzzleSetUp, BeforeItsFrameTheSolvedBoardIsOnTheMap) {
+    const kit::BuiltImage& img = puzzle_image::with_vblank_uploads();
+    auto t = machine(img.bytes, true);
+    ASSERT_TRUE(t);
+    kit::RoutineCall call;
+    call.entry = kSetUp;
+    call.setup = [](gb_context* m) {
+        kit::map_rom_bank(m, 2);
+        before_set_up(m, 1);
+    };
+    kit::enter(t.get(), call, img.return_trap);
+    const kit::CountMark from = kit::mark(t.get());
+    ASSERT_TRUE(run_to(t.get(), 0x610D, 20000000));
+    EXPECT_GT(kit::since(from, t.get()).native_in("setup_game_mode_2"), 0u) << "the set-up ran natively";
+    t->joypad_source = nullptr;
+    const puzzle_image::Settings s = puzzle_image::kSettings[1];
+    // The empty cell (the last) shows the marker's block of tiles, but its
+    // attribute bytes are still the picture's own there: those 16 bytes
+    // alone differ from the marker's block.
+    EXPECT_EQ(puzzle_checks::wrong_blocks(t.get(), s.grid, s.tiles, true), s.tiles * s.tiles) << "the solved board";
+    for (int y = 0; y < s.tiles; ++y)
+        for (int x = 0; x < s.tiles; ++x) {
+            const int row = (s.grid - 1) * s.tiles + y, col = (s.grid - 1) * s.tiles + x;
+            EXPECT_EQ(kit::vram(t.get(), 1, static_cast<u16>(0x9800 + 32 * row + col)), puzzle_image::picture_attribute(16 * row + col));
+        }
+    EXPECT_EQ(kit::ram(t.get(), guest::vram_bank_shadow), 0);
+    EXPECT_EQ(t->vram_bank, 0);
+    EXPECT_EQ(kit::ram(t.get(), kit::guest_addr("puzzle_column")), s.grid - 1);
+    EXPECT_EQ(kit::ram(t.get(), kit::guest_addr("puzzle_row")), s.grid - 1);
+    EXPECT_EQ(kit::ram(t.get(), kit::guest_addr("puzzle_cursor_x")), (s.grid - 1) * 8 * s.tiles);
+    EXPECT_EQ(kit::ram(t.get(), kit::guest_addr("puzzle_cursor_y")), (s.grid - 1) * 8 * s.tiles);
+    EXPECT_EQ(kit::ram16(t.get(), kit::guest_addr("puzzle_time_countdown")), s.unit_frames - 1);
 }
 
 }  // namespace
