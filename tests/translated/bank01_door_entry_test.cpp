@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/guest_memory.h"
@@ -113,6 +114,18 @@ void expect_door(const gb_context* t, const Player& p, u8 word_low, u8 word_high
     EXPECT_EQ(kit::ram16(t, kScript), script) << "the walk-in script";
 }
 
+// A call of the door check with the player's bytes.
+kit::Case door_case(const std::string& name, const Player& p, kit::Check check) {
+    kit::Case c;
+    c.name = name;
+    c.entry = kDoorCheck;
+    c.spans = {"door_entry_check"};
+    c.max_interpreted_share = 0.4;  // the row search's and the probe's stand-ins
+    c.setup = [p](gb_context* ctx) { put(ctx, p); };
+    c.check = std::move(check);
+    return c;
+}
+
 template <typename F>
 Player with(F change) {
     Player p;
@@ -137,16 +150,8 @@ TEST_F(Bank01DoorEntry, GuardsBeforeTheRowSearch) {
         {"scene 0x0E, cell 0x38", with([](Player& p) { p.scene = 0x0E; p.cell = 0x38; }), 0},
     };
     std::vector<kit::Case> table;
-    for (const Row& r : rows) {
-        kit::Case c;
-        c.name = r.name;
-        c.entry = kDoorCheck;
-        c.spans = {"door_entry_check"};
-        c.max_interpreted_share = 0.4;  // the row search's and the probe's stand-ins
-        c.setup = [r](gb_context* ctx) { put(ctx, r.player); };
-        c.check = [r](gb_context* t) { expect_untouched(t, r.player.trigger, r.lookups); };
-        table.push_back(c);
-    }
+    for (const Row& r : rows)
+        table.push_back(door_case(r.name, r.player, [r](gb_context* t) { expect_untouched(t, r.player.trigger, r.lookups); }));
     kit::run_cases(image(), table, kit::from_rom_bank(1));
 }
 
@@ -168,13 +173,7 @@ TEST_F(Bank01DoorEntry, DoorTakenStoresItsBytesAndStartsTheWalkIn) {
     };
     std::vector<kit::Case> table;
     for (const Row& r : rows) {
-        kit::Case c;
-        c.name = r.name;
-        c.entry = kDoorCheck;
-        c.spans = {"door_entry_check"};
-        c.max_interpreted_share = 0.4;  // the row search's and the probe's stand-ins
-        c.setup = [r](gb_context* ctx) { put(ctx, r.player); };
-        c.check = [r](gb_context* t) {
+        table.push_back(door_case(r.name, r.player, [r](gb_context* t) {
             expect_door(t, r.player, r.player.door[2], r.player.door[3], kDoorScript);
             if (r.probes) {
                 EXPECT_EQ(kit::ram16(t, kProbeOffset), 0xFFEE) << "18 pixels up";
@@ -183,8 +182,7 @@ TEST_F(Bank01DoorEntry, DoorTakenStoresItsBytesAndStartsTheWalkIn) {
                 EXPECT_EQ(kit::ram16(t, kProbeOffset), 0x1111) << "no cell test";
                 EXPECT_EQ(kit::ram16(t, kProbeY), 0x2222);
             }
-        };
-        table.push_back(c);
+        }));
     }
     kit::run_cases(image(), table, kit::from_rom_bank(1));
 }
@@ -196,13 +194,9 @@ TEST_F(Bank01DoorEntry, DoorWithoutItsOwnPlaceGetsTheDefault) {
         Player p;
         p.scene = scene;
         p.door = {0x10, 0x02, 0x00, 0x00, 0x01, 0x02};
-        kit::Case c;
-        c.name = "scene " + std::to_string(scene);
-        c.entry = kDoorCheck;
-        c.spans = {"door_entry_check"};
-        c.max_interpreted_share = 0.4;  // the row search's and the probe's stand-ins
-        c.setup = [p](gb_context* ctx) { put(ctx, p); };
-        c.check = [p, first_rom_byte](gb_context* t) { expect_door(t, p, 0x68, first_rom_byte, kDefaultScript); };
+        const kit::Case c = door_case("scene " + std::to_string(scene), p, [p, first_rom_byte](gb_context* t) {
+            expect_door(t, p, 0x68, first_rom_byte, kDefaultScript);
+        });
         kit::run_cases(image(), {c}, kit::from_rom_bank(1));
         kit::RoutineCall call = kit::call_of(c, kit::from_rom_bank(1));
         kit::run_routine_lockstep(image(), call, c.check);

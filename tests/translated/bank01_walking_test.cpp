@@ -55,12 +55,15 @@ const std::vector<u8> kSurfaceTable = {0x00, 0x03, 0x04, 0x05, 0x06, 0x07, 0x01,
 // top_speed_table: speed_mode 0, 1, 2, then the byte no mode selects.
 const std::vector<u8> kTopSpeeds = {0x18, 0x30, 0x0C, 0x77};
 constexpr u8 kOffsetRightValue = 0x28, kOffsetLeftValue = 0x58;
+// The byte after the table (the first of the door tables): never a surface.
+constexpr u16 kPastSurfaceTable = 0x6605;
 
 const kit::BuiltImage& image() {
     static const kit::BuiltImage built = home_bank::builder()
                                              .stand_ins({kit::fixture("level_movement_stand_ins.sm83")})
                                              .patch("surface_type_table", kSurfaceTable)
                                              .patch("top_speed_table", kTopSpeeds)
+                                             .patch_at(1, kPastSurfaceTable, {0x33}, "the byte after surface_type_table")
                                              .build();
     return built;
 }
@@ -222,13 +225,14 @@ Walker with(Walker w, F change) {
     return w;
 }
 
-void run_walk_rows(u16 entry, const std::vector<WalkRow>& rows) {
+void run_walk_rows(u16 entry, const std::vector<WalkRow>& rows,
+                   const std::vector<std::string>& spans = {"walk_speed_step", "apply_walk_speed"}) {
     std::vector<kit::Case> table;
     for (const WalkRow& r : rows) {
         kit::Case c;
         c.name = r.name;
         c.entry = entry;
-        c.spans = {"walk_speed_step", "apply_walk_speed"};
+        c.spans = spans;
         c.setup = [r](gb_context* ctx) { put(ctx, r.before); };
         c.check = [r](gb_context* t) { expect_walked(t, r.after); };
         table.push_back(c);
@@ -289,6 +293,31 @@ TEST_F(Bank01Walking, AccelerationLatchAndTopSpeed) {
     });
 }
 
+// Latching a direction clears the hold counter of the player's frame logic.
+TEST_F(Bank01Walking, LatchClearsTheHoldCounter) {
+    struct Row {
+        const char* name;
+        Walker before;
+        u8 counter;
+    };
+    const Row rows[] = {
+        {"latched from a standstill", walker(kLeft, 0, 0), 0x00},
+        {"moving: no latch", walker(kLeft, 0x08, kLeft), 0x44},
+        {"nothing held", walker(0, 0, 0), 0x44},
+    };
+    std::vector<kit::Case> table;
+    for (const Row& r : rows) {
+        kit::Case c;
+        c.name = r.name;
+        c.entry = kWalk;
+        c.spans = {"walk_speed_step"};
+        c.setup = [r](gb_context* ctx) { put(ctx, r.before); };
+        c.check = [r](gb_context* t) { EXPECT_EQ(kit::ram(t, kHoldCounter), r.counter); };
+        table.push_back(c);
+    }
+    kit::run_cases(image(), table, kit::from_rom_bank(1));
+}
+
 TEST_F(Bank01Walking, BrakingReleasedAndReversed) {
     run_walk_rows(kWalk, {
         {"released", walker(0, 0x10, kRight), {0x0E, 0x0E, kRight, 0x18, 0x0180, kR, kOffsetRightValue}},
@@ -318,29 +347,18 @@ TEST_F(Bank01Walking, BrakingReleasedAndReversed) {
 // The knock-back's entry turns both directions round; the plain entry moves
 // by move_speed and move_subpixel alone.
 TEST_F(Bank01Walking, ApplyAndItsReversedEntry) {
-    std::vector<WalkRow> plain = {
+    const std::vector<WalkRow> plain = {
         {"right 2", walker(0, 0x20, kRight, 0x01), {0x20, 0x01, kRight, 0x66, 0x0182, kR, kOffsetRightValue}},
         {"carry dropped", walker(0, 0xF8, kLeft, 0x0A), {0xF8, 0x02, kLeft, 0x66, 0x0180, kL, kOffsetLeftValue}},
         {"no direction", walker(0, 0x20, 0, 0x03), {0x20, 0x03, 0, 0x66, 0x0180, kUnchanged, kTargetUnchanged}},
     };
-    std::vector<WalkRow> reversed = {
+    const std::vector<WalkRow> reversed = {
         {"right turned left", walker(0, 0x20, kRight), {0x20, 0x00, kRight, 0x66, 0x017E, kR, kOffsetRightValue}},
         {"left turned right", walker(0, 0x1F, kLeft, 0x01), {0x1F, 0x00, kLeft, 0x66, 0x0182, kL, kOffsetLeftValue}},
         {"both: neither", walker(0, 0x10, 0x30), {0x10, 0x00, 0x30, 0x66, 0x0180, kUnchanged, kTargetUnchanged}},
     };
-    for (auto* rows : {&plain, &reversed}) {
-        std::vector<kit::Case> table;
-        for (const WalkRow& r : *rows) {
-            kit::Case c;
-            c.name = r.name;
-            c.entry = rows == &plain ? kApply : kApplyReversed;
-            c.spans = {"apply_walk_speed"};
-            c.setup = [r](gb_context* ctx) { put(ctx, r.before); };
-            c.check = [r](gb_context* t) { expect_walked(t, r.after); };
-            table.push_back(c);
-        }
-        kit::run_cases(image(), table, kit::from_rom_bank(1));
-    }
+    run_walk_rows(kApply, plain, {"apply_walk_speed"});
+    run_walk_rows(kApplyReversed, reversed, {"apply_walk_speed"});
 }
 
 // The block nothing jumps to, entered at its first instruction: on ground
