@@ -7,9 +7,9 @@
 // hit and a knock-back in lockstep.
 //
 // The image is the home-bank one with fixtures/player_damage_stand_ins.sm83
-// (the reversed walk step 01:71A3 counts its calls; the drop's map lookup
-// 04:429C names test cells). The jump start 01:7210 that the knock-back
-// calls runs as itself, held off by jump_lock.
+// (the drop's map lookup 04:429C names test cells). The reversed walk step
+// 01:71A3 and the jump start 01:7210 that the knock-back calls run as
+// themselves, the jump held off by jump_lock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,7 +50,6 @@ const u16 kMoveSpeed = kit::guest_addr("move_speed");
 const u16 kJumpLock = kit::guest_addr("jump_lock");
 const u16 kFallDamage = kit::guest_addr("fall_damage_pending");
 constexpr u16 kFall = 0x75ED, kHazard = 0x7614, kHit = 0x76C5, kKnockStep = 0x735F;
-using player_damage::kWalkCalls;
 constexpr u16 kHitter = 0xCB80;     // the hitting object's bytes: x at +2
 constexpr u8 kMark = 0x5A;
 
@@ -348,6 +347,26 @@ TEST_F(Bank01PlayerDamage, HazardCells) {
 
 // The knock-back from speed 0x22: 17 frames of movement (0x20 down to 0),
 // the 18th ends it with 120 frames of invulnerability and keeps speed 0.
+// A frame that moves walks the object against move_direction (Right here):
+// (subpixel + speed) / 16 pixels left, the rest kept as the subpixel.
+const u16 kObjectX = kit::guest_addr("object_x");
+const u16 kSubpixel = kit::guest_addr("move_subpixel");
+const u16 kMoveDirection = kit::guest_addr("move_direction");
+constexpr u16 kWalkFrom = 0x0200;
+
+// The knocked-back object at x 0x0200, subpixel 0, latched Right.
+void walk_state(gb_context* c) {
+    kit::bus_write16(c, kObjectX, kWalkFrom);
+    kit::bus_write(c, kSubpixel, 0);
+    kit::bus_write(c, kMoveDirection, 0x10);
+}
+
+// The object walked left by speed / 16 pixels, speed % 16 kept (0: not walked).
+void expect_walked(gb_context* t, u8 speed) {
+    EXPECT_EQ(kit::bus_read16(t, kObjectX), kWalkFrom - (speed >> 4)) << "object_x";
+    EXPECT_EQ(kit::bus_read(t, kSubpixel), speed & 0x0F) << "subpixel";
+}
+
 TEST_F(Bank01PlayerDamage, KnockbackRunsSeventeenFramesThenEnds) {
     u8 speed = 0x22;
     int moved = 0;
@@ -355,14 +374,14 @@ TEST_F(Bank01PlayerDamage, KnockbackRunsSeventeenFramesThenEnds) {
         kit::RoutineCall call;
         call.entry = kKnockStep;
         call.spans = {"knockback_step"};
-        call.max_interpreted_share = 0.3;  // the walk step's stand-in: 3 of 13
+        call.max_interpreted_share = 0.3;
         call.setup = [speed](gb_context* c) {
             kit::map_rom_bank(c, 1);
             kit::bus_write(c, kMoveSpeed, speed);
             kit::bus_write(c, kKnockback, 1);
             kit::bus_write(c, kTimer, 0);
-            kit::bus_write(c, kWalkCalls, 0);
             kit::bus_write(c, kJumpLock, 1);
+            walk_state(c);
         };
         bool ended = false;
         kit::run_checked(image(), call, [&](gb_context* t) {
@@ -370,11 +389,11 @@ TEST_F(Bank01PlayerDamage, KnockbackRunsSeventeenFramesThenEnds) {
             if (ended) {
                 EXPECT_EQ(kit::ram(t, kTimer), 0x78);
                 EXPECT_EQ(kit::ram(t, kMoveSpeed), speed) << "the speed it had stays";
-                EXPECT_EQ(kit::ram(t, kWalkCalls), 0);
+                expect_walked(t, 0);
             } else {
                 EXPECT_EQ(kit::ram(t, kMoveSpeed), speed - 2);
                 EXPECT_EQ(kit::ram(t, kTimer), 0);
-                EXPECT_EQ(kit::ram(t, kWalkCalls), 1);
+                expect_walked(t, static_cast<u8>(speed - 2));
                 speed = kit::ram(t, kMoveSpeed);
                 ++moved;
             }
@@ -394,13 +413,13 @@ TEST_F(Bank01PlayerDamage, KnockbackAtSpeedOneEndsWithoutMoving) {
         kit::map_rom_bank(c, 1);
         kit::bus_write(c, kMoveSpeed, 1);
         kit::bus_write(c, kKnockback, 1);
-        kit::bus_write(c, kWalkCalls, 0);
+        walk_state(c);
     };
     kit::run_checked(image(), call, [](gb_context* t) {
         EXPECT_EQ(kit::ram(t, kMoveSpeed), 1);
         EXPECT_EQ(kit::ram(t, kKnockback), 0);
         EXPECT_EQ(kit::ram(t, kTimer), 0x78);
-        EXPECT_EQ(kit::ram(t, kWalkCalls), 0);
+        expect_walked(t, 0);
     });
 }
 

@@ -1,6 +1,6 @@
 // Bank 2's run speed step (02:5C55, through 0x2D00 in the game) and
 // vertical move step (02:5DC6), on the home-bank image with bank 1's
-// horizontal move and jump control standing in: tables of speeds and
+// horizontal move and jump control: tables of speeds and
 // buttons, and of vertical speeds, fractions, directions and positions
 // around the band's limits, each row against the interpreter and checked
 // against what it must give; one row of each in lockstep.
@@ -22,7 +22,7 @@ namespace {
 
 constexpr u16 kRunSpeed = 0x5C55, kRunSpeedStub = 0x2D00, kVerticalMove = 0x5DC6;
 constexpr u16 kSpeed = 0xFFCB, kSpeedClass = 0xFFD2, kVSpeed = 0xFFC9, kVFraction = 0xFFCA, kDirection = 0xFFD4;
-constexpr u16 kSavedY = 0xFFE4;
+constexpr u16 kSavedY = 0xFFE4, kFraction = 0xFFCC;
 constexpr u8 kRight = 0x10, kLeft = 0x20, kUp = 0x40, kDown = 0x80;
 
 // ---------------------------------------------------------------- run speed
@@ -47,12 +47,12 @@ void put_speed(gb_context* c, const SpeedRow& r) {
     kit::bus_write16(c, guest::camera_x, 0x0100);
     kit::bus_write16(c, guest::object_x, 0x0180);
     kit::bus_write(c, guest::scene_number, 5);
-    kit::bus_write(c, kMoveCalls, 0);
+    kit::bus_write(c, kFraction, 0);
 }
 void expect_speed(const gb_context* t, const SpeedRow& r) {
     EXPECT_EQ(kit::ram(t, kSpeed), r.after);
     EXPECT_EQ(kit::ram(t, kSpeedClass), 0);
-    EXPECT_EQ(kit::ram(t, kMoveCalls), 1) << "the horizontal move, once";
+    EXPECT_EQ(kit::ram(t, kFraction), r.after & 0x0F) << "the horizontal move, once: the new speed's fraction";
 }
 
 class Bank02RunSpeedStep : public kit::TranslatedTest {

@@ -1,7 +1,7 @@
 // The player's ground poses of bank 3: select_moving_anim (03:6C0E),
 // select_standing_anim (03:6C7D) and add_anim_variant_offset (03:6BB5),
-// each asking bank 1's movement state (a stand-in at 01:65A4) through the
-// home far call 0x34DA, with the real animation primitives and home step.
+// each asking bank 1's movement state (surface_speed_class, 01:65A4) through
+// the home far call 0x34DA, with the real animation primitives and home step.
 // Tables of cases against the interpreter, checked for the sequence and
 // step chosen; one moving and one standing frame in lockstep.
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ const u16 kGuard = kit::guest_addr("scene_advance_guard");
 const u16 kCrouch = kit::guest_addr("crouch_state");
 
 constexpr u8 kRight = 0x10, kLeft = 0x20;
-// Bank 1's share of a call: the far call's bank switch and the stand-in.
+// Bank 1's share of a call: the far call's bank switch.
 constexpr double kStandInShare = 0.6;
 
 class Bank03GroundPoses : public kit::TranslatedTest {
@@ -62,7 +62,6 @@ void put(gb_context* c, const Player& p) {
     kit::bus_write(c, kSequence, p.shown);
     kit::bus_write(c, kStep, p.step);
     kit::bus_write(c, guest::actor_frame_state, 0x02);
-    kit::bus_write(c, kStateCalls, 0);
 }
 
 struct PoseRow {
@@ -79,12 +78,13 @@ void run_pose_rows(u16 entry, const char* routine, const std::vector<PoseRow>& r
         k.name = r.name;
         k.entry = entry;
         k.spans = {routine, "select_actor_anim"};
+        // Asked: the movement state ran, natively.
+        if (asks_state) k.spans.push_back("surface_speed_class");
         k.max_interpreted_share = kStandInShare;
         k.setup = [r](gb_context* c) { put(c, r.player); };
-        k.check = [r, asks_state](gb_context* t) {
+        k.check = [r](gb_context* t) {
             EXPECT_EQ(kit::ram(t, kSequence), r.sequence);
             EXPECT_EQ(kit::ram(t, kStep), r.step);
-            if (asks_state) { EXPECT_EQ(kit::ram(t, kStateCalls), 1) << "the movement state asked once"; }
             const bool staged = r.sequence != r.player.shown || r.step_ended;
             EXPECT_EQ(kit::ram(t, guest::actor_frame_state), staged ? 0x80 : 0x02);
         };
@@ -189,10 +189,10 @@ TEST_F(Bank03GroundPoses, CrouchPhaseDoesNotAskTheMovementState) {
         p.pose = 3;
         put(c, p);
     };
-    kit::run_routine_lockstep(image(), call, [](gb_context* t) {
-        EXPECT_EQ(kit::ram(t, kStateCalls), 0);
+    const kit::RoutineRun run = kit::run_routine_lockstep(image(), call, [](gb_context* t) {
         EXPECT_EQ(kit::ram(t, kSequence), 0x03);
     });
+    EXPECT_EQ(run.counted.native_in("surface_speed_class"), 0u) << "the movement state not asked";
 }
 
 // The variant offset: 0 for state 0 (A = 0), 12 for 1 and 3, 6 for 2; B kept.

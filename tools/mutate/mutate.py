@@ -257,6 +257,8 @@ def main():
     ap.add_argument("--jobs", type=int, default=4, help="mutations run side by side, one build tree each (default 4)")
     ap.add_argument("--mutation", action="append", default=[], metavar="FILE:ADDR=TEXT",
                     help="a given mutation as well: TEXT in place of the instruction at ADDR of the listing FILE")
+    ap.add_argument("--files", nargs="+", metavar="FILE",
+                    help="draw only in these listings of the units (paths under guest/, e.g. bank01/walking.sm83)")
     ap.add_argument("--exclude", default=DEFAULT_EXCLUDE, help="regular expression of test executables not run")
     ap.add_argument("--work", type=Path, default=ROOT / "build" / "mutate", help="folder of the build trees")
     ap.add_argument("--report", type=Path, help="also write the tables and every result as Markdown here")
@@ -292,8 +294,9 @@ def main():
     for u in args.units:
         if args.count <= 0:
             continue
+        files = [a for f in (args.files or []) for a in ("--file", f)]
         r = subprocess.run([str(picker), "--listings", str(ROOT / "guest"), "--scratch", str(scratch), "--unit", u,
-                            "--count", str(args.count), "--seed", str(seed)], capture_output=True, text=True)
+                            "--count", str(args.count), "--seed", str(seed)] + files, capture_output=True, text=True)
         if r.returncode != 0:
             sys.exit(f"mutate: drawing mutations of {u} failed:\n{r.stderr}")
         for line in r.stderr.splitlines():

@@ -9,6 +9,7 @@
 // Prints one JSON line per mutation taken (stdout) and one line per draw it
 // skips, with the reason (stderr). --scratch is a folder the tool may empty:
 // each draw is tried on a copy of the listings there, never on DIR.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +26,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: dorvex-mutate-pick --listings DIR --scratch DIR --unit UNIT --count N --seed S\n"
+                 "usage: dorvex-mutate-pick --listings DIR --scratch DIR --unit UNIT --count N --seed S [--file F]...\n"
                  "       dorvex-mutate-pick --listings DIR --scratch DIR --mutation FILE:ADDR=TEXT...\n"
                  "       dorvex-mutate-pick --listings DIR --units\n");
     return 2;
@@ -43,6 +44,7 @@ std::string describe(const mutate::Mutation& m) {
 int main(int argc, char** argv) {
     std::string listings_dir, scratch, unit;
     std::vector<std::string> given;
+    std::vector<std::string> files;  // --file: draw only in these listings (relative to DIR)
     long count = 0;
     unsigned long long seed = 0;
     bool list_units = false;
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
             seed = std::strtoull(value().c_str(), nullptr, 10);
         else if (a == "--mutation")
             given.push_back(value());
+        else if (a == "--file")
+            files.push_back(value());
         else if (a == "--units")
             list_units = true;
         else
@@ -110,6 +114,7 @@ int main(int argc, char** argv) {
             long drawn = 0;
             for (const mutate::Mutation& m : mutate::candidates(listings, unit, rng)) {
                 if (drawn == count) break;
+                if (!files.empty() && std::find(files.begin(), files.end(), m.file) == files.end()) continue;
                 const std::string why = mutate::check(listings, m, scratch);
                 if (!why.empty()) {
                     std::fprintf(stderr, "skipped %s: %s\n", describe(m).c_str(), why.c_str());

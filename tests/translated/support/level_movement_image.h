@@ -1,7 +1,7 @@
 // The image of the tests of bank 2's level movement code and bank 3's
 // animation pick: the home-bank one with fixtures/level_movement_stand_ins.sm83
-// (bank 4's cell lookup over a one-row map at 0xC835, bank 3's
-// select_actor_anim, bank 1's horizontal move and jump control).
+// (bank 4's cell lookup over a one-row map at 0xC835, scene 0x17's frame
+// driver).
 #pragma once
 
 #include "support/home_bank_image.h"
@@ -15,6 +15,6 @@ inline const kit::BuiltImage& image() {
 }
 
 // What the stand-ins note.
-constexpr uint16_t kCellMap = 0xC835, kCellAddress = 0xFFE9, kMoveCalls = 0xDAE0;
+constexpr uint16_t kCellMap = 0xC835, kCellAddress = 0xFFE9;
 
 }  // namespace level_movement

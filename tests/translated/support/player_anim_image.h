@@ -1,6 +1,6 @@
 // The image of the tests of bank 3's player animation: the home-bank one
-// with fixtures/player_anim_stand_ins.sm83 (bank 1's movement state for the
-// poses), an anim_limit_table and a bank-9 actor_frame_table of two frame
+// (bank 1's movement state for the poses is its real listing) with an
+// anim_limit_table and a bank-9 actor_frame_table of two frame
 // lists:
 //   every sequence: 2 calls a step, the four-step list (then the end mark),
 //   except kOneStep: 1 call a step and the one-step list, so it wraps on
@@ -19,7 +19,6 @@ namespace player_anim {
 constexpr uint8_t kSequences = 0x42;  // anim_limit_table's length
 constexpr uint8_t kOneStep = 0x10, kWithVariant = 0x20, kNoVariant = 0x21;
 constexpr uint8_t kStepsInList = 4;
-constexpr uint16_t kStateCalls = 0xDAE8;  // the movement-state stand-in's call count
 
 inline uint8_t limit_byte(uint8_t sequence) {
     if (sequence == kOneStep) return 0x01;
@@ -31,7 +30,6 @@ inline uint8_t limit_byte(uint8_t sequence) {
 inline const kit::BuiltImage& image() {
     static const kit::BuiltImage img = [] {
         kit::ImageBuilder b = home_bank::builder();
-        b.stand_ins({kit::fixture("player_anim_stand_ins.sm83")});
         std::vector<uint8_t> limits, offsets;
         for (int s = 0; s < kSequences; ++s) {
             limits.push_back(limit_byte(static_cast<uint8_t>(s)));

@@ -1,7 +1,7 @@
 // The image of the tests of bank 1's player damage and input routines: the
-// home-bank one with fixtures/player_damage_stand_ins.sm83 (the reversed
-// walk step 01:71A3 counts its calls; the drop's map lookup 04:429C notes
-// the point it was given and names test cells), and their lockstep runs,
+// home-bank one with fixtures/player_damage_stand_ins.sm83 (the drop's map
+// lookup 04:429C notes the point it was given and names test cells), and
+// their lockstep runs,
 // which print each relied-on span's native count.
 #pragma once
 
@@ -17,7 +17,6 @@
 
 namespace player_damage {
 
-constexpr uint16_t kWalkCalls = 0xCB60;  // the reversed walk step's calls
 // The map lookup's notes: the object's y and x, its calls; the column
 // count it hands back; the test cells it names.
 constexpr uint16_t kLookupY = 0xCB62, kLookupX = 0xCB64, kLookupCalls = 0xCB66, kLookupColumns = 0xCB67,
