@@ -145,13 +145,16 @@ kit::Case build_case(const std::string& name, const std::vector<u8>& script, u16
 // Lengths around the mixed script's passes: the stop at the first run that
 // reaches length - 50 and the filling after it; 140 needs a second pass of
 // the script; a 16-bit length (0x0120: the limit's low byte borrows); one
-// run of 51 blocks that reaches 102 exactly ends without filling.
+// run of 51 blocks that reaches 102 exactly ends without filling; 0x0150
+// (limit 0x011E) goes on while the high byte written is below the limit's,
+// whatever the low bytes say.
 TEST_F(Bank02CourseBuilder, CourseRunsTheScriptAgainAndFillsTheRestUpToItsLength) {
     const std::vector<kit::Case> mixed = {
         build_case("length 51: one run, then the fill", kMixed, 51),
         build_case("length 84: the fill after 34", kMixed, 84),
         build_case("length 140: the script again", kMixed, 140),
         build_case("length 0x0120", kMixed, 0x0120),
+        build_case("length 0x0150: the high bytes decide", kMixed, 0x0150),
     };
     kit::run_cases(mixed_image(), mixed, kit::from_rom_bank(2));
     kit::run_cases(long_image(), {build_case("51 blocks reach 102 exactly", kLong, 102)}, kit::from_rom_bank(2));
