@@ -35,7 +35,7 @@ static void compute_area_bounds(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6107: L_6107: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x610A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -43,7 +43,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x610A: L_610A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x610C;
         gb_tick(ctx, 8);
@@ -52,7 +52,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x610C: L_610C: {
         // LD (0xDC7F),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC7F, ctx->a, 16);
         ctx->pc = 0x610F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -60,7 +60,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x610F: L_610F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6112;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -68,7 +68,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6112: L_6112: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x6114;
         gb_tick(ctx, 8);
@@ -77,7 +77,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6114: L_6114: {
         // LD (0xDC80),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC80, ctx->a, 16);
         ctx->pc = 0x6117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -85,7 +85,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x611A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -93,7 +93,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x611C;
         gb_tick(ctx, 8);
@@ -102,7 +102,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x611C: L_611C: {
         // LD (0xDC81),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC81, ctx->a, 16);
         ctx->pc = 0x611F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -110,7 +110,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x611F: L_611F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -118,7 +118,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6122: L_6122: {
         // ADD A,0x68
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, 0x68);
         ctx->pc = 0x6124;
         gb_tick(ctx, 8);
@@ -127,7 +127,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6124: L_6124: {
         // LD (0xDC82),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC82, ctx->a, 16);
         ctx->pc = 0x6127;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -135,7 +135,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6127: L_6127: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x612A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -143,7 +143,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x612A: L_612A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x612C;
         gb_tick(ctx, 8);
@@ -152,7 +152,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x612C: L_612C: {
         // LD (0xDC83),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC83, ctx->a, 16);
         ctx->pc = 0x612F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -160,7 +160,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x612F: L_612F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x6132;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -168,7 +168,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6132: L_6132: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x6134;
         gb_tick(ctx, 8);
@@ -177,7 +177,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // LD (0xDC84),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC84, ctx->a, 16);
         ctx->pc = 0x6137;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -185,7 +185,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6137: L_6137: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x613A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -193,7 +193,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x613A: L_613A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x613C;
         gb_tick(ctx, 8);
@@ -202,7 +202,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x613C: L_613C: {
         // LD (0xDC85),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC85, ctx->a, 16);
         ctx->pc = 0x613F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -210,7 +210,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x6142;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -218,7 +218,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6142: L_6142: {
         // ADD A,0x90
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, 0x90);
         ctx->pc = 0x6144;
         gb_tick(ctx, 8);
@@ -227,7 +227,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6144: L_6144: {
         // LD (0xDC86),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC86, ctx->a, 16);
         ctx->pc = 0x6147;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -235,7 +235,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6147: L_6147: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x614A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -243,7 +243,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x614A: L_614A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x614C;
         gb_tick(ctx, 8);
@@ -252,7 +252,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x614C: L_614C: {
         // LD (0xDC87),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC87, ctx->a, 16);
         ctx->pc = 0x614F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -260,7 +260,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x614F: L_614F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6152;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -268,7 +268,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6152: L_6152: {
         // ADD A,0x96
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, 0x96);
         ctx->pc = 0x6154;
         gb_tick(ctx, 8);
@@ -277,7 +277,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6154: L_6154: {
         // LD (0xDC88),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC88, ctx->a, 16);
         ctx->pc = 0x6157;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -285,7 +285,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6157: L_6157: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x615A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -293,7 +293,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x615A: L_615A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x615C;
         gb_tick(ctx, 8);
@@ -302,7 +302,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x615C: L_615C: {
         // LD (0xDC89),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC89, ctx->a, 16);
         ctx->pc = 0x615F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -310,7 +310,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x615F: L_615F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6162;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -318,7 +318,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6162: L_6162: {
         // ADD A,0x7C
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, 0x7C);
         ctx->pc = 0x6164;
         gb_tick(ctx, 8);
@@ -327,7 +327,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6164: L_6164: {
         // LD (0xDC8A),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC8A, ctx->a, 16);
         ctx->pc = 0x6167;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -335,7 +335,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6167: L_6167: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x616A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -343,7 +343,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x616A: L_616A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x616C;
         gb_tick(ctx, 8);
@@ -352,7 +352,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x616C: L_616C: {
         // LD (0xDC8B),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC8B, ctx->a, 16);
         ctx->pc = 0x616F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -360,7 +360,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x616F: L_616F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x6172;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -368,7 +368,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6172: L_6172: {
         // ADD A,0xAA
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, 0xAA);
         ctx->pc = 0x6174;
         gb_tick(ctx, 8);
@@ -377,7 +377,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6174: L_6174: {
         // LD (0xDC8C),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC8C, ctx->a, 16);
         ctx->pc = 0x6177;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -385,7 +385,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6177: L_6177: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x617A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -393,7 +393,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x617A: L_617A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x617C;
         gb_tick(ctx, 8);
@@ -402,7 +402,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x617C: L_617C: {
         // LD (0xDC8D),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC8D, ctx->a, 16);
         ctx->pc = 0x617F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -410,7 +410,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x617F: L_617F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x6182;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -418,7 +418,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6182: L_6182: {
         // ADD A,0x7C
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, 0x7C);
         ctx->pc = 0x6184;
         gb_tick(ctx, 8);
@@ -427,7 +427,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6184: L_6184: {
         // LD (0xDC8E),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC8E, ctx->a, 16);
         ctx->pc = 0x6187;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -435,7 +435,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6187: L_6187: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x618A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -443,7 +443,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x618A: L_618A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x618C;
         gb_tick(ctx, 8);
@@ -452,7 +452,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x618C: L_618C: {
         // LD (0xDC8F),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC8F, ctx->a, 16);
         ctx->pc = 0x618F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -460,7 +460,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x618F: L_618F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6192;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -468,7 +468,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6192: L_6192: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x6194;
         gb_tick(ctx, 8);
@@ -477,7 +477,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6194: L_6194: {
         // LD (0xDC90),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC90, ctx->a, 16);
         ctx->pc = 0x6197;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -485,7 +485,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6197: L_6197: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x619A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -493,7 +493,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x619A: L_619A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x619C;
         gb_tick(ctx, 8);
@@ -502,7 +502,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x619C: L_619C: {
         // LD (0xDC91),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC91, ctx->a, 16);
         ctx->pc = 0x619F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -510,7 +510,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x619F: L_619F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x61A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -518,7 +518,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61A2: L_61A2: {
         // ADD A,0x6E
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, 0x6E);
         ctx->pc = 0x61A4;
         gb_tick(ctx, 8);
@@ -527,7 +527,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61A4: L_61A4: {
         // LD (0xDC92),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC92, ctx->a, 16);
         ctx->pc = 0x61A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -535,7 +535,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61A7: L_61A7: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x61AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -543,7 +543,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61AA: L_61AA: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x61AC;
         gb_tick(ctx, 8);
@@ -552,7 +552,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61AC: L_61AC: {
         // LD (0xDC93),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDC93, ctx->a, 16);
         ctx->pc = 0x61AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -560,7 +560,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61AF: L_61AF: {
         // RET
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -580,7 +580,7 @@ void func_01_61b0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x61B0: L_61B0: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(276);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x61B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -588,7 +588,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B2: L_61B2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(276);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x61B4;
         gb_tick(ctx, 8);
@@ -597,7 +597,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B4: L_61B4: {
         // RET Z
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(276);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -608,7 +608,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B5: L_61B5: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(276);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x61B7;
         gb_tick(ctx, 8);
@@ -617,7 +617,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B7: L_61B7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(276);
         ctx->l = ctx->a;
         ctx->pc = 0x61B8;
         gb_tick(ctx, 4);
@@ -626,7 +626,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B8: L_61B8: {
         // LD A,0xC2
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(276);
         ctx->a = 0xC2;
         ctx->pc = 0x61BA;
         gb_tick(ctx, 8);
@@ -635,7 +635,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61BA: L_61BA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(276);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x61BC;
         gb_tick(ctx, 8);
@@ -644,7 +644,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61BC: L_61BC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(276);
         ctx->h = ctx->a;
         ctx->pc = 0x61BD;
         gb_tick(ctx, 4);
@@ -653,7 +653,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61BD: L_61BD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -663,7 +663,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61BE: L_61BE: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(276);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x61C0;
         gb_tick(ctx, 8);
@@ -672,7 +672,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61C0: L_61C0: {
         // RET NZ
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(276);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -683,7 +683,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61C1: L_61C1: {
         // CALL 0x2D11
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_call(ctx, 0x2D11, 0x61C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[262] && gb_rom_bank_of(ctx, 0x2D11) == 0x00) return func_2d11(ctx);
@@ -691,7 +691,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61C4: L_61C4: {
         // RET
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -710,7 +710,7 @@ static void level_exit_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6391: L_6391: {
         // LD A,(0xC2ED)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2ED, 16);
         ctx->pc = 0x6394;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -718,7 +718,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x6394: L_6394: {
         // AND A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6395;
         gb_tick(ctx, 4);
@@ -727,7 +727,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x6395: L_6395: {
         // RET Z
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -738,7 +738,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x6396: L_6396: {
         // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x6399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -746,7 +746,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x6399: L_6399: {
         // ADD A,0xA8
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         gb_add8(ctx, 0xA8);
         ctx->pc = 0x639B;
         gb_tick(ctx, 8);
@@ -755,7 +755,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x639B: L_639B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         ctx->e = ctx->a;
         ctx->pc = 0x639C;
         gb_tick(ctx, 4);
@@ -764,7 +764,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x639C: L_639C: {
         // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x639F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -772,7 +772,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x639F: L_639F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x63A1;
         gb_tick(ctx, 8);
@@ -781,7 +781,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A1: L_63A1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         ctx->d = ctx->a;
         ctx->pc = 0x63A2;
         gb_tick(ctx, 4);
@@ -790,7 +790,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A2: L_63A2: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x63A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -798,7 +798,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A4: L_63A4: {
         // CP D
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x63A5;
         gb_tick(ctx, 4);
@@ -807,11 +807,11 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A5: L_63A5: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[271] && gb_rom_bank_of(ctx, 0x63AA) == 0x01) goto L_63AA;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x63AA) == 0x01) goto L_63AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x63A7, 8);
@@ -820,7 +820,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A7: L_63A7: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x63A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -828,7 +828,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A9: L_63A9: {
         // CP E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x63AA;
         gb_tick(ctx, 4);
@@ -837,7 +837,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63AA: L_63AA: {
         // RET C
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -848,7 +848,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63AB: L_63AB: {
         // CALL 0x2A97
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_call(ctx, 0x2A97, 0x63AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[251] && gb_rom_bank_of(ctx, 0x2A97) == 0x00) return func_2a97(ctx);
@@ -856,7 +856,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63AE: L_63AE: {
         // RET
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -875,7 +875,7 @@ void func_01_61c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x61C5: L_61C5: {
         // XOR A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x61C6;
         gb_tick(ctx, 4);
@@ -884,7 +884,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61C6: L_61C6: {
         // LD (0xDF59),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDF59, ctx->a, 16);
         ctx->pc = 0x61C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -892,7 +892,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61C9: L_61C9: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDC95, ctx->a, 16);
         ctx->pc = 0x61CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -900,7 +900,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61CC: L_61CC: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDF5B, ctx->a, 16);
         ctx->pc = 0x61CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -908,7 +908,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61CF: L_61CF: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDF5A, ctx->a, 16);
         ctx->pc = 0x61D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -916,7 +916,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61D2: L_61D2: {
         // LD (0xDF9B),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDF9B, ctx->a, 16);
         ctx->pc = 0x61D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -924,7 +924,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61D5: L_61D5: {
         // LD (0xDF9C),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDF9C, ctx->a, 16);
         ctx->pc = 0x61D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -932,7 +932,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61D8: L_61D8: {
         // LD (0xDF5E),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDF5E, ctx->a, 16);
         ctx->pc = 0x61DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -940,7 +940,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61DB: L_61DB: {
         // LD (0xDF5F),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDF5F, ctx->a, 16);
         ctx->pc = 0x61DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -948,7 +948,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61DE: L_61DE: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x61E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -956,7 +956,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61E1: L_61E1: {
         // LD (0xDFD5),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDFD5, ctx->a, 16);
         ctx->pc = 0x61E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -964,7 +964,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61E4: L_61E4: {
         // LD (0xC483),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC483, ctx->a, 16);
         ctx->pc = 0x61E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -972,7 +972,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61E7: L_61E7: {
         // LD (0xDF8A),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDF8A, ctx->a, 16);
         ctx->pc = 0x61EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -980,7 +980,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61EA: L_61EA: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC485, ctx->a, 16);
         ctx->pc = 0x61ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -988,7 +988,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61ED: L_61ED: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC486, ctx->a, 16);
         ctx->pc = 0x61F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -996,7 +996,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61F0: L_61F0: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC487, ctx->a, 16);
         ctx->pc = 0x61F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1004,7 +1004,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61F3: L_61F3: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC488, ctx->a, 16);
         ctx->pc = 0x61F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1012,7 +1012,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61F6: L_61F6: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDC6E, ctx->a, 16);
         ctx->pc = 0x61F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1020,7 +1020,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61F9: L_61F9: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDC6F, ctx->a, 16);
         ctx->pc = 0x61FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1028,7 +1028,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61FC: L_61FC: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDC70, ctx->a, 16);
         ctx->pc = 0x61FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1036,7 +1036,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61FF: L_61FF: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDC71, ctx->a, 16);
         ctx->pc = 0x6202;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1044,7 +1044,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6202: L_6202: {
         // LD (0xC482),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC482, ctx->a, 16);
         ctx->pc = 0x6205;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1052,7 +1052,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6205: L_6205: {
         // LD (0xDFB8),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
         ctx->pc = 0x6208;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1060,7 +1060,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6208: L_6208: {
         // LD (0xDFB9),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
         ctx->pc = 0x620B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1068,7 +1068,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x620B: L_620B: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x620E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1076,7 +1076,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x620E: L_620E: {
         // LD (0xDFCC),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDFCC, ctx->a, 16);
         ctx->pc = 0x6211;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1084,7 +1084,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6211: L_6211: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x6214;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1092,7 +1092,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6214: L_6214: {
         // LD (0xDDC2),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDDC2, ctx->a, 16);
         ctx->pc = 0x6217;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1100,7 +1100,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6217: L_6217: {
         // LD (0xC2EA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC2EA, ctx->a, 16);
         ctx->pc = 0x621A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1108,7 +1108,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x621A: L_621A: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x621D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1116,7 +1116,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x621D: L_621D: {
         // LD (0xDEDC),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDEDC, ctx->a, 16);
         ctx->pc = 0x6220;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1124,7 +1124,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6220: L_6220: {
         // LD (0xDEDD),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDEDD, ctx->a, 16);
         ctx->pc = 0x6223;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1132,7 +1132,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6223: L_6223: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDEE8, ctx->a, 16);
         ctx->pc = 0x6226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1140,7 +1140,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6226: L_6226: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC2ED, ctx->a, 16);
         ctx->pc = 0x6229;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1148,7 +1148,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6229: L_6229: {
         // LD (0xC2EF),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC2EF, ctx->a, 16);
         ctx->pc = 0x622C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1156,7 +1156,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x622C: L_622C: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC2EE, ctx->a, 16);
         ctx->pc = 0x622F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1164,7 +1164,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x622F: L_622F: {
         // LD (0xC3E2),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC3E2, ctx->a, 16);
         ctx->pc = 0x6232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1172,7 +1172,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6232: L_6232: {
         // LD (0xC3DF),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC3DF, ctx->a, 16);
         ctx->pc = 0x6235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1180,7 +1180,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6235: L_6235: {
         // LD (0xC3E0),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC3E0, ctx->a, 16);
         ctx->pc = 0x6238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1188,7 +1188,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6238: L_6238: {
         // LD (0xC4AD),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC4AD, ctx->a, 16);
         ctx->pc = 0x623B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1196,7 +1196,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x623B: L_623B: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = 0xFF;
         ctx->pc = 0x623D;
         gb_tick(ctx, 8);
@@ -1205,7 +1205,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x623D: L_623D: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDF84, ctx->a, 16);
         ctx->pc = 0x6240;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1213,7 +1213,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6240: L_6240: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x6242;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1221,7 +1221,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6242: L_6242: {
         // LD HL,0x6266
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         ctx->hl = 0x6266;
         ctx->pc = 0x6245;
         gb_tick(ctx, 12);
@@ -1230,7 +1230,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6245: L_6245: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x6248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1238,7 +1238,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6248: L_6248: {
         // LD E,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         ctx->e = ctx->a;
         ctx->pc = 0x6249;
         gb_tick(ctx, 4);
@@ -1247,7 +1247,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6249: L_6249: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         ctx->d = 0x00;
         ctx->pc = 0x624B;
         gb_tick(ctx, 8);
@@ -1256,7 +1256,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x624B: L_624B: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x624C;
         gb_tick(ctx, 8);
@@ -1265,7 +1265,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x624C: L_624C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1275,7 +1275,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x624D: L_624D: {
         // LD (0xC3E1),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC3E1, ctx->a, 16);
         ctx->pc = 0x6250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1283,7 +1283,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6250: L_6250: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1291,7 +1291,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6252: L_6252: {
         // LD DE,0x4724
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         ctx->de = 0x4724;
         ctx->pc = 0x6255;
         gb_tick(ctx, 12);
@@ -1300,7 +1300,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6255: L_6255: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_call(ctx, 0x1CE5, 0x6258);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[185] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -1308,7 +1308,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6258: L_6258: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_call(ctx, 0x1AD7, 0x625B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[215] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -1316,7 +1316,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x625B: L_625B: {
         // INC HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x625C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1324,7 +1324,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x625C: L_625C: {
         // LD (0xC2F3),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC2F3, ctx->a, 16);
         ctx->pc = 0x625F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1332,7 +1332,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_call(ctx, 0x1AD7, 0x6262);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[215] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -1340,7 +1340,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // LD (0xC2F4),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xC2F4, ctx->a, 16);
         ctx->pc = 0x6265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1348,7 +1348,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // RET
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1367,7 +1367,7 @@ static void scene_row_flag(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x637C: L_637C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(279);
         ctx->b = ctx->a;
         ctx->pc = 0x637D;
         gb_tick(ctx, 4);
@@ -1376,7 +1376,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x637D: L_637D: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x637E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1384,7 +1384,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x637E: L_637E: {
         // LD DE,0x4723
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(279);
         ctx->de = 0x4723;
         ctx->pc = 0x6381;
         gb_tick(ctx, 12);
@@ -1393,7 +1393,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6381: L_6381: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x1CE5, 0x6384);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[185] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -1401,7 +1401,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6384: L_6384: {
         // POP DE
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(279);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6385;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1409,7 +1409,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6385: L_6385: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x1AD7, 0x6388);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[215] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -1417,7 +1417,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6388: L_6388: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(279);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x638A;
         gb_tick(ctx, 8);
@@ -1426,7 +1426,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x638A: L_638A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = ctx->b;
         ctx->pc = 0x638B;
         gb_tick(ctx, 4);
@@ -1435,11 +1435,11 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x638B: L_638B: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x638F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[273] && gb_rom_bank_of(ctx, 0x638F) == 0x01) goto L_638F;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x638F) == 0x01) goto L_638F;
             return;
         }
         gbrt_timed_jump(ctx, 0x638D, 8);
@@ -1448,7 +1448,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x638D: L_638D: {
         // AND A
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(279);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x638E;
         gb_tick(ctx, 4);
@@ -1457,13 +1457,13 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x638E: L_638E: {
         // RET
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x638F: L_638F: {
         // SCF
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(279);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -1474,7 +1474,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6390: L_6390: {
         // RET
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1494,7 +1494,7 @@ static void scene_start_reset(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F4C: L_5F4C: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x5F4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1502,7 +1502,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // AND A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(280);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -1511,11 +1511,11 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(280);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F57, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[274] && gb_rom_bank_of(ctx, 0x5F57) == 0x01) goto L_5F57;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x5F57) == 0x01) goto L_5F57;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F52, 8);
@@ -1524,7 +1524,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = 0x01;
         ctx->pc = 0x5F54;
         gb_tick(ctx, 8);
@@ -1533,7 +1533,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F54: L_5F54: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(280);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1541,7 +1541,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F57: L_5F57: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(280);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x5F5A;
         gb_tick(ctx, 12);
@@ -1550,7 +1550,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5A: L_5F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(280);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F5B;
         gb_tick(ctx, 4);
@@ -1559,7 +1559,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5B: L_5F5B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1567,7 +1567,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5C: L_5F5C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1575,7 +1575,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1583,7 +1583,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5E: L_5F5E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1593,7 +1593,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5F: L_5F5F: {
         // RET
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1613,7 +1613,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F60: L_5F60: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = 0x08;
         ctx->pc = 0x5F62;
         gb_tick(ctx, 8);
@@ -1622,7 +1622,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F62: L_5F62: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x5F64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1630,7 +1630,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F64: L_5F64: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->hl = 0xDD46;
         ctx->pc = 0x5F67;
         gb_tick(ctx, 12);
@@ -1639,7 +1639,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5F69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1647,7 +1647,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F69: L_5F69: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x5F6B;
         gb_tick(ctx, 8);
@@ -1656,11 +1656,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F6B: L_5F6B: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F6D, 8);
@@ -1669,7 +1669,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F6D: L_5F6D: {
         // LD HL,0xDDB6
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->hl = 0xDDB6;
         ctx->pc = 0x5F70;
         gb_tick(ctx, 12);
@@ -1678,15 +1678,15 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F70: L_5F70: {
         // JP 0x6028
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_jump(ctx, 0x6028, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+        if (!off[281] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
         return;
     }
     case 0x5F73: L_5F73: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1696,7 +1696,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F74: L_5F74: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x5F76;
         gb_tick(ctx, 8);
@@ -1705,11 +1705,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F76: L_5F76: {
         // JP Z,0x5F86
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F86, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x5F86) == 0x01) goto L_5F86;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x5F86) == 0x01) goto L_5F86;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F79, 12);
@@ -1718,7 +1718,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F79: L_5F79: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->b = 0xC4;
         ctx->pc = 0x5F7B;
         gb_tick(ctx, 8);
@@ -1727,7 +1727,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F7B: L_5F7B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->c = ctx->a;
         ctx->pc = 0x5F7C;
         gb_tick(ctx, 4);
@@ -1736,7 +1736,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F7C: L_5F7C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -1746,7 +1746,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F7D: L_5F7D: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x5F7F;
         gb_tick(ctx, 8);
@@ -1755,11 +1755,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F7F: L_5F7F: {
         // JP Z,0x5F92
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F92, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x5F92) == 0x01) goto L_5F92;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x5F92) == 0x01) goto L_5F92;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F82, 12);
@@ -1768,7 +1768,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F82: L_5F82: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x5F84;
         gb_tick(ctx, 8);
@@ -1777,11 +1777,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F84: L_5F84: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x5F92) == 0x01) goto L_5F92;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x5F92) == 0x01) goto L_5F92;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F86, 8);
@@ -1790,7 +1790,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F86: L_5F86: {
         // LD A,L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x5F87;
         gb_tick(ctx, 4);
@@ -1799,7 +1799,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x5F89;
         gb_tick(ctx, 8);
@@ -1808,7 +1808,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F89: L_5F89: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x5F8A;
         gb_tick(ctx, 4);
@@ -1817,7 +1817,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F8A: L_5F8A: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x5F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1825,7 +1825,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F8C: L_5F8C: {
         // DEC A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5F8D;
         gb_tick(ctx, 4);
@@ -1834,7 +1834,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x5F8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1842,11 +1842,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F8F: L_5F8F: {
         // JR NZ,-30
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F91, 8);
@@ -1855,13 +1855,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // RET
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5F92: L_5F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1869,7 +1869,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F93: L_5F93: {
         // LD A,L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x5F94;
         gb_tick(ctx, 4);
@@ -1878,7 +1878,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // INC A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5F95;
         gb_tick(ctx, 4);
@@ -1887,7 +1887,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F95: L_5F95: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x5F96;
         gb_tick(ctx, 4);
@@ -1896,7 +1896,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F96: L_5F96: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1906,7 +1906,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5F98;
         gb_tick(ctx, 4);
@@ -1915,7 +1915,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F98: L_5F98: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x5F9A;
         gb_tick(ctx, 8);
@@ -1924,7 +1924,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -1933,7 +1933,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x5F9D;
         gb_tick(ctx, 8);
@@ -1942,7 +1942,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9D: L_5F9D: {
         // SUB L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5F9E;
         gb_tick(ctx, 4);
@@ -1951,7 +1951,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -1960,7 +1960,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1968,7 +1968,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // LD E,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->e = ctx->a;
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -1977,7 +1977,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1987,7 +1987,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA2: L_5FA2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->h = ctx->a;
         ctx->pc = 0x5FA3;
         gb_tick(ctx, 4);
@@ -1996,7 +1996,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA3: L_5FA3: {
         // LD L,E
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->e;
         ctx->pc = 0x5FA4;
         gb_tick(ctx, 4);
@@ -2005,7 +2005,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2015,7 +2015,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // INC HL
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5FA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2023,7 +2023,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2033,7 +2033,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA7: L_5FA7: {
         // SLA C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x5FA9;
         gb_tick(ctx, 8);
@@ -2042,7 +2042,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA9: L_5FA9: {
         // SLA B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x5FAB;
         gb_tick(ctx, 8);
@@ -2051,7 +2051,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FAB: L_5FAB: {
         // SLA C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x5FAD;
         gb_tick(ctx, 8);
@@ -2060,7 +2060,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FAD: L_5FAD: {
         // SLA B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x5FAF;
         gb_tick(ctx, 8);
@@ -2069,7 +2069,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FAF: L_5FAF: {
         // SLA B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x5FB1;
         gb_tick(ctx, 8);
@@ -2078,7 +2078,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB1: L_5FB1: {
         // POP HL
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2086,7 +2086,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x5FB3;
         gb_tick(ctx, 4);
@@ -2095,7 +2095,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB3: L_5FB3: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x5FB5;
         gb_tick(ctx, 8);
@@ -2104,7 +2104,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB5: L_5FB5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 4);
@@ -2113,7 +2113,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2121,7 +2121,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // SUB B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5FB8;
         gb_tick(ctx, 4);
@@ -2130,7 +2130,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB8: L_5FB8: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5FBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2138,7 +2138,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FBA: L_5FBA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2146,7 +2146,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FBD;
         gb_tick(ctx, 8);
@@ -2155,7 +2155,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5FBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2163,7 +2163,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FBF: L_5FBF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2171,7 +2171,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // SUB C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5FC1;
         gb_tick(ctx, 4);
@@ -2180,7 +2180,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC1: L_5FC1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5FC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2188,7 +2188,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC3: L_5FC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2196,7 +2196,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FC6;
         gb_tick(ctx, 8);
@@ -2205,7 +2205,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC6: L_5FC6: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2213,7 +2213,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC8: L_5FC8: {
         // CALL 0x1A60
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x1A60, 0x5FCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A60) == 0x00) return func_1a60(ctx);
@@ -2221,7 +2221,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // OR A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5FCC;
         gb_tick(ctx, 4);
@@ -2230,11 +2230,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FCC: L_5FCC: {
         // JP NZ,0x5FDB
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FDB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x5FDB) == 0x01) goto L_5FDB;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x5FDB) == 0x01) goto L_5FDB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FCF, 12);
@@ -2243,7 +2243,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x5FD0;
         gb_tick(ctx, 4);
@@ -2252,7 +2252,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD0: L_5FD0: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x5FD2;
         gb_tick(ctx, 8);
@@ -2261,7 +2261,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD2: L_5FD2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x5FD3;
         gb_tick(ctx, 4);
@@ -2270,7 +2270,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD3: L_5FD3: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x5FD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2278,7 +2278,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD5: L_5FD5: {
         // DEC A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5FD6;
         gb_tick(ctx, 4);
@@ -2287,7 +2287,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD6: L_5FD6: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x5FD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2295,11 +2295,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD8: L_5FD8: {
         // JR NZ,-103
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FDA, 8);
@@ -2308,13 +2308,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // RET
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FDB: L_5FDB: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x5FDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2322,7 +2322,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->b = ctx->a;
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -2331,7 +2331,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2339,7 +2339,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE1: L_5FE1: {
         // SUB B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5FE2;
         gb_tick(ctx, 4);
@@ -2348,7 +2348,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE2: L_5FE2: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x5FE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2356,7 +2356,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE4: L_5FE4: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5FE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2364,7 +2364,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE7: L_5FE7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->b = ctx->a;
         ctx->pc = 0x5FE8;
         gb_tick(ctx, 4);
@@ -2373,7 +2373,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE8: L_5FE8: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5FEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2381,7 +2381,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FEA: L_5FEA: {
         // SUB B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5FEB;
         gb_tick(ctx, 4);
@@ -2390,7 +2390,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5FED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2398,7 +2398,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FED: L_5FED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2406,7 +2406,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FEE: L_5FEE: {
         // LD D,0xC4
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->d = 0xC4;
         ctx->pc = 0x5FF0;
         gb_tick(ctx, 8);
@@ -2415,7 +2415,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF0: L_5FF0: {
         // LD E,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->e = ctx->a;
         ctx->pc = 0x5FF1;
         gb_tick(ctx, 4);
@@ -2424,7 +2424,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF1: L_5FF1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2434,7 +2434,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF2: L_5FF2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x5FF4;
         gb_tick(ctx, 8);
@@ -2443,11 +2443,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF4: L_5FF4: {
         // JP Z,0x6008
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x6008) == 0x01) goto L_6008;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x6008) == 0x01) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FF7, 12);
@@ -2456,7 +2456,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF7: L_5FF7: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x5FF9;
         gb_tick(ctx, 8);
@@ -2465,11 +2465,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x6008) == 0x01) goto L_6008;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x6008) == 0x01) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FFB, 8);
@@ -2478,7 +2478,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FFB: L_5FFB: {
         // LD A,L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x5FFC;
         gb_tick(ctx, 4);
@@ -2487,7 +2487,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FFC: L_5FFC: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 8);
@@ -2496,7 +2496,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x5FFF;
         gb_tick(ctx, 4);
@@ -2505,7 +2505,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FFF: L_5FFF: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x6001;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2513,7 +2513,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6001: L_6001: {
         // DEC A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6002;
         gb_tick(ctx, 4);
@@ -2522,7 +2522,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x6004;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2530,11 +2530,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6004: L_6004: {
         // JP NZ,0x5F73
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x6007, 12);
@@ -2543,13 +2543,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // RET
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6008: L_6008: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6009;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2557,7 +2557,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6009: L_6009: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x600A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2565,7 +2565,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x600A: L_600A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->c = ctx->a;
         ctx->pc = 0x600B;
         gb_tick(ctx, 4);
@@ -2574,7 +2574,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x600B: L_600B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x600C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2582,7 +2582,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x600C: L_600C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x600E;
         gb_tick(ctx, 8);
@@ -2591,7 +2591,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x600E: L_600E: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x6010;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2599,7 +2599,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6010: L_6010: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2609,7 +2609,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6011: L_6011: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x6013;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2617,7 +2617,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6013: L_6013: {
         // LD A,C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->c;
         ctx->pc = 0x6014;
         gb_tick(ctx, 4);
@@ -2626,7 +2626,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6014: L_6014: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x1BCA, 0x6017);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -2634,7 +2634,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6017: L_6017: {
         // CALL 0x1B76
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x1B76, 0x601A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[217] && gb_rom_bank_of(ctx, 0x1B76) == 0x00) return func_1b76(ctx);
@@ -2642,7 +2642,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601A: L_601A: {
         // POP HL
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x601B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2650,7 +2650,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601B: L_601B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x601C;
         gb_tick(ctx, 4);
@@ -2659,7 +2659,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601C: L_601C: {
         // ADD A,0x0E
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_add8(ctx, 0x0E);
         ctx->pc = 0x601E;
         gb_tick(ctx, 8);
@@ -2668,7 +2668,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601E: L_601E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x601F;
         gb_tick(ctx, 4);
@@ -2677,7 +2677,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601F: L_601F: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x6021;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2685,7 +2685,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6021: L_6021: {
         // DEC A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6022;
         gb_tick(ctx, 4);
@@ -2694,7 +2694,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6022: L_6022: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x6024;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2702,11 +2702,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6024: L_6024: {
         // JP NZ,0x5F73
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x6027, 12);
@@ -2715,13 +2715,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6027: L_6027: {
         // RET
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6028: L_6028: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2731,7 +2731,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6029: L_6029: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x602B;
         gb_tick(ctx, 8);
@@ -2740,11 +2740,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x602B: L_602B: {
         // JP Z,0x603B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x603B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x603B) == 0x01) goto L_603B;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x603B) == 0x01) goto L_603B;
             return;
         }
         gbrt_timed_jump(ctx, 0x602E, 12);
@@ -2753,7 +2753,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x602E: L_602E: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->b = 0xC4;
         ctx->pc = 0x6030;
         gb_tick(ctx, 8);
@@ -2762,7 +2762,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6030: L_6030: {
         // LD C,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->c = ctx->a;
         ctx->pc = 0x6031;
         gb_tick(ctx, 4);
@@ -2771,7 +2771,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6031: L_6031: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -2781,7 +2781,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6032: L_6032: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6034;
         gb_tick(ctx, 8);
@@ -2790,11 +2790,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6034: L_6034: {
         // JP Z,0x6047
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6047, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x6047) == 0x01) goto L_6047;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x6047) == 0x01) goto L_6047;
             return;
         }
         gbrt_timed_jump(ctx, 0x6037, 12);
@@ -2803,7 +2803,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6037: L_6037: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x6039;
         gb_tick(ctx, 8);
@@ -2812,11 +2812,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6039: L_6039: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6047, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x6047) == 0x01) goto L_6047;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x6047) == 0x01) goto L_6047;
             return;
         }
         gbrt_timed_jump(ctx, 0x603B, 8);
@@ -2825,7 +2825,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x603B: L_603B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x603C;
         gb_tick(ctx, 4);
@@ -2834,7 +2834,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x603C: L_603C: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x603E;
         gb_tick(ctx, 8);
@@ -2843,7 +2843,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x603E: L_603E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x603F;
         gb_tick(ctx, 4);
@@ -2852,7 +2852,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x603F: L_603F: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x6041;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2860,7 +2860,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6041: L_6041: {
         // DEC A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6042;
         gb_tick(ctx, 4);
@@ -2869,7 +2869,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6042: L_6042: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x6044;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2877,11 +2877,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6044: L_6044: {
         // JR NZ,-30
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6028, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
             return;
         }
         gbrt_timed_jump(ctx, 0x6046, 8);
@@ -2890,13 +2890,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6046: L_6046: {
         // RET
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6047: L_6047: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6048;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2904,7 +2904,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6048: L_6048: {
         // LD A,L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x6049;
         gb_tick(ctx, 4);
@@ -2913,7 +2913,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6049: L_6049: {
         // INC A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x604A;
         gb_tick(ctx, 4);
@@ -2922,7 +2922,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604A: L_604A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x604B;
         gb_tick(ctx, 4);
@@ -2931,7 +2931,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604B: L_604B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2941,7 +2941,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604C: L_604C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x604D;
         gb_tick(ctx, 4);
@@ -2950,7 +2950,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604D: L_604D: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x604F;
         gb_tick(ctx, 8);
@@ -2959,7 +2959,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604F: L_604F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x6050;
         gb_tick(ctx, 4);
@@ -2968,7 +2968,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6050: L_6050: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x6052;
         gb_tick(ctx, 8);
@@ -2977,7 +2977,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6052: L_6052: {
         // SUB L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x6053;
         gb_tick(ctx, 4);
@@ -2986,7 +2986,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6053: L_6053: {
         // LD H,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->h = ctx->a;
         ctx->pc = 0x6054;
         gb_tick(ctx, 4);
@@ -2995,7 +2995,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6054: L_6054: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6055;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3003,7 +3003,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6055: L_6055: {
         // LD E,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->e = ctx->a;
         ctx->pc = 0x6056;
         gb_tick(ctx, 4);
@@ -3012,7 +3012,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6056: L_6056: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3022,7 +3022,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6057: L_6057: {
         // LD H,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->h = ctx->a;
         ctx->pc = 0x6058;
         gb_tick(ctx, 4);
@@ -3031,7 +3031,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6058: L_6058: {
         // LD L,E
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->e;
         ctx->pc = 0x6059;
         gb_tick(ctx, 4);
@@ -3040,7 +3040,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6059: L_6059: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3050,7 +3050,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x605A: L_605A: {
         // INC HL
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x605B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3058,7 +3058,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x605B: L_605B: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3068,7 +3068,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x605C: L_605C: {
         // SLA C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x605E;
         gb_tick(ctx, 8);
@@ -3077,7 +3077,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x605E: L_605E: {
         // SLA B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x6060;
         gb_tick(ctx, 8);
@@ -3086,7 +3086,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6060: L_6060: {
         // SLA C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x6062;
         gb_tick(ctx, 8);
@@ -3095,7 +3095,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6062: L_6062: {
         // SLA B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x6064;
         gb_tick(ctx, 8);
@@ -3104,7 +3104,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6064: L_6064: {
         // SLA B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x6066;
         gb_tick(ctx, 8);
@@ -3113,7 +3113,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6066: L_6066: {
         // POP HL
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6067;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3121,7 +3121,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6067: L_6067: {
         // LD A,L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x6068;
         gb_tick(ctx, 4);
@@ -3130,7 +3130,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6068: L_6068: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x606A;
         gb_tick(ctx, 8);
@@ -3139,7 +3139,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606A: L_606A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x606B;
         gb_tick(ctx, 4);
@@ -3148,7 +3148,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606B: L_606B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x606C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3156,7 +3156,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606C: L_606C: {
         // SUB B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x606D;
         gb_tick(ctx, 4);
@@ -3165,7 +3165,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606D: L_606D: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x606F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3173,7 +3173,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606F: L_606F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3181,7 +3181,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6070: L_6070: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6072;
         gb_tick(ctx, 8);
@@ -3190,7 +3190,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6072: L_6072: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3198,7 +3198,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6074: L_6074: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6075;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3206,7 +3206,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6075: L_6075: {
         // SUB C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6076;
         gb_tick(ctx, 4);
@@ -3215,7 +3215,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6076: L_6076: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6078;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3223,7 +3223,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6078: L_6078: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6079;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3231,7 +3231,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6079: L_6079: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x607B;
         gb_tick(ctx, 8);
@@ -3240,7 +3240,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x607B: L_607B: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x607D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3248,7 +3248,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x607D: L_607D: {
         // CALL 0x1A60
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x1A60, 0x6080);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A60) == 0x00) return func_1a60(ctx);
@@ -3256,7 +3256,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6080: L_6080: {
         // OR A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x6081;
         gb_tick(ctx, 4);
@@ -3265,11 +3265,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6081: L_6081: {
         // JP NZ,0x6090
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6090, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x6090) == 0x01) goto L_6090;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x6090) == 0x01) goto L_6090;
             return;
         }
         gbrt_timed_jump(ctx, 0x6084, 12);
@@ -3278,7 +3278,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6084: L_6084: {
         // LD A,L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x6085;
         gb_tick(ctx, 4);
@@ -3287,7 +3287,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6085: L_6085: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x6087;
         gb_tick(ctx, 8);
@@ -3296,7 +3296,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6087: L_6087: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x6088;
         gb_tick(ctx, 4);
@@ -3305,7 +3305,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6088: L_6088: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x608A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3313,7 +3313,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x608A: L_608A: {
         // DEC A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x608B;
         gb_tick(ctx, 4);
@@ -3322,7 +3322,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x608B: L_608B: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x608D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3330,11 +3330,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x608D: L_608D: {
         // JR NZ,-103
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6028, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
             return;
         }
         gbrt_timed_jump(ctx, 0x608F, 8);
@@ -3343,13 +3343,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x608F: L_608F: {
         // RET
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6090: L_6090: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6093;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3357,7 +3357,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6093: L_6093: {
         // LD B,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->b = ctx->a;
         ctx->pc = 0x6094;
         gb_tick(ctx, 4);
@@ -3366,7 +3366,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6094: L_6094: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x6097;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3374,7 +3374,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6097: L_6097: {
         // LD C,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->c = ctx->a;
         ctx->pc = 0x6098;
         gb_tick(ctx, 4);
@@ -3383,7 +3383,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6098: L_6098: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x609A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3391,7 +3391,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x609A: L_609A: {
         // SUB B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x609B;
         gb_tick(ctx, 4);
@@ -3400,7 +3400,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x609B: L_609B: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x609D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3408,7 +3408,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x609D: L_609D: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x609F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3416,7 +3416,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x609F: L_609F: {
         // SBC A,C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sbc8(ctx, ctx->c);
         ctx->pc = 0x60A0;
         gb_tick(ctx, 4);
@@ -3425,7 +3425,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A0: L_60A0: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x60A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3433,7 +3433,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A2: L_60A2: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x60A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3441,7 +3441,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A5: L_60A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->b = ctx->a;
         ctx->pc = 0x60A6;
         gb_tick(ctx, 4);
@@ -3450,7 +3450,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A6: L_60A6: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x60A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3458,7 +3458,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A9: L_60A9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->c = ctx->a;
         ctx->pc = 0x60AA;
         gb_tick(ctx, 4);
@@ -3467,7 +3467,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60AA: L_60AA: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x60AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3475,7 +3475,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60AC: L_60AC: {
         // SUB B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x60AD;
         gb_tick(ctx, 4);
@@ -3484,7 +3484,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60AD: L_60AD: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x60AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3492,7 +3492,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60AF: L_60AF: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x60B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3500,7 +3500,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B1: L_60B1: {
         // SBC A,C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sbc8(ctx, ctx->c);
         ctx->pc = 0x60B2;
         gb_tick(ctx, 4);
@@ -3509,7 +3509,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B2: L_60B2: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x60B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3517,7 +3517,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B4: L_60B4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x60B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3525,7 +3525,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B5: L_60B5: {
         // LD D,0xC4
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->d = 0xC4;
         ctx->pc = 0x60B7;
         gb_tick(ctx, 8);
@@ -3534,7 +3534,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B7: L_60B7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->e = ctx->a;
         ctx->pc = 0x60B8;
         gb_tick(ctx, 4);
@@ -3543,7 +3543,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B8: L_60B8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3553,7 +3553,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B9: L_60B9: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x60BB;
         gb_tick(ctx, 8);
@@ -3562,11 +3562,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60BB: L_60BB: {
         // JP Z,0x60CF
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60CF, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x60CF) == 0x01) goto L_60CF;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x60CF) == 0x01) goto L_60CF;
             return;
         }
         gbrt_timed_jump(ctx, 0x60BE, 12);
@@ -3575,7 +3575,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60BE: L_60BE: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x60C0;
         gb_tick(ctx, 8);
@@ -3584,11 +3584,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C0: L_60C0: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60CF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x60CF) == 0x01) goto L_60CF;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x60CF) == 0x01) goto L_60CF;
             return;
         }
         gbrt_timed_jump(ctx, 0x60C2, 8);
@@ -3597,7 +3597,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C2: L_60C2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x60C3;
         gb_tick(ctx, 4);
@@ -3606,7 +3606,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // SUB 0x11
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, 0x11);
         ctx->pc = 0x60C5;
         gb_tick(ctx, 8);
@@ -3615,7 +3615,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C5: L_60C5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x60C6;
         gb_tick(ctx, 4);
@@ -3624,7 +3624,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C6: L_60C6: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x60C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3632,7 +3632,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // DEC A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x60C9;
         gb_tick(ctx, 4);
@@ -3641,7 +3641,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C9: L_60C9: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x60CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3649,11 +3649,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // JP NZ,0x6028
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6028, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
             return;
         }
         gbrt_timed_jump(ctx, 0x60CE, 12);
@@ -3662,13 +3662,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // RET
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x60CF: L_60CF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x60D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3676,7 +3676,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D0: L_60D0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x60D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3684,7 +3684,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D1: L_60D1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->c = ctx->a;
         ctx->pc = 0x60D2;
         gb_tick(ctx, 4);
@@ -3693,7 +3693,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D2: L_60D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x60D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3701,7 +3701,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D3: L_60D3: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D5;
         gb_tick(ctx, 8);
@@ -3710,7 +3710,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D5: L_60D5: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x60D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3718,7 +3718,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3728,7 +3728,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D8: L_60D8: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x60DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3736,7 +3736,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60DA: L_60DA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->c;
         ctx->pc = 0x60DB;
         gb_tick(ctx, 4);
@@ -3745,7 +3745,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x1BCA, 0x60DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -3753,7 +3753,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60DE: L_60DE: {
         // CALL 0x1B76
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x1B76, 0x60E1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[217] && gb_rom_bank_of(ctx, 0x1B76) == 0x00) return func_1b76(ctx);
@@ -3761,7 +3761,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E1: L_60E1: {
         // POP HL
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x60E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3769,7 +3769,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x60E3;
         gb_tick(ctx, 4);
@@ -3778,7 +3778,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E3: L_60E3: {
         // SUB 0x12
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, 0x12);
         ctx->pc = 0x60E5;
         gb_tick(ctx, 8);
@@ -3787,7 +3787,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E5: L_60E5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->l = ctx->a;
         ctx->pc = 0x60E6;
         gb_tick(ctx, 4);
@@ -3796,7 +3796,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E6: L_60E6: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x60E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3804,7 +3804,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // DEC A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x60E9;
         gb_tick(ctx, 4);
@@ -3813,7 +3813,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E9: L_60E9: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x60EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3821,11 +3821,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60EB: L_60EB: {
         // JP NZ,0x6028
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6028, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
             return;
         }
         gbrt_timed_jump(ctx, 0x60EE, 12);
@@ -3834,7 +3834,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60EE: L_60EE: {
         // RET
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3900,7 +3900,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5B59: L_5B59: {
         // LD A,L
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->l;
         ctx->pc = 0x5B5A;
         gb_tick(ctx, 4);
@@ -3909,7 +3909,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B5A: L_5B5A: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5B5C;
         gb_tick(ctx, 8);
@@ -3918,11 +3918,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B5C: L_5B5C: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B61, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x5B61) == 0x01) goto L_5B61;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x5B61) == 0x01) goto L_5B61;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B5E, 8);
@@ -3931,7 +3931,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B5E: L_5B5E: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -3942,7 +3942,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B61: L_5B61: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3952,7 +3952,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B62: L_5B62: {
         // OR A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B63;
         gb_tick(ctx, 4);
@@ -3961,11 +3961,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B63: L_5B63: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B6E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x5B6E) == 0x01) goto L_5B6E;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x5B6E) == 0x01) goto L_5B6E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B65, 8);
@@ -3974,7 +3974,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B65: L_5B65: {
         // LD A,C
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->c;
         ctx->pc = 0x5B66;
         gb_tick(ctx, 4);
@@ -3983,7 +3983,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B66: L_5B66: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3991,7 +3991,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B67: L_5B67: {
         // LD A,B
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->b;
         ctx->pc = 0x5B68;
         gb_tick(ctx, 4);
@@ -4000,7 +4000,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B68: L_5B68: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4008,7 +4008,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B69: L_5B69: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4018,7 +4018,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6A: L_5B6A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4026,7 +4026,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6B: L_5B6B: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4034,7 +4034,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6D: L_5B6D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4042,7 +4042,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6E: L_5B6E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->b;
         ctx->pc = 0x5B6F;
         gb_tick(ctx, 4);
@@ -4051,7 +4051,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6F: L_5B6F: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B71;
         gb_tick(ctx, 8);
@@ -4060,7 +4060,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B71: L_5B71: {
         // LD B,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->b = ctx->a;
         ctx->pc = 0x5B72;
         gb_tick(ctx, 4);
@@ -4069,7 +4069,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B72: L_5B72: {
         // DEC DE
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5B73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4077,7 +4077,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B73: L_5B73: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4087,7 +4087,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B74: L_5B74: {
         // OR A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B75;
         gb_tick(ctx, 4);
@@ -4096,11 +4096,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B75: L_5B75: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B80, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x5B80) == 0x01) goto L_5B80;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x5B80) == 0x01) goto L_5B80;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B77, 8);
@@ -4109,7 +4109,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B77: L_5B77: {
         // LD A,C
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->c;
         ctx->pc = 0x5B78;
         gb_tick(ctx, 4);
@@ -4118,7 +4118,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B78: L_5B78: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4126,7 +4126,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B79: L_5B79: {
         // LD A,B
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->b;
         ctx->pc = 0x5B7A;
         gb_tick(ctx, 4);
@@ -4135,7 +4135,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7A: L_5B7A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4143,7 +4143,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7B: L_5B7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4153,7 +4153,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7C: L_5B7C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4161,7 +4161,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7D: L_5B7D: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4169,7 +4169,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7F: L_5B7F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4177,7 +4177,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B80: L_5B80: {
         // LD A,B
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->b;
         ctx->pc = 0x5B81;
         gb_tick(ctx, 4);
@@ -4186,7 +4186,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B81: L_5B81: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B83;
         gb_tick(ctx, 8);
@@ -4195,7 +4195,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B83: L_5B83: {
         // LD B,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->b = ctx->a;
         ctx->pc = 0x5B84;
         gb_tick(ctx, 4);
@@ -4204,7 +4204,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B84: L_5B84: {
         // DEC DE
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5B85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4212,7 +4212,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B85: L_5B85: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4222,7 +4222,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B86: L_5B86: {
         // OR A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B87;
         gb_tick(ctx, 4);
@@ -4231,11 +4231,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B87: L_5B87: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x5B92) == 0x01) goto L_5B92;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x5B92) == 0x01) goto L_5B92;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B89, 8);
@@ -4244,7 +4244,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B89: L_5B89: {
         // LD A,C
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->c;
         ctx->pc = 0x5B8A;
         gb_tick(ctx, 4);
@@ -4253,7 +4253,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8A: L_5B8A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4261,7 +4261,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8B: L_5B8B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->b;
         ctx->pc = 0x5B8C;
         gb_tick(ctx, 4);
@@ -4270,7 +4270,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8C: L_5B8C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4278,7 +4278,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8D: L_5B8D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4288,7 +4288,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8E: L_5B8E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4296,7 +4296,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8F: L_5B8F: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4304,7 +4304,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B91: L_5B91: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4312,7 +4312,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B92: L_5B92: {
         // LD A,B
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->b;
         ctx->pc = 0x5B93;
         gb_tick(ctx, 4);
@@ -4321,7 +4321,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B93: L_5B93: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B95;
         gb_tick(ctx, 8);
@@ -4330,7 +4330,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B95: L_5B95: {
         // LD B,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->b = ctx->a;
         ctx->pc = 0x5B96;
         gb_tick(ctx, 4);
@@ -4339,7 +4339,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B96: L_5B96: {
         // DEC DE
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5B97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4347,7 +4347,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B97: L_5B97: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4357,7 +4357,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B98: L_5B98: {
         // OR A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B99;
         gb_tick(ctx, 4);
@@ -4366,11 +4366,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B99: L_5B99: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x5BA4) == 0x01) goto L_5BA4;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x5BA4) == 0x01) goto L_5BA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B9B, 8);
@@ -4379,7 +4379,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9B: L_5B9B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->c;
         ctx->pc = 0x5B9C;
         gb_tick(ctx, 4);
@@ -4388,7 +4388,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9C: L_5B9C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4396,7 +4396,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9D: L_5B9D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->b;
         ctx->pc = 0x5B9E;
         gb_tick(ctx, 4);
@@ -4405,7 +4405,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9E: L_5B9E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4413,7 +4413,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9F: L_5B9F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4423,7 +4423,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA0: L_5BA0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4431,7 +4431,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA1: L_5BA1: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5BA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4439,7 +4439,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA3: L_5BA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4447,7 +4447,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA4: L_5BA4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->b;
         ctx->pc = 0x5BA5;
         gb_tick(ctx, 4);
@@ -4456,7 +4456,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA5: L_5BA5: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BA7;
         gb_tick(ctx, 8);
@@ -4465,7 +4465,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA7: L_5BA7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->b = ctx->a;
         ctx->pc = 0x5BA8;
         gb_tick(ctx, 4);
@@ -4474,7 +4474,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA8: L_5BA8: {
         // DEC DE
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5BA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4482,7 +4482,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA9: L_5BA9: {
         // LD A,E
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->e;
         ctx->pc = 0x5BAA;
         gb_tick(ctx, 4);
@@ -4491,7 +4491,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAA: L_5BAA: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BAC;
         gb_tick(ctx, 8);
@@ -4500,7 +4500,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAC: L_5BAC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->e = ctx->a;
         ctx->pc = 0x5BAD;
         gb_tick(ctx, 4);
@@ -4509,7 +4509,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAD: L_5BAD: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x5BAE;
         gb_tick(ctx, 4);
@@ -4518,7 +4518,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAE: L_5BAE: {
         // SUB E
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5BAF;
         gb_tick(ctx, 4);
@@ -4527,7 +4527,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAF: L_5BAF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->d = ctx->a;
         ctx->pc = 0x5BB0;
         gb_tick(ctx, 4);
@@ -4536,7 +4536,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB0: L_5BB0: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5BB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4544,7 +4544,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB2: L_5BB2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->b = ctx->a;
         ctx->pc = 0x5BB3;
         gb_tick(ctx, 4);
@@ -4553,7 +4553,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB3: L_5BB3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->c;
         ctx->pc = 0x5BB4;
         gb_tick(ctx, 4);
@@ -4562,7 +4562,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB4: L_5BB4: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BB6;
         gb_tick(ctx, 8);
@@ -4571,7 +4571,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB6: L_5BB6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->c = ctx->a;
         ctx->pc = 0x5BB7;
         gb_tick(ctx, 4);
@@ -4580,7 +4580,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB7: L_5BB7: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4588,7 +4588,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB9: L_5BB9: {
         // DEC A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BBA;
         gb_tick(ctx, 4);
@@ -4597,7 +4597,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BBA: L_5BBA: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5BBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4605,11 +4605,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BBC: L_5BBC: {
         // JR NZ,-101
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B59, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x5B59) == 0x01) goto L_5B59;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x5B59) == 0x01) goto L_5B59;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BBE, 8);
@@ -4618,7 +4618,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BBE: L_5BBE: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -4643,7 +4643,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BC1: L_5BC1: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5BC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4651,7 +4651,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC3: L_5BC3: {
         // DEC A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BC4;
         gb_tick(ctx, 4);
@@ -4660,7 +4660,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC4: L_5BC4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->e = ctx->a;
         ctx->pc = 0x5BC5;
         gb_tick(ctx, 4);
@@ -4669,7 +4669,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC5: L_5BC5: {
         // SUB A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5BC6;
         gb_tick(ctx, 4);
@@ -4678,7 +4678,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC6: L_5BC6: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5BC8;
         gb_tick(ctx, 8);
@@ -4687,7 +4687,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC8: L_5BC8: {
         // DEC E
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5BC9;
         gb_tick(ctx, 4);
@@ -4696,11 +4696,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC9: L_5BC9: {
         // JP NZ,0x5BC6
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BC6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[277] && gb_rom_bank_of(ctx, 0x5BC6) == 0x01) goto L_5BC6;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x5BC6) == 0x01) goto L_5BC6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BCC, 12);
@@ -4709,7 +4709,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCC: L_5BCC: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5BCD;
         gb_tick(ctx, 4);
@@ -4718,7 +4718,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCD: L_5BCD: {
         // LD E,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->e = ctx->a;
         ctx->pc = 0x5BCE;
         gb_tick(ctx, 4);
@@ -4727,7 +4727,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCE: L_5BCE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->h;
         ctx->pc = 0x5BCF;
         gb_tick(ctx, 4);
@@ -4736,7 +4736,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCF: L_5BCF: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5BD1;
         gb_tick(ctx, 8);
@@ -4745,7 +4745,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD1: L_5BD1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->d = ctx->a;
         ctx->pc = 0x5BD2;
         gb_tick(ctx, 4);
@@ -4754,7 +4754,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD2: L_5BD2: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5BD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4762,7 +4762,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD4: L_5BD4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->h = ctx->a;
         ctx->pc = 0x5BD5;
         gb_tick(ctx, 4);
@@ -4771,7 +4771,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD5: L_5BD5: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5BD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4779,7 +4779,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD7: L_5BD7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->l = ctx->a;
         ctx->pc = 0x5BD8;
         gb_tick(ctx, 4);
@@ -4788,7 +4788,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD8: L_5BD8: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5BDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4796,7 +4796,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDA: L_5BDA: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4804,7 +4804,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDC: L_5BDC: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5BDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4812,7 +4812,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDE: L_5BDE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->b = ctx->a;
         ctx->pc = 0x5BDF;
         gb_tick(ctx, 4);
@@ -4821,7 +4821,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDF: L_5BDF: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5BE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4829,7 +4829,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE1: L_5BE1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->c = ctx->a;
         ctx->pc = 0x5BE2;
         gb_tick(ctx, 4);
@@ -4838,7 +4838,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE2: L_5BE2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->l;
         ctx->pc = 0x5BE3;
         gb_tick(ctx, 4);
@@ -4847,7 +4847,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE3: L_5BE3: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5BE5;
         gb_tick(ctx, 8);
@@ -4856,11 +4856,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE5: L_5BE5: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BEA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[277] && gb_rom_bank_of(ctx, 0x5BEA) == 0x01) goto L_5BEA;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x5BEA) == 0x01) goto L_5BEA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE7, 8);
@@ -4869,7 +4869,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE7: L_5BE7: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -4880,7 +4880,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEA: L_5BEA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4890,7 +4890,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEB: L_5BEB: {
         // OR A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5BEC;
         gb_tick(ctx, 4);
@@ -4899,11 +4899,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEC: L_5BEC: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BF7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[277] && gb_rom_bank_of(ctx, 0x5BF7) == 0x01) goto L_5BF7;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x5BF7) == 0x01) goto L_5BF7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BEE, 8);
@@ -4912,7 +4912,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEE: L_5BEE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->c;
         ctx->pc = 0x5BEF;
         gb_tick(ctx, 4);
@@ -4921,7 +4921,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEF: L_5BEF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4929,7 +4929,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF0: L_5BF0: {
         // LD A,B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->b;
         ctx->pc = 0x5BF1;
         gb_tick(ctx, 4);
@@ -4938,7 +4938,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF1: L_5BF1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4946,7 +4946,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF2: L_5BF2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4956,7 +4956,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF3: L_5BF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4964,7 +4964,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF4: L_5BF4: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5BF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4972,7 +4972,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF6: L_5BF6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4980,7 +4980,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF7: L_5BF7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->b;
         ctx->pc = 0x5BF8;
         gb_tick(ctx, 4);
@@ -4989,7 +4989,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF8: L_5BF8: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BFA;
         gb_tick(ctx, 8);
@@ -4998,7 +4998,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFA: L_5BFA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->b = ctx->a;
         ctx->pc = 0x5BFB;
         gb_tick(ctx, 4);
@@ -5007,7 +5007,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFB: L_5BFB: {
         // INC DE
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5015,7 +5015,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFC: L_5BFC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5025,7 +5025,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFD: L_5BFD: {
         // OR A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5BFE;
         gb_tick(ctx, 4);
@@ -5034,11 +5034,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFE: L_5BFE: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C09, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[277] && gb_rom_bank_of(ctx, 0x5C09) == 0x01) goto L_5C09;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x5C09) == 0x01) goto L_5C09;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C00, 8);
@@ -5047,7 +5047,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C00: L_5C00: {
         // LD A,C
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->c;
         ctx->pc = 0x5C01;
         gb_tick(ctx, 4);
@@ -5056,7 +5056,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C01: L_5C01: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5064,7 +5064,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C02: L_5C02: {
         // LD A,B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->b;
         ctx->pc = 0x5C03;
         gb_tick(ctx, 4);
@@ -5073,7 +5073,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C03: L_5C03: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5081,7 +5081,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C04: L_5C04: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5091,7 +5091,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C05: L_5C05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5099,7 +5099,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C06: L_5C06: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5107,7 +5107,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C08: L_5C08: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5115,7 +5115,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C09: L_5C09: {
         // LD A,B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->b;
         ctx->pc = 0x5C0A;
         gb_tick(ctx, 4);
@@ -5124,7 +5124,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0A: L_5C0A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C0C;
         gb_tick(ctx, 8);
@@ -5133,7 +5133,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0C: L_5C0C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->b = ctx->a;
         ctx->pc = 0x5C0D;
         gb_tick(ctx, 4);
@@ -5142,7 +5142,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0D: L_5C0D: {
         // INC DE
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5150,7 +5150,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0E: L_5C0E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5160,7 +5160,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0F: L_5C0F: {
         // OR A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C10;
         gb_tick(ctx, 4);
@@ -5169,11 +5169,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C10: L_5C10: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C1B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[277] && gb_rom_bank_of(ctx, 0x5C1B) == 0x01) goto L_5C1B;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x5C1B) == 0x01) goto L_5C1B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C12, 8);
@@ -5182,7 +5182,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C12: L_5C12: {
         // LD A,C
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->c;
         ctx->pc = 0x5C13;
         gb_tick(ctx, 4);
@@ -5191,7 +5191,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C13: L_5C13: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5199,7 +5199,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C14: L_5C14: {
         // LD A,B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->b;
         ctx->pc = 0x5C15;
         gb_tick(ctx, 4);
@@ -5208,7 +5208,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C15: L_5C15: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5216,7 +5216,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C16: L_5C16: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5226,7 +5226,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C17: L_5C17: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5234,7 +5234,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C18: L_5C18: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5242,7 +5242,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1A: L_5C1A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5250,7 +5250,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1B: L_5C1B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->b;
         ctx->pc = 0x5C1C;
         gb_tick(ctx, 4);
@@ -5259,7 +5259,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1C: L_5C1C: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C1E;
         gb_tick(ctx, 8);
@@ -5268,7 +5268,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1E: L_5C1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->b = ctx->a;
         ctx->pc = 0x5C1F;
         gb_tick(ctx, 4);
@@ -5277,7 +5277,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1F: L_5C1F: {
         // INC DE
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5285,7 +5285,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C20: L_5C20: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5295,7 +5295,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C21: L_5C21: {
         // OR A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C22;
         gb_tick(ctx, 4);
@@ -5304,11 +5304,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C22: L_5C22: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[277] && gb_rom_bank_of(ctx, 0x5C2D) == 0x01) goto L_5C2D;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x5C2D) == 0x01) goto L_5C2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C24, 8);
@@ -5317,7 +5317,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C24: L_5C24: {
         // LD A,C
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->c;
         ctx->pc = 0x5C25;
         gb_tick(ctx, 4);
@@ -5326,7 +5326,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C25: L_5C25: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5334,7 +5334,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C26: L_5C26: {
         // LD A,B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->b;
         ctx->pc = 0x5C27;
         gb_tick(ctx, 4);
@@ -5343,7 +5343,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C27: L_5C27: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5351,7 +5351,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C28: L_5C28: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5361,7 +5361,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C29: L_5C29: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5369,7 +5369,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2A: L_5C2A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5377,7 +5377,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2C: L_5C2C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5385,7 +5385,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2D: L_5C2D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->b;
         ctx->pc = 0x5C2E;
         gb_tick(ctx, 4);
@@ -5394,7 +5394,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2E: L_5C2E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C30;
         gb_tick(ctx, 8);
@@ -5403,7 +5403,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C30: L_5C30: {
         // LD B,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->b = ctx->a;
         ctx->pc = 0x5C31;
         gb_tick(ctx, 4);
@@ -5412,7 +5412,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C31: L_5C31: {
         // INC DE
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5420,7 +5420,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C32: L_5C32: {
         // LD A,E
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->e;
         ctx->pc = 0x5C33;
         gb_tick(ctx, 4);
@@ -5429,7 +5429,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C33: L_5C33: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x5C35;
         gb_tick(ctx, 8);
@@ -5438,7 +5438,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C35: L_5C35: {
         // LD E,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->e = ctx->a;
         ctx->pc = 0x5C36;
         gb_tick(ctx, 4);
@@ -5447,7 +5447,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C36: L_5C36: {
         // LD A,D
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->d;
         ctx->pc = 0x5C37;
         gb_tick(ctx, 4);
@@ -5456,7 +5456,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5C39;
         gb_tick(ctx, 8);
@@ -5465,7 +5465,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // LD D,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->d = ctx->a;
         ctx->pc = 0x5C3A;
         gb_tick(ctx, 4);
@@ -5474,7 +5474,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3A: L_5C3A: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5C3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5482,7 +5482,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3C: L_5C3C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->b = ctx->a;
         ctx->pc = 0x5C3D;
         gb_tick(ctx, 4);
@@ -5491,7 +5491,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3D: L_5C3D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->c;
         ctx->pc = 0x5C3E;
         gb_tick(ctx, 4);
@@ -5500,7 +5500,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3E: L_5C3E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C40;
         gb_tick(ctx, 8);
@@ -5509,7 +5509,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C40: L_5C40: {
         // LD C,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->c = ctx->a;
         ctx->pc = 0x5C41;
         gb_tick(ctx, 4);
@@ -5518,7 +5518,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C41: L_5C41: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5C43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5526,7 +5526,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C43: L_5C43: {
         // DEC A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C44;
         gb_tick(ctx, 4);
@@ -5535,7 +5535,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C44: L_5C44: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5543,11 +5543,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C46: L_5C46: {
         // JR NZ,-102
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BE2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[277] && gb_rom_bank_of(ctx, 0x5BE2) == 0x01) goto L_5BE2;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x5BE2) == 0x01) goto L_5BE2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C48, 8);
@@ -5556,7 +5556,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C48: L_5C48: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -5587,7 +5587,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C55: L_5C55: {
         // LD E,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = ctx->a;
         ctx->pc = 0x5C56;
         gb_tick(ctx, 4);
@@ -5596,7 +5596,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C56: L_5C56: {
         // SUB A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5C57;
         gb_tick(ctx, 4);
@@ -5605,7 +5605,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C57: L_5C57: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5C59;
         gb_tick(ctx, 8);
@@ -5614,7 +5614,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C59: L_5C59: {
         // DEC E
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5C5A;
         gb_tick(ctx, 4);
@@ -5623,11 +5623,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // JP NZ,0x5C57
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C57, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x5C57) == 0x01) goto L_5C57;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x5C57) == 0x01) goto L_5C57;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C5D, 12);
@@ -5636,7 +5636,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5D: L_5C5D: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5C5E;
         gb_tick(ctx, 4);
@@ -5645,7 +5645,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5E: L_5C5E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = ctx->a;
         ctx->pc = 0x5C5F;
         gb_tick(ctx, 4);
@@ -5654,7 +5654,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5F: L_5C5F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->h;
         ctx->pc = 0x5C60;
         gb_tick(ctx, 4);
@@ -5663,7 +5663,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C62;
         gb_tick(ctx, 8);
@@ -5672,7 +5672,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // LD D,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->d = ctx->a;
         ctx->pc = 0x5C63;
         gb_tick(ctx, 4);
@@ -5681,7 +5681,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C63: L_5C63: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5C65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5689,7 +5689,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C65: L_5C65: {
         // LD H,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->h = ctx->a;
         ctx->pc = 0x5C66;
         gb_tick(ctx, 4);
@@ -5698,7 +5698,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5C68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5706,7 +5706,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // LD L,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->l = ctx->a;
         ctx->pc = 0x5C69;
         gb_tick(ctx, 4);
@@ -5715,7 +5715,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C69: L_5C69: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5C6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5723,7 +5723,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C6B: L_5C6B: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5731,7 +5731,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C6D: L_5C6D: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5C6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5739,7 +5739,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C6F: L_5C6F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = ctx->a;
         ctx->pc = 0x5C70;
         gb_tick(ctx, 4);
@@ -5748,7 +5748,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C70: L_5C70: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5C72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5756,7 +5756,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // LD C,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->c = ctx->a;
         ctx->pc = 0x5C73;
         gb_tick(ctx, 4);
@@ -5765,7 +5765,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C73: L_5C73: {
         // LD A,L
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->l;
         ctx->pc = 0x5C74;
         gb_tick(ctx, 4);
@@ -5774,7 +5774,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C74: L_5C74: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5C76;
         gb_tick(ctx, 8);
@@ -5783,11 +5783,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C76: L_5C76: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C7B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x5C7B) == 0x01) goto L_5C7B;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x5C7B) == 0x01) goto L_5C7B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C78, 8);
@@ -5796,7 +5796,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C78: L_5C78: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -5807,7 +5807,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5817,7 +5817,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7C: L_5C7C: {
         // OR A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C7D;
         gb_tick(ctx, 4);
@@ -5826,11 +5826,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7D: L_5C7D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x5C88) == 0x01) goto L_5C88;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x5C88) == 0x01) goto L_5C88;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C7F, 8);
@@ -5839,7 +5839,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->c;
         ctx->pc = 0x5C80;
         gb_tick(ctx, 4);
@@ -5848,7 +5848,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C80: L_5C80: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5856,7 +5856,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C81: L_5C81: {
         // LD A,B
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->b;
         ctx->pc = 0x5C82;
         gb_tick(ctx, 4);
@@ -5865,7 +5865,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C82: L_5C82: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5873,7 +5873,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C83: L_5C83: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5883,7 +5883,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5891,7 +5891,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C85: L_5C85: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5899,7 +5899,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5907,7 +5907,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C88: L_5C88: {
         // LD A,B
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->b;
         ctx->pc = 0x5C89;
         gb_tick(ctx, 4);
@@ -5916,7 +5916,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C89: L_5C89: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C8B;
         gb_tick(ctx, 8);
@@ -5925,7 +5925,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8B: L_5C8B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = ctx->a;
         ctx->pc = 0x5C8C;
         gb_tick(ctx, 4);
@@ -5934,7 +5934,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8C: L_5C8C: {
         // DEC DE
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5C8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5942,7 +5942,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8D: L_5C8D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5952,7 +5952,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8E: L_5C8E: {
         // OR A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C8F;
         gb_tick(ctx, 4);
@@ -5961,11 +5961,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8F: L_5C8F: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C9A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x5C9A) == 0x01) goto L_5C9A;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x5C9A) == 0x01) goto L_5C9A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C91, 8);
@@ -5974,7 +5974,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C91: L_5C91: {
         // LD A,C
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->c;
         ctx->pc = 0x5C92;
         gb_tick(ctx, 4);
@@ -5983,7 +5983,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C92: L_5C92: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5991,7 +5991,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C93: L_5C93: {
         // LD A,B
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->b;
         ctx->pc = 0x5C94;
         gb_tick(ctx, 4);
@@ -6000,7 +6000,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C94: L_5C94: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6008,7 +6008,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C95: L_5C95: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6018,7 +6018,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C96: L_5C96: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6026,7 +6026,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C97: L_5C97: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6034,7 +6034,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C99: L_5C99: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6042,7 +6042,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9A: L_5C9A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->b;
         ctx->pc = 0x5C9B;
         gb_tick(ctx, 4);
@@ -6051,7 +6051,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9B: L_5C9B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C9D;
         gb_tick(ctx, 8);
@@ -6060,7 +6060,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9D: L_5C9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = ctx->a;
         ctx->pc = 0x5C9E;
         gb_tick(ctx, 4);
@@ -6069,7 +6069,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9E: L_5C9E: {
         // DEC DE
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5C9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6077,7 +6077,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9F: L_5C9F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6087,7 +6087,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA0: L_5CA0: {
         // OR A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5CA1;
         gb_tick(ctx, 4);
@@ -6096,11 +6096,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA1: L_5CA1: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CAC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x5CAC) == 0x01) goto L_5CAC;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x5CAC) == 0x01) goto L_5CAC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CA3, 8);
@@ -6109,7 +6109,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA3: L_5CA3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->c;
         ctx->pc = 0x5CA4;
         gb_tick(ctx, 4);
@@ -6118,7 +6118,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA4: L_5CA4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6126,7 +6126,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA5: L_5CA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->b;
         ctx->pc = 0x5CA6;
         gb_tick(ctx, 4);
@@ -6135,7 +6135,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA6: L_5CA6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6143,7 +6143,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA7: L_5CA7: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6153,7 +6153,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA8: L_5CA8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6161,7 +6161,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA9: L_5CA9: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5CAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6169,7 +6169,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAB: L_5CAB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6177,7 +6177,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LD A,B
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->b;
         ctx->pc = 0x5CAD;
         gb_tick(ctx, 4);
@@ -6186,7 +6186,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAD: L_5CAD: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CAF;
         gb_tick(ctx, 8);
@@ -6195,7 +6195,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAF: L_5CAF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = ctx->a;
         ctx->pc = 0x5CB0;
         gb_tick(ctx, 4);
@@ -6204,7 +6204,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // DEC DE
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6212,7 +6212,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB1: L_5CB1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6222,7 +6222,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // OR A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5CB3;
         gb_tick(ctx, 4);
@@ -6231,11 +6231,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB3: L_5CB3: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CBE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x5CBE) == 0x01) goto L_5CBE;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x5CBE) == 0x01) goto L_5CBE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CB5, 8);
@@ -6244,7 +6244,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB5: L_5CB5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->c;
         ctx->pc = 0x5CB6;
         gb_tick(ctx, 4);
@@ -6253,7 +6253,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6261,7 +6261,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB7: L_5CB7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->b;
         ctx->pc = 0x5CB8;
         gb_tick(ctx, 4);
@@ -6270,7 +6270,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6278,7 +6278,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB9: L_5CB9: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6288,7 +6288,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6296,7 +6296,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBB: L_5CBB: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5CBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6304,7 +6304,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6312,7 +6312,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBE: L_5CBE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->b;
         ctx->pc = 0x5CBF;
         gb_tick(ctx, 4);
@@ -6321,7 +6321,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBF: L_5CBF: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CC1;
         gb_tick(ctx, 8);
@@ -6330,7 +6330,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC1: L_5CC1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = ctx->a;
         ctx->pc = 0x5CC2;
         gb_tick(ctx, 4);
@@ -6339,7 +6339,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC2: L_5CC2: {
         // DEC DE
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5CC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6347,7 +6347,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC3: L_5CC3: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5CC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6355,7 +6355,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC5: L_5CC5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = ctx->a;
         ctx->pc = 0x5CC6;
         gb_tick(ctx, 4);
@@ -6364,7 +6364,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC6: L_5CC6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->c;
         ctx->pc = 0x5CC7;
         gb_tick(ctx, 4);
@@ -6373,7 +6373,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC7: L_5CC7: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CC9;
         gb_tick(ctx, 8);
@@ -6382,7 +6382,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC9: L_5CC9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->c = ctx->a;
         ctx->pc = 0x5CCA;
         gb_tick(ctx, 4);
@@ -6391,7 +6391,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCA: L_5CCA: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5CCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6399,7 +6399,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCC: L_5CCC: {
         // DEC A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5CCD;
         gb_tick(ctx, 4);
@@ -6408,7 +6408,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6416,11 +6416,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCF: L_5CCF: {
         // JR NZ,-94
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x5C73) == 0x01) goto L_5C73;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x5C73) == 0x01) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD1, 8);
@@ -6429,7 +6429,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CD1: L_5CD1: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -6456,7 +6456,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CE6: L_5CE6: {
         // LD A,L
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->l;
         ctx->pc = 0x5CE7;
         gb_tick(ctx, 4);
@@ -6465,7 +6465,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CE7: L_5CE7: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5CE9;
         gb_tick(ctx, 8);
@@ -6474,11 +6474,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CEE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x5CEE) == 0x01) goto L_5CEE;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x5CEE) == 0x01) goto L_5CEE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CEB, 8);
@@ -6487,7 +6487,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CEB: L_5CEB: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -6498,7 +6498,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CEE: L_5CEE: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6508,7 +6508,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CEF: L_5CEF: {
         // OR A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5CF0;
         gb_tick(ctx, 4);
@@ -6517,11 +6517,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF0: L_5CF0: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CFB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x5CFB) == 0x01) goto L_5CFB;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x5CFB) == 0x01) goto L_5CFB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF2, 8);
@@ -6530,7 +6530,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF2: L_5CF2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->c;
         ctx->pc = 0x5CF3;
         gb_tick(ctx, 4);
@@ -6539,7 +6539,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF3: L_5CF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6547,7 +6547,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF4: L_5CF4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->b;
         ctx->pc = 0x5CF5;
         gb_tick(ctx, 4);
@@ -6556,7 +6556,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6564,7 +6564,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF6: L_5CF6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6574,7 +6574,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF7: L_5CF7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6582,7 +6582,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5CFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6590,7 +6590,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFA: L_5CFA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6598,7 +6598,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->b;
         ctx->pc = 0x5CFC;
         gb_tick(ctx, 4);
@@ -6607,7 +6607,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFC: L_5CFC: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CFE;
         gb_tick(ctx, 8);
@@ -6616,7 +6616,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFE: L_5CFE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = ctx->a;
         ctx->pc = 0x5CFF;
         gb_tick(ctx, 4);
@@ -6625,7 +6625,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFF: L_5CFF: {
         // INC DE
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6633,7 +6633,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D00: L_5D00: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6643,7 +6643,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // OR A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D02;
         gb_tick(ctx, 4);
@@ -6652,11 +6652,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D02: L_5D02: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D0D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x5D0D) == 0x01) goto L_5D0D;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x5D0D) == 0x01) goto L_5D0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D04, 8);
@@ -6665,7 +6665,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D04: L_5D04: {
         // LD A,C
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->c;
         ctx->pc = 0x5D05;
         gb_tick(ctx, 4);
@@ -6674,7 +6674,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6682,7 +6682,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D06: L_5D06: {
         // LD A,B
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->b;
         ctx->pc = 0x5D07;
         gb_tick(ctx, 4);
@@ -6691,7 +6691,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D07: L_5D07: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6699,7 +6699,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6709,7 +6709,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D09: L_5D09: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6717,7 +6717,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6725,7 +6725,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0C: L_5D0C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6733,7 +6733,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->b;
         ctx->pc = 0x5D0E;
         gb_tick(ctx, 4);
@@ -6742,7 +6742,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0E: L_5D0E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D10;
         gb_tick(ctx, 8);
@@ -6751,7 +6751,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // LD B,A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = ctx->a;
         ctx->pc = 0x5D11;
         gb_tick(ctx, 4);
@@ -6760,7 +6760,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D11: L_5D11: {
         // INC DE
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6768,7 +6768,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D12: L_5D12: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6778,7 +6778,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D13: L_5D13: {
         // OR A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D14;
         gb_tick(ctx, 4);
@@ -6787,11 +6787,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D14: L_5D14: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x5D1F) == 0x01) goto L_5D1F;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x5D1F) == 0x01) goto L_5D1F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D16, 8);
@@ -6800,7 +6800,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // LD A,C
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->c;
         ctx->pc = 0x5D17;
         gb_tick(ctx, 4);
@@ -6809,7 +6809,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D17: L_5D17: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6817,7 +6817,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D18: L_5D18: {
         // LD A,B
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->b;
         ctx->pc = 0x5D19;
         gb_tick(ctx, 4);
@@ -6826,7 +6826,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6834,7 +6834,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1A: L_5D1A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6844,7 +6844,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1B: L_5D1B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6852,7 +6852,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1C: L_5D1C: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6860,7 +6860,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1E: L_5D1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6868,7 +6868,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->b;
         ctx->pc = 0x5D20;
         gb_tick(ctx, 4);
@@ -6877,7 +6877,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D20: L_5D20: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D22;
         gb_tick(ctx, 8);
@@ -6886,7 +6886,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D22: L_5D22: {
         // LD B,A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = ctx->a;
         ctx->pc = 0x5D23;
         gb_tick(ctx, 4);
@@ -6895,7 +6895,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D23: L_5D23: {
         // INC DE
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6903,7 +6903,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6913,7 +6913,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D25: L_5D25: {
         // OR A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D26;
         gb_tick(ctx, 4);
@@ -6922,11 +6922,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D31, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x5D31) == 0x01) goto L_5D31;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x5D31) == 0x01) goto L_5D31;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D28, 8);
@@ -6935,7 +6935,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D28: L_5D28: {
         // LD A,C
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->c;
         ctx->pc = 0x5D29;
         gb_tick(ctx, 4);
@@ -6944,7 +6944,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6952,7 +6952,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2A: L_5D2A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->b;
         ctx->pc = 0x5D2B;
         gb_tick(ctx, 4);
@@ -6961,7 +6961,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2B: L_5D2B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6969,7 +6969,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6979,7 +6979,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2D: L_5D2D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6987,7 +6987,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2E: L_5D2E: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6995,7 +6995,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D30: L_5D30: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7003,7 +7003,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // LD A,B
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->b;
         ctx->pc = 0x5D32;
         gb_tick(ctx, 4);
@@ -7012,7 +7012,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D32: L_5D32: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D34;
         gb_tick(ctx, 8);
@@ -7021,7 +7021,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D34: L_5D34: {
         // LD B,A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = ctx->a;
         ctx->pc = 0x5D35;
         gb_tick(ctx, 4);
@@ -7030,7 +7030,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // INC DE
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7038,7 +7038,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D36: L_5D36: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7048,7 +7048,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D37: L_5D37: {
         // OR A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D38;
         gb_tick(ctx, 4);
@@ -7057,11 +7057,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D43, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x5D43) == 0x01) goto L_5D43;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x5D43) == 0x01) goto L_5D43;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D3A, 8);
@@ -7070,7 +7070,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3A: L_5D3A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->c;
         ctx->pc = 0x5D3B;
         gb_tick(ctx, 4);
@@ -7079,7 +7079,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3B: L_5D3B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7087,7 +7087,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->b;
         ctx->pc = 0x5D3D;
         gb_tick(ctx, 4);
@@ -7096,7 +7096,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3D: L_5D3D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7104,7 +7104,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3E: L_5D3E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7114,7 +7114,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7122,7 +7122,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D40: L_5D40: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7130,7 +7130,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7138,7 +7138,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D43: L_5D43: {
         // LD A,B
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->b;
         ctx->pc = 0x5D44;
         gb_tick(ctx, 4);
@@ -7147,7 +7147,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D44: L_5D44: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D46;
         gb_tick(ctx, 8);
@@ -7156,7 +7156,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D46: L_5D46: {
         // LD B,A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = ctx->a;
         ctx->pc = 0x5D47;
         gb_tick(ctx, 4);
@@ -7165,7 +7165,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D47: L_5D47: {
         // INC DE
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7173,7 +7173,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D48: L_5D48: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5D4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7181,7 +7181,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = ctx->a;
         ctx->pc = 0x5D4B;
         gb_tick(ctx, 4);
@@ -7190,7 +7190,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4B: L_5D4B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->c;
         ctx->pc = 0x5D4C;
         gb_tick(ctx, 4);
@@ -7199,7 +7199,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4C: L_5D4C: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D4E;
         gb_tick(ctx, 8);
@@ -7208,7 +7208,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4E: L_5D4E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->c = ctx->a;
         ctx->pc = 0x5D4F;
         gb_tick(ctx, 4);
@@ -7217,7 +7217,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4F: L_5D4F: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7225,7 +7225,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D51: L_5D51: {
         // DEC A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5D52;
         gb_tick(ctx, 4);
@@ -7234,7 +7234,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D52: L_5D52: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7242,11 +7242,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D54: L_5D54: {
         // JR NZ,-112
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x5CE6) == 0x01) goto L_5CE6;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x5CE6) == 0x01) goto L_5CE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D56, 8);
@@ -7255,7 +7255,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D56: L_5D56: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -7285,7 +7285,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D71: L_5D71: {
         // LD C,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->c = ctx->a;
         ctx->pc = 0x5D72;
         gb_tick(ctx, 4);
@@ -7294,7 +7294,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D72: L_5D72: {
         // LD A,L
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->l;
         ctx->pc = 0x5D73;
         gb_tick(ctx, 4);
@@ -7303,7 +7303,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D73: L_5D73: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5D75;
         gb_tick(ctx, 8);
@@ -7312,11 +7312,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D75: L_5D75: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D7A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x5D7A) == 0x01) goto L_5D7A;
+            if (!off[286] && gb_rom_bank_of(ctx, 0x5D7A) == 0x01) goto L_5D7A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D77, 8);
@@ -7325,7 +7325,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D77: L_5D77: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -7336,7 +7336,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7A: L_5D7A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7346,7 +7346,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7B: L_5D7B: {
         // OR A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D7C;
         gb_tick(ctx, 4);
@@ -7355,11 +7355,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x5D87) == 0x01) goto L_5D87;
+            if (!off[286] && gb_rom_bank_of(ctx, 0x5D87) == 0x01) goto L_5D87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D7E, 8);
@@ -7368,7 +7368,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7E: L_5D7E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->c;
         ctx->pc = 0x5D7F;
         gb_tick(ctx, 4);
@@ -7377,7 +7377,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7F: L_5D7F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7385,7 +7385,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D80: L_5D80: {
         // LD A,B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->b;
         ctx->pc = 0x5D81;
         gb_tick(ctx, 4);
@@ -7394,7 +7394,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D81: L_5D81: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7402,7 +7402,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7412,7 +7412,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D83: L_5D83: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7420,7 +7420,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7428,7 +7428,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7436,7 +7436,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D87: L_5D87: {
         // LD A,B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->b;
         ctx->pc = 0x5D88;
         gb_tick(ctx, 4);
@@ -7445,7 +7445,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D88: L_5D88: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D8A;
         gb_tick(ctx, 8);
@@ -7454,7 +7454,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->b = ctx->a;
         ctx->pc = 0x5D8B;
         gb_tick(ctx, 4);
@@ -7463,7 +7463,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8B: L_5D8B: {
         // DEC DE
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5D8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7471,7 +7471,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8C: L_5D8C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7481,7 +7481,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // OR A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D8E;
         gb_tick(ctx, 4);
@@ -7490,11 +7490,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8E: L_5D8E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x5D99) == 0x01) goto L_5D99;
+            if (!off[286] && gb_rom_bank_of(ctx, 0x5D99) == 0x01) goto L_5D99;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D90, 8);
@@ -7503,7 +7503,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // LD A,C
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->c;
         ctx->pc = 0x5D91;
         gb_tick(ctx, 4);
@@ -7512,7 +7512,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D91: L_5D91: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7520,7 +7520,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D92: L_5D92: {
         // LD A,B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->b;
         ctx->pc = 0x5D93;
         gb_tick(ctx, 4);
@@ -7529,7 +7529,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7537,7 +7537,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D94: L_5D94: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7547,7 +7547,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D95: L_5D95: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7555,7 +7555,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7563,7 +7563,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D98: L_5D98: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7571,7 +7571,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // LD A,B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->b;
         ctx->pc = 0x5D9A;
         gb_tick(ctx, 4);
@@ -7580,7 +7580,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9A: L_5D9A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D9C;
         gb_tick(ctx, 8);
@@ -7589,7 +7589,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->b = ctx->a;
         ctx->pc = 0x5D9D;
         gb_tick(ctx, 4);
@@ -7598,7 +7598,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9D: L_5D9D: {
         // DEC DE
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7606,7 +7606,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9E: L_5D9E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7616,7 +7616,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // OR A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5DA0;
         gb_tick(ctx, 4);
@@ -7625,11 +7625,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA0: L_5DA0: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x5DAB) == 0x01) goto L_5DAB;
+            if (!off[286] && gb_rom_bank_of(ctx, 0x5DAB) == 0x01) goto L_5DAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DA2, 8);
@@ -7638,7 +7638,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA2: L_5DA2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->c;
         ctx->pc = 0x5DA3;
         gb_tick(ctx, 4);
@@ -7647,7 +7647,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7655,7 +7655,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA4: L_5DA4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->b;
         ctx->pc = 0x5DA5;
         gb_tick(ctx, 4);
@@ -7664,7 +7664,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA5: L_5DA5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7672,7 +7672,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA6: L_5DA6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7682,7 +7682,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA7: L_5DA7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7690,7 +7690,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA8: L_5DA8: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5DAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7698,7 +7698,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7706,7 +7706,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->b;
         ctx->pc = 0x5DAC;
         gb_tick(ctx, 4);
@@ -7715,7 +7715,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAC: L_5DAC: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DAE;
         gb_tick(ctx, 8);
@@ -7724,7 +7724,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAE: L_5DAE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->b = ctx->a;
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 4);
@@ -7733,7 +7733,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // DEC DE
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5DB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7741,7 +7741,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7751,7 +7751,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB1: L_5DB1: {
         // OR A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5DB2;
         gb_tick(ctx, 4);
@@ -7760,11 +7760,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DBD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x5DBD) == 0x01) goto L_5DBD;
+            if (!off[286] && gb_rom_bank_of(ctx, 0x5DBD) == 0x01) goto L_5DBD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB4, 8);
@@ -7773,7 +7773,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB4: L_5DB4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->c;
         ctx->pc = 0x5DB5;
         gb_tick(ctx, 4);
@@ -7782,7 +7782,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7790,7 +7790,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB6: L_5DB6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->b;
         ctx->pc = 0x5DB7;
         gb_tick(ctx, 4);
@@ -7799,7 +7799,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7807,7 +7807,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB8: L_5DB8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7817,7 +7817,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB9: L_5DB9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7825,7 +7825,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7833,7 +7833,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7841,7 +7841,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBD: L_5DBD: {
         // LD A,B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->b;
         ctx->pc = 0x5DBE;
         gb_tick(ctx, 4);
@@ -7850,7 +7850,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DC0;
         gb_tick(ctx, 8);
@@ -7859,7 +7859,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC0: L_5DC0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->b = ctx->a;
         ctx->pc = 0x5DC1;
         gb_tick(ctx, 4);
@@ -7868,7 +7868,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // DEC DE
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7876,7 +7876,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC2: L_5DC2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7886,7 +7886,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC3: L_5DC3: {
         // OR A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5DC4;
         gb_tick(ctx, 4);
@@ -7895,11 +7895,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC4: L_5DC4: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DCF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x5DCF) == 0x01) goto L_5DCF;
+            if (!off[286] && gb_rom_bank_of(ctx, 0x5DCF) == 0x01) goto L_5DCF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DC6, 8);
@@ -7908,7 +7908,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->c;
         ctx->pc = 0x5DC7;
         gb_tick(ctx, 4);
@@ -7917,7 +7917,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC7: L_5DC7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7925,7 +7925,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // LD A,B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->b;
         ctx->pc = 0x5DC9;
         gb_tick(ctx, 4);
@@ -7934,7 +7934,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC9: L_5DC9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7942,7 +7942,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7952,7 +7952,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCB: L_5DCB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7960,7 +7960,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCC: L_5DCC: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7968,7 +7968,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7976,7 +7976,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCF: L_5DCF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->b;
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 4);
@@ -7985,7 +7985,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -7994,7 +7994,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->b = ctx->a;
         ctx->pc = 0x5DD3;
         gb_tick(ctx, 4);
@@ -8003,7 +8003,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD3: L_5DD3: {
         // DEC DE
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5DD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8011,7 +8011,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->e;
         ctx->pc = 0x5DD5;
         gb_tick(ctx, 4);
@@ -8020,7 +8020,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD5: L_5DD5: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x5DD7;
         gb_tick(ctx, 8);
@@ -8029,7 +8029,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->e = ctx->a;
         ctx->pc = 0x5DD8;
         gb_tick(ctx, 4);
@@ -8038,7 +8038,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD8: L_5DD8: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x5DD9;
         gb_tick(ctx, 4);
@@ -8047,7 +8047,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD9: L_5DD9: {
         // SUB E
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5DDA;
         gb_tick(ctx, 4);
@@ -8056,7 +8056,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDA: L_5DDA: {
         // LD D,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->d = ctx->a;
         ctx->pc = 0x5DDB;
         gb_tick(ctx, 4);
@@ -8065,7 +8065,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8073,7 +8073,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->b = ctx->a;
         ctx->pc = 0x5DDE;
         gb_tick(ctx, 4);
@@ -8082,7 +8082,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->c;
         ctx->pc = 0x5DDF;
         gb_tick(ctx, 4);
@@ -8091,7 +8091,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDF: L_5DDF: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DE1;
         gb_tick(ctx, 8);
@@ -8100,7 +8100,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE1: L_5DE1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->c = ctx->a;
         ctx->pc = 0x5DE2;
         gb_tick(ctx, 4);
@@ -8109,7 +8109,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE2: L_5DE2: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5DE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8117,7 +8117,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE4: L_5DE4: {
         // DEC A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DE5;
         gb_tick(ctx, 4);
@@ -8126,7 +8126,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE5: L_5DE5: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8134,11 +8134,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // JR NZ,-119
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D72, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x5D72) == 0x01) goto L_5D72;
+            if (!off[286] && gb_rom_bank_of(ctx, 0x5D72) == 0x01) goto L_5D72;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE9, 8);
@@ -8147,7 +8147,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -8175,7 +8175,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DEC: L_5DEC: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8183,7 +8183,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DEE: L_5DEE: {
         // DEC A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DEF;
         gb_tick(ctx, 4);
@@ -8192,7 +8192,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->e = ctx->a;
         ctx->pc = 0x5DF0;
         gb_tick(ctx, 4);
@@ -8201,7 +8201,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF0: L_5DF0: {
         // SUB A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5DF1;
         gb_tick(ctx, 4);
@@ -8210,7 +8210,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF1: L_5DF1: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x5DF3;
         gb_tick(ctx, 8);
@@ -8219,7 +8219,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF3: L_5DF3: {
         // DEC E
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5DF4;
         gb_tick(ctx, 4);
@@ -8228,11 +8228,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF4: L_5DF4: {
         // JP NZ,0x5DF1
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DF1, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x5DF1) == 0x01) goto L_5DF1;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x5DF1) == 0x01) goto L_5DF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DF7, 12);
@@ -8241,7 +8241,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF7: L_5DF7: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5DF8;
         gb_tick(ctx, 4);
@@ -8250,7 +8250,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF8: L_5DF8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->e = ctx->a;
         ctx->pc = 0x5DF9;
         gb_tick(ctx, 4);
@@ -8259,7 +8259,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF9: L_5DF9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->h;
         ctx->pc = 0x5DFA;
         gb_tick(ctx, 4);
@@ -8268,7 +8268,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFA: L_5DFA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DFC;
         gb_tick(ctx, 8);
@@ -8277,7 +8277,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFC: L_5DFC: {
         // LD D,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->d = ctx->a;
         ctx->pc = 0x5DFD;
         gb_tick(ctx, 4);
@@ -8286,7 +8286,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFD: L_5DFD: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8294,7 +8294,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFF: L_5DFF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->h = ctx->a;
         ctx->pc = 0x5E00;
         gb_tick(ctx, 4);
@@ -8303,7 +8303,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E00: L_5E00: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5E02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8311,7 +8311,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E02: L_5E02: {
         // LD L,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->l = ctx->a;
         ctx->pc = 0x5E03;
         gb_tick(ctx, 4);
@@ -8320,7 +8320,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E03: L_5E03: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5E05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8328,7 +8328,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E05: L_5E05: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5E07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8336,7 +8336,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E07: L_5E07: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5E09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8344,7 +8344,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E09: L_5E09: {
         // LD B,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->b = ctx->a;
         ctx->pc = 0x5E0A;
         gb_tick(ctx, 4);
@@ -8353,7 +8353,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0A: L_5E0A: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5E0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8361,7 +8361,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0C: L_5E0C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->c = ctx->a;
         ctx->pc = 0x5E0D;
         gb_tick(ctx, 4);
@@ -8370,7 +8370,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0D: L_5E0D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->l;
         ctx->pc = 0x5E0E;
         gb_tick(ctx, 4);
@@ -8379,7 +8379,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0E: L_5E0E: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5E10;
         gb_tick(ctx, 8);
@@ -8388,11 +8388,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E10: L_5E10: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E15, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x5E15) == 0x01) goto L_5E15;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x5E15) == 0x01) goto L_5E15;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E12, 8);
@@ -8401,7 +8401,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E12: L_5E12: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -8412,7 +8412,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E15: L_5E15: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8422,7 +8422,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E16: L_5E16: {
         // OR A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E17;
         gb_tick(ctx, 4);
@@ -8431,11 +8431,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x5E22) == 0x01) goto L_5E22;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x5E22) == 0x01) goto L_5E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E19, 8);
@@ -8444,7 +8444,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->c;
         ctx->pc = 0x5E1A;
         gb_tick(ctx, 4);
@@ -8453,7 +8453,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1A: L_5E1A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8461,7 +8461,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1B: L_5E1B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->b;
         ctx->pc = 0x5E1C;
         gb_tick(ctx, 4);
@@ -8470,7 +8470,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1C: L_5E1C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8478,7 +8478,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8488,7 +8488,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1E: L_5E1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8496,7 +8496,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1F: L_5E1F: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8504,7 +8504,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E21: L_5E21: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8512,7 +8512,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // LD A,B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->b;
         ctx->pc = 0x5E23;
         gb_tick(ctx, 4);
@@ -8521,7 +8521,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E23: L_5E23: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E25;
         gb_tick(ctx, 8);
@@ -8530,7 +8530,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E25: L_5E25: {
         // LD B,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->b = ctx->a;
         ctx->pc = 0x5E26;
         gb_tick(ctx, 4);
@@ -8539,7 +8539,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // INC DE
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8547,7 +8547,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E27: L_5E27: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8557,7 +8557,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E28: L_5E28: {
         // OR A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E29;
         gb_tick(ctx, 4);
@@ -8566,11 +8566,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E29: L_5E29: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x5E34) == 0x01) goto L_5E34;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x5E34) == 0x01) goto L_5E34;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E2B, 8);
@@ -8579,7 +8579,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2B: L_5E2B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->c;
         ctx->pc = 0x5E2C;
         gb_tick(ctx, 4);
@@ -8588,7 +8588,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8596,7 +8596,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2D: L_5E2D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->b;
         ctx->pc = 0x5E2E;
         gb_tick(ctx, 4);
@@ -8605,7 +8605,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2E: L_5E2E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8613,7 +8613,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2F: L_5E2F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8623,7 +8623,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8631,7 +8631,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E31: L_5E31: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8639,7 +8639,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E33: L_5E33: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8647,7 +8647,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E34: L_5E34: {
         // LD A,B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->b;
         ctx->pc = 0x5E35;
         gb_tick(ctx, 4);
@@ -8656,7 +8656,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E37;
         gb_tick(ctx, 8);
@@ -8665,7 +8665,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E37: L_5E37: {
         // LD B,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->b = ctx->a;
         ctx->pc = 0x5E38;
         gb_tick(ctx, 4);
@@ -8674,7 +8674,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // INC DE
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8682,7 +8682,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E39: L_5E39: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8692,7 +8692,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3A: L_5E3A: {
         // OR A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 4);
@@ -8701,11 +8701,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x5E46) == 0x01) goto L_5E46;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x5E46) == 0x01) goto L_5E46;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E3D, 8);
@@ -8714,7 +8714,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3D: L_5E3D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->c;
         ctx->pc = 0x5E3E;
         gb_tick(ctx, 4);
@@ -8723,7 +8723,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8731,7 +8731,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3F: L_5E3F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->b;
         ctx->pc = 0x5E40;
         gb_tick(ctx, 4);
@@ -8740,7 +8740,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E40: L_5E40: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8748,7 +8748,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E41: L_5E41: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8758,7 +8758,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E42: L_5E42: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8766,7 +8766,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E43: L_5E43: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8774,7 +8774,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E45: L_5E45: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8782,7 +8782,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD A,B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->b;
         ctx->pc = 0x5E47;
         gb_tick(ctx, 4);
@@ -8791,7 +8791,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E47: L_5E47: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E49;
         gb_tick(ctx, 8);
@@ -8800,7 +8800,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // LD B,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->b = ctx->a;
         ctx->pc = 0x5E4A;
         gb_tick(ctx, 4);
@@ -8809,7 +8809,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4A: L_5E4A: {
         // INC DE
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8817,7 +8817,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8827,7 +8827,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4C: L_5E4C: {
         // OR A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E4D;
         gb_tick(ctx, 4);
@@ -8836,11 +8836,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4D: L_5E4D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E58, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x5E58) == 0x01) goto L_5E58;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x5E58) == 0x01) goto L_5E58;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E4F, 8);
@@ -8849,7 +8849,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4F: L_5E4F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->c;
         ctx->pc = 0x5E50;
         gb_tick(ctx, 4);
@@ -8858,7 +8858,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E50: L_5E50: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8866,7 +8866,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // LD A,B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->b;
         ctx->pc = 0x5E52;
         gb_tick(ctx, 4);
@@ -8875,7 +8875,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E52: L_5E52: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8883,7 +8883,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8893,7 +8893,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E54: L_5E54: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8901,7 +8901,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E55: L_5E55: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8909,7 +8909,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E57: L_5E57: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8917,7 +8917,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E58: L_5E58: {
         // LD A,B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->b;
         ctx->pc = 0x5E59;
         gb_tick(ctx, 4);
@@ -8926,7 +8926,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E5B;
         gb_tick(ctx, 8);
@@ -8935,7 +8935,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5B: L_5E5B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->b = ctx->a;
         ctx->pc = 0x5E5C;
         gb_tick(ctx, 4);
@@ -8944,7 +8944,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // INC DE
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8952,7 +8952,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5D: L_5E5D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8962,7 +8962,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5E: L_5E5E: {
         // OR A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E5F;
         gb_tick(ctx, 4);
@@ -8971,11 +8971,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5F: L_5E5F: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E6A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x5E6A) == 0x01) goto L_5E6A;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x5E6A) == 0x01) goto L_5E6A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E61, 8);
@@ -8984,7 +8984,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E61: L_5E61: {
         // LD A,C
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->c;
         ctx->pc = 0x5E62;
         gb_tick(ctx, 4);
@@ -8993,7 +8993,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E62: L_5E62: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9001,7 +9001,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E63: L_5E63: {
         // LD A,B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->b;
         ctx->pc = 0x5E64;
         gb_tick(ctx, 4);
@@ -9010,7 +9010,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E64: L_5E64: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9018,7 +9018,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9028,7 +9028,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9036,7 +9036,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E67: L_5E67: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9044,7 +9044,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9052,7 +9052,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6A: L_5E6A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->b;
         ctx->pc = 0x5E6B;
         gb_tick(ctx, 4);
@@ -9061,7 +9061,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6B: L_5E6B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E6D;
         gb_tick(ctx, 8);
@@ -9070,7 +9070,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->b = ctx->a;
         ctx->pc = 0x5E6E;
         gb_tick(ctx, 4);
@@ -9079,7 +9079,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6E: L_5E6E: {
         // INC DE
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9087,7 +9087,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->e;
         ctx->pc = 0x5E70;
         gb_tick(ctx, 4);
@@ -9096,7 +9096,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // SUB 0x0A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_sub8(ctx, 0x0A);
         ctx->pc = 0x5E72;
         gb_tick(ctx, 8);
@@ -9105,7 +9105,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->e = ctx->a;
         ctx->pc = 0x5E73;
         gb_tick(ctx, 4);
@@ -9114,7 +9114,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E73: L_5E73: {
         // LD A,D
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->d;
         ctx->pc = 0x5E74;
         gb_tick(ctx, 4);
@@ -9123,7 +9123,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E74: L_5E74: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E76;
         gb_tick(ctx, 8);
@@ -9132,7 +9132,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E76: L_5E76: {
         // LD D,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->d = ctx->a;
         ctx->pc = 0x5E77;
         gb_tick(ctx, 4);
@@ -9141,7 +9141,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E77: L_5E77: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5E79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9149,7 +9149,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LD B,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->b = ctx->a;
         ctx->pc = 0x5E7A;
         gb_tick(ctx, 4);
@@ -9158,7 +9158,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7A: L_5E7A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = ctx->c;
         ctx->pc = 0x5E7B;
         gb_tick(ctx, 4);
@@ -9167,7 +9167,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E7D;
         gb_tick(ctx, 8);
@@ -9176,7 +9176,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->c = ctx->a;
         ctx->pc = 0x5E7E;
         gb_tick(ctx, 4);
@@ -9185,7 +9185,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7E: L_5E7E: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5E80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9193,7 +9193,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E80: L_5E80: {
         // DEC A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E81;
         gb_tick(ctx, 4);
@@ -9202,7 +9202,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9210,11 +9210,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E83: L_5E83: {
         // JR NZ,-120
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x5E0D) == 0x01) goto L_5E0D;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x5E0D) == 0x01) goto L_5E0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E85, 8);
@@ -9223,7 +9223,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -9260,7 +9260,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E94: L_5E94: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x5E96;
         gb_tick(ctx, 8);
@@ -9269,7 +9269,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // DEC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5E97;
         gb_tick(ctx, 4);
@@ -9278,11 +9278,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E97: L_5E97: {
         // JP NZ,0x5E94
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E94, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5E94) == 0x01) goto L_5E94;
+            if (!off[288] && gb_rom_bank_of(ctx, 0x5E94) == 0x01) goto L_5E94;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E9A, 12);
@@ -9291,7 +9291,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9A: L_5E9A: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5E9B;
         gb_tick(ctx, 4);
@@ -9300,7 +9300,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9B: L_5E9B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->e = ctx->a;
         ctx->pc = 0x5E9C;
         gb_tick(ctx, 4);
@@ -9309,7 +9309,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9C: L_5E9C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->h;
         ctx->pc = 0x5E9D;
         gb_tick(ctx, 4);
@@ -9318,7 +9318,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9D: L_5E9D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E9F;
         gb_tick(ctx, 8);
@@ -9327,7 +9327,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->d = ctx->a;
         ctx->pc = 0x5EA0;
         gb_tick(ctx, 4);
@@ -9336,7 +9336,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA0: L_5EA0: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5EA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9344,7 +9344,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA2: L_5EA2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->h = ctx->a;
         ctx->pc = 0x5EA3;
         gb_tick(ctx, 4);
@@ -9353,7 +9353,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9361,7 +9361,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->l = ctx->a;
         ctx->pc = 0x5EA6;
         gb_tick(ctx, 4);
@@ -9370,7 +9370,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA6: L_5EA6: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9378,7 +9378,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA8: L_5EA8: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5EAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9386,7 +9386,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAA: L_5EAA: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9394,7 +9394,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAC: L_5EAC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->b = ctx->a;
         ctx->pc = 0x5EAD;
         gb_tick(ctx, 4);
@@ -9403,7 +9403,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAD: L_5EAD: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9411,7 +9411,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->c = ctx->a;
         ctx->pc = 0x5EB0;
         gb_tick(ctx, 4);
@@ -9420,7 +9420,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB0: L_5EB0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->l;
         ctx->pc = 0x5EB1;
         gb_tick(ctx, 4);
@@ -9429,7 +9429,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB1: L_5EB1: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5EB3;
         gb_tick(ctx, 8);
@@ -9438,11 +9438,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB3: L_5EB3: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5EB8) == 0x01) goto L_5EB8;
+            if (!off[288] && gb_rom_bank_of(ctx, 0x5EB8) == 0x01) goto L_5EB8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EB5, 8);
@@ -9451,7 +9451,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB5: L_5EB5: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -9462,7 +9462,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9472,7 +9472,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB9: L_5EB9: {
         // OR A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5EBA;
         gb_tick(ctx, 4);
@@ -9481,11 +9481,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5EC5) == 0x01) goto L_5EC5;
+            if (!off[288] && gb_rom_bank_of(ctx, 0x5EC5) == 0x01) goto L_5EC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EBC, 8);
@@ -9494,7 +9494,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->c;
         ctx->pc = 0x5EBD;
         gb_tick(ctx, 4);
@@ -9503,7 +9503,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBD: L_5EBD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9511,7 +9511,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBE: L_5EBE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->b;
         ctx->pc = 0x5EBF;
         gb_tick(ctx, 4);
@@ -9520,7 +9520,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBF: L_5EBF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9528,7 +9528,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9538,7 +9538,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9546,7 +9546,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC2: L_5EC2: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9554,7 +9554,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9562,7 +9562,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->b;
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -9571,7 +9571,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EC8;
         gb_tick(ctx, 8);
@@ -9580,7 +9580,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC8: L_5EC8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->b = ctx->a;
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 4);
@@ -9589,7 +9589,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // DEC DE
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9597,7 +9597,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9607,7 +9607,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECB: L_5ECB: {
         // OR A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 4);
@@ -9616,11 +9616,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ED7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5ED7) == 0x01) goto L_5ED7;
+            if (!off[288] && gb_rom_bank_of(ctx, 0x5ED7) == 0x01) goto L_5ED7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ECE, 8);
@@ -9629,7 +9629,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECE: L_5ECE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->c;
         ctx->pc = 0x5ECF;
         gb_tick(ctx, 4);
@@ -9638,7 +9638,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECF: L_5ECF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9646,7 +9646,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED0: L_5ED0: {
         // LD A,B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->b;
         ctx->pc = 0x5ED1;
         gb_tick(ctx, 4);
@@ -9655,7 +9655,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9663,7 +9663,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED2: L_5ED2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9673,7 +9673,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED3: L_5ED3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9681,7 +9681,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED4: L_5ED4: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5ED6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9689,7 +9689,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED6: L_5ED6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9697,7 +9697,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->b;
         ctx->pc = 0x5ED8;
         gb_tick(ctx, 4);
@@ -9706,7 +9706,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED8: L_5ED8: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EDA;
         gb_tick(ctx, 8);
@@ -9715,7 +9715,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDA: L_5EDA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->b = ctx->a;
         ctx->pc = 0x5EDB;
         gb_tick(ctx, 4);
@@ -9724,7 +9724,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDB: L_5EDB: {
         // DEC DE
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5EDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9732,7 +9732,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDC: L_5EDC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9742,7 +9742,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDD: L_5EDD: {
         // OR A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5EDE;
         gb_tick(ctx, 4);
@@ -9751,11 +9751,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDE: L_5EDE: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EE9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5EE9) == 0x01) goto L_5EE9;
+            if (!off[288] && gb_rom_bank_of(ctx, 0x5EE9) == 0x01) goto L_5EE9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EE0, 8);
@@ -9764,7 +9764,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE0: L_5EE0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->c;
         ctx->pc = 0x5EE1;
         gb_tick(ctx, 4);
@@ -9773,7 +9773,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE1: L_5EE1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9781,7 +9781,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE2: L_5EE2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->b;
         ctx->pc = 0x5EE3;
         gb_tick(ctx, 4);
@@ -9790,7 +9790,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9798,7 +9798,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9808,7 +9808,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE5: L_5EE5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9816,7 +9816,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE6: L_5EE6: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5EE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9824,7 +9824,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE8: L_5EE8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9832,7 +9832,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE9: L_5EE9: {
         // LD A,B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->b;
         ctx->pc = 0x5EEA;
         gb_tick(ctx, 4);
@@ -9841,7 +9841,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEA: L_5EEA: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EEC;
         gb_tick(ctx, 8);
@@ -9850,7 +9850,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEC: L_5EEC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->b = ctx->a;
         ctx->pc = 0x5EED;
         gb_tick(ctx, 4);
@@ -9859,7 +9859,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EED: L_5EED: {
         // DEC DE
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5EEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9867,7 +9867,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEE: L_5EEE: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9877,7 +9877,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEF: L_5EEF: {
         // OR A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5EF0;
         gb_tick(ctx, 4);
@@ -9886,11 +9886,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF0: L_5EF0: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EFB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5EFB) == 0x01) goto L_5EFB;
+            if (!off[288] && gb_rom_bank_of(ctx, 0x5EFB) == 0x01) goto L_5EFB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EF2, 8);
@@ -9899,7 +9899,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->c;
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -9908,7 +9908,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9916,7 +9916,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF4: L_5EF4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->b;
         ctx->pc = 0x5EF5;
         gb_tick(ctx, 4);
@@ -9925,7 +9925,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9933,7 +9933,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9943,7 +9943,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF7: L_5EF7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9951,7 +9951,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF8: L_5EF8: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5EFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9959,7 +9959,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9967,7 +9967,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->b;
         ctx->pc = 0x5EFC;
         gb_tick(ctx, 4);
@@ -9976,7 +9976,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EFE;
         gb_tick(ctx, 8);
@@ -9985,7 +9985,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFE: L_5EFE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->b = ctx->a;
         ctx->pc = 0x5EFF;
         gb_tick(ctx, 4);
@@ -9994,7 +9994,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // DEC DE
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10002,7 +10002,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10012,7 +10012,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F01: L_5F01: {
         // OR A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5F02;
         gb_tick(ctx, 4);
@@ -10021,11 +10021,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F02: L_5F02: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F0D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5F0D) == 0x01) goto L_5F0D;
+            if (!off[288] && gb_rom_bank_of(ctx, 0x5F0D) == 0x01) goto L_5F0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F04, 8);
@@ -10034,7 +10034,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F04: L_5F04: {
         // LD A,C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->c;
         ctx->pc = 0x5F05;
         gb_tick(ctx, 4);
@@ -10043,7 +10043,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F05: L_5F05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10051,7 +10051,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F06: L_5F06: {
         // LD A,B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->b;
         ctx->pc = 0x5F07;
         gb_tick(ctx, 4);
@@ -10060,7 +10060,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F07: L_5F07: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10068,7 +10068,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F08: L_5F08: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10078,7 +10078,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10086,7 +10086,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0A: L_5F0A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5F0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10094,7 +10094,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0C: L_5F0C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10102,7 +10102,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->b;
         ctx->pc = 0x5F0E;
         gb_tick(ctx, 4);
@@ -10111,7 +10111,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0E: L_5F0E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5F10;
         gb_tick(ctx, 8);
@@ -10120,7 +10120,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F10: L_5F10: {
         // LD B,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->b = ctx->a;
         ctx->pc = 0x5F11;
         gb_tick(ctx, 4);
@@ -10129,7 +10129,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // DEC DE
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10137,7 +10137,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F12: L_5F12: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10145,7 +10145,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F14: L_5F14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->b = ctx->a;
         ctx->pc = 0x5F15;
         gb_tick(ctx, 4);
@@ -10154,7 +10154,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F15: L_5F15: {
         // LD A,C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = ctx->c;
         ctx->pc = 0x5F16;
         gb_tick(ctx, 4);
@@ -10163,7 +10163,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F16: L_5F16: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5F18;
         gb_tick(ctx, 8);
@@ -10172,7 +10172,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F18: L_5F18: {
         // LD C,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->c = ctx->a;
         ctx->pc = 0x5F19;
         gb_tick(ctx, 4);
@@ -10181,7 +10181,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5F1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10189,7 +10189,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F1B: L_5F1B: {
         // DEC A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5F1C;
         gb_tick(ctx, 4);
@@ -10198,7 +10198,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F1C: L_5F1C: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5F1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10206,11 +10206,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F1E: L_5F1E: {
         // JR NZ,-112
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5EB0) == 0x01) goto L_5EB0;
+            if (!off[288] && gb_rom_bank_of(ctx, 0x5EB0) == 0x01) goto L_5EB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F20, 8);
@@ -10219,7 +10219,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }

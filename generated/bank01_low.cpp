@@ -31,7 +31,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5668: L_5668: {
         // LD D,H
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->d = ctx->h;
         ctx->pc = 0x5669;
         gb_tick(ctx, 4);
@@ -40,7 +40,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5669: L_5669: {
         // LD E,L
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->e = ctx->l;
         ctx->pc = 0x566A;
         gb_tick(ctx, 4);
@@ -49,7 +49,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x566A: L_566A: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x566C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -57,7 +57,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x566C: L_566C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->h = ctx->a;
         ctx->pc = 0x566D;
         gb_tick(ctx, 4);
@@ -66,7 +66,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x566D: L_566D: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x566F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -74,7 +74,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x566F: L_566F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->l = ctx->a;
         ctx->pc = 0x5670;
         gb_tick(ctx, 4);
@@ -83,7 +83,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5670: L_5670: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5672;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -91,7 +91,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5672: L_5672: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5674;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -99,7 +99,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5674: L_5674: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5676;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -107,7 +107,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5676: L_5676: {
         // LD B,A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->b = ctx->a;
         ctx->pc = 0x5677;
         gb_tick(ctx, 4);
@@ -116,7 +116,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5677: L_5677: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5679;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -124,7 +124,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5679: L_5679: {
         // LD C,A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->c = ctx->a;
         ctx->pc = 0x567A;
         gb_tick(ctx, 4);
@@ -133,7 +133,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x567A: L_567A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = ctx->l;
         ctx->pc = 0x567B;
         gb_tick(ctx, 4);
@@ -142,7 +142,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x567B: L_567B: {
         // CP 0x9C
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_cp8(ctx, 0x9C);
         ctx->pc = 0x567D;
         gb_tick(ctx, 8);
@@ -151,11 +151,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x567D: L_567D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5682, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[351] && gb_rom_bank_of(ctx, 0x5682) == 0x01) goto L_5682;
+            if (!off[357] && gb_rom_bank_of(ctx, 0x5682) == 0x01) goto L_5682;
             return;
         }
         gbrt_timed_jump(ctx, 0x567F, 8);
@@ -164,7 +164,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x567F: L_567F: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -175,7 +175,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5682: L_5682: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -185,7 +185,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5683: L_5683: {
         // AND A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5684;
         gb_tick(ctx, 4);
@@ -194,11 +194,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5684: L_5684: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x568F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[351] && gb_rom_bank_of(ctx, 0x568F) == 0x01) goto L_568F;
+            if (!off[357] && gb_rom_bank_of(ctx, 0x568F) == 0x01) goto L_568F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5686, 8);
@@ -207,7 +207,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5686: L_5686: {
         // LD A,C
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = ctx->c;
         ctx->pc = 0x5687;
         gb_tick(ctx, 4);
@@ -216,7 +216,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5687: L_5687: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5688;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -224,7 +224,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5688: L_5688: {
         // LD A,B
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = ctx->b;
         ctx->pc = 0x5689;
         gb_tick(ctx, 4);
@@ -233,7 +233,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5689: L_5689: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x568A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -241,7 +241,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x568A: L_568A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -251,7 +251,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x568B: L_568B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x568C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -259,7 +259,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x568C: L_568C: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x568E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -267,7 +267,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x568E: L_568E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x568F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -275,7 +275,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x568F: L_568F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = ctx->b;
         ctx->pc = 0x5690;
         gb_tick(ctx, 4);
@@ -284,7 +284,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5690: L_5690: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5692;
         gb_tick(ctx, 8);
@@ -293,7 +293,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5692: L_5692: {
         // LD B,A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->b = ctx->a;
         ctx->pc = 0x5693;
         gb_tick(ctx, 4);
@@ -302,7 +302,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5693: L_5693: {
         // INC DE
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5694;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -310,7 +310,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5694: L_5694: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5696;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -318,7 +318,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5696: L_5696: {
         // LD B,A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->b = ctx->a;
         ctx->pc = 0x5697;
         gb_tick(ctx, 4);
@@ -327,7 +327,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5697: L_5697: {
         // LD A,C
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = ctx->c;
         ctx->pc = 0x5698;
         gb_tick(ctx, 4);
@@ -336,7 +336,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5698: L_5698: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x569A;
         gb_tick(ctx, 8);
@@ -345,7 +345,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x569A: L_569A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->c = ctx->a;
         ctx->pc = 0x569B;
         gb_tick(ctx, 4);
@@ -354,7 +354,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x569B: L_569B: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x569D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -362,7 +362,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x569D: L_569D: {
         // DEC A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x569E;
         gb_tick(ctx, 4);
@@ -371,7 +371,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x569E: L_569E: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x56A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -379,11 +379,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x56A0: L_56A0: {
         // JR NZ,-40
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x567A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[351] && gb_rom_bank_of(ctx, 0x567A) == 0x01) goto L_567A;
+            if (!off[357] && gb_rom_bank_of(ctx, 0x567A) == 0x01) goto L_567A;
             return;
         }
         gbrt_timed_jump(ctx, 0x56A2, 8);
@@ -392,13 +392,13 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x56A2: L_56A2: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
     case 0x7210: L_7210: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x7213;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -406,7 +406,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7213: L_7213: {
         // AND A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7214;
         gb_tick(ctx, 4);
@@ -415,7 +415,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7214: L_7214: {
         // RET NZ
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -426,7 +426,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7215: L_7215: {
         // LD A,(0xDF76)
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF76, 16);
         ctx->pc = 0x7218;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -434,7 +434,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7218: L_7218: {
         // AND A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7219;
         gb_tick(ctx, 4);
@@ -443,11 +443,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7219: L_7219: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7226, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[349] && gb_rom_bank_of(ctx, 0x7226) == 0x01) goto L_7226;
+            if (!off[355] && gb_rom_bank_of(ctx, 0x7226) == 0x01) goto L_7226;
             return;
         }
         gbrt_timed_jump(ctx, 0x721B, 8);
@@ -456,7 +456,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x721B: L_721B: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x721D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -464,7 +464,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x721D: L_721D: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x721F;
         gb_tick(ctx, 8);
@@ -473,11 +473,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x721F: L_721F: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7226, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[349] && gb_rom_bank_of(ctx, 0x7226) == 0x01) goto L_7226;
+            if (!off[355] && gb_rom_bank_of(ctx, 0x7226) == 0x01) goto L_7226;
             return;
         }
         gbrt_timed_jump(ctx, 0x7221, 8);
@@ -486,7 +486,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7221: L_7221: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = 0x01;
         ctx->pc = 0x7223;
         gb_tick(ctx, 8);
@@ -495,7 +495,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7223: L_7223: {
         // LD (0xDF76),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_timed_fast_write8(ctx, 0xDF76, ctx->a, 16);
         ctx->pc = 0x7226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -503,7 +503,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7226: L_7226: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7228;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -511,7 +511,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7228: L_7228: {
         // AND A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7229;
         gb_tick(ctx, 4);
@@ -520,11 +520,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7229: L_7229: {
         // JP NZ,0x7426
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7426, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[350] && gb_rom_bank_of(ctx, 0x7426) == 0x01) goto L_7426;
+            if (!off[356] && gb_rom_bank_of(ctx, 0x7426) == 0x01) goto L_7426;
             return;
         }
         gbrt_timed_jump(ctx, 0x722C, 12);
@@ -533,7 +533,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x722C: L_722C: {
         // LD A,(0xDF76)
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF76, 16);
         ctx->pc = 0x722F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -541,7 +541,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x722F: L_722F: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x7231;
         gb_tick(ctx, 8);
@@ -550,7 +550,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7231: L_7231: {
         // RET Z
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -561,7 +561,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7232: L_7232: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x7234;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -569,7 +569,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7234: L_7234: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x7236;
         gb_tick(ctx, 8);
@@ -578,7 +578,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7236: L_7236: {
         // RET Z
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -589,7 +589,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7237: L_7237: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
         ctx->pc = 0x723A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -597,7 +597,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x723A: L_723A: {
         // AND A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x723B;
         gb_tick(ctx, 4);
@@ -606,7 +606,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x723B: L_723B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -617,7 +617,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x723C: L_723C: {
         // LDH A,(0xFFD1)
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD1, 12);
         ctx->pc = 0x723E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -625,7 +625,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x723E: L_723E: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x7240;
         gb_tick(ctx, 8);
@@ -634,11 +634,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7240: L_7240: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x724A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[349] && gb_rom_bank_of(ctx, 0x724A) == 0x01) goto L_724A;
+            if (!off[355] && gb_rom_bank_of(ctx, 0x724A) == 0x01) goto L_724A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7242, 8);
@@ -647,7 +647,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7242: L_7242: {
         // LDH A,(0xFFD1)
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD1, 12);
         ctx->pc = 0x7244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -655,7 +655,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7244: L_7244: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x7246;
         gb_tick(ctx, 8);
@@ -664,11 +664,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7246: L_7246: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7257, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[349] && gb_rom_bank_of(ctx, 0x7257) == 0x01) goto L_7257;
+            if (!off[355] && gb_rom_bank_of(ctx, 0x7257) == 0x01) goto L_7257;
             return;
         }
         gbrt_timed_jump(ctx, 0x7248, 8);
@@ -677,15 +677,15 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7248: L_7248: {
         // JR 4
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gbrt_timed_jump(ctx, 0x724E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[349] && gb_rom_bank_of(ctx, 0x724E) == 0x01) goto L_724E;
+        if (!off[355] && gb_rom_bank_of(ctx, 0x724E) == 0x01) goto L_724E;
         return;
     }
     case 0x724A: L_724A: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = 0x10;
         ctx->pc = 0x724C;
         gb_tick(ctx, 8);
@@ -694,15 +694,15 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x724C: L_724C: {
         // JR 2
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gbrt_timed_jump(ctx, 0x7250, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[349] && gb_rom_bank_of(ctx, 0x7250) == 0x01) goto L_7250;
+        if (!off[355] && gb_rom_bank_of(ctx, 0x7250) == 0x01) goto L_7250;
         return;
     }
     case 0x724E: L_724E: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = 0x20;
         ctx->pc = 0x7250;
         gb_tick(ctx, 8);
@@ -711,7 +711,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7250: L_7250: {
         // LDH (0xFFD4),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
         ctx->pc = 0x7252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -719,7 +719,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7252: L_7252: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = 0x01;
         ctx->pc = 0x7254;
         gb_tick(ctx, 8);
@@ -728,7 +728,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7254: L_7254: {
         // LD (0xDFA8),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_timed_fast_write8(ctx, 0xDFA8, ctx->a, 16);
         ctx->pc = 0x7257;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -736,7 +736,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7257: L_7257: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = 0xFF;
         ctx->pc = 0x7259;
         gb_tick(ctx, 8);
@@ -745,7 +745,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7259: L_7259: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x725B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -753,7 +753,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x725B: L_725B: {
         // XOR A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x725C;
         gb_tick(ctx, 4);
@@ -762,7 +762,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x725C: L_725C: {
         // LD (0xDF76),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_timed_fast_write8(ctx, 0xDF76, ctx->a, 16);
         ctx->pc = 0x725F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -770,7 +770,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x725F: L_725F: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = 0x10;
         ctx->pc = 0x7261;
         gb_tick(ctx, 8);
@@ -779,7 +779,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7261: L_7261: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7263;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -787,7 +787,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7263: L_7263: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x7265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -795,7 +795,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7265: L_7265: {
         // LD A,0x3B
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = 0x3B;
         ctx->pc = 0x7267;
         gb_tick(ctx, 8);
@@ -804,7 +804,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7267: L_7267: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7269;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -812,7 +812,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7269: L_7269: {
         // LDH (0xFFE0),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_timed_fast_write8(ctx, 0xFFE0, ctx->a, 12);
         ctx->pc = 0x726B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -820,7 +820,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x726B: L_726B: {
         // XOR A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x726C;
         gb_tick(ctx, 4);
@@ -829,7 +829,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x726C: L_726C: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x726E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -837,7 +837,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x726E: L_726E: {
         // LD (0xDFAD),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_timed_fast_write8(ctx, 0xDFAD, ctx->a, 16);
         ctx->pc = 0x7271;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -845,7 +845,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7271: L_7271: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x7274;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -853,21 +853,21 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7274: L_7274: {
         // CALL 0x7426
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gbrt_timed_call(ctx, 0x7426, 0x7277);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[350] && gb_rom_bank_of(ctx, 0x7426) == 0x01) goto L_7426;
+        if (!off[356] && gb_rom_bank_of(ctx, 0x7426) == 0x01) goto L_7426;
         return;
     }
     case 0x7277: L_7277: {
         // RET
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7426: L_7426: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7428;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -875,7 +875,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7428: L_7428: {
         // LD C,A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->c = ctx->a;
         ctx->pc = 0x7429;
         gb_tick(ctx, 4);
@@ -884,7 +884,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7429: L_7429: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x742B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -892,7 +892,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x742B: L_742B: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x742C;
         gb_tick(ctx, 4);
@@ -901,7 +901,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x742C: L_742C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->c = ctx->a;
         ctx->pc = 0x742D;
         gb_tick(ctx, 4);
@@ -910,7 +910,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x742D: L_742D: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x742F;
         gb_tick(ctx, 8);
@@ -919,7 +919,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x742F: L_742F: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7431;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -927,7 +927,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7431: L_7431: {
         // LD A,C
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = ctx->c;
         ctx->pc = 0x7432;
         gb_tick(ctx, 4);
@@ -936,7 +936,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7432: L_7432: {
         // SWAP A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x7434;
         gb_tick(ctx, 8);
@@ -945,7 +945,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7434: L_7434: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7436;
         gb_tick(ctx, 8);
@@ -954,7 +954,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7436: L_7436: {
         // LD C,A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->c = ctx->a;
         ctx->pc = 0x7437;
         gb_tick(ctx, 4);
@@ -963,7 +963,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7437: L_7437: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7439;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -971,7 +971,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7439: L_7439: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x743B;
         gb_tick(ctx, 8);
@@ -980,11 +980,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x743B: L_743B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x744A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[350] && gb_rom_bank_of(ctx, 0x744A) == 0x01) goto L_744A;
+            if (!off[356] && gb_rom_bank_of(ctx, 0x744A) == 0x01) goto L_744A;
             return;
         }
         gbrt_timed_jump(ctx, 0x743D, 8);
@@ -993,7 +993,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x743D: L_743D: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x743F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1001,7 +1001,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x743F: L_743F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x7440;
         gb_tick(ctx, 4);
@@ -1010,7 +1010,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7440: L_7440: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x7442;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1018,7 +1018,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7442: L_7442: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7444;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1026,7 +1026,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7444: L_7444: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7446;
         gb_tick(ctx, 8);
@@ -1035,7 +1035,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7446: L_7446: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x7448;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1043,15 +1043,15 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7448: L_7448: {
         // JR 11
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gbrt_timed_jump(ctx, 0x7455, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[350] && gb_rom_bank_of(ctx, 0x7455) == 0x01) goto L_7455;
+        if (!off[356] && gb_rom_bank_of(ctx, 0x7455) == 0x01) goto L_7455;
         return;
     }
     case 0x744A: L_744A: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x744C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1059,7 +1059,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x744C: L_744C: {
         // SUB C
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x744D;
         gb_tick(ctx, 4);
@@ -1068,7 +1068,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x744D: L_744D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x744F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1076,7 +1076,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x744F: L_744F: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7451;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1084,7 +1084,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7451: L_7451: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x7453;
         gb_tick(ctx, 8);
@@ -1093,7 +1093,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7453: L_7453: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x7455;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1101,7 +1101,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7455: L_7455: {
         // LDH A,(0xFFF5)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF5, 12);
         ctx->pc = 0x7457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1109,7 +1109,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7457: L_7457: {
         // LD C,A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->c = ctx->a;
         ctx->pc = 0x7458;
         gb_tick(ctx, 4);
@@ -1118,7 +1118,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7458: L_7458: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x745A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1126,7 +1126,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x745A: L_745A: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x745C;
         gb_tick(ctx, 8);
@@ -1135,11 +1135,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x745C: L_745C: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7486, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[350] && gb_rom_bank_of(ctx, 0x7486) == 0x01) goto L_7486;
+            if (!off[356] && gb_rom_bank_of(ctx, 0x7486) == 0x01) goto L_7486;
             return;
         }
         gbrt_timed_jump(ctx, 0x745E, 8);
@@ -1148,7 +1148,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x745E: L_745E: {
         // LD A,(0xC489)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xC489, 16);
         ctx->pc = 0x7461;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1156,7 +1156,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7461: L_7461: {
         // AND A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7462;
         gb_tick(ctx, 4);
@@ -1165,11 +1165,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7462: L_7462: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x746F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[350] && gb_rom_bank_of(ctx, 0x746F) == 0x01) goto L_746F;
+            if (!off[356] && gb_rom_bank_of(ctx, 0x746F) == 0x01) goto L_746F;
             return;
         }
         gbrt_timed_jump(ctx, 0x7464, 8);
@@ -1178,7 +1178,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7464: L_7464: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7466;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1186,7 +1186,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7466: L_7466: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x7467;
         gb_tick(ctx, 4);
@@ -1195,7 +1195,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7467: L_7467: {
         // CP 0x38
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_cp8(ctx, 0x38);
         ctx->pc = 0x7469;
         gb_tick(ctx, 8);
@@ -1204,11 +1204,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7469: L_7469: {
         // JR C,23
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7482, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[350] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
+            if (!off[356] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
             return;
         }
         gbrt_timed_jump(ctx, 0x746B, 8);
@@ -1217,7 +1217,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x746B: L_746B: {
         // LD A,0x38
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = 0x38;
         ctx->pc = 0x746D;
         gb_tick(ctx, 8);
@@ -1226,15 +1226,15 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x746D: L_746D: {
         // JR 19
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gbrt_timed_jump(ctx, 0x7482, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[350] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
+        if (!off[356] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
         return;
     }
     case 0x746F: L_746F: {
         // LD B,0x3F
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->b = 0x3F;
         ctx->pc = 0x7471;
         gb_tick(ctx, 8);
@@ -1243,7 +1243,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7471: L_7471: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x7473;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1251,7 +1251,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7473: L_7473: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x7475;
         gb_tick(ctx, 8);
@@ -1260,11 +1260,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7475: L_7475: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7479, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[350] && gb_rom_bank_of(ctx, 0x7479) == 0x01) goto L_7479;
+            if (!off[356] && gb_rom_bank_of(ctx, 0x7479) == 0x01) goto L_7479;
             return;
         }
         gbrt_timed_jump(ctx, 0x7477, 8);
@@ -1273,7 +1273,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7477: L_7477: {
         // LD B,0x6F
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->b = 0x6F;
         ctx->pc = 0x7479;
         gb_tick(ctx, 8);
@@ -1282,7 +1282,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7479: L_7479: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x747B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1290,7 +1290,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x747B: L_747B: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x747C;
         gb_tick(ctx, 4);
@@ -1299,7 +1299,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x747C: L_747C: {
         // CP B
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x747D;
         gb_tick(ctx, 4);
@@ -1308,11 +1308,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x747D: L_747D: {
         // JR C,3
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7482, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[350] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
+            if (!off[356] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
             return;
         }
         gbrt_timed_jump(ctx, 0x747F, 8);
@@ -1321,7 +1321,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x747F: L_747F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = ctx->b;
         ctx->pc = 0x7480;
         gb_tick(ctx, 4);
@@ -1330,15 +1330,15 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7480: L_7480: {
         // JR 0
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gbrt_timed_jump(ctx, 0x7482, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[350] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
+        if (!off[356] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
         return;
     }
     case 0x7482: L_7482: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7484;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1346,15 +1346,15 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7484: L_7484: {
         // JR 12
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gbrt_timed_jump(ctx, 0x7492, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[350] && gb_rom_bank_of(ctx, 0x7492) == 0x01) goto L_7492;
+        if (!off[356] && gb_rom_bank_of(ctx, 0x7492) == 0x01) goto L_7492;
         return;
     }
     case 0x7486: L_7486: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7488;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1362,7 +1362,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7488: L_7488: {
         // SUB C
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x7489;
         gb_tick(ctx, 4);
@@ -1371,11 +1371,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7489: L_7489: {
         // JR NC,5
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7490, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[350] && gb_rom_bank_of(ctx, 0x7490) == 0x01) goto L_7490;
+            if (!off[356] && gb_rom_bank_of(ctx, 0x7490) == 0x01) goto L_7490;
             return;
         }
         gbrt_timed_jump(ctx, 0x748B, 8);
@@ -1384,7 +1384,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x748B: L_748B: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = 0x20;
         ctx->pc = 0x748D;
         gb_tick(ctx, 8);
@@ -1393,7 +1393,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x748D: L_748D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x748F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1401,7 +1401,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x748F: L_748F: {
         // XOR A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7490;
         gb_tick(ctx, 4);
@@ -1410,7 +1410,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7490: L_7490: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7492;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1418,7 +1418,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7492: L_7492: {
         // RET
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1461,7 +1461,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x56A5: L_56A5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = ctx->l;
         ctx->pc = 0x56A6;
         gb_tick(ctx, 4);
@@ -1470,7 +1470,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56A6: L_56A6: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x56A8;
         gb_tick(ctx, 8);
@@ -1479,7 +1479,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56A8: L_56A8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->l = ctx->a;
         ctx->pc = 0x56A9;
         gb_tick(ctx, 4);
@@ -1488,7 +1488,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56A9: L_56A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = ctx->h;
         ctx->pc = 0x56AA;
         gb_tick(ctx, 4);
@@ -1497,7 +1497,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56AA: L_56AA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x56AC;
         gb_tick(ctx, 8);
@@ -1506,7 +1506,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56AC: L_56AC: {
         // LD D,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->d = ctx->a;
         ctx->pc = 0x56AD;
         gb_tick(ctx, 4);
@@ -1515,7 +1515,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56AD: L_56AD: {
         // LD E,L
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->e = ctx->l;
         ctx->pc = 0x56AE;
         gb_tick(ctx, 4);
@@ -1524,7 +1524,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56AE: L_56AE: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x56B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1532,7 +1532,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56B0: L_56B0: {
         // LD H,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->h = ctx->a;
         ctx->pc = 0x56B1;
         gb_tick(ctx, 4);
@@ -1541,7 +1541,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56B1: L_56B1: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x56B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1549,7 +1549,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56B3: L_56B3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->l = ctx->a;
         ctx->pc = 0x56B4;
         gb_tick(ctx, 4);
@@ -1558,7 +1558,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56B4: L_56B4: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x56B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1566,7 +1566,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56B6: L_56B6: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x56B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1574,7 +1574,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56B8: L_56B8: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x56BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1582,7 +1582,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56BA: L_56BA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->b = ctx->a;
         ctx->pc = 0x56BB;
         gb_tick(ctx, 4);
@@ -1591,7 +1591,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56BB: L_56BB: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x56BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1599,7 +1599,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56BD: L_56BD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->c = ctx->a;
         ctx->pc = 0x56BE;
         gb_tick(ctx, 4);
@@ -1608,7 +1608,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56BE: L_56BE: {
         // LD A,L
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = ctx->l;
         ctx->pc = 0x56BF;
         gb_tick(ctx, 4);
@@ -1617,7 +1617,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56BF: L_56BF: {
         // CP 0x9C
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_cp8(ctx, 0x9C);
         ctx->pc = 0x56C1;
         gb_tick(ctx, 8);
@@ -1626,11 +1626,11 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56C1: L_56C1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56C6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[352] && gb_rom_bank_of(ctx, 0x56C6) == 0x01) goto L_56C6;
+            if (!off[358] && gb_rom_bank_of(ctx, 0x56C6) == 0x01) goto L_56C6;
             return;
         }
         gbrt_timed_jump(ctx, 0x56C3, 8);
@@ -1639,7 +1639,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56C3: L_56C3: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -1650,7 +1650,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56C6: L_56C6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1660,7 +1660,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56C7: L_56C7: {
         // AND A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x56C8;
         gb_tick(ctx, 4);
@@ -1669,11 +1669,11 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56C8: L_56C8: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56D3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[352] && gb_rom_bank_of(ctx, 0x56D3) == 0x01) goto L_56D3;
+            if (!off[358] && gb_rom_bank_of(ctx, 0x56D3) == 0x01) goto L_56D3;
             return;
         }
         gbrt_timed_jump(ctx, 0x56CA, 8);
@@ -1682,7 +1682,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56CA: L_56CA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = ctx->c;
         ctx->pc = 0x56CB;
         gb_tick(ctx, 4);
@@ -1691,7 +1691,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56CB: L_56CB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x56CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1699,7 +1699,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56CC: L_56CC: {
         // LD A,B
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = ctx->b;
         ctx->pc = 0x56CD;
         gb_tick(ctx, 4);
@@ -1708,7 +1708,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56CD: L_56CD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x56CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1716,7 +1716,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56CE: L_56CE: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1726,7 +1726,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56CF: L_56CF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x56D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1734,7 +1734,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D0: L_56D0: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x56D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1742,7 +1742,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D2: L_56D2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x56D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1750,7 +1750,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D3: L_56D3: {
         // LD A,B
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = ctx->b;
         ctx->pc = 0x56D4;
         gb_tick(ctx, 4);
@@ -1759,7 +1759,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D4: L_56D4: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x56D6;
         gb_tick(ctx, 8);
@@ -1768,7 +1768,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D6: L_56D6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->b = ctx->a;
         ctx->pc = 0x56D7;
         gb_tick(ctx, 4);
@@ -1777,7 +1777,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D7: L_56D7: {
         // DEC DE
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x56D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1785,7 +1785,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D8: L_56D8: {
         // LD A,E
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = ctx->e;
         ctx->pc = 0x56D9;
         gb_tick(ctx, 4);
@@ -1794,7 +1794,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D9: L_56D9: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x56DB;
         gb_tick(ctx, 8);
@@ -1803,11 +1803,11 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56DB: L_56DB: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x56DE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[352] && gb_rom_bank_of(ctx, 0x56DE) == 0x01) goto L_56DE;
+            if (!off[358] && gb_rom_bank_of(ctx, 0x56DE) == 0x01) goto L_56DE;
             return;
         }
         gbrt_timed_jump(ctx, 0x56DD, 8);
@@ -1816,7 +1816,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56DD: L_56DD: {
         // INC D
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x56DE;
         gb_tick(ctx, 4);
@@ -1825,7 +1825,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56DE: L_56DE: {
         // LD E,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->e = ctx->a;
         ctx->pc = 0x56DF;
         gb_tick(ctx, 4);
@@ -1834,7 +1834,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56DF: L_56DF: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x56E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1842,7 +1842,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E1: L_56E1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->b = ctx->a;
         ctx->pc = 0x56E2;
         gb_tick(ctx, 4);
@@ -1851,7 +1851,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E2: L_56E2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = ctx->c;
         ctx->pc = 0x56E3;
         gb_tick(ctx, 4);
@@ -1860,7 +1860,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E3: L_56E3: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x56E5;
         gb_tick(ctx, 8);
@@ -1869,7 +1869,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E5: L_56E5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->c = ctx->a;
         ctx->pc = 0x56E6;
         gb_tick(ctx, 4);
@@ -1878,7 +1878,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E6: L_56E6: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x56E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1886,7 +1886,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E8: L_56E8: {
         // DEC A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x56E9;
         gb_tick(ctx, 4);
@@ -1895,7 +1895,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E9: L_56E9: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x56EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1903,11 +1903,11 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56EB: L_56EB: {
         // JR NZ,-47
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56BE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[352] && gb_rom_bank_of(ctx, 0x56BE) == 0x01) goto L_56BE;
+            if (!off[358] && gb_rom_bank_of(ctx, 0x56BE) == 0x01) goto L_56BE;
             return;
         }
         gbrt_timed_jump(ctx, 0x56ED, 8);
@@ -1916,7 +1916,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56ED: L_56ED: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -1942,7 +1942,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x56F0: L_56F0: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x56F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1950,7 +1950,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56F2: L_56F2: {
         // DEC A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x56F3;
         gb_tick(ctx, 4);
@@ -1959,7 +1959,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56F3: L_56F3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->e = ctx->a;
         ctx->pc = 0x56F4;
         gb_tick(ctx, 4);
@@ -1968,7 +1968,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56F4: L_56F4: {
         // XOR A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x56F5;
         gb_tick(ctx, 4);
@@ -1977,7 +1977,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56F5: L_56F5: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x56F7;
         gb_tick(ctx, 8);
@@ -1986,7 +1986,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56F7: L_56F7: {
         // DEC E
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x56F8;
         gb_tick(ctx, 4);
@@ -1995,11 +1995,11 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56F8: L_56F8: {
         // JP NZ,0x56F5
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56F5, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[353] && gb_rom_bank_of(ctx, 0x56F5) == 0x01) goto L_56F5;
+            if (!off[359] && gb_rom_bank_of(ctx, 0x56F5) == 0x01) goto L_56F5;
             return;
         }
         gbrt_timed_jump(ctx, 0x56FB, 12);
@@ -2008,7 +2008,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56FB: L_56FB: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x56FC;
         gb_tick(ctx, 4);
@@ -2017,7 +2017,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56FC: L_56FC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->e = ctx->a;
         ctx->pc = 0x56FD;
         gb_tick(ctx, 4);
@@ -2026,7 +2026,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56FD: L_56FD: {
         // LD A,H
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = ctx->h;
         ctx->pc = 0x56FE;
         gb_tick(ctx, 4);
@@ -2035,7 +2035,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56FE: L_56FE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5700;
         gb_tick(ctx, 8);
@@ -2044,7 +2044,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5700: L_5700: {
         // LD D,A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->d = ctx->a;
         ctx->pc = 0x5701;
         gb_tick(ctx, 4);
@@ -2053,7 +2053,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5701: L_5701: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5703;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2061,7 +2061,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5703: L_5703: {
         // LD H,A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->h = ctx->a;
         ctx->pc = 0x5704;
         gb_tick(ctx, 4);
@@ -2070,7 +2070,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5704: L_5704: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5706;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2078,7 +2078,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5706: L_5706: {
         // LD L,A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->l = ctx->a;
         ctx->pc = 0x5707;
         gb_tick(ctx, 4);
@@ -2087,7 +2087,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5707: L_5707: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5709;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2095,7 +2095,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5709: L_5709: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x570B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2103,7 +2103,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x570B: L_570B: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x570D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2111,7 +2111,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x570D: L_570D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->b = ctx->a;
         ctx->pc = 0x570E;
         gb_tick(ctx, 4);
@@ -2120,7 +2120,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x570E: L_570E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5710;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2128,7 +2128,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5710: L_5710: {
         // LD C,A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->c = ctx->a;
         ctx->pc = 0x5711;
         gb_tick(ctx, 4);
@@ -2137,7 +2137,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5711: L_5711: {
         // LD A,L
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = ctx->l;
         ctx->pc = 0x5712;
         gb_tick(ctx, 4);
@@ -2146,7 +2146,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5712: L_5712: {
         // CP 0x9C
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_cp8(ctx, 0x9C);
         ctx->pc = 0x5714;
         gb_tick(ctx, 8);
@@ -2155,11 +2155,11 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5714: L_5714: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5719, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[353] && gb_rom_bank_of(ctx, 0x5719) == 0x01) goto L_5719;
+            if (!off[359] && gb_rom_bank_of(ctx, 0x5719) == 0x01) goto L_5719;
             return;
         }
         gbrt_timed_jump(ctx, 0x5716, 8);
@@ -2168,7 +2168,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5716: L_5716: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -2179,7 +2179,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5719: L_5719: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2189,7 +2189,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x571A: L_571A: {
         // AND A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x571B;
         gb_tick(ctx, 4);
@@ -2198,11 +2198,11 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x571B: L_571B: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5726, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[353] && gb_rom_bank_of(ctx, 0x5726) == 0x01) goto L_5726;
+            if (!off[359] && gb_rom_bank_of(ctx, 0x5726) == 0x01) goto L_5726;
             return;
         }
         gbrt_timed_jump(ctx, 0x571D, 8);
@@ -2211,7 +2211,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x571D: L_571D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = ctx->c;
         ctx->pc = 0x571E;
         gb_tick(ctx, 4);
@@ -2220,7 +2220,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x571E: L_571E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x571F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2228,7 +2228,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x571F: L_571F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = ctx->b;
         ctx->pc = 0x5720;
         gb_tick(ctx, 4);
@@ -2237,7 +2237,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5720: L_5720: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5721;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2245,7 +2245,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5721: L_5721: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2255,7 +2255,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5722: L_5722: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5723;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2263,7 +2263,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5723: L_5723: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5725;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2271,7 +2271,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5725: L_5725: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5726;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2279,7 +2279,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5726: L_5726: {
         // LD A,B
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = ctx->b;
         ctx->pc = 0x5727;
         gb_tick(ctx, 4);
@@ -2288,7 +2288,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5727: L_5727: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5729;
         gb_tick(ctx, 8);
@@ -2297,7 +2297,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5729: L_5729: {
         // LD B,A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->b = ctx->a;
         ctx->pc = 0x572A;
         gb_tick(ctx, 4);
@@ -2306,7 +2306,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x572A: L_572A: {
         // INC DE
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x572B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2314,7 +2314,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x572B: L_572B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = ctx->e;
         ctx->pc = 0x572C;
         gb_tick(ctx, 4);
@@ -2323,7 +2323,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x572C: L_572C: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x572E;
         gb_tick(ctx, 8);
@@ -2332,7 +2332,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x572E: L_572E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->e = ctx->a;
         ctx->pc = 0x572F;
         gb_tick(ctx, 4);
@@ -2341,7 +2341,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x572F: L_572F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = ctx->d;
         ctx->pc = 0x5730;
         gb_tick(ctx, 4);
@@ -2350,7 +2350,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5730: L_5730: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5732;
         gb_tick(ctx, 8);
@@ -2359,7 +2359,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5732: L_5732: {
         // LD D,A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->d = ctx->a;
         ctx->pc = 0x5733;
         gb_tick(ctx, 4);
@@ -2368,7 +2368,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5733: L_5733: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5735;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2376,7 +2376,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5735: L_5735: {
         // LD B,A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->b = ctx->a;
         ctx->pc = 0x5736;
         gb_tick(ctx, 4);
@@ -2385,7 +2385,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5736: L_5736: {
         // LD A,C
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = ctx->c;
         ctx->pc = 0x5737;
         gb_tick(ctx, 4);
@@ -2394,7 +2394,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5737: L_5737: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5739;
         gb_tick(ctx, 8);
@@ -2403,7 +2403,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5739: L_5739: {
         // LD C,A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->c = ctx->a;
         ctx->pc = 0x573A;
         gb_tick(ctx, 4);
@@ -2412,7 +2412,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x573A: L_573A: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x573C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2420,7 +2420,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x573C: L_573C: {
         // DEC A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x573D;
         gb_tick(ctx, 4);
@@ -2429,7 +2429,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x573D: L_573D: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x573F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2437,11 +2437,11 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x573F: L_573F: {
         // JR NZ,-48
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5711, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[353] && gb_rom_bank_of(ctx, 0x5711) == 0x01) goto L_5711;
+            if (!off[359] && gb_rom_bank_of(ctx, 0x5711) == 0x01) goto L_5711;
             return;
         }
         gbrt_timed_jump(ctx, 0x5741, 8);
@@ -2450,7 +2450,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5741: L_5741: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -2480,7 +2480,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5744: L_5744: {
         // LD A,L
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = ctx->l;
         ctx->pc = 0x5745;
         gb_tick(ctx, 4);
@@ -2489,7 +2489,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5745: L_5745: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x5747;
         gb_tick(ctx, 8);
@@ -2498,7 +2498,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5747: L_5747: {
         // LD L,A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->l = ctx->a;
         ctx->pc = 0x5748;
         gb_tick(ctx, 4);
@@ -2507,11 +2507,11 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5748: L_5748: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x574B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[354] && gb_rom_bank_of(ctx, 0x574B) == 0x01) goto L_574B;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x574B) == 0x01) goto L_574B;
             return;
         }
         gbrt_timed_jump(ctx, 0x574A, 8);
@@ -2520,7 +2520,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x574A: L_574A: {
         // INC H
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x574B;
         gb_tick(ctx, 4);
@@ -2529,7 +2529,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x574B: L_574B: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x574D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2537,7 +2537,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x574D: L_574D: {
         // DEC A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x574E;
         gb_tick(ctx, 4);
@@ -2546,7 +2546,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x574E: L_574E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->e = ctx->a;
         ctx->pc = 0x574F;
         gb_tick(ctx, 4);
@@ -2555,7 +2555,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x574F: L_574F: {
         // XOR A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5750;
         gb_tick(ctx, 4);
@@ -2564,7 +2564,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5750: L_5750: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5752;
         gb_tick(ctx, 8);
@@ -2573,7 +2573,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5752: L_5752: {
         // DEC E
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5753;
         gb_tick(ctx, 4);
@@ -2582,11 +2582,11 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5753: L_5753: {
         // JP NZ,0x5750
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5750, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[354] && gb_rom_bank_of(ctx, 0x5750) == 0x01) goto L_5750;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x5750) == 0x01) goto L_5750;
             return;
         }
         gbrt_timed_jump(ctx, 0x5756, 12);
@@ -2595,7 +2595,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5756: L_5756: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5757;
         gb_tick(ctx, 4);
@@ -2604,7 +2604,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5757: L_5757: {
         // LD E,A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->e = ctx->a;
         ctx->pc = 0x5758;
         gb_tick(ctx, 4);
@@ -2613,7 +2613,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5758: L_5758: {
         // LD A,H
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = ctx->h;
         ctx->pc = 0x5759;
         gb_tick(ctx, 4);
@@ -2622,7 +2622,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5759: L_5759: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x575B;
         gb_tick(ctx, 8);
@@ -2631,7 +2631,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x575B: L_575B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->d = ctx->a;
         ctx->pc = 0x575C;
         gb_tick(ctx, 4);
@@ -2640,7 +2640,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x575C: L_575C: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x575E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2648,7 +2648,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x575E: L_575E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->h = ctx->a;
         ctx->pc = 0x575F;
         gb_tick(ctx, 4);
@@ -2657,7 +2657,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x575F: L_575F: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5761;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2665,7 +2665,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5761: L_5761: {
         // LD L,A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->l = ctx->a;
         ctx->pc = 0x5762;
         gb_tick(ctx, 4);
@@ -2674,7 +2674,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5762: L_5762: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5764;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2682,7 +2682,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5764: L_5764: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5766;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2690,7 +2690,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5766: L_5766: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5768;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2698,7 +2698,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5768: L_5768: {
         // LD B,A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->b = ctx->a;
         ctx->pc = 0x5769;
         gb_tick(ctx, 4);
@@ -2707,7 +2707,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5769: L_5769: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x576B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2715,7 +2715,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x576B: L_576B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->c = ctx->a;
         ctx->pc = 0x576C;
         gb_tick(ctx, 4);
@@ -2724,7 +2724,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x576C: L_576C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = ctx->l;
         ctx->pc = 0x576D;
         gb_tick(ctx, 4);
@@ -2733,7 +2733,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x576D: L_576D: {
         // CP 0x9C
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_cp8(ctx, 0x9C);
         ctx->pc = 0x576F;
         gb_tick(ctx, 8);
@@ -2742,11 +2742,11 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x576F: L_576F: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5774, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[354] && gb_rom_bank_of(ctx, 0x5774) == 0x01) goto L_5774;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x5774) == 0x01) goto L_5774;
             return;
         }
         gbrt_timed_jump(ctx, 0x5771, 8);
@@ -2755,7 +2755,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5771: L_5771: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -2766,7 +2766,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5774: L_5774: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2776,7 +2776,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5775: L_5775: {
         // AND A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5776;
         gb_tick(ctx, 4);
@@ -2785,11 +2785,11 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5776: L_5776: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5781, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[354] && gb_rom_bank_of(ctx, 0x5781) == 0x01) goto L_5781;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x5781) == 0x01) goto L_5781;
             return;
         }
         gbrt_timed_jump(ctx, 0x5778, 8);
@@ -2798,7 +2798,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5778: L_5778: {
         // LD A,C
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = ctx->c;
         ctx->pc = 0x5779;
         gb_tick(ctx, 4);
@@ -2807,7 +2807,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5779: L_5779: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x577A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2815,7 +2815,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x577A: L_577A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = ctx->b;
         ctx->pc = 0x577B;
         gb_tick(ctx, 4);
@@ -2824,7 +2824,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x577B: L_577B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x577C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2832,7 +2832,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x577C: L_577C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2842,7 +2842,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x577D: L_577D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x577E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2850,7 +2850,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x577E: L_577E: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5780;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2858,7 +2858,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5780: L_5780: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5781;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2866,7 +2866,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5781: L_5781: {
         // LD A,B
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = ctx->b;
         ctx->pc = 0x5782;
         gb_tick(ctx, 4);
@@ -2875,7 +2875,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5782: L_5782: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5784;
         gb_tick(ctx, 8);
@@ -2884,7 +2884,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5784: L_5784: {
         // LD B,A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->b = ctx->a;
         ctx->pc = 0x5785;
         gb_tick(ctx, 4);
@@ -2893,7 +2893,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5785: L_5785: {
         // DEC DE
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5786;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2901,7 +2901,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5786: L_5786: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5788;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2909,7 +2909,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5788: L_5788: {
         // LD B,A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->b = ctx->a;
         ctx->pc = 0x5789;
         gb_tick(ctx, 4);
@@ -2918,7 +2918,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5789: L_5789: {
         // LD A,C
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = ctx->c;
         ctx->pc = 0x578A;
         gb_tick(ctx, 4);
@@ -2927,7 +2927,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x578A: L_578A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x578C;
         gb_tick(ctx, 8);
@@ -2936,7 +2936,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x578C: L_578C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->c = ctx->a;
         ctx->pc = 0x578D;
         gb_tick(ctx, 4);
@@ -2945,7 +2945,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x578D: L_578D: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x578F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2953,7 +2953,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x578F: L_578F: {
         // DEC A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5790;
         gb_tick(ctx, 4);
@@ -2962,7 +2962,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5790: L_5790: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5792;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2970,11 +2970,11 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5792: L_5792: {
         // JR NZ,-40
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x576C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[354] && gb_rom_bank_of(ctx, 0x576C) == 0x01) goto L_576C;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x576C) == 0x01) goto L_576C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5794, 8);
@@ -2983,7 +2983,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5794: L_5794: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -3008,7 +3008,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5797: L_5797: {
         // LD D,H
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->d = ctx->h;
         ctx->pc = 0x5798;
         gb_tick(ctx, 4);
@@ -3017,7 +3017,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x5798: L_5798: {
         // LD E,L
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->e = ctx->l;
         ctx->pc = 0x5799;
         gb_tick(ctx, 4);
@@ -3026,7 +3026,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x5799: L_5799: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x579B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3034,7 +3034,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x579B: L_579B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->h = ctx->a;
         ctx->pc = 0x579C;
         gb_tick(ctx, 4);
@@ -3043,7 +3043,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x579C: L_579C: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x579E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3051,7 +3051,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x579E: L_579E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->l = ctx->a;
         ctx->pc = 0x579F;
         gb_tick(ctx, 4);
@@ -3060,7 +3060,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x579F: L_579F: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x57A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3068,7 +3068,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57A1: L_57A1: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x57A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3076,7 +3076,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57A3: L_57A3: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x57A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3084,7 +3084,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57A5: L_57A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->b = ctx->a;
         ctx->pc = 0x57A6;
         gb_tick(ctx, 4);
@@ -3093,7 +3093,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57A6: L_57A6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x57A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3101,7 +3101,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57A8: L_57A8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->c = ctx->a;
         ctx->pc = 0x57A9;
         gb_tick(ctx, 4);
@@ -3110,7 +3110,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57A9: L_57A9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = ctx->l;
         ctx->pc = 0x57AA;
         gb_tick(ctx, 4);
@@ -3119,7 +3119,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57AA: L_57AA: {
         // CP 0x98
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_cp8(ctx, 0x98);
         ctx->pc = 0x57AC;
         gb_tick(ctx, 8);
@@ -3128,11 +3128,11 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57AC: L_57AC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57B1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[355] && gb_rom_bank_of(ctx, 0x57B1) == 0x01) goto L_57B1;
+            if (!off[361] && gb_rom_bank_of(ctx, 0x57B1) == 0x01) goto L_57B1;
             return;
         }
         gbrt_timed_jump(ctx, 0x57AE, 8);
@@ -3141,7 +3141,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57AE: L_57AE: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -3152,7 +3152,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B1: L_57B1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3162,7 +3162,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B2: L_57B2: {
         // AND A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x57B3;
         gb_tick(ctx, 4);
@@ -3171,11 +3171,11 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B3: L_57B3: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57BE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[355] && gb_rom_bank_of(ctx, 0x57BE) == 0x01) goto L_57BE;
+            if (!off[361] && gb_rom_bank_of(ctx, 0x57BE) == 0x01) goto L_57BE;
             return;
         }
         gbrt_timed_jump(ctx, 0x57B5, 8);
@@ -3184,7 +3184,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B5: L_57B5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = ctx->c;
         ctx->pc = 0x57B6;
         gb_tick(ctx, 4);
@@ -3193,7 +3193,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B6: L_57B6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3201,7 +3201,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B7: L_57B7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = ctx->b;
         ctx->pc = 0x57B8;
         gb_tick(ctx, 4);
@@ -3210,7 +3210,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B8: L_57B8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3218,7 +3218,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B9: L_57B9: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3228,7 +3228,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57BA: L_57BA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3236,7 +3236,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57BB: L_57BB: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x57BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3244,7 +3244,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57BD: L_57BD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3252,7 +3252,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57BE: L_57BE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = ctx->b;
         ctx->pc = 0x57BF;
         gb_tick(ctx, 4);
@@ -3261,7 +3261,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57BF: L_57BF: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x57C1;
         gb_tick(ctx, 8);
@@ -3270,7 +3270,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C1: L_57C1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->b = ctx->a;
         ctx->pc = 0x57C2;
         gb_tick(ctx, 4);
@@ -3279,7 +3279,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C2: L_57C2: {
         // INC DE
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x57C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3287,7 +3287,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C3: L_57C3: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3297,7 +3297,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C4: L_57C4: {
         // AND A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x57C5;
         gb_tick(ctx, 4);
@@ -3306,11 +3306,11 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C5: L_57C5: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[355] && gb_rom_bank_of(ctx, 0x57D0) == 0x01) goto L_57D0;
+            if (!off[361] && gb_rom_bank_of(ctx, 0x57D0) == 0x01) goto L_57D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x57C7, 8);
@@ -3319,7 +3319,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C7: L_57C7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = ctx->c;
         ctx->pc = 0x57C8;
         gb_tick(ctx, 4);
@@ -3328,7 +3328,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C8: L_57C8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3336,7 +3336,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C9: L_57C9: {
         // LD A,B
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = ctx->b;
         ctx->pc = 0x57CA;
         gb_tick(ctx, 4);
@@ -3345,7 +3345,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57CA: L_57CA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3353,7 +3353,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57CB: L_57CB: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3363,7 +3363,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57CC: L_57CC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3371,7 +3371,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57CD: L_57CD: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x57CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3379,7 +3379,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57CF: L_57CF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3387,7 +3387,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D0: L_57D0: {
         // LD A,B
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = ctx->b;
         ctx->pc = 0x57D1;
         gb_tick(ctx, 4);
@@ -3396,7 +3396,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D1: L_57D1: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x57D3;
         gb_tick(ctx, 8);
@@ -3405,7 +3405,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D3: L_57D3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->b = ctx->a;
         ctx->pc = 0x57D4;
         gb_tick(ctx, 4);
@@ -3414,7 +3414,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D4: L_57D4: {
         // INC DE
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x57D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3422,7 +3422,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D5: L_57D5: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x57D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3430,7 +3430,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D7: L_57D7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->b = ctx->a;
         ctx->pc = 0x57D8;
         gb_tick(ctx, 4);
@@ -3439,7 +3439,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D8: L_57D8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = ctx->c;
         ctx->pc = 0x57D9;
         gb_tick(ctx, 4);
@@ -3448,7 +3448,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D9: L_57D9: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x57DB;
         gb_tick(ctx, 8);
@@ -3457,7 +3457,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57DB: L_57DB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->c = ctx->a;
         ctx->pc = 0x57DC;
         gb_tick(ctx, 4);
@@ -3466,7 +3466,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57DC: L_57DC: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x57DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3474,7 +3474,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57DE: L_57DE: {
         // DEC A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x57DF;
         gb_tick(ctx, 4);
@@ -3483,7 +3483,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57DF: L_57DF: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x57E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3491,11 +3491,11 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57E1: L_57E1: {
         // JR NZ,-58
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[355] && gb_rom_bank_of(ctx, 0x57A9) == 0x01) goto L_57A9;
+            if (!off[361] && gb_rom_bank_of(ctx, 0x57A9) == 0x01) goto L_57A9;
             return;
         }
         gbrt_timed_jump(ctx, 0x57E3, 8);
@@ -3504,7 +3504,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57E3: L_57E3: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -3540,7 +3540,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x57EB: L_57EB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x57ED;
         gb_tick(ctx, 8);
@@ -3549,7 +3549,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57ED: L_57ED: {
         // LD D,A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->d = ctx->a;
         ctx->pc = 0x57EE;
         gb_tick(ctx, 4);
@@ -3558,7 +3558,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57EE: L_57EE: {
         // LD E,L
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->e = ctx->l;
         ctx->pc = 0x57EF;
         gb_tick(ctx, 4);
@@ -3567,7 +3567,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57EF: L_57EF: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x57F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3575,7 +3575,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57F1: L_57F1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->h = ctx->a;
         ctx->pc = 0x57F2;
         gb_tick(ctx, 4);
@@ -3584,7 +3584,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57F2: L_57F2: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x57F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3592,7 +3592,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57F4: L_57F4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->l = ctx->a;
         ctx->pc = 0x57F5;
         gb_tick(ctx, 4);
@@ -3601,7 +3601,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57F5: L_57F5: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x57F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3609,7 +3609,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57F7: L_57F7: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x57F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3617,7 +3617,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57F9: L_57F9: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x57FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3625,7 +3625,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57FB: L_57FB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->b = ctx->a;
         ctx->pc = 0x57FC;
         gb_tick(ctx, 4);
@@ -3634,7 +3634,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57FC: L_57FC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x57FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3642,7 +3642,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57FE: L_57FE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->c = ctx->a;
         ctx->pc = 0x57FF;
         gb_tick(ctx, 4);
@@ -3651,7 +3651,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57FF: L_57FF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = ctx->l;
         ctx->pc = 0x5800;
         gb_tick(ctx, 4);
@@ -3660,7 +3660,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5800: L_5800: {
         // CP 0x98
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_cp8(ctx, 0x98);
         ctx->pc = 0x5802;
         gb_tick(ctx, 8);
@@ -3669,11 +3669,11 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5802: L_5802: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5807, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[356] && gb_rom_bank_of(ctx, 0x5807) == 0x01) goto L_5807;
+            if (!off[362] && gb_rom_bank_of(ctx, 0x5807) == 0x01) goto L_5807;
             return;
         }
         gbrt_timed_jump(ctx, 0x5804, 8);
@@ -3682,7 +3682,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5804: L_5804: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -3693,7 +3693,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5807: L_5807: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3703,7 +3703,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5808: L_5808: {
         // AND A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5809;
         gb_tick(ctx, 4);
@@ -3712,11 +3712,11 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5809: L_5809: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5814, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[356] && gb_rom_bank_of(ctx, 0x5814) == 0x01) goto L_5814;
+            if (!off[362] && gb_rom_bank_of(ctx, 0x5814) == 0x01) goto L_5814;
             return;
         }
         gbrt_timed_jump(ctx, 0x580B, 8);
@@ -3725,7 +3725,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x580B: L_580B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = ctx->c;
         ctx->pc = 0x580C;
         gb_tick(ctx, 4);
@@ -3734,7 +3734,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x580C: L_580C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x580D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3742,7 +3742,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x580D: L_580D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = ctx->b;
         ctx->pc = 0x580E;
         gb_tick(ctx, 4);
@@ -3751,7 +3751,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x580E: L_580E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x580F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3759,7 +3759,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x580F: L_580F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3769,7 +3769,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5810: L_5810: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5811;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3777,7 +3777,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5811: L_5811: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5813;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3785,7 +3785,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5813: L_5813: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5814;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3793,7 +3793,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5814: L_5814: {
         // LD A,B
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = ctx->b;
         ctx->pc = 0x5815;
         gb_tick(ctx, 4);
@@ -3802,7 +3802,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5815: L_5815: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5817;
         gb_tick(ctx, 8);
@@ -3811,7 +3811,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5817: L_5817: {
         // LD B,A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->b = ctx->a;
         ctx->pc = 0x5818;
         gb_tick(ctx, 4);
@@ -3820,7 +3820,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5818: L_5818: {
         // DEC DE
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5819;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3828,7 +3828,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5819: L_5819: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3838,7 +3838,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x581A: L_581A: {
         // AND A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x581B;
         gb_tick(ctx, 4);
@@ -3847,11 +3847,11 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x581B: L_581B: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5826, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[356] && gb_rom_bank_of(ctx, 0x5826) == 0x01) goto L_5826;
+            if (!off[362] && gb_rom_bank_of(ctx, 0x5826) == 0x01) goto L_5826;
             return;
         }
         gbrt_timed_jump(ctx, 0x581D, 8);
@@ -3860,7 +3860,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x581D: L_581D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = ctx->c;
         ctx->pc = 0x581E;
         gb_tick(ctx, 4);
@@ -3869,7 +3869,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x581E: L_581E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x581F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3877,7 +3877,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x581F: L_581F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = ctx->b;
         ctx->pc = 0x5820;
         gb_tick(ctx, 4);
@@ -3886,7 +3886,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5820: L_5820: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5821;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3894,7 +3894,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5821: L_5821: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3904,7 +3904,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5822: L_5822: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5823;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3912,7 +3912,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5823: L_5823: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5825;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3920,7 +3920,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5825: L_5825: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5826;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3928,7 +3928,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5826: L_5826: {
         // LD A,B
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = ctx->b;
         ctx->pc = 0x5827;
         gb_tick(ctx, 4);
@@ -3937,7 +3937,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5827: L_5827: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5829;
         gb_tick(ctx, 8);
@@ -3946,7 +3946,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5829: L_5829: {
         // LD B,A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->b = ctx->a;
         ctx->pc = 0x582A;
         gb_tick(ctx, 4);
@@ -3955,7 +3955,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x582A: L_582A: {
         // DEC DE
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x582B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3963,7 +3963,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x582B: L_582B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = ctx->e;
         ctx->pc = 0x582C;
         gb_tick(ctx, 4);
@@ -3972,7 +3972,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x582C: L_582C: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x582E;
         gb_tick(ctx, 8);
@@ -3981,11 +3981,11 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x582E: L_582E: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5831, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[356] && gb_rom_bank_of(ctx, 0x5831) == 0x01) goto L_5831;
+            if (!off[362] && gb_rom_bank_of(ctx, 0x5831) == 0x01) goto L_5831;
             return;
         }
         gbrt_timed_jump(ctx, 0x5830, 8);
@@ -3994,7 +3994,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5830: L_5830: {
         // INC D
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x5831;
         gb_tick(ctx, 4);
@@ -4003,7 +4003,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5831: L_5831: {
         // LD E,A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->e = ctx->a;
         ctx->pc = 0x5832;
         gb_tick(ctx, 4);
@@ -4012,7 +4012,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5832: L_5832: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4020,7 +4020,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5834: L_5834: {
         // LD B,A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->b = ctx->a;
         ctx->pc = 0x5835;
         gb_tick(ctx, 4);
@@ -4029,7 +4029,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5835: L_5835: {
         // LD A,C
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = ctx->c;
         ctx->pc = 0x5836;
         gb_tick(ctx, 4);
@@ -4038,7 +4038,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5836: L_5836: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5838;
         gb_tick(ctx, 8);
@@ -4047,7 +4047,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5838: L_5838: {
         // LD C,A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->c = ctx->a;
         ctx->pc = 0x5839;
         gb_tick(ctx, 4);
@@ -4056,7 +4056,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5839: L_5839: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x583B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4064,7 +4064,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x583B: L_583B: {
         // DEC A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x583C;
         gb_tick(ctx, 4);
@@ -4073,7 +4073,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x583C: L_583C: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x583E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4081,11 +4081,11 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x583E: L_583E: {
         // JR NZ,-65
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57FF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[356] && gb_rom_bank_of(ctx, 0x57FF) == 0x01) goto L_57FF;
+            if (!off[362] && gb_rom_bank_of(ctx, 0x57FF) == 0x01) goto L_57FF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5840, 8);
@@ -4094,7 +4094,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5840: L_5840: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -4126,7 +4126,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5843: L_5843: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5845;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4134,7 +4134,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5845: L_5845: {
         // DEC A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5846;
         gb_tick(ctx, 4);
@@ -4143,7 +4143,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5846: L_5846: {
         // LD E,A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->e = ctx->a;
         ctx->pc = 0x5847;
         gb_tick(ctx, 4);
@@ -4152,7 +4152,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5847: L_5847: {
         // XOR A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5848;
         gb_tick(ctx, 4);
@@ -4161,7 +4161,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5848: L_5848: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x584A;
         gb_tick(ctx, 8);
@@ -4170,7 +4170,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x584A: L_584A: {
         // DEC E
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x584B;
         gb_tick(ctx, 4);
@@ -4179,11 +4179,11 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x584B: L_584B: {
         // JP NZ,0x5848
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5848, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[357] && gb_rom_bank_of(ctx, 0x5848) == 0x01) goto L_5848;
+            if (!off[363] && gb_rom_bank_of(ctx, 0x5848) == 0x01) goto L_5848;
             return;
         }
         gbrt_timed_jump(ctx, 0x584E, 12);
@@ -4192,7 +4192,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x584E: L_584E: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x584F;
         gb_tick(ctx, 4);
@@ -4201,7 +4201,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x584F: L_584F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->e = ctx->a;
         ctx->pc = 0x5850;
         gb_tick(ctx, 4);
@@ -4210,7 +4210,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5850: L_5850: {
         // LD A,H
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = ctx->h;
         ctx->pc = 0x5851;
         gb_tick(ctx, 4);
@@ -4219,7 +4219,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5851: L_5851: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5853;
         gb_tick(ctx, 8);
@@ -4228,7 +4228,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5853: L_5853: {
         // LD D,A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->d = ctx->a;
         ctx->pc = 0x5854;
         gb_tick(ctx, 4);
@@ -4237,7 +4237,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5854: L_5854: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5856;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4245,7 +4245,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5856: L_5856: {
         // LD H,A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->h = ctx->a;
         ctx->pc = 0x5857;
         gb_tick(ctx, 4);
@@ -4254,7 +4254,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5857: L_5857: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5859;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4262,7 +4262,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5859: L_5859: {
         // LD L,A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->l = ctx->a;
         ctx->pc = 0x585A;
         gb_tick(ctx, 4);
@@ -4271,7 +4271,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x585A: L_585A: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x585C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4279,7 +4279,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x585C: L_585C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x585E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4287,7 +4287,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x585E: L_585E: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5860;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4295,7 +4295,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5860: L_5860: {
         // LD B,A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->b = ctx->a;
         ctx->pc = 0x5861;
         gb_tick(ctx, 4);
@@ -4304,7 +4304,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5861: L_5861: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5863;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4312,7 +4312,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5863: L_5863: {
         // LD C,A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->c = ctx->a;
         ctx->pc = 0x5864;
         gb_tick(ctx, 4);
@@ -4321,7 +4321,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5864: L_5864: {
         // LD A,L
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = ctx->l;
         ctx->pc = 0x5865;
         gb_tick(ctx, 4);
@@ -4330,7 +4330,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5865: L_5865: {
         // CP 0x98
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_cp8(ctx, 0x98);
         ctx->pc = 0x5867;
         gb_tick(ctx, 8);
@@ -4339,11 +4339,11 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5867: L_5867: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x586C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[357] && gb_rom_bank_of(ctx, 0x586C) == 0x01) goto L_586C;
+            if (!off[363] && gb_rom_bank_of(ctx, 0x586C) == 0x01) goto L_586C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5869, 8);
@@ -4352,7 +4352,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5869: L_5869: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -4363,7 +4363,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x586C: L_586C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4373,7 +4373,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x586D: L_586D: {
         // AND A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x586E;
         gb_tick(ctx, 4);
@@ -4382,11 +4382,11 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x586E: L_586E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5879, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[357] && gb_rom_bank_of(ctx, 0x5879) == 0x01) goto L_5879;
+            if (!off[363] && gb_rom_bank_of(ctx, 0x5879) == 0x01) goto L_5879;
             return;
         }
         gbrt_timed_jump(ctx, 0x5870, 8);
@@ -4395,7 +4395,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5870: L_5870: {
         // LD A,C
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = ctx->c;
         ctx->pc = 0x5871;
         gb_tick(ctx, 4);
@@ -4404,7 +4404,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5871: L_5871: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5872;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4412,7 +4412,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5872: L_5872: {
         // LD A,B
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = ctx->b;
         ctx->pc = 0x5873;
         gb_tick(ctx, 4);
@@ -4421,7 +4421,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5873: L_5873: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5874;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4429,7 +4429,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5874: L_5874: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4439,7 +4439,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5875: L_5875: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5876;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4447,7 +4447,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5876: L_5876: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5878;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4455,7 +4455,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5878: L_5878: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5879;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4463,7 +4463,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5879: L_5879: {
         // LD A,B
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = ctx->b;
         ctx->pc = 0x587A;
         gb_tick(ctx, 4);
@@ -4472,7 +4472,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x587A: L_587A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x587C;
         gb_tick(ctx, 8);
@@ -4481,7 +4481,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x587C: L_587C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->b = ctx->a;
         ctx->pc = 0x587D;
         gb_tick(ctx, 4);
@@ -4490,7 +4490,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x587D: L_587D: {
         // INC DE
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x587E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4498,7 +4498,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x587E: L_587E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4508,7 +4508,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x587F: L_587F: {
         // AND A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5880;
         gb_tick(ctx, 4);
@@ -4517,11 +4517,11 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5880: L_5880: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x588B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[357] && gb_rom_bank_of(ctx, 0x588B) == 0x01) goto L_588B;
+            if (!off[363] && gb_rom_bank_of(ctx, 0x588B) == 0x01) goto L_588B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5882, 8);
@@ -4530,7 +4530,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5882: L_5882: {
         // LD A,C
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = ctx->c;
         ctx->pc = 0x5883;
         gb_tick(ctx, 4);
@@ -4539,7 +4539,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5883: L_5883: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5884;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4547,7 +4547,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5884: L_5884: {
         // LD A,B
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = ctx->b;
         ctx->pc = 0x5885;
         gb_tick(ctx, 4);
@@ -4556,7 +4556,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5885: L_5885: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5886;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4564,7 +4564,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5886: L_5886: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4574,7 +4574,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5887: L_5887: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5888;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4582,7 +4582,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5888: L_5888: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x588A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4590,7 +4590,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x588A: L_588A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x588B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4598,7 +4598,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x588B: L_588B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = ctx->b;
         ctx->pc = 0x588C;
         gb_tick(ctx, 4);
@@ -4607,7 +4607,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x588C: L_588C: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x588E;
         gb_tick(ctx, 8);
@@ -4616,7 +4616,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x588E: L_588E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->b = ctx->a;
         ctx->pc = 0x588F;
         gb_tick(ctx, 4);
@@ -4625,7 +4625,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x588F: L_588F: {
         // INC DE
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5890;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4633,7 +4633,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5890: L_5890: {
         // LD A,E
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = ctx->e;
         ctx->pc = 0x5891;
         gb_tick(ctx, 4);
@@ -4642,7 +4642,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5891: L_5891: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x5893;
         gb_tick(ctx, 8);
@@ -4651,7 +4651,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5893: L_5893: {
         // LD E,A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->e = ctx->a;
         ctx->pc = 0x5894;
         gb_tick(ctx, 4);
@@ -4660,7 +4660,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5894: L_5894: {
         // LD A,D
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = ctx->d;
         ctx->pc = 0x5895;
         gb_tick(ctx, 4);
@@ -4669,7 +4669,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5895: L_5895: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5897;
         gb_tick(ctx, 8);
@@ -4678,7 +4678,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5897: L_5897: {
         // LD D,A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->d = ctx->a;
         ctx->pc = 0x5898;
         gb_tick(ctx, 4);
@@ -4687,7 +4687,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5898: L_5898: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x589A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4695,7 +4695,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x589A: L_589A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->b = ctx->a;
         ctx->pc = 0x589B;
         gb_tick(ctx, 4);
@@ -4704,7 +4704,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x589B: L_589B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = ctx->c;
         ctx->pc = 0x589C;
         gb_tick(ctx, 4);
@@ -4713,7 +4713,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x589C: L_589C: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x589E;
         gb_tick(ctx, 8);
@@ -4722,7 +4722,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x589E: L_589E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->c = ctx->a;
         ctx->pc = 0x589F;
         gb_tick(ctx, 4);
@@ -4731,7 +4731,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x589F: L_589F: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x58A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4739,7 +4739,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x58A1: L_58A1: {
         // DEC A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x58A2;
         gb_tick(ctx, 4);
@@ -4748,7 +4748,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x58A2: L_58A2: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x58A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4756,11 +4756,11 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x58A4: L_58A4: {
         // JR NZ,-66
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5864, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[357] && gb_rom_bank_of(ctx, 0x5864) == 0x01) goto L_5864;
+            if (!off[363] && gb_rom_bank_of(ctx, 0x5864) == 0x01) goto L_5864;
             return;
         }
         gbrt_timed_jump(ctx, 0x58A6, 8);
@@ -4769,7 +4769,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x58A6: L_58A6: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -4796,7 +4796,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x58B3: L_58B3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->e = ctx->a;
         ctx->pc = 0x58B4;
         gb_tick(ctx, 4);
@@ -4805,7 +4805,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58B4: L_58B4: {
         // XOR A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x58B5;
         gb_tick(ctx, 4);
@@ -4814,7 +4814,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58B5: L_58B5: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x58B7;
         gb_tick(ctx, 8);
@@ -4823,7 +4823,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58B7: L_58B7: {
         // DEC E
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x58B8;
         gb_tick(ctx, 4);
@@ -4832,11 +4832,11 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58B8: L_58B8: {
         // JP NZ,0x58B5
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58B5, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[358] && gb_rom_bank_of(ctx, 0x58B5) == 0x01) goto L_58B5;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x58B5) == 0x01) goto L_58B5;
             return;
         }
         gbrt_timed_jump(ctx, 0x58BB, 12);
@@ -4845,7 +4845,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58BB: L_58BB: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x58BC;
         gb_tick(ctx, 4);
@@ -4854,7 +4854,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58BC: L_58BC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->e = ctx->a;
         ctx->pc = 0x58BD;
         gb_tick(ctx, 4);
@@ -4863,7 +4863,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58BD: L_58BD: {
         // LD A,H
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = ctx->h;
         ctx->pc = 0x58BE;
         gb_tick(ctx, 4);
@@ -4872,7 +4872,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58BE: L_58BE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x58C0;
         gb_tick(ctx, 8);
@@ -4881,7 +4881,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C0: L_58C0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->d = ctx->a;
         ctx->pc = 0x58C1;
         gb_tick(ctx, 4);
@@ -4890,7 +4890,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C1: L_58C1: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x58C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4898,7 +4898,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C3: L_58C3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->h = ctx->a;
         ctx->pc = 0x58C4;
         gb_tick(ctx, 4);
@@ -4907,7 +4907,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C4: L_58C4: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x58C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4915,7 +4915,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C6: L_58C6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->l = ctx->a;
         ctx->pc = 0x58C7;
         gb_tick(ctx, 4);
@@ -4924,7 +4924,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C7: L_58C7: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x58C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4932,7 +4932,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C9: L_58C9: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x58CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4940,7 +4940,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58CB: L_58CB: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x58CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4948,7 +4948,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58CD: L_58CD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->b = ctx->a;
         ctx->pc = 0x58CE;
         gb_tick(ctx, 4);
@@ -4957,7 +4957,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58CE: L_58CE: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x58D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4965,7 +4965,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58D0: L_58D0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->c = ctx->a;
         ctx->pc = 0x58D1;
         gb_tick(ctx, 4);
@@ -4974,7 +4974,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58D1: L_58D1: {
         // LD A,L
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = ctx->l;
         ctx->pc = 0x58D2;
         gb_tick(ctx, 4);
@@ -4983,7 +4983,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58D2: L_58D2: {
         // CP 0x98
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_cp8(ctx, 0x98);
         ctx->pc = 0x58D4;
         gb_tick(ctx, 8);
@@ -4992,11 +4992,11 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58D4: L_58D4: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58D9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[358] && gb_rom_bank_of(ctx, 0x58D9) == 0x01) goto L_58D9;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x58D9) == 0x01) goto L_58D9;
             return;
         }
         gbrt_timed_jump(ctx, 0x58D6, 8);
@@ -5005,7 +5005,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58D6: L_58D6: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -5016,7 +5016,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58D9: L_58D9: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5026,7 +5026,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58DA: L_58DA: {
         // AND A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x58DB;
         gb_tick(ctx, 4);
@@ -5035,11 +5035,11 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58DB: L_58DB: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58E6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[358] && gb_rom_bank_of(ctx, 0x58E6) == 0x01) goto L_58E6;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x58E6) == 0x01) goto L_58E6;
             return;
         }
         gbrt_timed_jump(ctx, 0x58DD, 8);
@@ -5048,7 +5048,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58DD: L_58DD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = ctx->c;
         ctx->pc = 0x58DE;
         gb_tick(ctx, 4);
@@ -5057,7 +5057,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58DE: L_58DE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5065,7 +5065,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58DF: L_58DF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = ctx->b;
         ctx->pc = 0x58E0;
         gb_tick(ctx, 4);
@@ -5074,7 +5074,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E0: L_58E0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5082,7 +5082,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E1: L_58E1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5092,7 +5092,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E2: L_58E2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5100,7 +5100,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E3: L_58E3: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x58E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5108,7 +5108,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E5: L_58E5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5116,7 +5116,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E6: L_58E6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = ctx->b;
         ctx->pc = 0x58E7;
         gb_tick(ctx, 4);
@@ -5125,7 +5125,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E7: L_58E7: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x58E9;
         gb_tick(ctx, 8);
@@ -5134,7 +5134,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E9: L_58E9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->b = ctx->a;
         ctx->pc = 0x58EA;
         gb_tick(ctx, 4);
@@ -5143,7 +5143,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58EA: L_58EA: {
         // DEC DE
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x58EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5151,7 +5151,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58EB: L_58EB: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5161,7 +5161,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58EC: L_58EC: {
         // AND A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x58ED;
         gb_tick(ctx, 4);
@@ -5170,11 +5170,11 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58ED: L_58ED: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[358] && gb_rom_bank_of(ctx, 0x58F8) == 0x01) goto L_58F8;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x58F8) == 0x01) goto L_58F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x58EF, 8);
@@ -5183,7 +5183,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58EF: L_58EF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = ctx->c;
         ctx->pc = 0x58F0;
         gb_tick(ctx, 4);
@@ -5192,7 +5192,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F0: L_58F0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5200,7 +5200,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F1: L_58F1: {
         // LD A,B
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = ctx->b;
         ctx->pc = 0x58F2;
         gb_tick(ctx, 4);
@@ -5209,7 +5209,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F2: L_58F2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5217,7 +5217,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F3: L_58F3: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5227,7 +5227,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F4: L_58F4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5235,7 +5235,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F5: L_58F5: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x58F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5243,7 +5243,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F7: L_58F7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5251,7 +5251,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F8: L_58F8: {
         // LD A,B
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = ctx->b;
         ctx->pc = 0x58F9;
         gb_tick(ctx, 4);
@@ -5260,7 +5260,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F9: L_58F9: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x58FB;
         gb_tick(ctx, 8);
@@ -5269,7 +5269,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58FB: L_58FB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->b = ctx->a;
         ctx->pc = 0x58FC;
         gb_tick(ctx, 4);
@@ -5278,7 +5278,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58FC: L_58FC: {
         // DEC DE
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x58FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5286,7 +5286,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58FD: L_58FD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x58FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5294,7 +5294,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58FF: L_58FF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->b = ctx->a;
         ctx->pc = 0x5900;
         gb_tick(ctx, 4);
@@ -5303,7 +5303,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5900: L_5900: {
         // LD A,C
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = ctx->c;
         ctx->pc = 0x5901;
         gb_tick(ctx, 4);
@@ -5312,7 +5312,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5901: L_5901: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5903;
         gb_tick(ctx, 8);
@@ -5321,7 +5321,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5903: L_5903: {
         // LD C,A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->c = ctx->a;
         ctx->pc = 0x5904;
         gb_tick(ctx, 4);
@@ -5330,7 +5330,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5904: L_5904: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5338,7 +5338,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5906: L_5906: {
         // DEC A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5907;
         gb_tick(ctx, 4);
@@ -5347,7 +5347,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5907: L_5907: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5909;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5355,11 +5355,11 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5909: L_5909: {
         // JR NZ,-58
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[358] && gb_rom_bank_of(ctx, 0x58D1) == 0x01) goto L_58D1;
+            if (!off[364] && gb_rom_bank_of(ctx, 0x58D1) == 0x01) goto L_58D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x590B, 8);
@@ -5368,7 +5368,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x590B: L_590B: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -5394,7 +5394,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5918: L_5918: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x591A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5402,7 +5402,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x591A: L_591A: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x591C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5410,7 +5410,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x591C: L_591C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->b = ctx->a;
         ctx->pc = 0x591D;
         gb_tick(ctx, 4);
@@ -5419,7 +5419,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x591D: L_591D: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x591F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5427,7 +5427,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x591F: L_591F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->c = ctx->a;
         ctx->pc = 0x5920;
         gb_tick(ctx, 4);
@@ -5436,7 +5436,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5920: L_5920: {
         // LD A,L
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = ctx->l;
         ctx->pc = 0x5921;
         gb_tick(ctx, 4);
@@ -5445,7 +5445,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5921: L_5921: {
         // CP 0x94
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_cp8(ctx, 0x94);
         ctx->pc = 0x5923;
         gb_tick(ctx, 8);
@@ -5454,11 +5454,11 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5923: L_5923: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5928, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[359] && gb_rom_bank_of(ctx, 0x5928) == 0x01) goto L_5928;
+            if (!off[365] && gb_rom_bank_of(ctx, 0x5928) == 0x01) goto L_5928;
             return;
         }
         gbrt_timed_jump(ctx, 0x5925, 8);
@@ -5467,7 +5467,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5925: L_5925: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -5478,7 +5478,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5928: L_5928: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5488,7 +5488,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5929: L_5929: {
         // AND A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x592A;
         gb_tick(ctx, 4);
@@ -5497,11 +5497,11 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x592A: L_592A: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5935, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[359] && gb_rom_bank_of(ctx, 0x5935) == 0x01) goto L_5935;
+            if (!off[365] && gb_rom_bank_of(ctx, 0x5935) == 0x01) goto L_5935;
             return;
         }
         gbrt_timed_jump(ctx, 0x592C, 8);
@@ -5510,7 +5510,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x592C: L_592C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = ctx->c;
         ctx->pc = 0x592D;
         gb_tick(ctx, 4);
@@ -5519,7 +5519,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x592D: L_592D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x592E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5527,7 +5527,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x592E: L_592E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = ctx->b;
         ctx->pc = 0x592F;
         gb_tick(ctx, 4);
@@ -5536,7 +5536,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x592F: L_592F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5930;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5544,7 +5544,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5930: L_5930: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5554,7 +5554,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5931: L_5931: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5932;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5562,7 +5562,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5932: L_5932: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5934;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5570,7 +5570,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5934: L_5934: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5578,7 +5578,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5935: L_5935: {
         // LD A,B
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = ctx->b;
         ctx->pc = 0x5936;
         gb_tick(ctx, 4);
@@ -5587,7 +5587,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5936: L_5936: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5938;
         gb_tick(ctx, 8);
@@ -5596,7 +5596,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5938: L_5938: {
         // LD B,A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->b = ctx->a;
         ctx->pc = 0x5939;
         gb_tick(ctx, 4);
@@ -5605,7 +5605,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5939: L_5939: {
         // INC DE
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x593A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5613,7 +5613,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x593A: L_593A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5623,7 +5623,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x593B: L_593B: {
         // AND A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x593C;
         gb_tick(ctx, 4);
@@ -5632,11 +5632,11 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x593C: L_593C: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5947, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[359] && gb_rom_bank_of(ctx, 0x5947) == 0x01) goto L_5947;
+            if (!off[365] && gb_rom_bank_of(ctx, 0x5947) == 0x01) goto L_5947;
             return;
         }
         gbrt_timed_jump(ctx, 0x593E, 8);
@@ -5645,7 +5645,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x593E: L_593E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = ctx->c;
         ctx->pc = 0x593F;
         gb_tick(ctx, 4);
@@ -5654,7 +5654,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x593F: L_593F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5940;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5662,7 +5662,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5940: L_5940: {
         // LD A,B
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = ctx->b;
         ctx->pc = 0x5941;
         gb_tick(ctx, 4);
@@ -5671,7 +5671,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5941: L_5941: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5942;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5679,7 +5679,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5942: L_5942: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5689,7 +5689,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5943: L_5943: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5944;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5697,7 +5697,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5944: L_5944: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5946;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5705,7 +5705,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5946: L_5946: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5713,7 +5713,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5947: L_5947: {
         // LD A,B
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = ctx->b;
         ctx->pc = 0x5948;
         gb_tick(ctx, 4);
@@ -5722,7 +5722,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5948: L_5948: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x594A;
         gb_tick(ctx, 8);
@@ -5731,7 +5731,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x594A: L_594A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->b = ctx->a;
         ctx->pc = 0x594B;
         gb_tick(ctx, 4);
@@ -5740,7 +5740,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x594B: L_594B: {
         // INC DE
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x594C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5748,7 +5748,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x594C: L_594C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5758,7 +5758,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x594D: L_594D: {
         // AND A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x594E;
         gb_tick(ctx, 4);
@@ -5767,11 +5767,11 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x594E: L_594E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5959, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[359] && gb_rom_bank_of(ctx, 0x5959) == 0x01) goto L_5959;
+            if (!off[365] && gb_rom_bank_of(ctx, 0x5959) == 0x01) goto L_5959;
             return;
         }
         gbrt_timed_jump(ctx, 0x5950, 8);
@@ -5780,7 +5780,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5950: L_5950: {
         // LD A,C
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = ctx->c;
         ctx->pc = 0x5951;
         gb_tick(ctx, 4);
@@ -5789,7 +5789,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5951: L_5951: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5797,7 +5797,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5952: L_5952: {
         // LD A,B
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = ctx->b;
         ctx->pc = 0x5953;
         gb_tick(ctx, 4);
@@ -5806,7 +5806,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5953: L_5953: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5954;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5814,7 +5814,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5954: L_5954: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5824,7 +5824,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5955: L_5955: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5956;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5832,7 +5832,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5956: L_5956: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5958;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5840,7 +5840,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5958: L_5958: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5959;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5848,7 +5848,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5959: L_5959: {
         // LD A,B
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = ctx->b;
         ctx->pc = 0x595A;
         gb_tick(ctx, 4);
@@ -5857,7 +5857,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x595A: L_595A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x595C;
         gb_tick(ctx, 8);
@@ -5866,7 +5866,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x595C: L_595C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->b = ctx->a;
         ctx->pc = 0x595D;
         gb_tick(ctx, 4);
@@ -5875,7 +5875,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x595D: L_595D: {
         // INC DE
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x595E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5883,7 +5883,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x595E: L_595E: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5960;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5891,7 +5891,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5960: L_5960: {
         // LD B,A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->b = ctx->a;
         ctx->pc = 0x5961;
         gb_tick(ctx, 4);
@@ -5900,7 +5900,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5961: L_5961: {
         // LD A,C
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = ctx->c;
         ctx->pc = 0x5962;
         gb_tick(ctx, 4);
@@ -5909,7 +5909,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5962: L_5962: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5964;
         gb_tick(ctx, 8);
@@ -5918,7 +5918,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5964: L_5964: {
         // LD C,A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->c = ctx->a;
         ctx->pc = 0x5965;
         gb_tick(ctx, 4);
@@ -5927,7 +5927,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5965: L_5965: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5967;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5935,7 +5935,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5967: L_5967: {
         // DEC A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5968;
         gb_tick(ctx, 4);
@@ -5944,7 +5944,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5968: L_5968: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x596A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5952,11 +5952,11 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x596A: L_596A: {
         // JR NZ,-76
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[359] && gb_rom_bank_of(ctx, 0x5920) == 0x01) goto L_5920;
+            if (!off[365] && gb_rom_bank_of(ctx, 0x5920) == 0x01) goto L_5920;
             return;
         }
         gbrt_timed_jump(ctx, 0x596C, 8);
@@ -5965,7 +5965,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x596C: L_596C: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -5991,7 +5991,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5988: L_5988: {
         // LD A,L
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = ctx->l;
         ctx->pc = 0x5989;
         gb_tick(ctx, 4);
@@ -6000,7 +6000,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5989: L_5989: {
         // CP 0x94
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_cp8(ctx, 0x94);
         ctx->pc = 0x598B;
         gb_tick(ctx, 8);
@@ -6009,11 +6009,11 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x598B: L_598B: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5990, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[360] && gb_rom_bank_of(ctx, 0x5990) == 0x01) goto L_5990;
+            if (!off[366] && gb_rom_bank_of(ctx, 0x5990) == 0x01) goto L_5990;
             return;
         }
         gbrt_timed_jump(ctx, 0x598D, 8);
@@ -6022,7 +6022,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x598D: L_598D: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -6033,7 +6033,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5990: L_5990: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6043,7 +6043,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5991: L_5991: {
         // AND A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5992;
         gb_tick(ctx, 4);
@@ -6052,11 +6052,11 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5992: L_5992: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x599D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[360] && gb_rom_bank_of(ctx, 0x599D) == 0x01) goto L_599D;
+            if (!off[366] && gb_rom_bank_of(ctx, 0x599D) == 0x01) goto L_599D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5994, 8);
@@ -6065,7 +6065,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5994: L_5994: {
         // LD A,C
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = ctx->c;
         ctx->pc = 0x5995;
         gb_tick(ctx, 4);
@@ -6074,7 +6074,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5995: L_5995: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5996;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6082,7 +6082,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5996: L_5996: {
         // LD A,B
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = ctx->b;
         ctx->pc = 0x5997;
         gb_tick(ctx, 4);
@@ -6091,7 +6091,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5997: L_5997: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5998;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6099,7 +6099,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5998: L_5998: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6109,7 +6109,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5999: L_5999: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x599A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6117,7 +6117,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x599A: L_599A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x599C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6125,7 +6125,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x599C: L_599C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x599D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6133,7 +6133,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x599D: L_599D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = ctx->b;
         ctx->pc = 0x599E;
         gb_tick(ctx, 4);
@@ -6142,7 +6142,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x599E: L_599E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x59A0;
         gb_tick(ctx, 8);
@@ -6151,7 +6151,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A0: L_59A0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->b = ctx->a;
         ctx->pc = 0x59A1;
         gb_tick(ctx, 4);
@@ -6160,7 +6160,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A1: L_59A1: {
         // DEC DE
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x59A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6168,7 +6168,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A2: L_59A2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6178,7 +6178,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A3: L_59A3: {
         // AND A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x59A4;
         gb_tick(ctx, 4);
@@ -6187,11 +6187,11 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A4: L_59A4: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59AF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[360] && gb_rom_bank_of(ctx, 0x59AF) == 0x01) goto L_59AF;
+            if (!off[366] && gb_rom_bank_of(ctx, 0x59AF) == 0x01) goto L_59AF;
             return;
         }
         gbrt_timed_jump(ctx, 0x59A6, 8);
@@ -6200,7 +6200,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A6: L_59A6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = ctx->c;
         ctx->pc = 0x59A7;
         gb_tick(ctx, 4);
@@ -6209,7 +6209,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A7: L_59A7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6217,7 +6217,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A8: L_59A8: {
         // LD A,B
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = ctx->b;
         ctx->pc = 0x59A9;
         gb_tick(ctx, 4);
@@ -6226,7 +6226,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A9: L_59A9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6234,7 +6234,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59AA: L_59AA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6244,7 +6244,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59AB: L_59AB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6252,7 +6252,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59AC: L_59AC: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x59AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6260,7 +6260,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59AE: L_59AE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6268,7 +6268,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59AF: L_59AF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = ctx->b;
         ctx->pc = 0x59B0;
         gb_tick(ctx, 4);
@@ -6277,7 +6277,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B0: L_59B0: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x59B2;
         gb_tick(ctx, 8);
@@ -6286,7 +6286,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B2: L_59B2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->b = ctx->a;
         ctx->pc = 0x59B3;
         gb_tick(ctx, 4);
@@ -6295,7 +6295,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B3: L_59B3: {
         // DEC DE
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x59B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6303,7 +6303,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B4: L_59B4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6313,7 +6313,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B5: L_59B5: {
         // AND A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x59B6;
         gb_tick(ctx, 4);
@@ -6322,11 +6322,11 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B6: L_59B6: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59C1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[360] && gb_rom_bank_of(ctx, 0x59C1) == 0x01) goto L_59C1;
+            if (!off[366] && gb_rom_bank_of(ctx, 0x59C1) == 0x01) goto L_59C1;
             return;
         }
         gbrt_timed_jump(ctx, 0x59B8, 8);
@@ -6335,7 +6335,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B8: L_59B8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = ctx->c;
         ctx->pc = 0x59B9;
         gb_tick(ctx, 4);
@@ -6344,7 +6344,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B9: L_59B9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6352,7 +6352,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59BA: L_59BA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = ctx->b;
         ctx->pc = 0x59BB;
         gb_tick(ctx, 4);
@@ -6361,7 +6361,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59BB: L_59BB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6369,7 +6369,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59BC: L_59BC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6379,7 +6379,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59BD: L_59BD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6387,7 +6387,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59BE: L_59BE: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x59C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6395,7 +6395,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C0: L_59C0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6403,7 +6403,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C1: L_59C1: {
         // LD A,B
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = ctx->b;
         ctx->pc = 0x59C2;
         gb_tick(ctx, 4);
@@ -6412,7 +6412,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C2: L_59C2: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x59C4;
         gb_tick(ctx, 8);
@@ -6421,7 +6421,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C4: L_59C4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->b = ctx->a;
         ctx->pc = 0x59C5;
         gb_tick(ctx, 4);
@@ -6430,7 +6430,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C5: L_59C5: {
         // DEC DE
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x59C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6438,7 +6438,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C6: L_59C6: {
         // LD A,E
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = ctx->e;
         ctx->pc = 0x59C7;
         gb_tick(ctx, 4);
@@ -6447,7 +6447,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C7: L_59C7: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x59C9;
         gb_tick(ctx, 8);
@@ -6456,11 +6456,11 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C9: L_59C9: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x59CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[360] && gb_rom_bank_of(ctx, 0x59CC) == 0x01) goto L_59CC;
+            if (!off[366] && gb_rom_bank_of(ctx, 0x59CC) == 0x01) goto L_59CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x59CB, 8);
@@ -6469,7 +6469,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59CB: L_59CB: {
         // INC D
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x59CC;
         gb_tick(ctx, 4);
@@ -6478,7 +6478,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59CC: L_59CC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->e = ctx->a;
         ctx->pc = 0x59CD;
         gb_tick(ctx, 4);
@@ -6487,7 +6487,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59CD: L_59CD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x59CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6495,7 +6495,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59CF: L_59CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->b = ctx->a;
         ctx->pc = 0x59D0;
         gb_tick(ctx, 4);
@@ -6504,7 +6504,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D0: L_59D0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = ctx->c;
         ctx->pc = 0x59D1;
         gb_tick(ctx, 4);
@@ -6513,7 +6513,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D1: L_59D1: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x59D3;
         gb_tick(ctx, 8);
@@ -6522,7 +6522,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D3: L_59D3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->c = ctx->a;
         ctx->pc = 0x59D4;
         gb_tick(ctx, 4);
@@ -6531,7 +6531,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D4: L_59D4: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x59D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6539,7 +6539,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D6: L_59D6: {
         // DEC A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x59D7;
         gb_tick(ctx, 4);
@@ -6548,7 +6548,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D7: L_59D7: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x59D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6556,11 +6556,11 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D9: L_59D9: {
         // JR NZ,-83
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5988, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[360] && gb_rom_bank_of(ctx, 0x5988) == 0x01) goto L_5988;
+            if (!off[366] && gb_rom_bank_of(ctx, 0x5988) == 0x01) goto L_5988;
             return;
         }
         gbrt_timed_jump(ctx, 0x59DB, 8);
@@ -6569,7 +6569,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59DB: L_59DB: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -6597,7 +6597,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x59DE: L_59DE: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x59E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6605,7 +6605,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E0: L_59E0: {
         // DEC A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x59E1;
         gb_tick(ctx, 4);
@@ -6614,7 +6614,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E1: L_59E1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->e = ctx->a;
         ctx->pc = 0x59E2;
         gb_tick(ctx, 4);
@@ -6623,7 +6623,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E2: L_59E2: {
         // XOR A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x59E3;
         gb_tick(ctx, 4);
@@ -6632,7 +6632,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E3: L_59E3: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x59E5;
         gb_tick(ctx, 8);
@@ -6641,7 +6641,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E5: L_59E5: {
         // DEC E
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x59E6;
         gb_tick(ctx, 4);
@@ -6650,11 +6650,11 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E6: L_59E6: {
         // JP NZ,0x59E3
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59E3, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[361] && gb_rom_bank_of(ctx, 0x59E3) == 0x01) goto L_59E3;
+            if (!off[367] && gb_rom_bank_of(ctx, 0x59E3) == 0x01) goto L_59E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x59E9, 12);
@@ -6663,7 +6663,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E9: L_59E9: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x59EA;
         gb_tick(ctx, 4);
@@ -6672,7 +6672,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59EA: L_59EA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->e = ctx->a;
         ctx->pc = 0x59EB;
         gb_tick(ctx, 4);
@@ -6681,7 +6681,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59EB: L_59EB: {
         // LD A,H
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->h;
         ctx->pc = 0x59EC;
         gb_tick(ctx, 4);
@@ -6690,7 +6690,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59EC: L_59EC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x59EE;
         gb_tick(ctx, 8);
@@ -6699,7 +6699,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59EE: L_59EE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->d = ctx->a;
         ctx->pc = 0x59EF;
         gb_tick(ctx, 4);
@@ -6708,7 +6708,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59EF: L_59EF: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x59F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6716,7 +6716,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59F1: L_59F1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->h = ctx->a;
         ctx->pc = 0x59F2;
         gb_tick(ctx, 4);
@@ -6725,7 +6725,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59F2: L_59F2: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x59F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6733,7 +6733,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59F4: L_59F4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->l = ctx->a;
         ctx->pc = 0x59F5;
         gb_tick(ctx, 4);
@@ -6742,7 +6742,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59F5: L_59F5: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x59F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6750,7 +6750,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59F7: L_59F7: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x59F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6758,7 +6758,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59F9: L_59F9: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x59FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6766,7 +6766,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59FB: L_59FB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->b = ctx->a;
         ctx->pc = 0x59FC;
         gb_tick(ctx, 4);
@@ -6775,7 +6775,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59FC: L_59FC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x59FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6783,7 +6783,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59FE: L_59FE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->c = ctx->a;
         ctx->pc = 0x59FF;
         gb_tick(ctx, 4);
@@ -6792,7 +6792,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59FF: L_59FF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->l;
         ctx->pc = 0x5A00;
         gb_tick(ctx, 4);
@@ -6801,7 +6801,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A00: L_5A00: {
         // CP 0x94
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_cp8(ctx, 0x94);
         ctx->pc = 0x5A02;
         gb_tick(ctx, 8);
@@ -6810,11 +6810,11 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A02: L_5A02: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[361] && gb_rom_bank_of(ctx, 0x5A07) == 0x01) goto L_5A07;
+            if (!off[367] && gb_rom_bank_of(ctx, 0x5A07) == 0x01) goto L_5A07;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A04, 8);
@@ -6823,7 +6823,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A04: L_5A04: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -6834,7 +6834,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A07: L_5A07: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6844,7 +6844,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A08: L_5A08: {
         // AND A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A09;
         gb_tick(ctx, 4);
@@ -6853,11 +6853,11 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A09: L_5A09: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A14, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[361] && gb_rom_bank_of(ctx, 0x5A14) == 0x01) goto L_5A14;
+            if (!off[367] && gb_rom_bank_of(ctx, 0x5A14) == 0x01) goto L_5A14;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A0B, 8);
@@ -6866,7 +6866,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A0B: L_5A0B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->c;
         ctx->pc = 0x5A0C;
         gb_tick(ctx, 4);
@@ -6875,7 +6875,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A0C: L_5A0C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6883,7 +6883,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A0D: L_5A0D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->b;
         ctx->pc = 0x5A0E;
         gb_tick(ctx, 4);
@@ -6892,7 +6892,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A0E: L_5A0E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6900,7 +6900,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A0F: L_5A0F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6910,7 +6910,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A10: L_5A10: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6918,7 +6918,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A11: L_5A11: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5A13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6926,7 +6926,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A13: L_5A13: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6934,7 +6934,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A14: L_5A14: {
         // LD A,B
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->b;
         ctx->pc = 0x5A15;
         gb_tick(ctx, 4);
@@ -6943,7 +6943,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A15: L_5A15: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5A17;
         gb_tick(ctx, 8);
@@ -6952,7 +6952,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A17: L_5A17: {
         // LD B,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->b = ctx->a;
         ctx->pc = 0x5A18;
         gb_tick(ctx, 4);
@@ -6961,7 +6961,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A18: L_5A18: {
         // INC DE
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5A19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6969,7 +6969,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A19: L_5A19: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6979,7 +6979,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A1A: L_5A1A: {
         // AND A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A1B;
         gb_tick(ctx, 4);
@@ -6988,11 +6988,11 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A1B: L_5A1B: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A26, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[361] && gb_rom_bank_of(ctx, 0x5A26) == 0x01) goto L_5A26;
+            if (!off[367] && gb_rom_bank_of(ctx, 0x5A26) == 0x01) goto L_5A26;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A1D, 8);
@@ -7001,7 +7001,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A1D: L_5A1D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->c;
         ctx->pc = 0x5A1E;
         gb_tick(ctx, 4);
@@ -7010,7 +7010,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A1E: L_5A1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7018,7 +7018,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A1F: L_5A1F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->b;
         ctx->pc = 0x5A20;
         gb_tick(ctx, 4);
@@ -7027,7 +7027,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A20: L_5A20: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7035,7 +7035,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A21: L_5A21: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7045,7 +7045,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A22: L_5A22: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7053,7 +7053,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A23: L_5A23: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5A25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7061,7 +7061,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A25: L_5A25: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7069,7 +7069,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A26: L_5A26: {
         // LD A,B
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->b;
         ctx->pc = 0x5A27;
         gb_tick(ctx, 4);
@@ -7078,7 +7078,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A27: L_5A27: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5A29;
         gb_tick(ctx, 8);
@@ -7087,7 +7087,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A29: L_5A29: {
         // LD B,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->b = ctx->a;
         ctx->pc = 0x5A2A;
         gb_tick(ctx, 4);
@@ -7096,7 +7096,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A2A: L_5A2A: {
         // INC DE
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5A2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7104,7 +7104,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A2B: L_5A2B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7114,7 +7114,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A2C: L_5A2C: {
         // AND A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A2D;
         gb_tick(ctx, 4);
@@ -7123,11 +7123,11 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A2D: L_5A2D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[361] && gb_rom_bank_of(ctx, 0x5A38) == 0x01) goto L_5A38;
+            if (!off[367] && gb_rom_bank_of(ctx, 0x5A38) == 0x01) goto L_5A38;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A2F, 8);
@@ -7136,7 +7136,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A2F: L_5A2F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->c;
         ctx->pc = 0x5A30;
         gb_tick(ctx, 4);
@@ -7145,7 +7145,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A30: L_5A30: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7153,7 +7153,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A31: L_5A31: {
         // LD A,B
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->b;
         ctx->pc = 0x5A32;
         gb_tick(ctx, 4);
@@ -7162,7 +7162,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A32: L_5A32: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7170,7 +7170,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A33: L_5A33: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7180,7 +7180,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A34: L_5A34: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7188,7 +7188,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A35: L_5A35: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5A37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7196,7 +7196,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A37: L_5A37: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7204,7 +7204,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A38: L_5A38: {
         // LD A,B
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->b;
         ctx->pc = 0x5A39;
         gb_tick(ctx, 4);
@@ -7213,7 +7213,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A39: L_5A39: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5A3B;
         gb_tick(ctx, 8);
@@ -7222,7 +7222,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A3B: L_5A3B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->b = ctx->a;
         ctx->pc = 0x5A3C;
         gb_tick(ctx, 4);
@@ -7231,7 +7231,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A3C: L_5A3C: {
         // INC DE
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5A3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7239,7 +7239,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A3D: L_5A3D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->e;
         ctx->pc = 0x5A3E;
         gb_tick(ctx, 4);
@@ -7248,7 +7248,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A3E: L_5A3E: {
         // SUB 0x06
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_sub8(ctx, 0x06);
         ctx->pc = 0x5A40;
         gb_tick(ctx, 8);
@@ -7257,7 +7257,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A40: L_5A40: {
         // LD E,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->e = ctx->a;
         ctx->pc = 0x5A41;
         gb_tick(ctx, 4);
@@ -7266,7 +7266,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A41: L_5A41: {
         // LD A,D
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->d;
         ctx->pc = 0x5A42;
         gb_tick(ctx, 4);
@@ -7275,7 +7275,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A42: L_5A42: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5A44;
         gb_tick(ctx, 8);
@@ -7284,7 +7284,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A44: L_5A44: {
         // LD D,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->d = ctx->a;
         ctx->pc = 0x5A45;
         gb_tick(ctx, 4);
@@ -7293,7 +7293,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A45: L_5A45: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5A47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7301,7 +7301,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A47: L_5A47: {
         // LD B,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->b = ctx->a;
         ctx->pc = 0x5A48;
         gb_tick(ctx, 4);
@@ -7310,7 +7310,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A48: L_5A48: {
         // LD A,C
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = ctx->c;
         ctx->pc = 0x5A49;
         gb_tick(ctx, 4);
@@ -7319,7 +7319,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A49: L_5A49: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5A4B;
         gb_tick(ctx, 8);
@@ -7328,7 +7328,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A4B: L_5A4B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->c = ctx->a;
         ctx->pc = 0x5A4C;
         gb_tick(ctx, 4);
@@ -7337,7 +7337,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A4C: L_5A4C: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5A4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7345,7 +7345,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A4E: L_5A4E: {
         // DEC A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5A4F;
         gb_tick(ctx, 4);
@@ -7354,7 +7354,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A4F: L_5A4F: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5A51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7362,11 +7362,11 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A51: L_5A51: {
         // JR NZ,-84
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59FF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[361] && gb_rom_bank_of(ctx, 0x59FF) == 0x01) goto L_59FF;
+            if (!off[367] && gb_rom_bank_of(ctx, 0x59FF) == 0x01) goto L_59FF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A53, 8);
@@ -7375,7 +7375,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A53: L_5A53: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -7404,7 +7404,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5A62: L_5A62: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x5A64;
         gb_tick(ctx, 8);
@@ -7413,7 +7413,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A64: L_5A64: {
         // DEC E
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5A65;
         gb_tick(ctx, 4);
@@ -7422,11 +7422,11 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A65: L_5A65: {
         // JP NZ,0x5A62
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A62, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[362] && gb_rom_bank_of(ctx, 0x5A62) == 0x01) goto L_5A62;
+            if (!off[368] && gb_rom_bank_of(ctx, 0x5A62) == 0x01) goto L_5A62;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A68, 12);
@@ -7435,7 +7435,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A68: L_5A68: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5A69;
         gb_tick(ctx, 4);
@@ -7444,7 +7444,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A69: L_5A69: {
         // LD E,A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->e = ctx->a;
         ctx->pc = 0x5A6A;
         gb_tick(ctx, 4);
@@ -7453,7 +7453,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A6A: L_5A6A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = ctx->h;
         ctx->pc = 0x5A6B;
         gb_tick(ctx, 4);
@@ -7462,7 +7462,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A6B: L_5A6B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5A6D;
         gb_tick(ctx, 8);
@@ -7471,7 +7471,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A6D: L_5A6D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->d = ctx->a;
         ctx->pc = 0x5A6E;
         gb_tick(ctx, 4);
@@ -7480,7 +7480,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A6E: L_5A6E: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5A70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7488,7 +7488,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A70: L_5A70: {
         // LD H,A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->h = ctx->a;
         ctx->pc = 0x5A71;
         gb_tick(ctx, 4);
@@ -7497,7 +7497,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A71: L_5A71: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5A73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7505,7 +7505,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A73: L_5A73: {
         // LD L,A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->l = ctx->a;
         ctx->pc = 0x5A74;
         gb_tick(ctx, 4);
@@ -7514,7 +7514,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A74: L_5A74: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5A76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7522,7 +7522,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A76: L_5A76: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5A78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7530,7 +7530,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A78: L_5A78: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5A7A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7538,7 +7538,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A7A: L_5A7A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->b = ctx->a;
         ctx->pc = 0x5A7B;
         gb_tick(ctx, 4);
@@ -7547,7 +7547,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A7B: L_5A7B: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5A7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7555,7 +7555,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A7D: L_5A7D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->c = ctx->a;
         ctx->pc = 0x5A7E;
         gb_tick(ctx, 4);
@@ -7564,7 +7564,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A7E: L_5A7E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = ctx->l;
         ctx->pc = 0x5A7F;
         gb_tick(ctx, 4);
@@ -7573,7 +7573,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A7F: L_5A7F: {
         // CP 0x94
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_cp8(ctx, 0x94);
         ctx->pc = 0x5A81;
         gb_tick(ctx, 8);
@@ -7582,11 +7582,11 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A81: L_5A81: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A86, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[362] && gb_rom_bank_of(ctx, 0x5A86) == 0x01) goto L_5A86;
+            if (!off[368] && gb_rom_bank_of(ctx, 0x5A86) == 0x01) goto L_5A86;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A83, 8);
@@ -7595,7 +7595,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A83: L_5A83: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -7606,7 +7606,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A86: L_5A86: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7616,7 +7616,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A87: L_5A87: {
         // AND A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A88;
         gb_tick(ctx, 4);
@@ -7625,11 +7625,11 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A88: L_5A88: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A93, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[362] && gb_rom_bank_of(ctx, 0x5A93) == 0x01) goto L_5A93;
+            if (!off[368] && gb_rom_bank_of(ctx, 0x5A93) == 0x01) goto L_5A93;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A8A, 8);
@@ -7638,7 +7638,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A8A: L_5A8A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = ctx->c;
         ctx->pc = 0x5A8B;
         gb_tick(ctx, 4);
@@ -7647,7 +7647,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A8B: L_5A8B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7655,7 +7655,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A8C: L_5A8C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = ctx->b;
         ctx->pc = 0x5A8D;
         gb_tick(ctx, 4);
@@ -7664,7 +7664,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A8D: L_5A8D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7672,7 +7672,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A8E: L_5A8E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7682,7 +7682,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A8F: L_5A8F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7690,7 +7690,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A90: L_5A90: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5A92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7698,7 +7698,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A92: L_5A92: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7706,7 +7706,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A93: L_5A93: {
         // LD A,B
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = ctx->b;
         ctx->pc = 0x5A94;
         gb_tick(ctx, 4);
@@ -7715,7 +7715,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A94: L_5A94: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5A96;
         gb_tick(ctx, 8);
@@ -7724,7 +7724,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A96: L_5A96: {
         // LD B,A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->b = ctx->a;
         ctx->pc = 0x5A97;
         gb_tick(ctx, 4);
@@ -7733,7 +7733,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A97: L_5A97: {
         // DEC DE
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5A98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7741,7 +7741,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A98: L_5A98: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7751,7 +7751,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A99: L_5A99: {
         // AND A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A9A;
         gb_tick(ctx, 4);
@@ -7760,11 +7760,11 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A9A: L_5A9A: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[362] && gb_rom_bank_of(ctx, 0x5AA5) == 0x01) goto L_5AA5;
+            if (!off[368] && gb_rom_bank_of(ctx, 0x5AA5) == 0x01) goto L_5AA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A9C, 8);
@@ -7773,7 +7773,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A9C: L_5A9C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = ctx->c;
         ctx->pc = 0x5A9D;
         gb_tick(ctx, 4);
@@ -7782,7 +7782,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A9D: L_5A9D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7790,7 +7790,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A9E: L_5A9E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = ctx->b;
         ctx->pc = 0x5A9F;
         gb_tick(ctx, 4);
@@ -7799,7 +7799,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A9F: L_5A9F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7807,7 +7807,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA0: L_5AA0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7817,7 +7817,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA1: L_5AA1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7825,7 +7825,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA2: L_5AA2: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5AA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7833,7 +7833,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA4: L_5AA4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7841,7 +7841,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA5: L_5AA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = ctx->b;
         ctx->pc = 0x5AA6;
         gb_tick(ctx, 4);
@@ -7850,7 +7850,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA6: L_5AA6: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5AA8;
         gb_tick(ctx, 8);
@@ -7859,7 +7859,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA8: L_5AA8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->b = ctx->a;
         ctx->pc = 0x5AA9;
         gb_tick(ctx, 4);
@@ -7868,7 +7868,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA9: L_5AA9: {
         // DEC DE
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5AAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7876,7 +7876,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AAA: L_5AAA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7886,7 +7886,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AAB: L_5AAB: {
         // AND A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5AAC;
         gb_tick(ctx, 4);
@@ -7895,11 +7895,11 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AAC: L_5AAC: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AB7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[362] && gb_rom_bank_of(ctx, 0x5AB7) == 0x01) goto L_5AB7;
+            if (!off[368] && gb_rom_bank_of(ctx, 0x5AB7) == 0x01) goto L_5AB7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AAE, 8);
@@ -7908,7 +7908,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AAE: L_5AAE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = ctx->c;
         ctx->pc = 0x5AAF;
         gb_tick(ctx, 4);
@@ -7917,7 +7917,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AAF: L_5AAF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7925,7 +7925,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB0: L_5AB0: {
         // LD A,B
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = ctx->b;
         ctx->pc = 0x5AB1;
         gb_tick(ctx, 4);
@@ -7934,7 +7934,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB1: L_5AB1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7942,7 +7942,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB2: L_5AB2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7952,7 +7952,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB3: L_5AB3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7960,7 +7960,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB4: L_5AB4: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5AB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7968,7 +7968,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB6: L_5AB6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7976,7 +7976,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB7: L_5AB7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = ctx->b;
         ctx->pc = 0x5AB8;
         gb_tick(ctx, 4);
@@ -7985,7 +7985,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB8: L_5AB8: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5ABA;
         gb_tick(ctx, 8);
@@ -7994,7 +7994,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5ABA: L_5ABA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->b = ctx->a;
         ctx->pc = 0x5ABB;
         gb_tick(ctx, 4);
@@ -8003,7 +8003,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5ABB: L_5ABB: {
         // DEC DE
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5ABC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8011,7 +8011,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5ABC: L_5ABC: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5ABE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8019,7 +8019,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5ABE: L_5ABE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->b = ctx->a;
         ctx->pc = 0x5ABF;
         gb_tick(ctx, 4);
@@ -8028,7 +8028,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5ABF: L_5ABF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = ctx->c;
         ctx->pc = 0x5AC0;
         gb_tick(ctx, 4);
@@ -8037,7 +8037,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AC0: L_5AC0: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5AC2;
         gb_tick(ctx, 8);
@@ -8046,7 +8046,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AC2: L_5AC2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->c = ctx->a;
         ctx->pc = 0x5AC3;
         gb_tick(ctx, 4);
@@ -8055,7 +8055,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AC3: L_5AC3: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5AC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8063,7 +8063,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AC5: L_5AC5: {
         // DEC A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5AC6;
         gb_tick(ctx, 4);
@@ -8072,7 +8072,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AC6: L_5AC6: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5AC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8080,11 +8080,11 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AC8: L_5AC8: {
         // JR NZ,-76
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A7E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[362] && gb_rom_bank_of(ctx, 0x5A7E) == 0x01) goto L_5A7E;
+            if (!off[368] && gb_rom_bank_of(ctx, 0x5A7E) == 0x01) goto L_5A7E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ACA, 8);
@@ -8093,7 +8093,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5ACA: L_5ACA: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -8117,7 +8117,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5AD9: L_5AD9: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5ADB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8125,7 +8125,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5ADB: L_5ADB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->b = ctx->a;
         ctx->pc = 0x5ADC;
         gb_tick(ctx, 4);
@@ -8134,7 +8134,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5ADC: L_5ADC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5ADE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8142,7 +8142,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5ADE: L_5ADE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->c = ctx->a;
         ctx->pc = 0x5ADF;
         gb_tick(ctx, 4);
@@ -8151,7 +8151,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5ADF: L_5ADF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->l;
         ctx->pc = 0x5AE0;
         gb_tick(ctx, 4);
@@ -8160,7 +8160,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AE0: L_5AE0: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5AE2;
         gb_tick(ctx, 8);
@@ -8169,11 +8169,11 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AE2: L_5AE2: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AE7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[363] && gb_rom_bank_of(ctx, 0x5AE7) == 0x01) goto L_5AE7;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x5AE7) == 0x01) goto L_5AE7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AE4, 8);
@@ -8182,7 +8182,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AE4: L_5AE4: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -8193,7 +8193,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AE7: L_5AE7: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8203,7 +8203,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AE8: L_5AE8: {
         // AND A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5AE9;
         gb_tick(ctx, 4);
@@ -8212,11 +8212,11 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AE9: L_5AE9: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AF4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[363] && gb_rom_bank_of(ctx, 0x5AF4) == 0x01) goto L_5AF4;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x5AF4) == 0x01) goto L_5AF4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AEB, 8);
@@ -8225,7 +8225,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AEB: L_5AEB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->c;
         ctx->pc = 0x5AEC;
         gb_tick(ctx, 4);
@@ -8234,7 +8234,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AEC: L_5AEC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8242,7 +8242,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AED: L_5AED: {
         // LD A,B
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->b;
         ctx->pc = 0x5AEE;
         gb_tick(ctx, 4);
@@ -8251,7 +8251,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AEE: L_5AEE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8259,7 +8259,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AEF: L_5AEF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8269,7 +8269,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF0: L_5AF0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8277,7 +8277,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF1: L_5AF1: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5AF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8285,7 +8285,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF3: L_5AF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8293,7 +8293,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF4: L_5AF4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->b;
         ctx->pc = 0x5AF5;
         gb_tick(ctx, 4);
@@ -8302,7 +8302,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF5: L_5AF5: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5AF7;
         gb_tick(ctx, 8);
@@ -8311,7 +8311,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF7: L_5AF7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->b = ctx->a;
         ctx->pc = 0x5AF8;
         gb_tick(ctx, 4);
@@ -8320,7 +8320,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF8: L_5AF8: {
         // INC DE
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5AF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8328,7 +8328,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF9: L_5AF9: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8338,7 +8338,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AFA: L_5AFA: {
         // AND A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5AFB;
         gb_tick(ctx, 4);
@@ -8347,11 +8347,11 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AFB: L_5AFB: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[363] && gb_rom_bank_of(ctx, 0x5B06) == 0x01) goto L_5B06;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x5B06) == 0x01) goto L_5B06;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AFD, 8);
@@ -8360,7 +8360,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AFD: L_5AFD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->c;
         ctx->pc = 0x5AFE;
         gb_tick(ctx, 4);
@@ -8369,7 +8369,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AFE: L_5AFE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8377,7 +8377,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AFF: L_5AFF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->b;
         ctx->pc = 0x5B00;
         gb_tick(ctx, 4);
@@ -8386,7 +8386,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B00: L_5B00: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8394,7 +8394,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B01: L_5B01: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8404,7 +8404,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B02: L_5B02: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8412,7 +8412,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B03: L_5B03: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8420,7 +8420,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B05: L_5B05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8428,7 +8428,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B06: L_5B06: {
         // LD A,B
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->b;
         ctx->pc = 0x5B07;
         gb_tick(ctx, 4);
@@ -8437,7 +8437,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B07: L_5B07: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B09;
         gb_tick(ctx, 8);
@@ -8446,7 +8446,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B09: L_5B09: {
         // LD B,A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->b = ctx->a;
         ctx->pc = 0x5B0A;
         gb_tick(ctx, 4);
@@ -8455,7 +8455,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B0A: L_5B0A: {
         // INC DE
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5B0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8463,7 +8463,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B0B: L_5B0B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8473,7 +8473,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B0C: L_5B0C: {
         // AND A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5B0D;
         gb_tick(ctx, 4);
@@ -8482,11 +8482,11 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B0D: L_5B0D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B18, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[363] && gb_rom_bank_of(ctx, 0x5B18) == 0x01) goto L_5B18;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x5B18) == 0x01) goto L_5B18;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B0F, 8);
@@ -8495,7 +8495,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B0F: L_5B0F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->c;
         ctx->pc = 0x5B10;
         gb_tick(ctx, 4);
@@ -8504,7 +8504,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B10: L_5B10: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8512,7 +8512,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B11: L_5B11: {
         // LD A,B
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->b;
         ctx->pc = 0x5B12;
         gb_tick(ctx, 4);
@@ -8521,7 +8521,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B12: L_5B12: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8529,7 +8529,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B13: L_5B13: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8539,7 +8539,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B14: L_5B14: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8547,7 +8547,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B15: L_5B15: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8555,7 +8555,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B17: L_5B17: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8563,7 +8563,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B18: L_5B18: {
         // LD A,B
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->b;
         ctx->pc = 0x5B19;
         gb_tick(ctx, 4);
@@ -8572,7 +8572,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B19: L_5B19: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B1B;
         gb_tick(ctx, 8);
@@ -8581,7 +8581,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B1B: L_5B1B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->b = ctx->a;
         ctx->pc = 0x5B1C;
         gb_tick(ctx, 4);
@@ -8590,7 +8590,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B1C: L_5B1C: {
         // INC DE
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5B1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8598,7 +8598,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B1D: L_5B1D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8608,7 +8608,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B1E: L_5B1E: {
         // AND A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5B1F;
         gb_tick(ctx, 4);
@@ -8617,11 +8617,11 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B1F: L_5B1F: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[363] && gb_rom_bank_of(ctx, 0x5B2A) == 0x01) goto L_5B2A;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x5B2A) == 0x01) goto L_5B2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B21, 8);
@@ -8630,7 +8630,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B21: L_5B21: {
         // LD A,C
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->c;
         ctx->pc = 0x5B22;
         gb_tick(ctx, 4);
@@ -8639,7 +8639,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B22: L_5B22: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8647,7 +8647,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B23: L_5B23: {
         // LD A,B
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->b;
         ctx->pc = 0x5B24;
         gb_tick(ctx, 4);
@@ -8656,7 +8656,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B24: L_5B24: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8664,7 +8664,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B25: L_5B25: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8674,7 +8674,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B26: L_5B26: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8682,7 +8682,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B27: L_5B27: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8690,7 +8690,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B29: L_5B29: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8698,7 +8698,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B2A: L_5B2A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->b;
         ctx->pc = 0x5B2B;
         gb_tick(ctx, 4);
@@ -8707,7 +8707,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B2B: L_5B2B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B2D;
         gb_tick(ctx, 8);
@@ -8716,7 +8716,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B2D: L_5B2D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->b = ctx->a;
         ctx->pc = 0x5B2E;
         gb_tick(ctx, 4);
@@ -8725,7 +8725,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B2E: L_5B2E: {
         // INC DE
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5B2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8733,7 +8733,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B2F: L_5B2F: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5B31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8741,7 +8741,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B31: L_5B31: {
         // LD B,A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->b = ctx->a;
         ctx->pc = 0x5B32;
         gb_tick(ctx, 4);
@@ -8750,7 +8750,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B32: L_5B32: {
         // LD A,C
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = ctx->c;
         ctx->pc = 0x5B33;
         gb_tick(ctx, 4);
@@ -8759,7 +8759,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B33: L_5B33: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B35;
         gb_tick(ctx, 8);
@@ -8768,7 +8768,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B35: L_5B35: {
         // LD C,A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->c = ctx->a;
         ctx->pc = 0x5B36;
         gb_tick(ctx, 4);
@@ -8777,7 +8777,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B36: L_5B36: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8785,7 +8785,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B38: L_5B38: {
         // DEC A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5B39;
         gb_tick(ctx, 4);
@@ -8794,7 +8794,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B39: L_5B39: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5B3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8802,11 +8802,11 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B3B: L_5B3B: {
         // JR NZ,-94
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ADF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[363] && gb_rom_bank_of(ctx, 0x5ADF) == 0x01) goto L_5ADF;
+            if (!off[369] && gb_rom_bank_of(ctx, 0x5ADF) == 0x01) goto L_5ADF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B3D, 8);
@@ -8815,7 +8815,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B3D: L_5B3D: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }

@@ -44,7 +44,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E73: L_5E73: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x5E76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -52,7 +52,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E76: L_5E76: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x5E78;
         gb_tick(ctx, 8);
@@ -61,7 +61,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E78: L_5E78: {
         // RET C
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -72,7 +72,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x5E7B;
         gb_tick(ctx, 8);
@@ -81,7 +81,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // RET NC
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -92,7 +92,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7C: L_5E7C: {
         // LD A,(0xDF71)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF71, 16);
         ctx->pc = 0x5E7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -100,7 +100,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // AND A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E80;
         gb_tick(ctx, 4);
@@ -109,11 +109,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E80: L_5E80: {
         // JR NZ,63
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[385] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E82, 8);
@@ -122,7 +122,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E82: L_5E82: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5E85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -130,7 +130,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // AND A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E86;
         gb_tick(ctx, 4);
@@ -139,11 +139,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E86: L_5E86: {
         // JR NZ,57
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[385] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E88, 8);
@@ -152,7 +152,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E88: L_5E88: {
         // RST 08H
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gbrt_timed_rst(ctx, 0x0008, 0x5E89);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -160,7 +160,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8C: L_5E8C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -170,7 +170,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5E8F;
         gb_tick(ctx, 8);
@@ -179,11 +179,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[385] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E91, 8);
@@ -192,7 +192,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LD A,(0xFFCB)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 16);
         ctx->pc = 0x5E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -200,7 +200,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E94: L_5E94: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x5E96;
         gb_tick(ctx, 8);
@@ -209,11 +209,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // JR C,41
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[385] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E98, 8);
@@ -222,7 +222,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E98: L_5E98: {
         // LD A,(0xFFD2)
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 16);
         ctx->pc = 0x5E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -230,7 +230,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9B: L_5E9B: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x5E9D;
         gb_tick(ctx, 8);
@@ -239,11 +239,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9D: L_5E9D: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EAA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5EAA) == 0x02) goto L_5EAA;
+            if (!off[385] && gb_rom_bank_of(ctx, 0x5EAA) == 0x02) goto L_5EAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E9F, 8);
@@ -252,7 +252,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -261,11 +261,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
+            if (!off[385] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EA3, 8);
@@ -274,7 +274,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5EA5;
         gb_tick(ctx, 8);
@@ -283,11 +283,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[379] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
+            if (!off[385] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EA7, 8);
@@ -296,15 +296,15 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA7: L_5EA7: {
         // JP 0x5EC1
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gbrt_timed_jump(ctx, 0x5EC1, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[379] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+        if (!off[385] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
         return;
     }
     case 0x5EAA: L_5EAA: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = 0x10;
         ctx->pc = 0x5EAC;
         gb_tick(ctx, 8);
@@ -313,7 +313,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EAC: L_5EAC: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x5EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -321,7 +321,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = 0x12;
         ctx->pc = 0x5EB1;
         gb_tick(ctx, 8);
@@ -330,7 +330,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB1: L_5EB1: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5EB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -338,13 +338,13 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB3: L_5EB3: {
         // RET
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5EB4: L_5EB4: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = 0x20;
         ctx->pc = 0x5EB6;
         gb_tick(ctx, 8);
@@ -353,7 +353,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB6: L_5EB6: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x5EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -361,7 +361,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB9: L_5EB9: {
         // LD A,0x21
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = 0x21;
         ctx->pc = 0x5EBB;
         gb_tick(ctx, 8);
@@ -370,7 +370,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBB: L_5EBB: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -378,7 +378,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBD: L_5EBD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         ctx->a = 0x01;
         ctx->pc = 0x5EBF;
         gb_tick(ctx, 8);
@@ -387,7 +387,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBF: L_5EBF: {
         // LDH (0xFFD2),A
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 12);
         ctx->pc = 0x5EC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -395,7 +395,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // RET
-        GBRT_COUNT_NATIVE(379);
+        GBRT_COUNT_NATIVE(385);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -417,7 +417,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C34: L_5C34: {
         // LD A,(0xDFA5)
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(386);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA5, 16);
         ctx->pc = 0x5C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -425,7 +425,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // AND A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(386);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C38;
         gb_tick(ctx, 4);
@@ -434,7 +434,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C38: L_5C38: {
         // RET Z
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(386);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -445,7 +445,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // XOR A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(386);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C3A;
         gb_tick(ctx, 4);
@@ -454,7 +454,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C3A: L_5C3A: {
         // LD (0xDFA5),A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(386);
         gb_timed_fast_write8(ctx, 0xDFA5, ctx->a, 16);
         ctx->pc = 0x5C3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -462,7 +462,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C3D: L_5C3D: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(386);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF77, 16);
         ctx->pc = 0x5C40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -470,7 +470,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C40: L_5C40: {
         // AND A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(386);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C41;
         gb_tick(ctx, 4);
@@ -479,7 +479,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C41: L_5C41: {
         // RET NZ
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(386);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -490,7 +490,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C42: L_5C42: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(386);
         ctx->a = 0x78;
         ctx->pc = 0x5C44;
         gb_tick(ctx, 8);
@@ -499,7 +499,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C44: L_5C44: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(386);
         gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x5C47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -507,7 +507,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C47: L_5C47: {
         // RET
-        GBRT_COUNT_NATIVE(380);
+        GBRT_COUNT_NATIVE(386);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -526,7 +526,7 @@ void func_02_5c48(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C48: L_5C48: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = 0x14;
         ctx->pc = 0x5C4A;
         gb_tick(ctx, 8);
@@ -535,7 +535,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4A: L_5C4A: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(387);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x5C4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -543,7 +543,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4D: L_5C4D: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(387);
         ctx->a = 0x14;
         ctx->pc = 0x5C4F;
         gb_tick(ctx, 8);
@@ -552,7 +552,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4F: L_5C4F: {
         // LDH (0xFFE0),A
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(387);
         gb_timed_fast_write8(ctx, 0xFFE0, ctx->a, 12);
         ctx->pc = 0x5C51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -560,15 +560,15 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C51: L_5C51: {
         // CALL 0x5C98
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(387);
         gbrt_timed_call(ctx, 0x5C98, 0x5C54);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[382] && gb_rom_bank_of(ctx, 0x5C98) == 0x02) return func_02_5c98(ctx);
+        if (!off[388] && gb_rom_bank_of(ctx, 0x5C98) == 0x02) return func_02_5c98(ctx);
         return;
     }
     case 0x5C54: L_5C54: {
         // RET
-        GBRT_COUNT_NATIVE(381);
+        GBRT_COUNT_NATIVE(387);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -589,7 +589,7 @@ static void player_move_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C98: L_5C98: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5C9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -597,7 +597,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9B: L_5C9B: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5C9D;
         gb_tick(ctx, 8);
@@ -606,11 +606,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9D: L_5C9D: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5CA5) == 0x02) goto L_5CA5;
+            if (!off[388] && gb_rom_bank_of(ctx, 0x5CA5) == 0x02) goto L_5CA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C9F, 8);
@@ -619,7 +619,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9F: L_5C9F: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5CA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -627,7 +627,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA1: L_5CA1: {
         // AND 0xCF
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_and8(ctx, 0xCF);
         ctx->pc = 0x5CA3;
         gb_tick(ctx, 8);
@@ -636,7 +636,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA3: L_5CA3: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x5CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -644,7 +644,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA5: L_5CA5: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->c = 0x03;
         ctx->pc = 0x5CA7;
         gb_tick(ctx, 8);
@@ -653,7 +653,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA7: L_5CA7: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -661,7 +661,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAA: L_5CAA: {
         // ADD A,0x78
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_add8(ctx, 0x78);
         ctx->pc = 0x5CAC;
         gb_tick(ctx, 8);
@@ -670,7 +670,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->l = ctx->a;
         ctx->pc = 0x5CAD;
         gb_tick(ctx, 4);
@@ -679,7 +679,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAD: L_5CAD: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -687,7 +687,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5CB2;
         gb_tick(ctx, 8);
@@ -696,7 +696,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->h = ctx->a;
         ctx->pc = 0x5CB3;
         gb_tick(ctx, 4);
@@ -705,7 +705,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB3: L_5CB3: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5CB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -713,7 +713,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB5: L_5CB5: {
         // CP H
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x5CB6;
         gb_tick(ctx, 4);
@@ -722,11 +722,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // JR C,27
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[388] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CB8, 8);
@@ -735,11 +735,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5CC1) == 0x02) goto L_5CC1;
+            if (!off[388] && gb_rom_bank_of(ctx, 0x5CC1) == 0x02) goto L_5CC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CBA, 8);
@@ -748,7 +748,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5CBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -756,7 +756,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBC: L_5CBC: {
         // CP L
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x5CBD;
         gb_tick(ctx, 4);
@@ -765,11 +765,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // JR C,20
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[388] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CBF, 8);
@@ -778,11 +778,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBF: L_5CBF: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[388] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC1, 8);
@@ -791,7 +791,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC1: L_5CC1: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x5CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -799,7 +799,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC4: L_5CC4: {
         // AND A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CC5;
         gb_tick(ctx, 4);
@@ -808,11 +808,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC5: L_5CC5: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[388] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC7, 8);
@@ -821,7 +821,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC7: L_5CC7: {
         // LD A,(0xC2ED)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2ED, 16);
         ctx->pc = 0x5CCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -829,7 +829,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCA: L_5CCA: {
         // AND A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CCB;
         gb_tick(ctx, 4);
@@ -838,11 +838,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCB: L_5CCB: {
         // JR NZ,24
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[388] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CCD, 8);
@@ -851,7 +851,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -859,7 +859,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCF: L_5CCF: {
         // AND 0xEF
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_and8(ctx, 0xEF);
         ctx->pc = 0x5CD1;
         gb_tick(ctx, 8);
@@ -868,7 +868,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD1: L_5CD1: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x5CD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -876,7 +876,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD3: L_5CD3: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -884,7 +884,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD5: L_5CD5: {
         // AND C
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 4);
@@ -893,11 +893,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[388] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD8, 8);
@@ -906,7 +906,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -914,7 +914,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->l = ctx->a;
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -923,7 +923,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -931,7 +931,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->h = ctx->a;
         ctx->pc = 0x5CDE;
         gb_tick(ctx, 4);
@@ -940,7 +940,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDE: L_5CDE: {
         // INC HL
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -948,7 +948,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = ctx->l;
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -957,7 +957,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5CE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -965,7 +965,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE2: L_5CE2: {
         // LD A,H
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = ctx->h;
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 4);
@@ -974,7 +974,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5CE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -982,7 +982,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE5: L_5CE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = 0x02;
         ctx->pc = 0x5CE7;
         gb_tick(ctx, 8);
@@ -991,7 +991,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE7: L_5CE7: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x5CE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -999,7 +999,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = 0x01;
         ctx->pc = 0x5CEB;
         gb_tick(ctx, 8);
@@ -1008,7 +1008,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CEB: L_5CEB: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x5CED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1016,23 +1016,23 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5C34
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gbrt_timed_call(ctx, 0x5C34, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[380] && gb_rom_bank_of(ctx, 0x5C34) == 0x02) return func_02_5c34(ctx);
+        if (!off[386] && gb_rom_bank_of(ctx, 0x5C34) == 0x02) return func_02_5c34(ctx);
         return;
     }
     case 0x5CF0: L_5CF0: {
         // CALL 0x5D57
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gbrt_timed_call(ctx, 0x5D57, 0x5CF3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[385] && gb_rom_bank_of(ctx, 0x5D57) == 0x02) return func_02_5d57(ctx);
+        if (!off[391] && gb_rom_bank_of(ctx, 0x5D57) == 0x02) return func_02_5d57(ctx);
         return;
     }
     case 0x5CF3: L_5CF3: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1040,7 +1040,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CF6: L_5CF6: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 8);
@@ -1049,11 +1049,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D00, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[382] && gb_rom_bank_of(ctx, 0x5D00) == 0x02) goto L_5D00;
+            if (!off[388] && gb_rom_bank_of(ctx, 0x5D00) == 0x02) goto L_5D00;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CFA, 8);
@@ -1062,23 +1062,23 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CFA: L_5CFA: {
         // CALL 0x5D71
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gbrt_timed_call(ctx, 0x5D71, 0x5CFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[384] && gb_rom_bank_of(ctx, 0x5D71) == 0x02) goto L_5D71;
+        if (!off[390] && gb_rom_bank_of(ctx, 0x5D71) == 0x02) goto L_5D71;
         return;
     }
     case 0x5CFD: L_5CFD: {
         // CALL 0x5D04
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gbrt_timed_call(ctx, 0x5D04, 0x5D00);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[383] && gb_rom_bank_of(ctx, 0x5D04) == 0x02) goto L_5D04;
+        if (!off[389] && gb_rom_bank_of(ctx, 0x5D04) == 0x02) goto L_5D04;
         return;
     }
     case 0x5D00: L_5D00: {
         // CALL 0x2D22
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gbrt_timed_call(ctx, 0x2D22, 0x5D03);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[45] && gb_rom_bank_of(ctx, 0x2D22) == 0x00) return func_2d22(ctx);
@@ -1086,13 +1086,13 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D03: L_5D03: {
         // RET
-        GBRT_COUNT_NATIVE(382);
+        GBRT_COUNT_NATIVE(388);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D04: L_5D04: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = 0x20;
         ctx->pc = 0x5D06;
         gb_tick(ctx, 8);
@@ -1101,7 +1101,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D06: L_5D06: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5D08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1109,7 +1109,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1117,7 +1117,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND 0xC0
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_and8(ctx, 0xC0);
         ctx->pc = 0x5D0C;
         gb_tick(ctx, 8);
@@ -1126,7 +1126,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0C: L_5D0C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->b = ctx->a;
         ctx->pc = 0x5D0D;
         gb_tick(ctx, 4);
@@ -1135,7 +1135,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1143,7 +1143,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0F: L_5D0F: {
         // AND A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D10;
         gb_tick(ctx, 4);
@@ -1152,11 +1152,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[383] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[389] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D12, 8);
@@ -1165,7 +1165,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D12: L_5D12: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x5D15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1173,7 +1173,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D15: L_5D15: {
         // AND A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D16;
         gb_tick(ctx, 4);
@@ -1182,11 +1182,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[383] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[389] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D18, 8);
@@ -1195,7 +1195,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D18: L_5D18: {
         // LD A,B
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = ctx->b;
         ctx->pc = 0x5D19;
         gb_tick(ctx, 4);
@@ -1204,7 +1204,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // AND A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D1A;
         gb_tick(ctx, 4);
@@ -1213,11 +1213,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1A: L_5D1A: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[383] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[389] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1C, 8);
@@ -1226,7 +1226,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1C: L_5D1C: {
         // LDH (0xFFD4),A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
         ctx->pc = 0x5D1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1234,7 +1234,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1E: L_5D1E: {
         // XOR A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D1F;
         gb_tick(ctx, 4);
@@ -1243,7 +1243,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x5D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1251,7 +1251,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D22: L_5D22: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1259,7 +1259,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // XOR B
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x5D25;
         gb_tick(ctx, 4);
@@ -1268,11 +1268,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D25: L_5D25: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[383] && gb_rom_bank_of(ctx, 0x5D36) == 0x02) goto L_5D36;
+            if (!off[389] && gb_rom_bank_of(ctx, 0x5D36) == 0x02) goto L_5D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D27, 8);
@@ -1281,7 +1281,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D27: L_5D27: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1289,7 +1289,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD B,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->b = ctx->a;
         ctx->pc = 0x5D2A;
         gb_tick(ctx, 4);
@@ -1298,7 +1298,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2A: L_5D2A: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1306,7 +1306,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5D2D;
         gb_tick(ctx, 4);
@@ -1315,7 +1315,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2D: L_5D2D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->b = ctx->a;
         ctx->pc = 0x5D2E;
         gb_tick(ctx, 4);
@@ -1324,7 +1324,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2E: L_5D2E: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1332,7 +1332,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D30: L_5D30: {
         // CP B
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5D31;
         gb_tick(ctx, 4);
@@ -1341,11 +1341,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // JR C,30
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[383] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[389] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D33, 8);
@@ -1354,7 +1354,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LD A,B
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = ctx->b;
         ctx->pc = 0x5D34;
         gb_tick(ctx, 4);
@@ -1363,15 +1363,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D34: L_5D34: {
         // JR 27
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gbrt_timed_jump(ctx, 0x5D51, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[383] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+        if (!off[389] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
         return;
     }
     case 0x5D36: L_5D36: {
         // AND 0xC0
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_and8(ctx, 0xC0);
         ctx->pc = 0x5D38;
         gb_tick(ctx, 8);
@@ -1380,7 +1380,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x5D3A;
         gb_tick(ctx, 8);
@@ -1389,11 +1389,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3A: L_5D3A: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[383] && gb_rom_bank_of(ctx, 0x5D48) == 0x02) goto L_5D48;
+            if (!off[389] && gb_rom_bank_of(ctx, 0x5D48) == 0x02) goto L_5D48;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D3C, 8);
@@ -1402,7 +1402,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x5D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1410,7 +1410,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3E: L_5D3E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5D3F;
         gb_tick(ctx, 4);
@@ -1419,7 +1419,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->b = ctx->a;
         ctx->pc = 0x5D40;
         gb_tick(ctx, 4);
@@ -1428,7 +1428,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D40: L_5D40: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1436,7 +1436,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // SUB B
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5D43;
         gb_tick(ctx, 4);
@@ -1445,11 +1445,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D43: L_5D43: {
         // JR NC,12
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[383] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[389] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D45, 8);
@@ -1458,7 +1458,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D45: L_5D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D46;
         gb_tick(ctx, 4);
@@ -1467,15 +1467,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D46: L_5D46: {
         // JR 9
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gbrt_timed_jump(ctx, 0x5D51, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[383] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+        if (!off[389] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
         return;
     }
     case 0x5D48: L_5D48: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1483,7 +1483,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // LD HL,0xFFD7
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         ctx->hl = 0xFFD7;
         ctx->pc = 0x5D4D;
         gb_tick(ctx, 12);
@@ -1492,7 +1492,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4D: L_5D4D: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1503,11 +1503,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4E: L_5D4E: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[383] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[389] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D50, 8);
@@ -1516,7 +1516,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // XOR A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D51;
         gb_tick(ctx, 4);
@@ -1525,7 +1525,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D51: L_5D51: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5D53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1533,21 +1533,21 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D53: L_5D53: {
         // CALL 0x5DC6
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gbrt_timed_call(ctx, 0x5DC6, 0x5D56);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[378] && gb_rom_bank_of(ctx, 0x5DC6) == 0x02) return func_02_5dc6(ctx);
+        if (!off[384] && gb_rom_bank_of(ctx, 0x5DC6) == 0x02) return func_02_5dc6(ctx);
         return;
     }
     case 0x5D56: L_5D56: {
         // RET
-        GBRT_COUNT_NATIVE(383);
+        GBRT_COUNT_NATIVE(389);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D71: L_5D71: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->a = 0x20;
         ctx->pc = 0x5D73;
         gb_tick(ctx, 8);
@@ -1556,7 +1556,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D73: L_5D73: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1564,7 +1564,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D75: L_5D75: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1572,7 +1572,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D77: L_5D77: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x5D79;
         gb_tick(ctx, 8);
@@ -1581,7 +1581,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D79: L_5D79: {
         // LD B,A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->b = ctx->a;
         ctx->pc = 0x5D7A;
         gb_tick(ctx, 4);
@@ -1590,7 +1590,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7A: L_5D7A: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5D7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1598,7 +1598,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // AND A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D7D;
         gb_tick(ctx, 4);
@@ -1607,11 +1607,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7D: L_5D7D: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[384] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[390] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D7F, 8);
@@ -1620,7 +1620,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7F: L_5D7F: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x5D82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1628,7 +1628,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // AND A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D83;
         gb_tick(ctx, 4);
@@ -1637,11 +1637,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D83: L_5D83: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[384] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[390] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D85, 8);
@@ -1650,7 +1650,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D85: L_5D85: {
         // LD A,B
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->a = ctx->b;
         ctx->pc = 0x5D86;
         gb_tick(ctx, 4);
@@ -1659,7 +1659,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // AND A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D87;
         gb_tick(ctx, 4);
@@ -1668,11 +1668,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D87: L_5D87: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[384] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[390] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D89, 8);
@@ -1681,7 +1681,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D89: L_5D89: {
         // LD (0xDFC9),A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_timed_fast_write8(ctx, 0xDFC9, ctx->a, 16);
         ctx->pc = 0x5D8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1689,7 +1689,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D8C: L_5D8C: {
         // XOR A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D8D;
         gb_tick(ctx, 4);
@@ -1698,7 +1698,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x5D90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1706,7 +1706,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5D93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1714,7 +1714,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // XOR B
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x5D94;
         gb_tick(ctx, 4);
@@ -1723,11 +1723,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D94: L_5D94: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[384] && gb_rom_bank_of(ctx, 0x5DA5) == 0x02) goto L_5DA5;
+            if (!off[390] && gb_rom_bank_of(ctx, 0x5DA5) == 0x02) goto L_5DA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D96, 8);
@@ -1736,7 +1736,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x5D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1744,7 +1744,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D98: L_5D98: {
         // LD B,A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->b = ctx->a;
         ctx->pc = 0x5D99;
         gb_tick(ctx, 4);
@@ -1753,7 +1753,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5D9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1761,7 +1761,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9B: L_5D9B: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5D9C;
         gb_tick(ctx, 4);
@@ -1770,7 +1770,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->b = ctx->a;
         ctx->pc = 0x5D9D;
         gb_tick(ctx, 4);
@@ -1779,7 +1779,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9D: L_5D9D: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5D9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1787,7 +1787,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // CP B
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5DA0;
         gb_tick(ctx, 4);
@@ -1796,11 +1796,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA0: L_5DA0: {
         // JR C,30
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[384] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[390] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DA2, 8);
@@ -1809,7 +1809,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA2: L_5DA2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->a = ctx->b;
         ctx->pc = 0x5DA3;
         gb_tick(ctx, 4);
@@ -1818,15 +1818,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // JR 27
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_jump(ctx, 0x5DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[384] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+        if (!off[390] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
         return;
     }
     case 0x5DA5: L_5DA5: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x5DA7;
         gb_tick(ctx, 8);
@@ -1835,7 +1835,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA7: L_5DA7: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5DA9;
         gb_tick(ctx, 8);
@@ -1844,11 +1844,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA9: L_5DA9: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DB7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[384] && gb_rom_bank_of(ctx, 0x5DB7) == 0x02) goto L_5DB7;
+            if (!off[390] && gb_rom_bank_of(ctx, 0x5DB7) == 0x02) goto L_5DB7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DAB, 8);
@@ -1857,7 +1857,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1865,7 +1865,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5DAE;
         gb_tick(ctx, 4);
@@ -1874,7 +1874,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAE: L_5DAE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->b = ctx->a;
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 4);
@@ -1883,7 +1883,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1891,7 +1891,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB1: L_5DB1: {
         // SUB B
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5DB2;
         gb_tick(ctx, 4);
@@ -1900,11 +1900,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // JR NC,12
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[384] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[390] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB4, 8);
@@ -1913,7 +1913,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB4: L_5DB4: {
         // XOR A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DB5;
         gb_tick(ctx, 4);
@@ -1922,15 +1922,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // JR 9
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_jump(ctx, 0x5DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[384] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+        if (!off[390] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
         return;
     }
     case 0x5DB7: L_5DB7: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1938,7 +1938,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB9: L_5DB9: {
         // LD HL,0xFFD7
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         ctx->hl = 0xFFD7;
         ctx->pc = 0x5DBC;
         gb_tick(ctx, 12);
@@ -1947,7 +1947,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1958,11 +1958,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBD: L_5DBD: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[384] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[390] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBF, 8);
@@ -1971,7 +1971,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // XOR A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DC0;
         gb_tick(ctx, 4);
@@ -1980,7 +1980,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DC0: L_5DC0: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1988,15 +1988,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DC2: L_5DC2: {
         // CALL 0x5E33
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_call(ctx, 0x5E33, 0x5DC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[388] && gb_rom_bank_of(ctx, 0x5E33) == 0x02) return func_02_5e33(ctx);
+        if (!off[394] && gb_rom_bank_of(ctx, 0x5E33) == 0x02) return func_02_5e33(ctx);
         return;
     }
     case 0x5DC5: L_5DC5: {
         // RET
-        GBRT_COUNT_NATIVE(384);
+        GBRT_COUNT_NATIVE(390);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2034,7 +2034,7 @@ void func_02_5d57(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D57: L_5D57: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(391);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x5D59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2042,7 +2042,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D59: L_5D59: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(391);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5D5B;
         gb_tick(ctx, 8);
@@ -2051,7 +2051,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // RET Z
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(391);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2062,7 +2062,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5C: L_5D5C: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(391);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2070,7 +2070,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5F: L_5D5F: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(391);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5D61;
         gb_tick(ctx, 8);
@@ -2079,7 +2079,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D61: L_5D61: {
         // RET NZ
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(391);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2090,7 +2090,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D62: L_5D62: {
         // XOR A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(391);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D63;
         gb_tick(ctx, 4);
@@ -2099,7 +2099,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D63: L_5D63: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(391);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x5D66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2107,7 +2107,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D66: L_5D66: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(391);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5D68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2115,7 +2115,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D68: L_5D68: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(391);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5D6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2123,7 +2123,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D6B: L_5D6B: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(391);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D6D;
         gb_tick(ctx, 8);
@@ -2132,7 +2132,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D6D: L_5D6D: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(391);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x5D70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2140,7 +2140,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D70: L_5D70: {
         // RET
-        GBRT_COUNT_NATIVE(385);
+        GBRT_COUNT_NATIVE(391);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2159,7 +2159,7 @@ static void object_y_sub_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E1B: L_5E1B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(392);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2167,7 +2167,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // SUB C
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(392);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5E1E;
         gb_tick(ctx, 4);
@@ -2176,7 +2176,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E1E: L_5E1E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(392);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2184,7 +2184,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E20: L_5E20: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(392);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2192,7 +2192,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(392);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E24;
         gb_tick(ctx, 8);
@@ -2201,7 +2201,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E24: L_5E24: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(392);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2209,7 +2209,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // RET
-        GBRT_COUNT_NATIVE(386);
+        GBRT_COUNT_NATIVE(392);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2230,7 +2230,7 @@ static void object_y_add_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E27: L_5E27: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(393);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2238,7 +2238,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E29: L_5E29: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(393);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 4);
@@ -2247,7 +2247,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2A: L_5E2A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(393);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2255,7 +2255,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(393);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2263,7 +2263,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2E: L_5E2E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(393);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E30;
         gb_tick(ctx, 8);
@@ -2272,7 +2272,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(393);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5E32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2280,7 +2280,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E32: L_5E32: {
         // RET
-        GBRT_COUNT_NATIVE(387);
+        GBRT_COUNT_NATIVE(393);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2300,7 +2300,7 @@ static void horizontal_move_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E33: L_5E33: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5E35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2308,7 +2308,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // SRL A
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5E37;
         gb_tick(ctx, 8);
@@ -2317,7 +2317,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E37: L_5E37: {
         // LD C,A
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         ctx->c = ctx->a;
         ctx->pc = 0x5E38;
         gb_tick(ctx, 4);
@@ -2326,7 +2326,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5E3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2334,7 +2334,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3A: L_5E3A: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 4);
@@ -2343,7 +2343,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         ctx->c = ctx->a;
         ctx->pc = 0x5E3C;
         gb_tick(ctx, 4);
@@ -2352,7 +2352,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3C: L_5E3C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5E3E;
         gb_tick(ctx, 8);
@@ -2361,7 +2361,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5E40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2369,7 +2369,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E40: L_5E40: {
         // LD A,C
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = ctx->c;
         ctx->pc = 0x5E41;
         gb_tick(ctx, 4);
@@ -2378,7 +2378,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E41: L_5E41: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E43;
         gb_tick(ctx, 8);
@@ -2387,7 +2387,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E43: L_5E43: {
         // SWAP A
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5E45;
         gb_tick(ctx, 8);
@@ -2396,7 +2396,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E45: L_5E45: {
         // LD C,A
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         ctx->c = ctx->a;
         ctx->pc = 0x5E46;
         gb_tick(ctx, 4);
@@ -2405,7 +2405,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5E49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2413,7 +2413,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x5E4B;
         gb_tick(ctx, 8);
@@ -2422,11 +2422,11 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // CALL NZ,0x5E57
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E57, 0x5E4E);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[389] && gb_rom_bank_of(ctx, 0x5E57) == 0x02) return func_02_5e57(ctx);
+            if (!off[395] && gb_rom_bank_of(ctx, 0x5E57) == 0x02) return func_02_5e57(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5E4E, 12);
@@ -2435,7 +2435,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E4E: L_5E4E: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5E51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2443,7 +2443,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x5E53;
         gb_tick(ctx, 8);
@@ -2452,11 +2452,11 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // CALL NZ,0x5E63
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E63, 0x5E56);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[390] && gb_rom_bank_of(ctx, 0x5E63) == 0x02) return func_02_5e63(ctx);
+            if (!off[396] && gb_rom_bank_of(ctx, 0x5E63) == 0x02) return func_02_5e63(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5E56, 12);
@@ -2465,7 +2465,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E56: L_5E56: {
         // RET
-        GBRT_COUNT_NATIVE(388);
+        GBRT_COUNT_NATIVE(394);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2485,7 +2485,7 @@ void func_02_5e57(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E57: L_5E57: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(395);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2493,7 +2493,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // SUB C
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(395);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
@@ -2502,7 +2502,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5A: L_5E5A: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(395);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5E5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2510,7 +2510,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(395);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2518,7 +2518,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5E: L_5E5E: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(395);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E60;
         gb_tick(ctx, 8);
@@ -2527,7 +2527,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(395);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5E62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2535,7 +2535,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E62: L_5E62: {
         // RET
-        GBRT_COUNT_NATIVE(389);
+        GBRT_COUNT_NATIVE(395);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2553,7 +2553,7 @@ void func_02_5e63(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2561,7 +2561,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(396);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -2570,7 +2570,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(396);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5E68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2578,7 +2578,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(396);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2586,7 +2586,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6A: L_5E6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(396);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E6C;
         gb_tick(ctx, 8);
@@ -2595,7 +2595,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6C: L_5E6C: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(396);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2603,7 +2603,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6E: L_5E6E: {
         // XOR A
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(396);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E6F;
         gb_tick(ctx, 4);
@@ -2612,7 +2612,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(396);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x5E72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2620,7 +2620,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // RET
-        GBRT_COUNT_NATIVE(390);
+        GBRT_COUNT_NATIVE(396);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2639,7 +2639,7 @@ static void course_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6A64: L_6A64: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = 0x20;
         ctx->pc = 0x6A66;
         gb_tick(ctx, 8);
@@ -2648,7 +2648,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A66: L_6A66: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6A68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2656,7 +2656,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A68: L_6A68: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6A6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2664,7 +2664,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A6A: L_6A6A: {
         // AND A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6A6B;
         gb_tick(ctx, 4);
@@ -2673,11 +2673,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A6B: L_6A6B: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A7F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[391] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
+            if (!off[397] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A6D, 8);
@@ -2686,7 +2686,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A6D: L_6A6D: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x6A70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2694,7 +2694,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A70: L_6A70: {
         // AND A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6A71;
         gb_tick(ctx, 4);
@@ -2703,11 +2703,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A71: L_6A71: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A7F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[391] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
+            if (!off[397] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A73, 8);
@@ -2716,7 +2716,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A73: L_6A73: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6A75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2724,7 +2724,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A75: L_6A75: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x6A77;
         gb_tick(ctx, 8);
@@ -2733,11 +2733,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A77: L_6A77: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A7F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[391] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
+            if (!off[397] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A79, 8);
@@ -2746,7 +2746,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A79: L_6A79: {
         // LDH (0xFFD4),A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
         ctx->pc = 0x6A7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2754,7 +2754,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A7B: L_6A7B: {
         // XOR A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A7C;
         gb_tick(ctx, 4);
@@ -2763,7 +2763,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A7C: L_6A7C: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x6A7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2771,7 +2771,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A7F: L_6A7F: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6A81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2779,7 +2779,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A81: L_6A81: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x6A83;
         gb_tick(ctx, 8);
@@ -2788,7 +2788,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A83: L_6A83: {
         // LD C,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->c = ctx->a;
         ctx->pc = 0x6A84;
         gb_tick(ctx, 4);
@@ -2797,7 +2797,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A84: L_6A84: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x6A86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2805,7 +2805,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A86: L_6A86: {
         // XOR C
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_xor8(ctx, ctx->c);
         ctx->pc = 0x6A87;
         gb_tick(ctx, 4);
@@ -2814,11 +2814,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A87: L_6A87: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[391] && gb_rom_bank_of(ctx, 0x6A98) == 0x02) goto L_6A98;
+            if (!off[397] && gb_rom_bank_of(ctx, 0x6A98) == 0x02) goto L_6A98;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A89, 8);
@@ -2827,7 +2827,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A89: L_6A89: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x6A8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2835,7 +2835,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A8B: L_6A8B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->c = ctx->a;
         ctx->pc = 0x6A8C;
         gb_tick(ctx, 4);
@@ -2844,7 +2844,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A8C: L_6A8C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2852,7 +2852,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A8E: L_6A8E: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6A8F;
         gb_tick(ctx, 4);
@@ -2861,7 +2861,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A8F: L_6A8F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->c = ctx->a;
         ctx->pc = 0x6A90;
         gb_tick(ctx, 4);
@@ -2870,7 +2870,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A90: L_6A90: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6A92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2878,7 +2878,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A92: L_6A92: {
         // CP C
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6A93;
         gb_tick(ctx, 4);
@@ -2887,11 +2887,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A93: L_6A93: {
         // JR NC,27
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6AB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[391] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
+            if (!off[397] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A95, 8);
@@ -2900,7 +2900,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A95: L_6A95: {
         // LD C,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->c = ctx->a;
         ctx->pc = 0x6A96;
         gb_tick(ctx, 4);
@@ -2909,15 +2909,15 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A96: L_6A96: {
         // JR 24
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gbrt_timed_jump(ctx, 0x6AB0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[391] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
+        if (!off[397] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
         return;
     }
     case 0x6A98: L_6A98: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x6A9A;
         gb_tick(ctx, 8);
@@ -2926,7 +2926,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A9A: L_6A9A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x6A9C;
         gb_tick(ctx, 8);
@@ -2935,11 +2935,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A9C: L_6A9C: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[391] && gb_rom_bank_of(ctx, 0x6AA3) == 0x02) goto L_6AA3;
+            if (!off[397] && gb_rom_bank_of(ctx, 0x6AA3) == 0x02) goto L_6AA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A9E, 8);
@@ -2948,7 +2948,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A9E: L_6A9E: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x6AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2956,7 +2956,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA0: L_6AA0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6AA1;
         gb_tick(ctx, 4);
@@ -2965,15 +2965,15 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA1: L_6AA1: {
         // JR 2
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gbrt_timed_jump(ctx, 0x6AA5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[391] && gb_rom_bank_of(ctx, 0x6AA5) == 0x02) goto L_6AA5;
+        if (!off[397] && gb_rom_bank_of(ctx, 0x6AA5) == 0x02) goto L_6AA5;
         return;
     }
     case 0x6AA3: L_6AA3: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x6AA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2981,7 +2981,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA5: L_6AA5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->c = ctx->a;
         ctx->pc = 0x6AA6;
         gb_tick(ctx, 4);
@@ -2990,7 +2990,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA6: L_6AA6: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6AA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2998,7 +2998,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA8: L_6AA8: {
         // SUB C
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6AA9;
         gb_tick(ctx, 4);
@@ -3007,7 +3007,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA9: L_6AA9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->c = ctx->a;
         ctx->pc = 0x6AAA;
         gb_tick(ctx, 4);
@@ -3016,11 +3016,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AAA: L_6AAA: {
         // JR C,2
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6AAE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[391] && gb_rom_bank_of(ctx, 0x6AAE) == 0x02) goto L_6AAE;
+            if (!off[397] && gb_rom_bank_of(ctx, 0x6AAE) == 0x02) goto L_6AAE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AAC, 8);
@@ -3029,11 +3029,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AAC: L_6AAC: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[391] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
+            if (!off[397] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AAE, 8);
@@ -3042,7 +3042,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AAE: L_6AAE: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->c = 0x00;
         ctx->pc = 0x6AB0;
         gb_tick(ctx, 8);
@@ -3051,7 +3051,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AB0: L_6AB0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         ctx->a = ctx->c;
         ctx->pc = 0x6AB1;
         gb_tick(ctx, 4);
@@ -3060,7 +3060,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AB1: L_6AB1: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6AB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3068,15 +3068,15 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AB3: L_6AB3: {
         // CALL 0x6AB7
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gbrt_timed_call(ctx, 0x6AB7, 0x6AB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[392] && gb_rom_bank_of(ctx, 0x6AB7) == 0x02) return func_02_6ab7(ctx);
+        if (!off[398] && gb_rom_bank_of(ctx, 0x6AB7) == 0x02) return func_02_6ab7(ctx);
         return;
     }
     case 0x6AB6: L_6AB6: {
         // RET
-        GBRT_COUNT_NATIVE(391);
+        GBRT_COUNT_NATIVE(397);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3101,7 +3101,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6AB7: L_6AB7: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         ctx->b = 0x00;
         ctx->pc = 0x6AB9;
         gb_tick(ctx, 8);
@@ -3110,7 +3110,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AB9: L_6AB9: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x6ABB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3118,7 +3118,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ABB: L_6ABB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         ctx->c = ctx->a;
         ctx->pc = 0x6ABC;
         gb_tick(ctx, 4);
@@ -3127,7 +3127,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ABC: L_6ABC: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6ABE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3135,7 +3135,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ABE: L_6ABE: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6ABF;
         gb_tick(ctx, 4);
@@ -3144,7 +3144,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ABF: L_6ABF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         ctx->c = ctx->a;
         ctx->pc = 0x6AC0;
         gb_tick(ctx, 4);
@@ -3153,7 +3153,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC0: L_6AC0: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6AC2;
         gb_tick(ctx, 8);
@@ -3162,7 +3162,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC2: L_6AC2: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x6AC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3170,7 +3170,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC4: L_6AC4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         ctx->a = ctx->c;
         ctx->pc = 0x6AC5;
         gb_tick(ctx, 4);
@@ -3179,7 +3179,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC5: L_6AC5: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6AC7;
         gb_tick(ctx, 8);
@@ -3188,7 +3188,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC7: L_6AC7: {
         // SWAP A
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6AC9;
         gb_tick(ctx, 8);
@@ -3197,7 +3197,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC9: L_6AC9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         ctx->c = ctx->a;
         ctx->pc = 0x6ACA;
         gb_tick(ctx, 4);
@@ -3206,7 +3206,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ACA: L_6ACA: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x6ACC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3214,7 +3214,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ACC: L_6ACC: {
         // XOR B
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x6ACD;
         gb_tick(ctx, 4);
@@ -3223,7 +3223,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ACD: L_6ACD: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x6ACF;
         gb_tick(ctx, 8);
@@ -3232,11 +3232,11 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ACF: L_6ACF: {
         // CALL NZ,0x6ADB
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x6ADB, 0x6AD2);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[393] && gb_rom_bank_of(ctx, 0x6ADB) == 0x02) return func_02_6adb(ctx);
+            if (!off[399] && gb_rom_bank_of(ctx, 0x6ADB) == 0x02) return func_02_6adb(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6AD2, 12);
@@ -3245,7 +3245,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AD2: L_6AD2: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x6AD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3253,7 +3253,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AD4: L_6AD4: {
         // XOR B
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x6AD5;
         gb_tick(ctx, 4);
@@ -3262,7 +3262,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AD5: L_6AD5: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x6AD7;
         gb_tick(ctx, 8);
@@ -3271,11 +3271,11 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AD7: L_6AD7: {
         // CALL NZ,0x6AF0
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x6AF0, 0x6ADA);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[393] && gb_rom_bank_of(ctx, 0x6AF0) == 0x02) return func_02_6af0(ctx);
+            if (!off[399] && gb_rom_bank_of(ctx, 0x6AF0) == 0x02) return func_02_6af0(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6ADA, 12);
@@ -3284,7 +3284,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ADA: L_6ADA: {
         // RET
-        GBRT_COUNT_NATIVE(392);
+        GBRT_COUNT_NATIVE(398);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3304,7 +3304,7 @@ static void move_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6ADB: L_6ADB: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6ADD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3312,7 +3312,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6ADD: L_6ADD: {
         // SUB C
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6ADE;
         gb_tick(ctx, 4);
@@ -3321,7 +3321,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6ADE: L_6ADE: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6AE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3329,7 +3329,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE0: L_6AE0: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6AE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3337,7 +3337,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE2: L_6AE2: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6AE4;
         gb_tick(ctx, 8);
@@ -3346,7 +3346,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE4: L_6AE4: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6AE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3354,7 +3354,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE6: L_6AE6: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         ctx->a = 0x00;
         ctx->pc = 0x6AE8;
         gb_tick(ctx, 8);
@@ -3363,7 +3363,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE8: L_6AE8: {
         // CP B
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6AE9;
         gb_tick(ctx, 4);
@@ -3372,7 +3372,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE9: L_6AE9: {
         // CCF
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = ctx->flag_c ? 0 : 1;
@@ -3383,7 +3383,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AEA: L_6AEA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6AEC;
         gb_tick(ctx, 8);
@@ -3392,7 +3392,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AEC: L_6AEC: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x6AEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3400,13 +3400,13 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AEF: L_6AEF: {
         // RET
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6AF0: L_6AF0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6AF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3414,7 +3414,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF2: L_6AF2: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6AF3;
         gb_tick(ctx, 4);
@@ -3423,7 +3423,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF3: L_6AF3: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6AF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3431,7 +3431,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF5: L_6AF5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6AF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3439,7 +3439,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF7: L_6AF7: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6AF9;
         gb_tick(ctx, 8);
@@ -3448,7 +3448,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF9: L_6AF9: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6AFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3456,7 +3456,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AFB: L_6AFB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         ctx->a = 0x00;
         ctx->pc = 0x6AFD;
         gb_tick(ctx, 8);
@@ -3465,7 +3465,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AFD: L_6AFD: {
         // CP B
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6AFE;
         gb_tick(ctx, 4);
@@ -3474,7 +3474,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AFE: L_6AFE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6B00;
         gb_tick(ctx, 8);
@@ -3483,7 +3483,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6B00: L_6B00: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x6B03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3491,7 +3491,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6B03: L_6B03: {
         // RET
-        GBRT_COUNT_NATIVE(393);
+        GBRT_COUNT_NATIVE(399);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3512,7 +3512,7 @@ static void hide_oam_entries(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F2E: L_5F2E: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(400);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3520,7 +3520,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // LD L,A
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(400);
         ctx->l = ctx->a;
         ctx->pc = 0x5F31;
         gb_tick(ctx, 4);
@@ -3529,7 +3529,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F31: L_5F31: {
         // LD H,0xC0
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(400);
         ctx->h = 0xC0;
         ctx->pc = 0x5F33;
         gb_tick(ctx, 8);
@@ -3538,7 +3538,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F33: L_5F33: {
         // LD DE,0x5F3F
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(400);
         ctx->de = 0x5F3F;
         ctx->pc = 0x5F36;
         gb_tick(ctx, 12);
@@ -3547,7 +3547,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F36: L_5F36: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(400);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x5F37;
         gb_tick(ctx, 4);
@@ -3556,7 +3556,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F37: L_5F37: {
         // LD E,A
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(400);
         ctx->e = ctx->a;
         ctx->pc = 0x5F38;
         gb_tick(ctx, 4);
@@ -3565,7 +3565,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F38: L_5F38: {
         // LD A,D
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(400);
         ctx->a = ctx->d;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 4);
@@ -3574,7 +3574,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(400);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F3B;
         gb_tick(ctx, 8);
@@ -3583,7 +3583,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(400);
         ctx->d = ctx->a;
         ctx->pc = 0x5F3C;
         gb_tick(ctx, 4);
@@ -3592,7 +3592,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3C: L_5F3C: {
         // SUB A
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(400);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5F3D;
         gb_tick(ctx, 4);
@@ -3601,7 +3601,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3D: L_5F3D: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(400);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3609,7 +3609,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // RET
-        GBRT_COUNT_NATIVE(394);
+        GBRT_COUNT_NATIVE(400);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3630,7 +3630,7 @@ static void hide_oam_run(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F80: L_5F80: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F81;
         gb_tick(ctx, 4);
@@ -3639,7 +3639,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F81: L_5F81: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F82;
         gb_tick(ctx, 4);
@@ -3648,7 +3648,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F82: L_5F82: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F83;
         gb_tick(ctx, 4);
@@ -3657,7 +3657,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F83: L_5F83: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3665,7 +3665,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F84: L_5F84: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F85;
         gb_tick(ctx, 4);
@@ -3674,7 +3674,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F85: L_5F85: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F86;
         gb_tick(ctx, 4);
@@ -3683,7 +3683,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F86: L_5F86: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F87;
         gb_tick(ctx, 4);
@@ -3692,7 +3692,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3700,7 +3700,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F88: L_5F88: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F89;
         gb_tick(ctx, 4);
@@ -3709,7 +3709,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F89: L_5F89: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8A;
         gb_tick(ctx, 4);
@@ -3718,7 +3718,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8A: L_5F8A: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8B;
         gb_tick(ctx, 4);
@@ -3727,7 +3727,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8B: L_5F8B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3735,7 +3735,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8C: L_5F8C: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8D;
         gb_tick(ctx, 4);
@@ -3744,7 +3744,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8E;
         gb_tick(ctx, 4);
@@ -3753,7 +3753,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8E: L_5F8E: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8F;
         gb_tick(ctx, 4);
@@ -3762,7 +3762,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8F: L_5F8F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3770,7 +3770,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F90: L_5F90: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F91;
         gb_tick(ctx, 4);
@@ -3779,7 +3779,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F92;
         gb_tick(ctx, 4);
@@ -3788,7 +3788,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F92: L_5F92: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F93;
         gb_tick(ctx, 4);
@@ -3797,7 +3797,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F93: L_5F93: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3805,7 +3805,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F95;
         gb_tick(ctx, 4);
@@ -3814,7 +3814,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F95: L_5F95: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F96;
         gb_tick(ctx, 4);
@@ -3823,7 +3823,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F96: L_5F96: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F97;
         gb_tick(ctx, 4);
@@ -3832,7 +3832,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3840,7 +3840,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F98: L_5F98: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F99;
         gb_tick(ctx, 4);
@@ -3849,7 +3849,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F99: L_5F99: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9A;
         gb_tick(ctx, 4);
@@ -3858,7 +3858,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -3867,7 +3867,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3875,7 +3875,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9C: L_5F9C: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9D;
         gb_tick(ctx, 4);
@@ -3884,7 +3884,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9D: L_5F9D: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9E;
         gb_tick(ctx, 4);
@@ -3893,7 +3893,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -3902,7 +3902,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3910,7 +3910,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -3919,7 +3919,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA2;
         gb_tick(ctx, 4);
@@ -3928,7 +3928,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA2: L_5FA2: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA3;
         gb_tick(ctx, 4);
@@ -3937,7 +3937,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA3: L_5FA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3945,7 +3945,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA5;
         gb_tick(ctx, 4);
@@ -3954,7 +3954,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -3963,7 +3963,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA7;
         gb_tick(ctx, 4);
@@ -3972,7 +3972,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA7: L_5FA7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3980,7 +3980,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA9;
         gb_tick(ctx, 4);
@@ -3989,7 +3989,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA9: L_5FA9: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAA;
         gb_tick(ctx, 4);
@@ -3998,7 +3998,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAA: L_5FAA: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAB;
         gb_tick(ctx, 4);
@@ -4007,7 +4007,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAB: L_5FAB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4015,7 +4015,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAD;
         gb_tick(ctx, 4);
@@ -4024,7 +4024,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAD: L_5FAD: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAE;
         gb_tick(ctx, 4);
@@ -4033,7 +4033,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAF;
         gb_tick(ctx, 4);
@@ -4042,7 +4042,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAF: L_5FAF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4050,7 +4050,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB0: L_5FB0: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB1;
         gb_tick(ctx, 4);
@@ -4059,7 +4059,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB1: L_5FB1: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB2;
         gb_tick(ctx, 4);
@@ -4068,7 +4068,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB3;
         gb_tick(ctx, 4);
@@ -4077,7 +4077,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB3: L_5FB3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4085,7 +4085,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB4: L_5FB4: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB5;
         gb_tick(ctx, 4);
@@ -4094,7 +4094,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB5: L_5FB5: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 4);
@@ -4103,7 +4103,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB7;
         gb_tick(ctx, 4);
@@ -4112,7 +4112,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4120,7 +4120,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB8: L_5FB8: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB9;
         gb_tick(ctx, 4);
@@ -4129,7 +4129,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB9: L_5FB9: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBA;
         gb_tick(ctx, 4);
@@ -4138,7 +4138,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBA: L_5FBA: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBB;
         gb_tick(ctx, 4);
@@ -4147,7 +4147,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4155,7 +4155,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBD;
         gb_tick(ctx, 4);
@@ -4164,7 +4164,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBE;
         gb_tick(ctx, 4);
@@ -4173,7 +4173,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBF;
         gb_tick(ctx, 4);
@@ -4182,7 +4182,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBF: L_5FBF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4190,7 +4190,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC1;
         gb_tick(ctx, 4);
@@ -4199,7 +4199,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC1: L_5FC1: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC2;
         gb_tick(ctx, 4);
@@ -4208,7 +4208,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC3;
         gb_tick(ctx, 4);
@@ -4217,7 +4217,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC3: L_5FC3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4225,7 +4225,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC5;
         gb_tick(ctx, 4);
@@ -4234,7 +4234,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC6;
         gb_tick(ctx, 4);
@@ -4243,7 +4243,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC6: L_5FC6: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC7;
         gb_tick(ctx, 4);
@@ -4252,7 +4252,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC7: L_5FC7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4260,7 +4260,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC8: L_5FC8: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 4);
@@ -4269,7 +4269,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCA;
         gb_tick(ctx, 4);
@@ -4278,7 +4278,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCA: L_5FCA: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCB;
         gb_tick(ctx, 4);
@@ -4287,7 +4287,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4295,7 +4295,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCC: L_5FCC: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCD;
         gb_tick(ctx, 4);
@@ -4304,7 +4304,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCE;
         gb_tick(ctx, 4);
@@ -4313,7 +4313,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCE: L_5FCE: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 4);
@@ -4322,7 +4322,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4330,7 +4330,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD0: L_5FD0: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD1;
         gb_tick(ctx, 4);
@@ -4339,7 +4339,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD2;
         gb_tick(ctx, 4);
@@ -4348,7 +4348,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD2: L_5FD2: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD3;
         gb_tick(ctx, 4);
@@ -4357,7 +4357,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD3: L_5FD3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4365,7 +4365,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD4: L_5FD4: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD5;
         gb_tick(ctx, 4);
@@ -4374,7 +4374,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD5: L_5FD5: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD6;
         gb_tick(ctx, 4);
@@ -4383,7 +4383,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD6: L_5FD6: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD7;
         gb_tick(ctx, 4);
@@ -4392,7 +4392,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4400,7 +4400,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD8: L_5FD8: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD9;
         gb_tick(ctx, 4);
@@ -4409,7 +4409,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD9: L_5FD9: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDA;
         gb_tick(ctx, 4);
@@ -4418,7 +4418,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDB;
         gb_tick(ctx, 4);
@@ -4427,7 +4427,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDB: L_5FDB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4435,7 +4435,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDD;
         gb_tick(ctx, 4);
@@ -4444,7 +4444,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDD: L_5FDD: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 4);
@@ -4453,7 +4453,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // INC L
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -4462,7 +4462,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // RET
-        GBRT_COUNT_NATIVE(395);
+        GBRT_COUNT_NATIVE(401);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4500,7 +4500,7 @@ void func_02_5c90(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C90: L_5C90: {
         // RST 08H
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_rst(ctx, 0x0008, 0x5C91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -4508,7 +4508,7 @@ void func_02_5c90(gb_context* ctx) {
     }
     case 0x5C97: L_5C97: {
         // RET
-        GBRT_COUNT_NATIVE(396);
+        GBRT_COUNT_NATIVE(402);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4527,7 +4527,7 @@ static void count_b_hold(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EC2: L_5EC2: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(403);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4535,7 +4535,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // AND A
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(403);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -4544,7 +4544,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // RET Z
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(403);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4555,7 +4555,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC7: L_5EC7: {
         // LD A,(0xDFCB)
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(403);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCB, 16);
         ctx->pc = 0x5ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4563,7 +4563,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // CP 0xFA
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(403);
         gb_cp8(ctx, 0xFA);
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -4572,11 +4572,11 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(403);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5ED2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[397] && gb_rom_bank_of(ctx, 0x5ED2) == 0x02) goto L_5ED2;
+            if (!off[403] && gb_rom_bank_of(ctx, 0x5ED2) == 0x02) goto L_5ED2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ECE, 8);
@@ -4585,7 +4585,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECE: L_5ECE: {
         // INC A
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(403);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5ECF;
         gb_tick(ctx, 4);
@@ -4594,7 +4594,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECF: L_5ECF: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(403);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5ED2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4602,7 +4602,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ED2: L_5ED2: {
         // RET
-        GBRT_COUNT_NATIVE(397);
+        GBRT_COUNT_NATIVE(403);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4622,7 +4622,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ED3: L_5ED3: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(404);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4630,7 +4630,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED5: L_5ED5: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(404);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x5ED7;
         gb_tick(ctx, 8);
@@ -4639,11 +4639,11 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(404);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EDE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[398] && gb_rom_bank_of(ctx, 0x5EDE) == 0x02) goto L_5EDE;
+            if (!off[404] && gb_rom_bank_of(ctx, 0x5EDE) == 0x02) goto L_5EDE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ED9, 8);
@@ -4652,7 +4652,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED9: L_5ED9: {
         // XOR A
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(404);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EDA;
         gb_tick(ctx, 4);
@@ -4661,7 +4661,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EDA: L_5EDA: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(404);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4669,13 +4669,13 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EDD: L_5EDD: {
         // RET
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(404);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5EDE: L_5EDE: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(404);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4683,7 +4683,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE1: L_5EE1: {
         // AND A
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(404);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EE2;
         gb_tick(ctx, 4);
@@ -4692,7 +4692,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE2: L_5EE2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(404);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4703,7 +4703,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // XOR A
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(404);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -4712,7 +4712,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(404);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5EE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4720,7 +4720,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // RET
-        GBRT_COUNT_NATIVE(398);
+        GBRT_COUNT_NATIVE(404);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4740,7 +4740,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EE8: L_5EE8: {
         // LD A,(0xDFCD)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCD, 16);
         ctx->pc = 0x5EEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4748,7 +4748,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EEB: L_5EEB: {
         // AND A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EEC;
         gb_tick(ctx, 4);
@@ -4757,7 +4757,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EEC: L_5EEC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4768,15 +4768,15 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EED: L_5EED: {
         // CALL 0x5ED3
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         gbrt_timed_call(ctx, 0x5ED3, 0x5EF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[398] && gb_rom_bank_of(ctx, 0x5ED3) == 0x02) return func_02_5ed3(ctx);
+        if (!off[404] && gb_rom_bank_of(ctx, 0x5ED3) == 0x02) return func_02_5ed3(ctx);
         return;
     }
     case 0x5EF0: L_5EF0: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x5EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4784,7 +4784,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->l = ctx->a;
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -4793,7 +4793,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x5EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4801,7 +4801,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->h = ctx->a;
         ctx->pc = 0x5EF6;
         gb_tick(ctx, 4);
@@ -4810,7 +4810,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // LD A,(0xDDC2)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xDDC2, 16);
         ctx->pc = 0x5EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4818,7 +4818,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF9: L_5EF9: {
         // AND A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EFA;
         gb_tick(ctx, 4);
@@ -4827,11 +4827,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[399] && gb_rom_bank_of(ctx, 0x5F04) == 0x02) goto L_5F04;
+            if (!off[405] && gb_rom_bank_of(ctx, 0x5F04) == 0x02) goto L_5F04;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFC, 8);
@@ -4840,7 +4840,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x5EFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4848,7 +4848,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->l = ctx->a;
         ctx->pc = 0x5F00;
         gb_tick(ctx, 4);
@@ -4857,7 +4857,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x5F03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4865,7 +4865,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F03: L_5F03: {
         // LD H,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->h = ctx->a;
         ctx->pc = 0x5F04;
         gb_tick(ctx, 4);
@@ -4874,7 +4874,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F04: L_5F04: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5F07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4882,7 +4882,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F07: L_5F07: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x5F09;
         gb_tick(ctx, 8);
@@ -4891,11 +4891,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // JR NZ,26
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[399] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[405] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F0B, 8);
@@ -4904,7 +4904,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0B: L_5F0B: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4912,7 +4912,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x5F0F;
         gb_tick(ctx, 8);
@@ -4921,11 +4921,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0F: L_5F0F: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[399] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[405] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F11, 8);
@@ -4934,15 +4934,15 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // CALL 0x5EC2
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         gbrt_timed_call(ctx, 0x5EC2, 0x5F14);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[397] && gb_rom_bank_of(ctx, 0x5EC2) == 0x02) return func_02_5ec2(ctx);
+        if (!off[403] && gb_rom_bank_of(ctx, 0x5EC2) == 0x02) return func_02_5ec2(ctx);
         return;
     }
     case 0x5F14: L_5F14: {
         // LD A,(0xDFCB)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCB, 16);
         ctx->pc = 0x5F17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4950,7 +4950,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F17: L_5F17: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5F19;
         gb_tick(ctx, 8);
@@ -4959,11 +4959,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // JR C,10
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[399] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[405] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F1B, 8);
@@ -4972,7 +4972,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1B: L_5F1B: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x5F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4980,7 +4980,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1D: L_5F1D: {
         // ADD A,0x2E
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         gb_add8(ctx, 0x2E);
         ctx->pc = 0x5F1F;
         gb_tick(ctx, 8);
@@ -4989,7 +4989,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1F: L_5F1F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->l = ctx->a;
         ctx->pc = 0x5F20;
         gb_tick(ctx, 4);
@@ -4998,7 +4998,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x5F22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5006,7 +5006,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F22: L_5F22: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F24;
         gb_tick(ctx, 8);
@@ -5015,7 +5015,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F24: L_5F24: {
         // LD H,A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->h = ctx->a;
         ctx->pc = 0x5F25;
         gb_tick(ctx, 4);
@@ -5024,7 +5024,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F25: L_5F25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = ctx->l;
         ctx->pc = 0x5F26;
         gb_tick(ctx, 4);
@@ -5033,7 +5033,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xDC72, ctx->a, 16);
         ctx->pc = 0x5F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5041,7 +5041,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F29: L_5F29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         ctx->a = ctx->h;
         ctx->pc = 0x5F2A;
         gb_tick(ctx, 4);
@@ -5050,7 +5050,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F2A: L_5F2A: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         gb_timed_fast_write8(ctx, 0xDC73, ctx->a, 16);
         ctx->pc = 0x5F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5058,7 +5058,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F2D: L_5F2D: {
         // RET
-        GBRT_COUNT_NATIVE(399);
+        GBRT_COUNT_NATIVE(405);
         gbrt_timed_ret(ctx);
         return;
     }

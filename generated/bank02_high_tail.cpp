@@ -23,7 +23,7 @@ static void pick_actor_anim(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6BCF: L_6BCF: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6BD1;
         gb_tick(ctx, 8);
@@ -32,11 +32,11 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BD1: L_6BD1: {
         // JR Z,49
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[429] && gb_rom_bank_of(ctx, 0x6C04) == 0x03) goto L_6C04;
+            if (!off[435] && gb_rom_bank_of(ctx, 0x6C04) == 0x03) goto L_6C04;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BD3, 8);
@@ -45,7 +45,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BD3: L_6BD3: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6BD5;
         gb_tick(ctx, 8);
@@ -54,11 +54,11 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BD5: L_6BD5: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BEC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[429] && gb_rom_bank_of(ctx, 0x6BEC) == 0x03) goto L_6BEC;
+            if (!off[435] && gb_rom_bank_of(ctx, 0x6BEC) == 0x03) goto L_6BEC;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BD7, 8);
@@ -67,7 +67,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BD7: L_6BD7: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x6BD9;
         gb_tick(ctx, 8);
@@ -76,11 +76,11 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BD9: L_6BD9: {
         // JR Z,35
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BFE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[429] && gb_rom_bank_of(ctx, 0x6BFE) == 0x03) goto L_6BFE;
+            if (!off[435] && gb_rom_bank_of(ctx, 0x6BFE) == 0x03) goto L_6BFE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BDB, 8);
@@ -89,7 +89,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BDB: L_6BDB: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6BDD;
         gb_tick(ctx, 8);
@@ -98,11 +98,11 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BDD: L_6BDD: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BF0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[429] && gb_rom_bank_of(ctx, 0x6BF0) == 0x03) goto L_6BF0;
+            if (!off[435] && gb_rom_bank_of(ctx, 0x6BF0) == 0x03) goto L_6BF0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BDF, 8);
@@ -111,7 +111,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BDF: L_6BDF: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6BE1;
         gb_tick(ctx, 8);
@@ -120,7 +120,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BE1: L_6BE1: {
         // RET NZ
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -131,7 +131,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BE2: L_6BE2: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x6BE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -139,7 +139,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BE4: L_6BE4: {
         // CP 0x1E
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gb_cp8(ctx, 0x1E);
         ctx->pc = 0x6BE6;
         gb_tick(ctx, 8);
@@ -148,11 +148,11 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BE6: L_6BE6: {
         // JR C,22
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6BFE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[429] && gb_rom_bank_of(ctx, 0x6BFE) == 0x03) goto L_6BFE;
+            if (!off[435] && gb_rom_bank_of(ctx, 0x6BFE) == 0x03) goto L_6BFE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BE8, 8);
@@ -161,7 +161,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BE8: L_6BE8: {
         // LD C,0x17
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         ctx->c = 0x17;
         ctx->pc = 0x6BEA;
         gb_tick(ctx, 8);
@@ -170,15 +170,15 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BEA: L_6BEA: {
         // JR 26
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_jump(ctx, 0x6C06, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[429] && gb_rom_bank_of(ctx, 0x6C06) == 0x03) goto L_6C06;
+        if (!off[435] && gb_rom_bank_of(ctx, 0x6C06) == 0x03) goto L_6C06;
         return;
     }
     case 0x6BEC: L_6BEC: {
         // LD C,0x38
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         ctx->c = 0x38;
         ctx->pc = 0x6BEE;
         gb_tick(ctx, 8);
@@ -187,15 +187,15 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BEE: L_6BEE: {
         // JR 22
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_jump(ctx, 0x6C06, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[429] && gb_rom_bank_of(ctx, 0x6C06) == 0x03) goto L_6C06;
+        if (!off[435] && gb_rom_bank_of(ctx, 0x6C06) == 0x03) goto L_6C06;
         return;
     }
     case 0x6BF0: L_6BF0: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x6BF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -203,7 +203,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BF2: L_6BF2: {
         // CP 0x50
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gb_cp8(ctx, 0x50);
         ctx->pc = 0x6BF4;
         gb_tick(ctx, 8);
@@ -212,11 +212,11 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BF4: L_6BF4: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[429] && gb_rom_bank_of(ctx, 0x6BFA) == 0x03) goto L_6BFA;
+            if (!off[435] && gb_rom_bank_of(ctx, 0x6BFA) == 0x03) goto L_6BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BF6, 8);
@@ -225,7 +225,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BF6: L_6BF6: {
         // LD C,0x38
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         ctx->c = 0x38;
         ctx->pc = 0x6BF8;
         gb_tick(ctx, 8);
@@ -234,15 +234,15 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BF8: L_6BF8: {
         // JR 12
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_jump(ctx, 0x6C06, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[429] && gb_rom_bank_of(ctx, 0x6C06) == 0x03) goto L_6C06;
+        if (!off[435] && gb_rom_bank_of(ctx, 0x6C06) == 0x03) goto L_6C06;
         return;
     }
     case 0x6BFA: L_6BFA: {
         // LD C,0x35
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         ctx->c = 0x35;
         ctx->pc = 0x6BFC;
         gb_tick(ctx, 8);
@@ -251,15 +251,15 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6BFC: L_6BFC: {
         // JR 2
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_jump(ctx, 0x6C00, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[429] && gb_rom_bank_of(ctx, 0x6C00) == 0x03) goto L_6C00;
+        if (!off[435] && gb_rom_bank_of(ctx, 0x6C00) == 0x03) goto L_6C00;
         return;
     }
     case 0x6BFE: L_6BFE: {
         // LD C,0x36
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         ctx->c = 0x36;
         ctx->pc = 0x6C00;
         gb_tick(ctx, 8);
@@ -268,21 +268,21 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6C00: L_6C00: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C03);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[437] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[443] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C03: L_6C03: {
         // RET
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C04: L_6C04: {
         // LD C,0x17
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         ctx->c = 0x17;
         ctx->pc = 0x6C06;
         gb_tick(ctx, 8);
@@ -291,15 +291,15 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6C06: L_6C06: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[437] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[443] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C09: L_6C09: {
         // RET C
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -310,7 +310,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6C0A: L_6C0A: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_call(ctx, 0x35B5, 0x6C0D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -318,7 +318,7 @@ static void pick_actor_anim(gb_context* ctx) {
     }
     case 0x6C0D: L_6C0D: {
         // RET
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -345,7 +345,7 @@ static void patch_c838_block(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5650: L_5650: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5651;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -353,7 +353,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5651: L_5651: {
         // LD DE,0xC838
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->de = 0xC838;
         ctx->pc = 0x5654;
         gb_tick(ctx, 12);
@@ -362,7 +362,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5654: L_5654: {
         // LD A,B
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = ctx->b;
         ctx->pc = 0x5655;
         gb_tick(ctx, 4);
@@ -371,7 +371,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5655: L_5655: {
         // CP D
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5656;
         gb_tick(ctx, 4);
@@ -380,11 +380,11 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5656: L_5656: {
         // JP NZ,0x565B
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x565B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[430] && gb_rom_bank_of(ctx, 0x565B) == 0x03) goto L_565B;
+            if (!off[436] && gb_rom_bank_of(ctx, 0x565B) == 0x03) goto L_565B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5659, 12);
@@ -393,7 +393,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5659: L_5659: {
         // LD A,C
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = ctx->c;
         ctx->pc = 0x565A;
         gb_tick(ctx, 4);
@@ -402,7 +402,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x565A: L_565A: {
         // CP E
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x565B;
         gb_tick(ctx, 4);
@@ -411,7 +411,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x565B: L_565B: {
         // POP DE
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x565C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -419,7 +419,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x565C: L_565C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -430,7 +430,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x565D: L_565D: {
         // LD HL,0x5648
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->hl = 0x5648;
         ctx->pc = 0x5660;
         gb_tick(ctx, 12);
@@ -439,7 +439,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5660: L_5660: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5661;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -447,7 +447,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5661: L_5661: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -457,7 +457,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5662: L_5662: {
         // INC BC
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5663;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -465,7 +465,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5663: L_5663: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5664;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -473,7 +473,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5664: L_5664: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -483,7 +483,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5665: L_5665: {
         // INC BC
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5666;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -491,7 +491,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5666: L_5666: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5667;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -499,7 +499,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5667: L_5667: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -509,7 +509,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5668: L_5668: {
         // INC BC
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5669;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -517,7 +517,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5669: L_5669: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x566A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -525,7 +525,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x566A: L_566A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -535,7 +535,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x566B: L_566B: {
         // INC BC
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x566C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -543,7 +543,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x566C: L_566C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = ctx->c;
         ctx->pc = 0x566D;
         gb_tick(ctx, 4);
@@ -552,7 +552,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x566D: L_566D: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x566F;
         gb_tick(ctx, 8);
@@ -561,7 +561,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x566F: L_566F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->c = ctx->a;
         ctx->pc = 0x5670;
         gb_tick(ctx, 4);
@@ -570,7 +570,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5670: L_5670: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5671;
         gb_tick(ctx, 4);
@@ -579,7 +579,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5671: L_5671: {
         // SUB C
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5672;
         gb_tick(ctx, 4);
@@ -588,7 +588,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5672: L_5672: {
         // LD B,A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->b = ctx->a;
         ctx->pc = 0x5673;
         gb_tick(ctx, 4);
@@ -597,7 +597,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5673: L_5673: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5674;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -605,7 +605,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5674: L_5674: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -615,7 +615,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5675: L_5675: {
         // INC BC
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5676;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -623,7 +623,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5676: L_5676: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5677;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -631,7 +631,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5677: L_5677: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -641,7 +641,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5678: L_5678: {
         // INC BC
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5679;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -649,7 +649,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5679: L_5679: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x567A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -657,7 +657,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x567A: L_567A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -667,7 +667,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x567B: L_567B: {
         // INC BC
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x567C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -675,7 +675,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x567C: L_567C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x567D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -683,7 +683,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x567D: L_567D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -693,7 +693,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x567E: L_567E: {
         // INC BC
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x567F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -701,7 +701,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x567F: L_567F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = ctx->c;
         ctx->pc = 0x5680;
         gb_tick(ctx, 4);
@@ -710,7 +710,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5680: L_5680: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5682;
         gb_tick(ctx, 8);
@@ -719,7 +719,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5682: L_5682: {
         // LD C,A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->c = ctx->a;
         ctx->pc = 0x5683;
         gb_tick(ctx, 4);
@@ -728,7 +728,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5683: L_5683: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5684;
         gb_tick(ctx, 4);
@@ -737,7 +737,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5684: L_5684: {
         // SUB C
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5685;
         gb_tick(ctx, 4);
@@ -746,7 +746,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5685: L_5685: {
         // LD B,A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         ctx->b = ctx->a;
         ctx->pc = 0x5686;
         gb_tick(ctx, 4);
@@ -755,7 +755,7 @@ static void patch_c838_block(gb_context* ctx) {
     }
     case 0x5686: L_5686: {
         // RET
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -774,7 +774,7 @@ void func_03_5598(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5598: L_5598: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x559B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -782,7 +782,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x559B: L_559B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->c = ctx->a;
         ctx->pc = 0x559C;
         gb_tick(ctx, 4);
@@ -791,7 +791,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x559C: L_559C: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x559F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -799,7 +799,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x559F: L_559F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->b = ctx->a;
         ctx->pc = 0x55A0;
         gb_tick(ctx, 4);
@@ -808,7 +808,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A0: L_55A0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = ctx->l;
         ctx->pc = 0x55A1;
         gb_tick(ctx, 4);
@@ -817,7 +817,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A1: L_55A1: {
         // SUB C
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55A2;
         gb_tick(ctx, 4);
@@ -826,7 +826,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A2: L_55A2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->c = ctx->a;
         ctx->pc = 0x55A3;
         gb_tick(ctx, 4);
@@ -835,7 +835,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A3: L_55A3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = ctx->h;
         ctx->pc = 0x55A4;
         gb_tick(ctx, 4);
@@ -844,7 +844,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A4: L_55A4: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x55A5;
         gb_tick(ctx, 4);
@@ -853,7 +853,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A5: L_55A5: {
         // SRL A
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x55A7;
         gb_tick(ctx, 8);
@@ -862,7 +862,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A7: L_55A7: {
         // RR C
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x55A9;
         gb_tick(ctx, 8);
@@ -871,7 +871,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55A9: L_55A9: {
         // SRL A
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x55AB;
         gb_tick(ctx, 8);
@@ -880,7 +880,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55AB: L_55AB: {
         // RR C
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x55AD;
         gb_tick(ctx, 8);
@@ -889,7 +889,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55AD: L_55AD: {
         // SRL A
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x55AF;
         gb_tick(ctx, 8);
@@ -898,7 +898,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55AF: L_55AF: {
         // RR C
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x55B1;
         gb_tick(ctx, 8);
@@ -907,7 +907,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55B1: L_55B1: {
         // ADD A,0xC4
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         gb_add8(ctx, 0xC4);
         ctx->pc = 0x55B3;
         gb_tick(ctx, 8);
@@ -916,7 +916,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55B3: L_55B3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         ctx->b = ctx->a;
         ctx->pc = 0x55B4;
         gb_tick(ctx, 4);
@@ -925,7 +925,7 @@ void func_03_5598(gb_context* ctx) {
     }
     case 0x55B4: L_55B4: {
         // RET
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(437);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -945,7 +945,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x55B6: L_55B6: {
         // LD BC,0x0014
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         ctx->bc = 0x0014;
         ctx->pc = 0x55B9;
         gb_tick(ctx, 12);
@@ -954,7 +954,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55B9: L_55B9: {
         // INC HL
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x55BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -962,7 +962,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55BA: L_55BA: {
         // INC HL
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x55BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -970,7 +970,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55BB: L_55BB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -978,7 +978,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55BC: L_55BC: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x55BE;
         gb_tick(ctx, 8);
@@ -987,7 +987,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55BE: L_55BE: {
         // LD E,A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         ctx->e = ctx->a;
         ctx->pc = 0x55BF;
         gb_tick(ctx, 4);
@@ -996,7 +996,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55BF: L_55BF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1004,7 +1004,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55C0: L_55C0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x55C2;
         gb_tick(ctx, 8);
@@ -1013,7 +1013,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55C2: L_55C2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         ctx->d = ctx->a;
         ctx->pc = 0x55C3;
         gb_tick(ctx, 4);
@@ -1022,7 +1022,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55C3: L_55C3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1032,7 +1032,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55C4: L_55C4: {
         // INC A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x55C5;
         gb_tick(ctx, 4);
@@ -1041,11 +1041,11 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55C5: L_55C5: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x55D7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x55D7) == 0x03) goto L_55D7;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x55D7) == 0x03) goto L_55D7;
             return;
         }
         gbrt_timed_jump(ctx, 0x55C7, 8);
@@ -1054,7 +1054,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55C7: L_55C7: {
         // LD A,(0xDC7D)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7D, 16);
         ctx->pc = 0x55CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1062,7 +1062,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55CA: L_55CA: {
         // CP D
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x55CB;
         gb_tick(ctx, 4);
@@ -1071,11 +1071,11 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55CB: L_55CB: {
         // JR NZ,39
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x55F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x55F4) == 0x03) goto L_55F4;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x55F4) == 0x03) goto L_55F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x55CD, 8);
@@ -1084,7 +1084,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55CD: L_55CD: {
         // LD A,(0xDC7C)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7C, 16);
         ctx->pc = 0x55D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1092,7 +1092,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55D0: L_55D0: {
         // CP E
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x55D1;
         gb_tick(ctx, 4);
@@ -1101,11 +1101,11 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55D1: L_55D1: {
         // JR C,4
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55D7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x55D7) == 0x03) goto L_55D7;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x55D7) == 0x03) goto L_55D7;
             return;
         }
         gbrt_timed_jump(ctx, 0x55D3, 8);
@@ -1114,7 +1114,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55D3: L_55D3: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x55D4;
         gb_tick(ctx, 8);
@@ -1123,15 +1123,15 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55D4: L_55D4: {
         // JR -29
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_jump(ctx, 0x55B9, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[432] && gb_rom_bank_of(ctx, 0x55B9) == 0x03) goto L_55B9;
+        if (!off[438] && gb_rom_bank_of(ctx, 0x55B9) == 0x03) goto L_55B9;
         return;
     }
     case 0x55D7: L_55D7: {
         // LD BC,0xFFE4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         ctx->bc = 0xFFE4;
         ctx->pc = 0x55DA;
         gb_tick(ctx, 12);
@@ -1140,7 +1140,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55DA: L_55DA: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x55DB;
         gb_tick(ctx, 8);
@@ -1149,7 +1149,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55DB: L_55DB: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x55DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1157,7 +1157,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55DE: L_55DE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         ctx->c = ctx->a;
         ctx->pc = 0x55DF;
         gb_tick(ctx, 4);
@@ -1166,7 +1166,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55DF: L_55DF: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x55E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1174,7 +1174,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E2: L_55E2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         ctx->b = ctx->a;
         ctx->pc = 0x55E3;
         gb_tick(ctx, 4);
@@ -1183,7 +1183,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E3: L_55E3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = ctx->l;
         ctx->pc = 0x55E4;
         gb_tick(ctx, 4);
@@ -1192,7 +1192,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E4: L_55E4: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55E5;
         gb_tick(ctx, 4);
@@ -1201,7 +1201,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E5: L_55E5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = ctx->h;
         ctx->pc = 0x55E6;
         gb_tick(ctx, 4);
@@ -1210,7 +1210,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E6: L_55E6: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x55E7;
         gb_tick(ctx, 4);
@@ -1219,7 +1219,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E7: L_55E7: {
         // RLA
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         gb_rla(ctx);
         ctx->pc = 0x55E8;
         gb_tick(ctx, 4);
@@ -1228,11 +1228,11 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55E8: L_55E8: {
         // JR C,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55EE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x55EE) == 0x03) goto L_55EE;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x55EE) == 0x03) goto L_55EE;
             return;
         }
         gbrt_timed_jump(ctx, 0x55EA, 8);
@@ -1241,21 +1241,21 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55EA: L_55EA: {
         // CALL 0x5598
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_call(ctx, 0x5598, 0x55ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[431] && gb_rom_bank_of(ctx, 0x5598) == 0x03) return func_03_5598(ctx);
+        if (!off[437] && gb_rom_bank_of(ctx, 0x5598) == 0x03) return func_03_5598(ctx);
         return;
     }
     case 0x55ED: L_55ED: {
         // RET
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x55EE: L_55EE: {
         // LD H,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         ctx->h = ctx->b;
         ctx->pc = 0x55EF;
         gb_tick(ctx, 4);
@@ -1264,7 +1264,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55EF: L_55EF: {
         // LD L,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         ctx->l = ctx->c;
         ctx->pc = 0x55F0;
         gb_tick(ctx, 4);
@@ -1273,7 +1273,7 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55F0: L_55F0: {
         // LD BC,0xC400
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         ctx->bc = 0xC400;
         ctx->pc = 0x55F3;
         gb_tick(ctx, 12);
@@ -1282,17 +1282,17 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55F3: L_55F3: {
         // RET
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x55F4: L_55F4: {
         // JR C,-31
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55D7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x55D7) == 0x03) goto L_55D7;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x55D7) == 0x03) goto L_55D7;
             return;
         }
         gbrt_timed_jump(ctx, 0x55F6, 8);
@@ -1301,10 +1301,10 @@ static void find_spawn_start_x(gb_context* ctx) {
     }
     case 0x55F6: L_55F6: {
         // JP 0x55D3
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_jump(ctx, 0x55D3, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[432] && gb_rom_bank_of(ctx, 0x55D3) == 0x03) goto L_55D3;
+        if (!off[438] && gb_rom_bank_of(ctx, 0x55D3) == 0x03) goto L_55D3;
         return;
     }
     }
@@ -1331,7 +1331,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x55FF: L_55FF: {
         // LD BC,0x0014
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         ctx->bc = 0x0014;
         ctx->pc = 0x5602;
         gb_tick(ctx, 12);
@@ -1340,7 +1340,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5602: L_5602: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5603;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1348,7 +1348,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5603: L_5603: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x5605;
         gb_tick(ctx, 8);
@@ -1357,7 +1357,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5605: L_5605: {
         // LD E,A
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         ctx->e = ctx->a;
         ctx->pc = 0x5606;
         gb_tick(ctx, 4);
@@ -1366,7 +1366,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5606: L_5606: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5607;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1374,7 +1374,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5607: L_5607: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5609;
         gb_tick(ctx, 8);
@@ -1383,7 +1383,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5609: L_5609: {
         // LD D,A
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         ctx->d = ctx->a;
         ctx->pc = 0x560A;
         gb_tick(ctx, 4);
@@ -1392,7 +1392,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x560A: L_560A: {
         // INC HL
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x560B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1400,7 +1400,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x560B: L_560B: {
         // INC HL
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x560C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1408,7 +1408,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x560C: L_560C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1418,7 +1418,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x560D: L_560D: {
         // INC A
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x560E;
         gb_tick(ctx, 4);
@@ -1427,11 +1427,11 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x560E: L_560E: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5620, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[435] && gb_rom_bank_of(ctx, 0x5620) == 0x03) goto L_5620;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x5620) == 0x03) goto L_5620;
             return;
         }
         gbrt_timed_jump(ctx, 0x5610, 8);
@@ -1440,7 +1440,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5610: L_5610: {
         // LD A,(0xDC81)
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC81, 16);
         ctx->pc = 0x5613;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1448,7 +1448,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5613: L_5613: {
         // CP D
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5614;
         gb_tick(ctx, 4);
@@ -1457,11 +1457,11 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5614: L_5614: {
         // JR NZ,39
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x563D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[435] && gb_rom_bank_of(ctx, 0x563D) == 0x03) goto L_563D;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x563D) == 0x03) goto L_563D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5616, 8);
@@ -1470,7 +1470,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5616: L_5616: {
         // LD A,(0xDC80)
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC80, 16);
         ctx->pc = 0x5619;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1478,7 +1478,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5619: L_5619: {
         // CP E
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x561A;
         gb_tick(ctx, 4);
@@ -1487,11 +1487,11 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x561A: L_561A: {
         // JR C,4
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5620, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[435] && gb_rom_bank_of(ctx, 0x5620) == 0x03) goto L_5620;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x5620) == 0x03) goto L_5620;
             return;
         }
         gbrt_timed_jump(ctx, 0x561C, 8);
@@ -1500,7 +1500,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x561C: L_561C: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x561D;
         gb_tick(ctx, 8);
@@ -1509,15 +1509,15 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x561D: L_561D: {
         // JR -29
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_jump(ctx, 0x5602, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[434] && gb_rom_bank_of(ctx, 0x5602) == 0x03) goto L_5602;
+        if (!off[440] && gb_rom_bank_of(ctx, 0x5602) == 0x03) goto L_5602;
         return;
     }
     case 0x5620: L_5620: {
         // LD BC,0xFFE4
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         ctx->bc = 0xFFE4;
         ctx->pc = 0x5623;
         gb_tick(ctx, 12);
@@ -1526,7 +1526,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5623: L_5623: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5624;
         gb_tick(ctx, 8);
@@ -1535,7 +1535,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5624: L_5624: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x5627;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1543,7 +1543,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5627: L_5627: {
         // LD C,A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         ctx->c = ctx->a;
         ctx->pc = 0x5628;
         gb_tick(ctx, 4);
@@ -1552,7 +1552,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5628: L_5628: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x562B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1560,7 +1560,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x562B: L_562B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         ctx->b = ctx->a;
         ctx->pc = 0x562C;
         gb_tick(ctx, 4);
@@ -1569,7 +1569,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x562C: L_562C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = ctx->l;
         ctx->pc = 0x562D;
         gb_tick(ctx, 4);
@@ -1578,7 +1578,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x562D: L_562D: {
         // SUB C
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x562E;
         gb_tick(ctx, 4);
@@ -1587,7 +1587,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x562E: L_562E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = ctx->h;
         ctx->pc = 0x562F;
         gb_tick(ctx, 4);
@@ -1596,7 +1596,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x562F: L_562F: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x5630;
         gb_tick(ctx, 4);
@@ -1605,7 +1605,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5630: L_5630: {
         // RLA
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         gb_rla(ctx);
         ctx->pc = 0x5631;
         gb_tick(ctx, 4);
@@ -1614,11 +1614,11 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5631: L_5631: {
         // JR C,4
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5637, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[435] && gb_rom_bank_of(ctx, 0x5637) == 0x03) goto L_5637;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x5637) == 0x03) goto L_5637;
             return;
         }
         gbrt_timed_jump(ctx, 0x5633, 8);
@@ -1627,21 +1627,21 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5633: L_5633: {
         // CALL 0x5598
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_call(ctx, 0x5598, 0x5636);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[431] && gb_rom_bank_of(ctx, 0x5598) == 0x03) return func_03_5598(ctx);
+        if (!off[437] && gb_rom_bank_of(ctx, 0x5598) == 0x03) return func_03_5598(ctx);
         return;
     }
     case 0x5636: L_5636: {
         // RET
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5637: L_5637: {
         // LD H,B
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         ctx->h = ctx->b;
         ctx->pc = 0x5638;
         gb_tick(ctx, 4);
@@ -1650,7 +1650,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5638: L_5638: {
         // LD L,C
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         ctx->l = ctx->c;
         ctx->pc = 0x5639;
         gb_tick(ctx, 4);
@@ -1659,7 +1659,7 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x5639: L_5639: {
         // LD BC,0xC400
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         ctx->bc = 0xC400;
         ctx->pc = 0x563C;
         gb_tick(ctx, 12);
@@ -1668,17 +1668,17 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x563C: L_563C: {
         // RET
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x563D: L_563D: {
         // JR C,-31
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5620, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[435] && gb_rom_bank_of(ctx, 0x5620) == 0x03) goto L_5620;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x5620) == 0x03) goto L_5620;
             return;
         }
         gbrt_timed_jump(ctx, 0x563F, 8);
@@ -1687,10 +1687,10 @@ static void find_spawn_start_y(gb_context* ctx) {
     }
     case 0x563F: L_563F: {
         // JP 0x561C
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_jump(ctx, 0x561C, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[434] && gb_rom_bank_of(ctx, 0x561C) == 0x03) goto L_561C;
+        if (!off[440] && gb_rom_bank_of(ctx, 0x561C) == 0x03) goto L_561C;
         return;
     }
     }

@@ -97,7 +97,7 @@ static void event_clear_area_flag(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77FF: L_77FF: {
         // SUB A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(289);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x7800;
         gb_tick(ctx, 4);
@@ -106,7 +106,7 @@ static void event_clear_area_flag(gb_context* ctx) {
     }
     case 0x7800: L_7800: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x7803;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -114,7 +114,7 @@ static void event_clear_area_flag(gb_context* ctx) {
     }
     case 0x7803: L_7803: {
         // RET
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -134,7 +134,7 @@ void func_01_7804(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7804: L_7804: {
         // SUB A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(290);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x7805;
         gb_tick(ctx, 4);
@@ -143,7 +143,7 @@ void func_01_7804(gb_context* ctx) {
     }
     case 0x7805: L_7805: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
         ctx->pc = 0x7808;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -151,7 +151,7 @@ void func_01_7804(gb_context* ctx) {
     }
     case 0x7808: L_7808: {
         // RET
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(290);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -169,7 +169,7 @@ void func_01_7809(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7809: L_7809: {
         // SUB A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x780A;
         gb_tick(ctx, 4);
@@ -178,7 +178,7 @@ void func_01_7809(gb_context* ctx) {
     }
     case 0x780A: L_780A: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x780D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -186,7 +186,7 @@ void func_01_7809(gb_context* ctx) {
     }
     case 0x780D: L_780D: {
         // RET
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -204,7 +204,7 @@ void func_01_780e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x780E: L_780E: {
         // SUB A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x780F;
         gb_tick(ctx, 4);
@@ -213,7 +213,7 @@ void func_01_780e(gb_context* ctx) {
     }
     case 0x780F: L_780F: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x7812;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -221,7 +221,7 @@ void func_01_780e(gb_context* ctx) {
     }
     case 0x7812: L_7812: {
         // RET
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -241,7 +241,7 @@ static void event_keep_kind_3d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7813: L_7813: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         ctx->a = 0x01;
         ctx->pc = 0x7815;
         gb_tick(ctx, 8);
@@ -250,7 +250,7 @@ static void event_keep_kind_3d(gb_context* ctx) {
     }
     case 0x7815: L_7815: {
         // LD (0xDCD3),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
         ctx->pc = 0x7818;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -258,7 +258,7 @@ static void event_keep_kind_3d(gb_context* ctx) {
     }
     case 0x7818: L_7818: {
         // RST 08H
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         gbrt_timed_rst(ctx, 0x0008, 0x7819);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -266,7 +266,7 @@ static void event_keep_kind_3d(gb_context* ctx) {
     }
     case 0x781D: L_781D: {
         // RST 08H
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         gbrt_timed_rst(ctx, 0x0008, 0x781E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -274,7 +274,7 @@ static void event_keep_kind_3d(gb_context* ctx) {
     }
     case 0x7821: L_7821: {
         // LD A,(0xDF68)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF68, 16);
         ctx->pc = 0x7824;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -282,7 +282,7 @@ static void event_keep_kind_3d(gb_context* ctx) {
     }
     case 0x7824: L_7824: {
         // SET 0,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         ctx->a |= 0x01;
         ctx->pc = 0x7826;
         gb_tick(ctx, 8);
@@ -291,7 +291,7 @@ static void event_keep_kind_3d(gb_context* ctx) {
     }
     case 0x7826: L_7826: {
         // LD (0xDF68),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         gb_timed_fast_write8(ctx, 0xDF68, ctx->a, 16);
         ctx->pc = 0x7829;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -299,7 +299,7 @@ static void event_keep_kind_3d(gb_context* ctx) {
     }
     case 0x7829: L_7829: {
         // RET
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -319,7 +319,7 @@ void func_01_782a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x782A: L_782A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = 0x01;
         ctx->pc = 0x782C;
         gb_tick(ctx, 8);
@@ -328,7 +328,7 @@ void func_01_782a(gb_context* ctx) {
     }
     case 0x782C: L_782C: {
         // LD (0xDF69),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xDF69, ctx->a, 16);
         ctx->pc = 0x782F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -336,7 +336,7 @@ void func_01_782a(gb_context* ctx) {
     }
     case 0x782F: L_782F: {
         // RET
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -356,7 +356,7 @@ static void event_keep_kind_43(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7830: L_7830: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = 0x01;
         ctx->pc = 0x7832;
         gb_tick(ctx, 8);
@@ -365,7 +365,7 @@ static void event_keep_kind_43(gb_context* ctx) {
     }
     case 0x7832: L_7832: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x7835;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -373,7 +373,7 @@ static void event_keep_kind_43(gb_context* ctx) {
     }
     case 0x7835: L_7835: {
         // RST 08H
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_rst(ctx, 0x0008, 0x7836);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -381,7 +381,7 @@ static void event_keep_kind_43(gb_context* ctx) {
     }
     case 0x783A: L_783A: {
         // RST 08H
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_rst(ctx, 0x0008, 0x783B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -404,7 +404,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x783E: L_783E: {
         // LD HL,0x01A0
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(298);
         ctx->hl = 0x01A0;
         ctx->pc = 0x7841;
         gb_tick(ctx, 12);
@@ -413,7 +413,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x7841: L_7841: {
         // LD A,L
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->l;
         ctx->pc = 0x7842;
         gb_tick(ctx, 4);
@@ -422,7 +422,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x7842: L_7842: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(298);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x7844;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -430,7 +430,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x7844: L_7844: {
         // LD A,H
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->h;
         ctx->pc = 0x7845;
         gb_tick(ctx, 4);
@@ -439,7 +439,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x7845: L_7845: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(298);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x7847;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -447,7 +447,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x7847: L_7847: {
         // LD HL,0x01DF
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(298);
         ctx->hl = 0x01DF;
         ctx->pc = 0x784A;
         gb_tick(ctx, 12);
@@ -456,7 +456,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x784A: L_784A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->l;
         ctx->pc = 0x784B;
         gb_tick(ctx, 4);
@@ -465,7 +465,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x784B: L_784B: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(298);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x784D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -473,7 +473,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x784D: L_784D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->h;
         ctx->pc = 0x784E;
         gb_tick(ctx, 4);
@@ -482,7 +482,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x784E: L_784E: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(298);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x7850;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -490,7 +490,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x7850: L_7850: {
         // LD HL,0x0000
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(298);
         ctx->hl = 0x0000;
         ctx->pc = 0x7853;
         gb_tick(ctx, 12);
@@ -499,7 +499,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x7853: L_7853: {
         // RST 08H
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_rst(ctx, 0x0008, 0x7854);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -507,7 +507,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x7862: L_7862: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = 0x60;
         ctx->pc = 0x7864;
         gb_tick(ctx, 8);
@@ -516,7 +516,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x7864: L_7864: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7867;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -524,7 +524,7 @@ static void event_spawn_object_tail(gb_context* ctx) {
     }
     case 0x7867: L_7867: {
         // RET
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -543,7 +543,7 @@ void func_01_7868(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7868: L_7868: {
         // LD A,0x4C
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = 0x4C;
         ctx->pc = 0x786A;
         gb_tick(ctx, 8);
@@ -552,7 +552,7 @@ void func_01_7868(gb_context* ctx) {
     }
     case 0x786A: L_786A: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(300);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x786D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -560,7 +560,7 @@ void func_01_7868(gb_context* ctx) {
     }
     case 0x786D: L_786D: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = 0x61;
         ctx->pc = 0x786F;
         gb_tick(ctx, 8);
@@ -569,7 +569,7 @@ void func_01_7868(gb_context* ctx) {
     }
     case 0x786F: L_786F: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(300);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7872;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -577,7 +577,7 @@ void func_01_7868(gb_context* ctx) {
     }
     case 0x7872: L_7872: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = 0x01;
         ctx->pc = 0x7874;
         gb_tick(ctx, 8);
@@ -586,7 +586,7 @@ void func_01_7868(gb_context* ctx) {
     }
     case 0x7874: L_7874: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(300);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x7877;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -594,7 +594,7 @@ void func_01_7868(gb_context* ctx) {
     }
     case 0x7877: L_7877: {
         // RET
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -612,7 +612,7 @@ void func_01_7878(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7878: L_7878: {
         // LD A,0x52
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = 0x52;
         ctx->pc = 0x787A;
         gb_tick(ctx, 8);
@@ -621,7 +621,7 @@ void func_01_7878(gb_context* ctx) {
     }
     case 0x787A: L_787A: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x787D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -629,7 +629,7 @@ void func_01_7878(gb_context* ctx) {
     }
     case 0x787D: L_787D: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = 0x61;
         ctx->pc = 0x787F;
         gb_tick(ctx, 8);
@@ -638,7 +638,7 @@ void func_01_7878(gb_context* ctx) {
     }
     case 0x787F: L_787F: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7882;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -646,7 +646,7 @@ void func_01_7878(gb_context* ctx) {
     }
     case 0x7882: L_7882: {
         // LD A,0x58
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = 0x58;
         ctx->pc = 0x7884;
         gb_tick(ctx, 8);
@@ -655,7 +655,7 @@ void func_01_7878(gb_context* ctx) {
     }
     case 0x7884: L_7884: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7887;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -663,7 +663,7 @@ void func_01_7878(gb_context* ctx) {
     }
     case 0x7887: L_7887: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = 0x61;
         ctx->pc = 0x7889;
         gb_tick(ctx, 8);
@@ -672,7 +672,7 @@ void func_01_7878(gb_context* ctx) {
     }
     case 0x7889: L_7889: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x788C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -680,7 +680,7 @@ void func_01_7878(gb_context* ctx) {
     }
     case 0x788C: L_788C: {
         // RET
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -698,7 +698,7 @@ void func_01_788d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x788D: L_788D: {
         // LD A,0x92
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = 0x92;
         ctx->pc = 0x788F;
         gb_tick(ctx, 8);
@@ -707,7 +707,7 @@ void func_01_788d(gb_context* ctx) {
     }
     case 0x788F: L_788F: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7892;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -715,7 +715,7 @@ void func_01_788d(gb_context* ctx) {
     }
     case 0x7892: L_7892: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = 0x60;
         ctx->pc = 0x7894;
         gb_tick(ctx, 8);
@@ -724,7 +724,7 @@ void func_01_788d(gb_context* ctx) {
     }
     case 0x7894: L_7894: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7897;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -732,7 +732,7 @@ void func_01_788d(gb_context* ctx) {
     }
     case 0x7897: L_7897: {
         // RET
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -750,7 +750,7 @@ void func_01_7898(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7898: L_7898: {
         // LD A,0x98
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = 0x98;
         ctx->pc = 0x789A;
         gb_tick(ctx, 8);
@@ -759,7 +759,7 @@ void func_01_7898(gb_context* ctx) {
     }
     case 0x789A: L_789A: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(303);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x789D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -767,7 +767,7 @@ void func_01_7898(gb_context* ctx) {
     }
     case 0x789D: L_789D: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = 0x60;
         ctx->pc = 0x789F;
         gb_tick(ctx, 8);
@@ -776,7 +776,7 @@ void func_01_7898(gb_context* ctx) {
     }
     case 0x789F: L_789F: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(303);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x78A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -784,7 +784,7 @@ void func_01_7898(gb_context* ctx) {
     }
     case 0x78A2: L_78A2: {
         // RET
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -802,7 +802,7 @@ void func_01_78a3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78A3: L_78A3: {
         // LD A,0x9E
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = 0x9E;
         ctx->pc = 0x78A5;
         gb_tick(ctx, 8);
@@ -811,7 +811,7 @@ void func_01_78a3(gb_context* ctx) {
     }
     case 0x78A5: L_78A5: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(304);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x78A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -819,7 +819,7 @@ void func_01_78a3(gb_context* ctx) {
     }
     case 0x78A8: L_78A8: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = 0x60;
         ctx->pc = 0x78AA;
         gb_tick(ctx, 8);
@@ -828,7 +828,7 @@ void func_01_78a3(gb_context* ctx) {
     }
     case 0x78AA: L_78AA: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(304);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x78AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -836,7 +836,7 @@ void func_01_78a3(gb_context* ctx) {
     }
     case 0x78AD: L_78AD: {
         // RET
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -855,7 +855,7 @@ static void event_scroll_locks(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78AE: L_78AE: {
         // XOR A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(305);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x78AF;
         gb_tick(ctx, 4);
@@ -864,15 +864,15 @@ static void event_scroll_locks(gb_context* ctx) {
     }
     case 0x78AF: L_78AF: {
         // JR 2
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_jump(ctx, 0x78B3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[299] && gb_rom_bank_of(ctx, 0x78B3) == 0x01) goto L_78B3;
+        if (!off[305] && gb_rom_bank_of(ctx, 0x78B3) == 0x01) goto L_78B3;
         return;
     }
     case 0x78B1: L_78B1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = 0x01;
         ctx->pc = 0x78B3;
         gb_tick(ctx, 8);
@@ -881,7 +881,7 @@ static void event_scroll_locks(gb_context* ctx) {
     }
     case 0x78B3: L_78B3: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(305);
         gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x78B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -889,7 +889,7 @@ static void event_scroll_locks(gb_context* ctx) {
     }
     case 0x78B6: L_78B6: {
         // LD (0xDFCC),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(305);
         gb_timed_fast_write8(ctx, 0xDFCC, ctx->a, 16);
         ctx->pc = 0x78B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -897,7 +897,7 @@ static void event_scroll_locks(gb_context* ctx) {
     }
     case 0x78B9: L_78B9: {
         // RET
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -918,7 +918,7 @@ static void event_scene_five(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78BA: L_78BA: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x78BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -926,7 +926,7 @@ static void event_scene_five(gb_context* ctx) {
     }
     case 0x78BC: L_78BC: {
         // INC A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x78BD;
         gb_tick(ctx, 4);
@@ -935,7 +935,7 @@ static void event_scene_five(gb_context* ctx) {
     }
     case 0x78BD: L_78BD: {
         // INC A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x78BE;
         gb_tick(ctx, 4);
@@ -944,7 +944,7 @@ static void event_scene_five(gb_context* ctx) {
     }
     case 0x78BE: L_78BE: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(306);
         gb_timed_fast_write8(ctx, 0xDF84, ctx->a, 16);
         ctx->pc = 0x78C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -952,7 +952,7 @@ static void event_scene_five(gb_context* ctx) {
     }
     case 0x78C1: L_78C1: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = 0x05;
         ctx->pc = 0x78C3;
         gb_tick(ctx, 8);
@@ -961,7 +961,7 @@ static void event_scene_five(gb_context* ctx) {
     }
     case 0x78C3: L_78C3: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(306);
         gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x78C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -969,7 +969,7 @@ static void event_scene_five(gb_context* ctx) {
     }
     case 0x78C5: L_78C5: {
         // SUB A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(306);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x78C6;
         gb_tick(ctx, 4);
@@ -978,7 +978,7 @@ static void event_scene_five(gb_context* ctx) {
     }
     case 0x78C6: L_78C6: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(306);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x78C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -986,7 +986,7 @@ static void event_scene_five(gb_context* ctx) {
     }
     case 0x78C9: L_78C9: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(306);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x78CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -994,7 +994,7 @@ static void event_scene_five(gb_context* ctx) {
     }
     case 0x78CC: L_78CC: {
         // RET
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1013,7 +1013,7 @@ void func_01_78cd(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78CD: L_78CD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = 0x01;
         ctx->pc = 0x78CF;
         gb_tick(ctx, 8);
@@ -1022,7 +1022,7 @@ void func_01_78cd(gb_context* ctx) {
     }
     case 0x78CF: L_78CF: {
         // LD (0xDF67),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(307);
         gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
         ctx->pc = 0x78D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1030,7 +1030,7 @@ void func_01_78cd(gb_context* ctx) {
     }
     case 0x78D2: L_78D2: {
         // RET
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1049,7 +1049,7 @@ static void event_jump_lock_off(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78D3: L_78D3: {
         // SUB A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(308);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x78D4;
         gb_tick(ctx, 4);
@@ -1058,7 +1058,7 @@ static void event_jump_lock_off(gb_context* ctx) {
     }
     case 0x78D4: L_78D4: {
         // LD (0xDF67),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(308);
         gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
         ctx->pc = 0x78D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1066,7 +1066,7 @@ static void event_jump_lock_off(gb_context* ctx) {
     }
     case 0x78D7: L_78D7: {
         // RET
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1086,7 +1086,7 @@ static void event_jump_lock_palettes(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78D8: L_78D8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = 0x01;
         ctx->pc = 0x78DA;
         gb_tick(ctx, 8);
@@ -1095,7 +1095,7 @@ static void event_jump_lock_palettes(gb_context* ctx) {
     }
     case 0x78DA: L_78DA: {
         // LD (0xDF67),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(309);
         gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
         ctx->pc = 0x78DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1103,7 +1103,7 @@ static void event_jump_lock_palettes(gb_context* ctx) {
     }
     case 0x78DD: L_78DD: {
         // LD HL,0x4E78
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(309);
         ctx->hl = 0x4E78;
         ctx->pc = 0x78E0;
         gb_tick(ctx, 12);
@@ -1112,7 +1112,7 @@ static void event_jump_lock_palettes(gb_context* ctx) {
     }
     case 0x78E0: L_78E0: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(309);
         ctx->b = 0x13;
         ctx->pc = 0x78E2;
         gb_tick(ctx, 8);
@@ -1121,7 +1121,7 @@ static void event_jump_lock_palettes(gb_context* ctx) {
     }
     case 0x78E2: L_78E2: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(309);
         ctx->c = 0x20;
         ctx->pc = 0x78E4;
         gb_tick(ctx, 8);
@@ -1130,7 +1130,7 @@ static void event_jump_lock_palettes(gb_context* ctx) {
     }
     case 0x78E4: L_78E4: {
         // LD DE,0xD120
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(309);
         ctx->de = 0xD120;
         ctx->pc = 0x78E7;
         gb_tick(ctx, 12);
@@ -1139,7 +1139,7 @@ static void event_jump_lock_palettes(gb_context* ctx) {
     }
     case 0x78E7: L_78E7: {
         // CALL 0x19B1
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_call(ctx, 0x19B1, 0x78EA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[70] && gb_rom_bank_of(ctx, 0x19B1) == 0x00) return func_19b1(ctx);
@@ -1147,7 +1147,7 @@ static void event_jump_lock_palettes(gb_context* ctx) {
     }
     case 0x78EA: L_78EA: {
         // RET
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1167,7 +1167,7 @@ void func_01_78eb(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78EB: L_78EB: {
         // XOR A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(310);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x78EC;
         gb_tick(ctx, 4);
@@ -1176,7 +1176,7 @@ void func_01_78eb(gb_context* ctx) {
     }
     case 0x78EC: L_78EC: {
         // LD (0xDF67),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(310);
         gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
         ctx->pc = 0x78EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1184,7 +1184,7 @@ void func_01_78eb(gb_context* ctx) {
     }
     case 0x78EF: L_78EF: {
         // RET
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1203,7 +1203,7 @@ static void event_advance_guard_on(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78F0: L_78F0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = 0x01;
         ctx->pc = 0x78F2;
         gb_tick(ctx, 8);
@@ -1212,7 +1212,7 @@ static void event_advance_guard_on(gb_context* ctx) {
     }
     case 0x78F2: L_78F2: {
         // LD (0xDC67),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(311);
         gb_timed_fast_write8(ctx, 0xDC67, ctx->a, 16);
         ctx->pc = 0x78F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1220,7 +1220,7 @@ static void event_advance_guard_on(gb_context* ctx) {
     }
     case 0x78F5: L_78F5: {
         // RET
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1240,7 +1240,7 @@ static void event_message_60b0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78F6: L_78F6: {
         // LD A,0xB0
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = 0xB0;
         ctx->pc = 0x78F8;
         gb_tick(ctx, 8);
@@ -1249,7 +1249,7 @@ static void event_message_60b0(gb_context* ctx) {
     }
     case 0x78F8: L_78F8: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(312);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x78FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1257,7 +1257,7 @@ static void event_message_60b0(gb_context* ctx) {
     }
     case 0x78FB: L_78FB: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = 0x60;
         ctx->pc = 0x78FD;
         gb_tick(ctx, 8);
@@ -1266,7 +1266,7 @@ static void event_message_60b0(gb_context* ctx) {
     }
     case 0x78FD: L_78FD: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(312);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7900;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1274,7 +1274,7 @@ static void event_message_60b0(gb_context* ctx) {
     }
     case 0x7900: L_7900: {
         // LD A,0xB6
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = 0xB6;
         ctx->pc = 0x7902;
         gb_tick(ctx, 8);
@@ -1283,7 +1283,7 @@ static void event_message_60b0(gb_context* ctx) {
     }
     case 0x7902: L_7902: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(312);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7905;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1291,7 +1291,7 @@ static void event_message_60b0(gb_context* ctx) {
     }
     case 0x7905: L_7905: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = 0x60;
         ctx->pc = 0x7907;
         gb_tick(ctx, 8);
@@ -1300,7 +1300,7 @@ static void event_message_60b0(gb_context* ctx) {
     }
     case 0x7907: L_7907: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(312);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x790A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1308,7 +1308,7 @@ static void event_message_60b0(gb_context* ctx) {
     }
     case 0x790A: L_790A: {
         // RET
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1330,7 +1330,7 @@ static void event_message_60bc(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x790B: L_790B: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         ctx->a = 0x00;
         ctx->pc = 0x790D;
         gb_tick(ctx, 8);
@@ -1339,7 +1339,7 @@ static void event_message_60bc(gb_context* ctx) {
     }
     case 0x790D: L_790D: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x7910;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1347,7 +1347,7 @@ static void event_message_60bc(gb_context* ctx) {
     }
     case 0x7910: L_7910: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         ctx->a = 0x00;
         ctx->pc = 0x7912;
         gb_tick(ctx, 8);
@@ -1356,7 +1356,7 @@ static void event_message_60bc(gb_context* ctx) {
     }
     case 0x7912: L_7912: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7915;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1364,7 +1364,7 @@ static void event_message_60bc(gb_context* ctx) {
     }
     case 0x7915: L_7915: {
         // LD A,0xBC
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         ctx->a = 0xBC;
         ctx->pc = 0x7917;
         gb_tick(ctx, 8);
@@ -1373,7 +1373,7 @@ static void event_message_60bc(gb_context* ctx) {
     }
     case 0x7917: L_7917: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x791A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1381,7 +1381,7 @@ static void event_message_60bc(gb_context* ctx) {
     }
     case 0x791A: L_791A: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         ctx->a = 0x60;
         ctx->pc = 0x791C;
         gb_tick(ctx, 8);
@@ -1390,7 +1390,7 @@ static void event_message_60bc(gb_context* ctx) {
     }
     case 0x791C: L_791C: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x791F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1398,7 +1398,7 @@ static void event_message_60bc(gb_context* ctx) {
     }
     case 0x791F: L_791F: {
         // RET
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1421,7 +1421,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7920: L_7920: {
         // LD A,0x70
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = 0x70;
         ctx->pc = 0x7922;
         gb_tick(ctx, 8);
@@ -1430,7 +1430,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x7922: L_7922: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x7924;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1438,7 +1438,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x7924: L_7924: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = 0x00;
         ctx->pc = 0x7926;
         gb_tick(ctx, 8);
@@ -1447,7 +1447,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x7926: L_7926: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x7928;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1455,7 +1455,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x7928: L_7928: {
         // LD A,0xA0
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = 0xA0;
         ctx->pc = 0x792A;
         gb_tick(ctx, 8);
@@ -1464,7 +1464,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x792A: L_792A: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x792C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1472,7 +1472,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x792C: L_792C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = 0x00;
         ctx->pc = 0x792E;
         gb_tick(ctx, 8);
@@ -1481,7 +1481,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x792E: L_792E: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x7930;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1489,7 +1489,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x7930: L_7930: {
         // LD HL,0x1F30
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         ctx->hl = 0x1F30;
         ctx->pc = 0x7933;
         gb_tick(ctx, 12);
@@ -1498,7 +1498,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x7933: L_7933: {
         // RST 08H
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_rst(ctx, 0x0008, 0x7934);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1506,7 +1506,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x7938: L_7938: {
         // LD A,0xC2
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = 0xC2;
         ctx->pc = 0x793A;
         gb_tick(ctx, 8);
@@ -1515,7 +1515,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x793A: L_793A: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x793D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1523,7 +1523,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x793D: L_793D: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = 0x60;
         ctx->pc = 0x793F;
         gb_tick(ctx, 8);
@@ -1532,7 +1532,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x793F: L_793F: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7942;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1540,7 +1540,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x7942: L_7942: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = 0xC8;
         ctx->pc = 0x7944;
         gb_tick(ctx, 8);
@@ -1549,7 +1549,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x7944: L_7944: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1557,7 +1557,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x7947: L_7947: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = 0x60;
         ctx->pc = 0x7949;
         gb_tick(ctx, 8);
@@ -1566,7 +1566,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x7949: L_7949: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x794C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1574,7 +1574,7 @@ static void event_spawn_at_a0_70(gb_context* ctx) {
     }
     case 0x794C: L_794C: {
         // RET
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1597,7 +1597,7 @@ static void event_request_scene_1f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x794D: L_794D: {
         // LD A,0x1F
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(316);
         ctx->a = 0x1F;
         ctx->pc = 0x794F;
         gb_tick(ctx, 8);
@@ -1606,7 +1606,7 @@ static void event_request_scene_1f(gb_context* ctx) {
     }
     case 0x794F: L_794F: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(316);
         gb_timed_fast_write8(ctx, 0xDF84, ctx->a, 16);
         ctx->pc = 0x7952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1614,7 +1614,7 @@ static void event_request_scene_1f(gb_context* ctx) {
     }
     case 0x7952: L_7952: {
         // RET
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(316);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1633,7 +1633,7 @@ void func_01_7954(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7954: L_7954: {
         // SUB A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(317);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x7955;
         gb_tick(ctx, 4);
@@ -1642,7 +1642,7 @@ void func_01_7954(gb_context* ctx) {
     }
     case 0x7955: L_7955: {
         // LD (0xDF67),A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(317);
         gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
         ctx->pc = 0x7958;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1650,7 +1650,7 @@ void func_01_7954(gb_context* ctx) {
     }
     case 0x7958: L_7958: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(317);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x795B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1658,7 +1658,7 @@ void func_01_7954(gb_context* ctx) {
     }
     case 0x795B: L_795B: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(317);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x795E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1666,7 +1666,7 @@ void func_01_7954(gb_context* ctx) {
     }
     case 0x795E: L_795E: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(317);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x7961;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1674,7 +1674,7 @@ void func_01_7954(gb_context* ctx) {
     }
     case 0x7961: L_7961: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(317);
         ctx->a = 0x10;
         ctx->pc = 0x7963;
         gb_tick(ctx, 8);
@@ -1683,7 +1683,7 @@ void func_01_7954(gb_context* ctx) {
     }
     case 0x7963: L_7963: {
         // LD (0xDFAC),A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(317);
         gb_timed_fast_write8(ctx, 0xDFAC, ctx->a, 16);
         ctx->pc = 0x7966;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1691,7 +1691,7 @@ void func_01_7954(gb_context* ctx) {
     }
     case 0x7966: L_7966: {
         // RET
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(317);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1710,7 +1710,7 @@ static void start_script_past_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7967: L_7967: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7969;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1718,7 +1718,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x7969: L_7969: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x796B;
         gb_tick(ctx, 8);
@@ -1727,7 +1727,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x796B: L_796B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->l = ctx->a;
         ctx->pc = 0x796C;
         gb_tick(ctx, 4);
@@ -1736,7 +1736,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x796C: L_796C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x796E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1744,7 +1744,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x796E: L_796E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7970;
         gb_tick(ctx, 8);
@@ -1753,7 +1753,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x7970: L_7970: {
         // LD H,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->h = ctx->a;
         ctx->pc = 0x7971;
         gb_tick(ctx, 4);
@@ -1762,7 +1762,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x7971: L_7971: {
         // LD A,(0xDF56)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF56, 16);
         ctx->pc = 0x7974;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1770,7 +1770,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x7974: L_7974: {
         // LD D,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->d = ctx->a;
         ctx->pc = 0x7975;
         gb_tick(ctx, 4);
@@ -1779,7 +1779,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x7975: L_7975: {
         // LD A,(0xDF55)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF55, 16);
         ctx->pc = 0x7978;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1787,7 +1787,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x7978: L_7978: {
         // LD E,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->e = ctx->a;
         ctx->pc = 0x7979;
         gb_tick(ctx, 4);
@@ -1796,7 +1796,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x7979: L_7979: {
         // LD A,H
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = ctx->h;
         ctx->pc = 0x797A;
         gb_tick(ctx, 4);
@@ -1805,7 +1805,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x797A: L_797A: {
         // CP D
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x797B;
         gb_tick(ctx, 4);
@@ -1814,11 +1814,11 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x797B: L_797B: {
         // JP NZ,0x7980
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7980, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[312] && gb_rom_bank_of(ctx, 0x7980) == 0x01) goto L_7980;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x7980) == 0x01) goto L_7980;
             return;
         }
         gbrt_timed_jump(ctx, 0x797E, 12);
@@ -1827,7 +1827,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x797E: L_797E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = ctx->l;
         ctx->pc = 0x797F;
         gb_tick(ctx, 4);
@@ -1836,7 +1836,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x797F: L_797F: {
         // CP E
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7980;
         gb_tick(ctx, 4);
@@ -1845,7 +1845,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x7980: L_7980: {
         // RET C
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1856,7 +1856,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x7981: L_7981: {
         // LD A,(0xDF58)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF58, 16);
         ctx->pc = 0x7984;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1864,7 +1864,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x7984: L_7984: {
         // LD H,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->h = ctx->a;
         ctx->pc = 0x7985;
         gb_tick(ctx, 4);
@@ -1873,7 +1873,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x7985: L_7985: {
         // LD A,(0xDF57)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF57, 16);
         ctx->pc = 0x7988;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1881,7 +1881,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x7988: L_7988: {
         // LD L,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         ctx->l = ctx->a;
         ctx->pc = 0x7989;
         gb_tick(ctx, 4);
@@ -1890,7 +1890,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x7989: L_7989: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_call(ctx, 0x2D56, 0x798C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -1898,7 +1898,7 @@ static void start_script_past_x(gb_context* ctx) {
     }
     case 0x798C: L_798C: {
         // RET
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1920,7 +1920,7 @@ static void start_script_before_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x798D: L_798D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x798F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1928,7 +1928,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x798F: L_798F: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x7991;
         gb_tick(ctx, 8);
@@ -1937,7 +1937,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x7991: L_7991: {
         // LD L,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->l = ctx->a;
         ctx->pc = 0x7992;
         gb_tick(ctx, 4);
@@ -1946,7 +1946,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x7992: L_7992: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7994;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1954,7 +1954,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x7994: L_7994: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x7996;
         gb_tick(ctx, 8);
@@ -1963,7 +1963,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x7996: L_7996: {
         // LD H,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->h = ctx->a;
         ctx->pc = 0x7997;
         gb_tick(ctx, 4);
@@ -1972,7 +1972,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x7997: L_7997: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7999;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1980,7 +1980,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x7999: L_7999: {
         // LD H,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->h = ctx->a;
         ctx->pc = 0x799A;
         gb_tick(ctx, 4);
@@ -1989,7 +1989,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x799A: L_799A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x799C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1997,7 +1997,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x799C: L_799C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->l = ctx->a;
         ctx->pc = 0x799D;
         gb_tick(ctx, 4);
@@ -2006,7 +2006,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x799D: L_799D: {
         // LD A,(0xDF56)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF56, 16);
         ctx->pc = 0x79A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2014,7 +2014,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79A0: L_79A0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->d = ctx->a;
         ctx->pc = 0x79A1;
         gb_tick(ctx, 4);
@@ -2023,7 +2023,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79A1: L_79A1: {
         // LD A,(0xDF55)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF55, 16);
         ctx->pc = 0x79A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2031,7 +2031,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79A4: L_79A4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->e = ctx->a;
         ctx->pc = 0x79A5;
         gb_tick(ctx, 4);
@@ -2040,7 +2040,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79A5: L_79A5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = ctx->h;
         ctx->pc = 0x79A6;
         gb_tick(ctx, 4);
@@ -2049,7 +2049,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79A6: L_79A6: {
         // CP D
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x79A7;
         gb_tick(ctx, 4);
@@ -2058,11 +2058,11 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79A7: L_79A7: {
         // JP NZ,0x79AC
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x79AC, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[313] && gb_rom_bank_of(ctx, 0x79AC) == 0x01) goto L_79AC;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x79AC) == 0x01) goto L_79AC;
             return;
         }
         gbrt_timed_jump(ctx, 0x79AA, 12);
@@ -2071,7 +2071,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79AA: L_79AA: {
         // LD A,L
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = ctx->l;
         ctx->pc = 0x79AB;
         gb_tick(ctx, 4);
@@ -2080,7 +2080,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79AB: L_79AB: {
         // CP E
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x79AC;
         gb_tick(ctx, 4);
@@ -2089,7 +2089,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79AC: L_79AC: {
         // RET NC
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2100,7 +2100,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79AD: L_79AD: {
         // LD A,(0xDF58)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF58, 16);
         ctx->pc = 0x79B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2108,7 +2108,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79B0: L_79B0: {
         // LD H,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->h = ctx->a;
         ctx->pc = 0x79B1;
         gb_tick(ctx, 4);
@@ -2117,7 +2117,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79B1: L_79B1: {
         // LD A,(0xDF57)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF57, 16);
         ctx->pc = 0x79B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2125,7 +2125,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79B4: L_79B4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->l = ctx->a;
         ctx->pc = 0x79B5;
         gb_tick(ctx, 4);
@@ -2134,7 +2134,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79B5: L_79B5: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_call(ctx, 0x2D56, 0x79B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -2142,7 +2142,7 @@ static void start_script_before_x(gb_context* ctx) {
     }
     case 0x79B8: L_79B8: {
         // RET
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2162,7 +2162,7 @@ static void event_set_df5a_df5b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x79E2: L_79E2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = 0x01;
         ctx->pc = 0x79E4;
         gb_tick(ctx, 8);
@@ -2171,7 +2171,7 @@ static void event_set_df5a_df5b(gb_context* ctx) {
     }
     case 0x79E4: L_79E4: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_timed_fast_write8(ctx, 0xDF5A, ctx->a, 16);
         ctx->pc = 0x79E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2179,7 +2179,7 @@ static void event_set_df5a_df5b(gb_context* ctx) {
     }
     case 0x79E7: L_79E7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_timed_fast_write8(ctx, 0xDF5B, ctx->a, 16);
         ctx->pc = 0x79EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2187,7 +2187,7 @@ static void event_set_df5a_df5b(gb_context* ctx) {
     }
     case 0x79EA: L_79EA: {
         // RET
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2206,7 +2206,7 @@ void func_01_7493(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7493: L_7493: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = 0x03;
         ctx->pc = 0x7495;
         gb_tick(ctx, 8);
@@ -2215,7 +2215,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x7495: L_7495: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x7497;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2223,7 +2223,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x7497: L_7497: {
         // LD A,0x1C
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = 0x1C;
         ctx->pc = 0x7499;
         gb_tick(ctx, 8);
@@ -2232,7 +2232,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x7499: L_7499: {
         // LDH (0xFFE6),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFE6, ctx->a, 12);
         ctx->pc = 0x749B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2240,7 +2240,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x749B: L_749B: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x749D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2248,7 +2248,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x749D: L_749D: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x749F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2256,7 +2256,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x749F: L_749F: {
         // LDH (0xFFE2),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFE2, ctx->a, 12);
         ctx->pc = 0x74A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2264,7 +2264,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74A1: L_74A1: {
         // LD (0xDF7A),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xDF7A, ctx->a, 16);
         ctx->pc = 0x74A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2272,7 +2272,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74A4: L_74A4: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x74A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2280,7 +2280,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74A6: L_74A6: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x74A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2288,7 +2288,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74A8: L_74A8: {
         // LDH (0xFFE3),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFE3, ctx->a, 12);
         ctx->pc = 0x74AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2296,7 +2296,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74AA: L_74AA: {
         // LD (0xDF7B),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xDF7B, ctx->a, 16);
         ctx->pc = 0x74AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2304,7 +2304,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74AD: L_74AD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x74AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2312,7 +2312,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74AF: L_74AF: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x74B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2320,7 +2320,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74B1: L_74B1: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
         ctx->pc = 0x74B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2328,7 +2328,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74B3: L_74B3: {
         // LD (0xDF7C),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xDF7C, ctx->a, 16);
         ctx->pc = 0x74B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2336,7 +2336,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74B6: L_74B6: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x74B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2344,7 +2344,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74B8: L_74B8: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x74BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2352,7 +2352,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74BA: L_74BA: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
         ctx->pc = 0x74BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2360,7 +2360,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74BC: L_74BC: {
         // LD (0xDF7D),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xDF7D, ctx->a, 16);
         ctx->pc = 0x74BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2368,7 +2368,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74BF: L_74BF: {
         // LDH A,(0xFFE0)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE0, 12);
         ctx->pc = 0x74C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2376,7 +2376,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74C1: L_74C1: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x74C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2384,7 +2384,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74C3: L_74C3: {
         // LD A,(0xDFAD)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAD, 16);
         ctx->pc = 0x74C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2392,7 +2392,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74C6: L_74C6: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x74C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2400,7 +2400,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74C8: L_74C8: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x74CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2408,7 +2408,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74CA: L_74CA: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x74CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2416,7 +2416,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74CC: L_74CC: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x74CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2424,7 +2424,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74CE: L_74CE: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x74D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2432,7 +2432,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74D0: L_74D0: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x74D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2440,7 +2440,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74D2: L_74D2: {
         // LD A,(0xDF90)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF90, 16);
         ctx->pc = 0x74D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2448,7 +2448,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74D5: L_74D5: {
         // LDH (0xFFE7),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFE7, ctx->a, 12);
         ctx->pc = 0x74D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2456,7 +2456,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74D7: L_74D7: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x74DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2464,7 +2464,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74DA: L_74DA: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x74DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2472,7 +2472,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74DC: L_74DC: {
         // LD A,(0xDF7F)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7F, 16);
         ctx->pc = 0x74DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2480,7 +2480,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74DF: L_74DF: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x74E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2488,7 +2488,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74E1: L_74E1: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x74E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2496,7 +2496,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74E4: L_74E4: {
         // LDH (0xFFD4),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
         ctx->pc = 0x74E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2504,7 +2504,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74E6: L_74E6: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x74E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2512,7 +2512,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74E9: L_74E9: {
         // LDH (0xFFD2),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 12);
         ctx->pc = 0x74EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2520,7 +2520,7 @@ void func_01_7493(gb_context* ctx) {
     }
     case 0x74EB: L_74EB: {
         // RET
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2539,7 +2539,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x74EC: L_74EC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x74EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2547,7 +2547,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x74EE: L_74EE: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x74F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2555,7 +2555,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x74F0: L_74F0: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x74F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2563,7 +2563,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x74F2: L_74F2: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x74F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2571,7 +2571,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x74F4: L_74F4: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x74F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2579,7 +2579,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x74F6: L_74F6: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x74F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2587,7 +2587,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x74F8: L_74F8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x74FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2595,7 +2595,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x74FA: L_74FA: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x74FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2603,7 +2603,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x74FC: L_74FC: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x74FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2611,7 +2611,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x74FE: L_74FE: {
         // LDH (0xFFE0),A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xFFE0, ctx->a, 12);
         ctx->pc = 0x7500;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2619,7 +2619,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x7500: L_7500: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x7502;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2627,7 +2627,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x7502: L_7502: {
         // LD (0xDFAD),A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xDFAD, ctx->a, 16);
         ctx->pc = 0x7505;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2635,7 +2635,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x7505: L_7505: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7507;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2643,7 +2643,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x7507: L_7507: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x750A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2651,7 +2651,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x750A: L_750A: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x750C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2659,7 +2659,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x750C: L_750C: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x750F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2667,7 +2667,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x750F: L_750F: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x7511;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2675,7 +2675,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x7511: L_7511: {
         // LD (0xDFAC),A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xDFAC, ctx->a, 16);
         ctx->pc = 0x7514;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2683,7 +2683,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x7514: L_7514: {
         // LDH A,(0xFFD2)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 12);
         ctx->pc = 0x7516;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2691,7 +2691,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x7516: L_7516: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x7519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2699,7 +2699,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x7519: L_7519: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x751B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2707,7 +2707,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x751B: L_751B: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x751D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2715,7 +2715,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x751D: L_751D: {
         // LDH A,(0xFFDF)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDF, 12);
         ctx->pc = 0x751F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2723,7 +2723,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x751F: L_751F: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x7521;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2731,7 +2731,7 @@ static void swap_object_work_area_store(gb_context* ctx) {
     }
     case 0x7521: L_7521: {
         // RET
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2751,7 +2751,7 @@ static void reset_object_state(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7523: L_7523: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x7526;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2759,7 +2759,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7526: L_7526: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x7529;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2767,7 +2767,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7529: L_7529: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x752C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2775,7 +2775,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x752C: L_752C: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x752F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2783,7 +2783,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x752F: L_752F: {
         // LD (0xDFA6),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFA6, ctx->a, 16);
         ctx->pc = 0x7532;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2791,7 +2791,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7532: L_7532: {
         // LD (0xDFA7),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFA7, ctx->a, 16);
         ctx->pc = 0x7535;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2799,7 +2799,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7535: L_7535: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x7538;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2807,7 +2807,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7538: L_7538: {
         // LDH (0xFFD1),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFD1, ctx->a, 12);
         ctx->pc = 0x753A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2815,7 +2815,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x753A: L_753A: {
         // LD (0xDFA5),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFA5, ctx->a, 16);
         ctx->pc = 0x753D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2823,7 +2823,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x753D: L_753D: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFA1, ctx->a, 16);
         ctx->pc = 0x7540;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2831,7 +2831,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7540: L_7540: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x7543;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2839,7 +2839,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7543: L_7543: {
         // LD (0xDF76),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF76, ctx->a, 16);
         ctx->pc = 0x7546;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2847,7 +2847,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7546: L_7546: {
         // LD (0xDFA8),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFA8, ctx->a, 16);
         ctx->pc = 0x7549;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2855,7 +2855,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7549: L_7549: {
         // LD (0xDF81),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF81, ctx->a, 16);
         ctx->pc = 0x754C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2863,7 +2863,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x754C: L_754C: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x754F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2871,7 +2871,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x754F: L_754F: {
         // LD (0xDF82),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF82, ctx->a, 16);
         ctx->pc = 0x7552;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2879,7 +2879,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7552: L_7552: {
         // LD (0xDF83),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF83, ctx->a, 16);
         ctx->pc = 0x7555;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2887,7 +2887,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7555: L_7555: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x7557;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2895,7 +2895,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7557: L_7557: {
         // LD (0xDF5E),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF5E, ctx->a, 16);
         ctx->pc = 0x755A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2903,7 +2903,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x755A: L_755A: {
         // LD (0xDF5F),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF5F, ctx->a, 16);
         ctx->pc = 0x755D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2911,7 +2911,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x755D: L_755D: {
         // LD (0xDF6A),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF6A, ctx->a, 16);
         ctx->pc = 0x7560;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2919,7 +2919,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7560: L_7560: {
         // LD (0xDF6B),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF6B, ctx->a, 16);
         ctx->pc = 0x7563;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2927,7 +2927,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7563: L_7563: {
         // LD (0xDF6E),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF6E, ctx->a, 16);
         ctx->pc = 0x7566;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2935,7 +2935,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7566: L_7566: {
         // LD (0xDF6F),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF6F, ctx->a, 16);
         ctx->pc = 0x7569;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2943,7 +2943,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7569: L_7569: {
         // LD (0xDC94),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDC94, ctx->a, 16);
         ctx->pc = 0x756C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2951,7 +2951,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x756C: L_756C: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x756F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2959,7 +2959,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x756F: L_756F: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7571;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2967,7 +2967,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7571: L_7571: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7573;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2975,7 +2975,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7573: L_7573: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7575;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2983,7 +2983,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7575: L_7575: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7577;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2991,7 +2991,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7577: L_7577: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7579;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2999,7 +2999,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7579: L_7579: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x757C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3007,7 +3007,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x757C: L_757C: {
         // LD (0xDFAD),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFAD, ctx->a, 16);
         ctx->pc = 0x757F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3015,7 +3015,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x757F: L_757F: {
         // LDH (0xFFE0),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFE0, ctx->a, 12);
         ctx->pc = 0x7581;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3023,7 +3023,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7581: L_7581: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x7584;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3031,7 +3031,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7584: L_7584: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x7587;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3039,7 +3039,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7587: L_7587: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x7589;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3047,7 +3047,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7589: L_7589: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x758B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3055,7 +3055,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x758B: L_758B: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x758D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3063,7 +3063,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x758D: L_758D: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x758F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3071,7 +3071,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x758F: L_758F: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x7592;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3079,7 +3079,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7592: L_7592: {
         // LD (0xDFB5),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
         ctx->pc = 0x7595;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3087,7 +3087,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7595: L_7595: {
         // LD (0xDFB6),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
         ctx->pc = 0x7598;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3095,7 +3095,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x7598: L_7598: {
         // LD (0xDFB7),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFB7, ctx->a, 16);
         ctx->pc = 0x759B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3103,7 +3103,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x759B: L_759B: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x759E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3111,7 +3111,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x759E: L_759E: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x75A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3119,7 +3119,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75A1: L_75A1: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x75A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3127,7 +3127,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75A4: L_75A4: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x75A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3135,7 +3135,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75A7: L_75A7: {
         // LD (0xDED0),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDED0, ctx->a, 16);
         ctx->pc = 0x75AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3143,7 +3143,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75AA: L_75AA: {
         // LD (0xDED1),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDED1, ctx->a, 16);
         ctx->pc = 0x75AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3151,7 +3151,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75AD: L_75AD: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDED2, ctx->a, 16);
         ctx->pc = 0x75B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3159,7 +3159,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75B0: L_75B0: {
         // LD (0xDED3),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDED3, ctx->a, 16);
         ctx->pc = 0x75B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3167,7 +3167,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75B3: L_75B3: {
         // LD (0xDED5),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDED5, ctx->a, 16);
         ctx->pc = 0x75B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3175,7 +3175,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75B6: L_75B6: {
         // LD (0xDF70),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF70, ctx->a, 16);
         ctx->pc = 0x75B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3183,7 +3183,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75B9: L_75B9: {
         // LD (0xDF67),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
         ctx->pc = 0x75BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3191,7 +3191,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75BC: L_75BC: {
         // LD (0xDF68),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF68, ctx->a, 16);
         ctx->pc = 0x75BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3199,7 +3199,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75BF: L_75BF: {
         // LD (0xDF69),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF69, ctx->a, 16);
         ctx->pc = 0x75C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3207,7 +3207,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75C2: L_75C2: {
         // LD (0xDC67),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDC67, ctx->a, 16);
         ctx->pc = 0x75C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3215,7 +3215,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75C5: L_75C5: {
         // LD (0xC3DC),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xC3DC, ctx->a, 16);
         ctx->pc = 0x75C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3223,7 +3223,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75C8: L_75C8: {
         // LD (0xDFAB),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFAB, ctx->a, 16);
         ctx->pc = 0x75CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3231,7 +3231,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75CB: L_75CB: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = 0xC8;
         ctx->pc = 0x75CD;
         gb_tick(ctx, 8);
@@ -3240,7 +3240,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75CD: L_75CD: {
         // LD (0xDFBC),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFBC, ctx->a, 16);
         ctx->pc = 0x75D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3248,7 +3248,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75D0: L_75D0: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = 0x10;
         ctx->pc = 0x75D2;
         gb_tick(ctx, 8);
@@ -3257,7 +3257,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75D2: L_75D2: {
         // LD (0xDFAC),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFAC, ctx->a, 16);
         ctx->pc = 0x75D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3265,7 +3265,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75D5: L_75D5: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = 0x10;
         ctx->pc = 0x75D7;
         gb_tick(ctx, 8);
@@ -3274,7 +3274,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75D7: L_75D7: {
         // LD (0xDFC9),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFC9, ctx->a, 16);
         ctx->pc = 0x75DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3282,7 +3282,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75DA: L_75DA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = 0x01;
         ctx->pc = 0x75DC;
         gb_tick(ctx, 8);
@@ -3291,7 +3291,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75DC: L_75DC: {
         // LD (0xDFD7),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDFD7, ctx->a, 16);
         ctx->pc = 0x75DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3299,7 +3299,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75DF: L_75DF: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = 0xFF;
         ctx->pc = 0x75E1;
         gb_tick(ctx, 8);
@@ -3308,7 +3308,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75E1: L_75E1: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x75E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3316,7 +3316,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75E3: L_75E3: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = 0x80;
         ctx->pc = 0x75E5;
         gb_tick(ctx, 8);
@@ -3325,7 +3325,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75E5: L_75E5: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x75E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3333,7 +3333,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75E8: L_75E8: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = 0xFF;
         ctx->pc = 0x75EA;
         gb_tick(ctx, 8);
@@ -3342,7 +3342,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75EA: L_75EA: {
         // LDH (0xFFE1),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_timed_fast_write8(ctx, 0xFFE1, ctx->a, 12);
         ctx->pc = 0x75EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3350,7 +3350,7 @@ static void reset_object_state(gb_context* ctx) {
     }
     case 0x75EC: L_75EC: {
         // RET
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3371,7 +3371,7 @@ void func_02_44b5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44B5: L_44B5: {
         // CALL 0x1AB5
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_call(ctx, 0x1AB5, 0x44B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) return func_1ab5(ctx);
@@ -3379,7 +3379,7 @@ void func_02_44b5(gb_context* ctx) {
     }
     case 0x44B8: L_44B8: {
         // RET
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3399,7 +3399,7 @@ static void step_hazard_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44BD: L_44BD: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x44C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3407,7 +3407,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C0: L_44C0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x44C1;
         gb_tick(ctx, 4);
@@ -3416,7 +3416,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C1: L_44C1: {
         // ADD A,0xB4
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_add8(ctx, 0xB4);
         ctx->pc = 0x44C3;
         gb_tick(ctx, 8);
@@ -3425,7 +3425,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C3: L_44C3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->l = ctx->a;
         ctx->pc = 0x44C4;
         gb_tick(ctx, 4);
@@ -3434,7 +3434,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C4: L_44C4: {
         // ADC A,0x45
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_adc8(ctx, 0x45);
         ctx->pc = 0x44C6;
         gb_tick(ctx, 8);
@@ -3443,7 +3443,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C6: L_44C6: {
         // SUB L
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x44C7;
         gb_tick(ctx, 4);
@@ -3452,7 +3452,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C7: L_44C7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->h = ctx->a;
         ctx->pc = 0x44C8;
         gb_tick(ctx, 4);
@@ -3461,7 +3461,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C8: L_44C8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x44C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3469,7 +3469,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C9: L_44C9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->e = ctx->a;
         ctx->pc = 0x44CA;
         gb_tick(ctx, 4);
@@ -3478,7 +3478,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CA: L_44CA: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3488,7 +3488,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CB: L_44CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x44CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3496,7 +3496,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CE: L_44CE: {
         // CP D
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x44CF;
         gb_tick(ctx, 4);
@@ -3505,11 +3505,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CF: L_44CF: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[319] && gb_rom_bank_of(ctx, 0x44D5) == 0x02) goto L_44D5;
+            if (!off[325] && gb_rom_bank_of(ctx, 0x44D5) == 0x02) goto L_44D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D1, 8);
@@ -3518,7 +3518,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D1: L_44D1: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x44D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3526,7 +3526,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D4: L_44D4: {
         // CP E
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x44D5;
         gb_tick(ctx, 4);
@@ -3535,7 +3535,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D5: L_44D5: {
         // RET C
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3546,7 +3546,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D6: L_44D6: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
         ctx->pc = 0x44D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3554,7 +3554,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D9: L_44D9: {
         // AND A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x44DA;
         gb_tick(ctx, 4);
@@ -3563,11 +3563,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44DA: L_44DA: {
         // JP NZ,0x4525
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4525, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[319] && gb_rom_bank_of(ctx, 0x4525) == 0x02) goto L_4525;
+            if (!off[325] && gb_rom_bank_of(ctx, 0x4525) == 0x02) goto L_4525;
             return;
         }
         gbrt_timed_jump(ctx, 0x44DD, 12);
@@ -3576,7 +3576,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44DD: L_44DD: {
         // LD A,(0xDCF0)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF0, 16);
         ctx->pc = 0x44E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3584,7 +3584,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E0: L_44E0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->l = ctx->a;
         ctx->pc = 0x44E1;
         gb_tick(ctx, 4);
@@ -3593,7 +3593,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E1: L_44E1: {
         // LD A,(0xDCF1)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF1, 16);
         ctx->pc = 0x44E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3601,7 +3601,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E4: L_44E4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->h = ctx->a;
         ctx->pc = 0x44E5;
         gb_tick(ctx, 4);
@@ -3610,7 +3610,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E5: L_44E5: {
         // OR L
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x44E6;
         gb_tick(ctx, 4);
@@ -3619,11 +3619,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E6: L_44E6: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[319] && gb_rom_bank_of(ctx, 0x44EB) == 0x02) goto L_44EB;
+            if (!off[325] && gb_rom_bank_of(ctx, 0x44EB) == 0x02) goto L_44EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x44E8, 8);
@@ -3632,7 +3632,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E8: L_44E8: {
         // DEC HL
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x44E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3640,15 +3640,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E9: L_44E9: {
         // JR 49
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_jump(ctx, 0x451C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[319] && gb_rom_bank_of(ctx, 0x451C) == 0x02) goto L_451C;
+        if (!off[325] && gb_rom_bank_of(ctx, 0x451C) == 0x02) goto L_451C;
         return;
     }
     case 0x44EB: L_44EB: {
         // LD A,0x15
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = 0x15;
         ctx->pc = 0x44ED;
         gb_tick(ctx, 8);
@@ -3657,7 +3657,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44ED: L_44ED: {
         // RST 10H
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_rst(ctx, 0x0010, 0x44EE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -3665,7 +3665,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44EE: L_44EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = 0x01;
         ctx->pc = 0x44F0;
         gb_tick(ctx, 8);
@@ -3674,7 +3674,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F0: L_44F0: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xDCEC, ctx->a, 16);
         ctx->pc = 0x44F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3682,7 +3682,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F3: L_44F3: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x44F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3690,7 +3690,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F5: L_44F5: {
         // LD (0xDCED),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xDCED, ctx->a, 16);
         ctx->pc = 0x44F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3698,7 +3698,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F8: L_44F8: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = 0x28;
         ctx->pc = 0x44FA;
         gb_tick(ctx, 8);
@@ -3707,7 +3707,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FA: L_44FA: {
         // LD (0xDCEE),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xDCEE, ctx->a, 16);
         ctx->pc = 0x44FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3715,7 +3715,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FD: L_44FD: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = 0x10;
         ctx->pc = 0x44FF;
         gb_tick(ctx, 8);
@@ -3724,7 +3724,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FF: L_44FF: {
         // LD (0xDCF4),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xDCF4, ctx->a, 16);
         ctx->pc = 0x4502;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3732,7 +3732,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4502: L_4502: {
         // LD A,0x2C
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = 0x2C;
         ctx->pc = 0x4504;
         gb_tick(ctx, 8);
@@ -3741,7 +3741,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4504: L_4504: {
         // LD (0xDCF6),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xDCF6, ctx->a, 16);
         ctx->pc = 0x4507;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3749,7 +3749,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4507: L_4507: {
         // XOR A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4508;
         gb_tick(ctx, 4);
@@ -3758,7 +3758,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4508: L_4508: {
         // LD (0xDCF5),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xDCF5, ctx->a, 16);
         ctx->pc = 0x450B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3766,7 +3766,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450B: L_450B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x450E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3774,7 +3774,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450E: L_450E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x450F;
         gb_tick(ctx, 4);
@@ -3783,7 +3783,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450F: L_450F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4510;
         gb_tick(ctx, 4);
@@ -3792,7 +3792,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4510: L_4510: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4511;
         gb_tick(ctx, 4);
@@ -3801,7 +3801,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4511: L_4511: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4512;
         gb_tick(ctx, 4);
@@ -3810,7 +3810,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4512: L_4512: {
         // ADD A,0xBA
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_add8(ctx, 0xBA);
         ctx->pc = 0x4514;
         gb_tick(ctx, 8);
@@ -3819,7 +3819,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4514: L_4514: {
         // LD L,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->l = ctx->a;
         ctx->pc = 0x4515;
         gb_tick(ctx, 4);
@@ -3828,7 +3828,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4515: L_4515: {
         // ADC A,0x45
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_adc8(ctx, 0x45);
         ctx->pc = 0x4517;
         gb_tick(ctx, 8);
@@ -3837,7 +3837,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4517: L_4517: {
         // SUB L
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x4518;
         gb_tick(ctx, 4);
@@ -3846,7 +3846,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4518: L_4518: {
         // LD H,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->h = ctx->a;
         ctx->pc = 0x4519;
         gb_tick(ctx, 4);
@@ -3855,15 +3855,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4519: L_4519: {
         // CALL 0x45EA
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_call(ctx, 0x45EA, 0x451C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[321] && gb_rom_bank_of(ctx, 0x45EA) == 0x02) return func_02_45ea(ctx);
+        if (!off[327] && gb_rom_bank_of(ctx, 0x45EA) == 0x02) return func_02_45ea(ctx);
         return;
     }
     case 0x451C: L_451C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = ctx->l;
         ctx->pc = 0x451D;
         gb_tick(ctx, 4);
@@ -3872,7 +3872,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x451D: L_451D: {
         // LD (0xDCF0),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xDCF0, ctx->a, 16);
         ctx->pc = 0x4520;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3880,7 +3880,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4520: L_4520: {
         // LD A,H
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = ctx->h;
         ctx->pc = 0x4521;
         gb_tick(ctx, 4);
@@ -3889,7 +3889,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4521: L_4521: {
         // LD (0xDCF1),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xDCF1, ctx->a, 16);
         ctx->pc = 0x4524;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3897,13 +3897,13 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4524: L_4524: {
         // RET
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4525: L_4525: {
         // LD A,(0xDCED)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCED, 16);
         ctx->pc = 0x4528;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3911,7 +3911,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4528: L_4528: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x452A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3919,7 +3919,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452A: L_452A: {
         // XOR A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x452B;
         gb_tick(ctx, 4);
@@ -3928,7 +3928,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452B: L_452B: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x452D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3936,7 +3936,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452D: L_452D: {
         // LD A,(0xDCEE)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEE, 16);
         ctx->pc = 0x4530;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3944,7 +3944,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4530: L_4530: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4532;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3952,7 +3952,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4532: L_4532: {
         // XOR A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4533;
         gb_tick(ctx, 4);
@@ -3961,7 +3961,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4533: L_4533: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4535;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3969,7 +3969,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4535: L_4535: {
         // LD A,(0xDCF4)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF4, 16);
         ctx->pc = 0x4538;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3977,7 +3977,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4538: L_4538: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x453A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3985,7 +3985,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453A: L_453A: {
         // LD A,(0xDCF5)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF5, 16);
         ctx->pc = 0x453D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3993,7 +3993,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453D: L_453D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x453F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4001,7 +4001,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453F: L_453F: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF6, 16);
         ctx->pc = 0x4542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4009,7 +4009,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4542: L_4542: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4544;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4017,7 +4017,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4544: L_4544: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4546;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4025,7 +4025,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4546: L_4546: {
         // AND A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4547;
         gb_tick(ctx, 4);
@@ -4034,11 +4034,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4547: L_4547: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4553, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[320] && gb_rom_bank_of(ctx, 0x4553) == 0x02) goto L_4553;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x4553) == 0x02) goto L_4553;
             return;
         }
         gbrt_timed_jump(ctx, 0x4549, 8);
@@ -4047,7 +4047,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4549: L_4549: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = 0x01;
         ctx->pc = 0x454B;
         gb_tick(ctx, 8);
@@ -4056,7 +4056,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x454B: L_454B: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x454D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4064,7 +4064,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x454D: L_454D: {
         // RST 08H
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_rst(ctx, 0x0008, 0x454E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -4072,7 +4072,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4553: L_4553: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x4555;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4080,7 +4080,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4555: L_4555: {
         // INC A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4556;
         gb_tick(ctx, 4);
@@ -4089,7 +4089,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4556: L_4556: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x4558;
         gb_tick(ctx, 8);
@@ -4098,11 +4098,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4558: L_4558: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4561, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[320] && gb_rom_bank_of(ctx, 0x4561) == 0x02) goto L_4561;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x4561) == 0x02) goto L_4561;
             return;
         }
         gbrt_timed_jump(ctx, 0x455A, 8);
@@ -4111,7 +4111,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455A: L_455A: {
         // XOR A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x455B;
         gb_tick(ctx, 4);
@@ -4120,7 +4120,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455B: L_455B: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_timed_fast_write8(ctx, 0xDCEC, ctx->a, 16);
         ctx->pc = 0x455E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4128,15 +4128,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455E: L_455E: {
         // JP 0x459F
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_jump(ctx, 0x459F, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[320] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        if (!off[326] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
         return;
     }
     case 0x4561: L_4561: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4563;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4144,15 +4144,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4563: L_4563: {
         // JP 0x459F
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_jump(ctx, 0x459F, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[320] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        if (!off[326] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
         return;
     }
     case 0x4566: L_4566: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4568;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4160,7 +4160,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4568: L_4568: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x456A;
         gb_tick(ctx, 8);
@@ -4169,11 +4169,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456A: L_456A: {
         // JP NZ,0x459F
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[320] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x456D, 12);
@@ -4182,7 +4182,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456D: L_456D: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x456F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4190,7 +4190,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456F: L_456F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4571;
         gb_tick(ctx, 8);
@@ -4199,11 +4199,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4571: L_4571: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x457F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[320] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4573, 8);
@@ -4212,7 +4212,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4573: L_4573: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x4575;
         gb_tick(ctx, 8);
@@ -4221,11 +4221,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4575: L_4575: {
         // JR C,8
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x457F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[320] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4577, 8);
@@ -4234,7 +4234,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4577: L_4577: {
         // XOR A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4578;
         gb_tick(ctx, 4);
@@ -4243,7 +4243,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4578: L_4578: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x457A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4251,7 +4251,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457A: L_457A: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x457C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4259,7 +4259,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457C: L_457C: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = 0x11;
         ctx->pc = 0x457E;
         gb_tick(ctx, 8);
@@ -4268,7 +4268,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457E: L_457E: {
         // RST 10H
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_rst(ctx, 0x0010, 0x457F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -4276,7 +4276,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457F: L_457F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4581;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4284,7 +4284,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4581: L_4581: {
         // LD B,A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->b = ctx->a;
         ctx->pc = 0x4582;
         gb_tick(ctx, 4);
@@ -4293,7 +4293,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4582: L_4582: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4584;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4301,7 +4301,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4584: L_4584: {
         // SUB B
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4585;
         gb_tick(ctx, 4);
@@ -4310,11 +4310,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4585: L_4585: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4589, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[320] && gb_rom_bank_of(ctx, 0x4589) == 0x02) goto L_4589;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x4589) == 0x02) goto L_4589;
             return;
         }
         gbrt_timed_jump(ctx, 0x4587, 8);
@@ -4323,7 +4323,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4587: L_4587: {
         // CPL
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -4334,7 +4334,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4588: L_4588: {
         // INC A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4589;
         gb_tick(ctx, 4);
@@ -4343,7 +4343,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4589: L_4589: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x458B;
         gb_tick(ctx, 8);
@@ -4352,11 +4352,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x458B: L_458B: {
         // JP NC,0x459F
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[320] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x458E, 12);
@@ -4365,7 +4365,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x458E: L_458E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4590;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4373,7 +4373,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4590: L_4590: {
         // LD B,A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->b = ctx->a;
         ctx->pc = 0x4591;
         gb_tick(ctx, 4);
@@ -4382,7 +4382,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4591: L_4591: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4593;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4390,7 +4390,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4593: L_4593: {
         // SUB B
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4594;
         gb_tick(ctx, 4);
@@ -4399,11 +4399,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4594: L_4594: {
         // JP C,0x459F
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[320] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4597, 12);
@@ -4412,7 +4412,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4597: L_4597: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x4599;
         gb_tick(ctx, 8);
@@ -4421,11 +4421,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4599: L_4599: {
         // JP NC,0x459F
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[320] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x459C, 12);
@@ -4434,15 +4434,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x459C: L_459C: {
         // CALL 0x4614
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_call(ctx, 0x4614, 0x459F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[322] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
         return;
     }
     case 0x459F: L_459F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x45A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4450,7 +4450,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A1: L_45A1: {
         // LD (0xDCEE),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_timed_fast_write8(ctx, 0xDCEE, ctx->a, 16);
         ctx->pc = 0x45A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4458,7 +4458,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A4: L_45A4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x45A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4466,7 +4466,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A6: L_45A6: {
         // LD (0xDCF4),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_timed_fast_write8(ctx, 0xDCF4, ctx->a, 16);
         ctx->pc = 0x45A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4474,7 +4474,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A9: L_45A9: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x45AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4482,7 +4482,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45AB: L_45AB: {
         // LD (0xDCF5),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_timed_fast_write8(ctx, 0xDCF5, ctx->a, 16);
         ctx->pc = 0x45AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4490,7 +4490,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45AE: L_45AE: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x45B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4498,7 +4498,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45B0: L_45B0: {
         // LD (0xDCF6),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_timed_fast_write8(ctx, 0xDCF6, ctx->a, 16);
         ctx->pc = 0x45B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4506,7 +4506,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45B3: L_45B3: {
         // RET
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4534,7 +4534,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x45EA: L_45EA: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->b = 0x04;
         ctx->pc = 0x45EC;
         gb_tick(ctx, 8);
@@ -4543,7 +4543,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EC: L_45EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x45ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4551,7 +4551,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45ED: L_45ED: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x45EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4559,7 +4559,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EE: L_45EE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4567,7 +4567,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EF: L_45EF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->e = ctx->a;
         ctx->pc = 0x45F0;
         gb_tick(ctx, 4);
@@ -4576,7 +4576,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F0: L_45F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4584,7 +4584,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F1: L_45F1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->d = ctx->a;
         ctx->pc = 0x45F2;
         gb_tick(ctx, 4);
@@ -4593,7 +4593,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F2: L_45F2: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x45F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4601,7 +4601,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F5: L_45F5: {
         // CP D
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x45F6;
         gb_tick(ctx, 4);
@@ -4610,11 +4610,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F6: L_45F6: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x45FC) == 0x02) goto L_45FC;
+            if (!off[327] && gb_rom_bank_of(ctx, 0x45FC) == 0x02) goto L_45FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x45F8, 8);
@@ -4623,7 +4623,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F8: L_45F8: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x45FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4631,7 +4631,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FB: L_45FB: {
         // CP E
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x45FC;
         gb_tick(ctx, 4);
@@ -4640,7 +4640,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FC: L_45FC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4648,7 +4648,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FD: L_45FD: {
         // LD E,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->e = ctx->a;
         ctx->pc = 0x45FE;
         gb_tick(ctx, 4);
@@ -4657,7 +4657,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FE: L_45FE: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4667,7 +4667,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FF: L_45FF: {
         // POP BC
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4600;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4675,7 +4675,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4600: L_4600: {
         // POP HL
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4601;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4683,11 +4683,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4601: L_4601: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4611, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x4611) == 0x02) goto L_4611;
+            if (!off[327] && gb_rom_bank_of(ctx, 0x4611) == 0x02) goto L_4611;
             return;
         }
         gbrt_timed_jump(ctx, 0x4603, 8);
@@ -4696,7 +4696,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4603: L_4603: {
         // LD A,L
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->a = ctx->l;
         ctx->pc = 0x4604;
         gb_tick(ctx, 4);
@@ -4705,7 +4705,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4604: L_4604: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x4606;
         gb_tick(ctx, 8);
@@ -4714,7 +4714,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4606: L_4606: {
         // LD L,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->l = ctx->a;
         ctx->pc = 0x4607;
         gb_tick(ctx, 4);
@@ -4723,7 +4723,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4607: L_4607: {
         // LD A,H
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->a = ctx->h;
         ctx->pc = 0x4608;
         gb_tick(ctx, 4);
@@ -4732,7 +4732,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4608: L_4608: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x460A;
         gb_tick(ctx, 8);
@@ -4741,7 +4741,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460A: L_460A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->h = ctx->a;
         ctx->pc = 0x460B;
         gb_tick(ctx, 4);
@@ -4750,7 +4750,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460B: L_460B: {
         // DEC B
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x460C;
         gb_tick(ctx, 4);
@@ -4759,11 +4759,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460C: L_460C: {
         // JR NZ,-34
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45EC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x45EC) == 0x02) goto L_45EC;
+            if (!off[327] && gb_rom_bank_of(ctx, 0x45EC) == 0x02) goto L_45EC;
             return;
         }
         gbrt_timed_jump(ctx, 0x460E, 8);
@@ -4772,7 +4772,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460E: L_460E: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->de = 0x0000;
         ctx->pc = 0x4611;
         gb_tick(ctx, 12);
@@ -4781,7 +4781,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4611: L_4611: {
         // LD L,E
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->l = ctx->e;
         ctx->pc = 0x4612;
         gb_tick(ctx, 4);
@@ -4790,7 +4790,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4612: L_4612: {
         // LD H,D
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->h = ctx->d;
         ctx->pc = 0x4613;
         gb_tick(ctx, 4);
@@ -4799,7 +4799,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4613: L_4613: {
         // RET
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4821,7 +4821,7 @@ static void player_damage(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4614: L_4614: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x4617;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4829,7 +4829,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4617: L_4617: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4619;
         gb_tick(ctx, 8);
@@ -4838,7 +4838,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4619: L_4619: {
         // RET NC
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4849,7 +4849,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461A: L_461A: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF77, 16);
         ctx->pc = 0x461D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4857,7 +4857,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461D: L_461D: {
         // AND A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x461E;
         gb_tick(ctx, 4);
@@ -4866,7 +4866,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461E: L_461E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4877,7 +4877,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461F: L_461F: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x4622;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4885,7 +4885,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4622: L_4622: {
         // DEC A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4623;
         gb_tick(ctx, 4);
@@ -4894,7 +4894,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4623: L_4623: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x4626;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4902,7 +4902,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4626: L_4626: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4628;
         gb_tick(ctx, 8);
@@ -4911,7 +4911,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4628: L_4628: {
         // RET Z
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4922,7 +4922,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4629: L_4629: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x462C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4930,7 +4930,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x462C: L_462C: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x462E;
         gb_tick(ctx, 8);
@@ -4939,11 +4939,11 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x462E: L_462E: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4637, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x4637) == 0x02) goto L_4637;
+            if (!off[328] && gb_rom_bank_of(ctx, 0x4637) == 0x02) goto L_4637;
             return;
         }
         gbrt_timed_jump(ctx, 0x4630, 8);
@@ -4952,7 +4952,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4630: L_4630: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = 0x01;
         ctx->pc = 0x4632;
         gb_tick(ctx, 8);
@@ -4961,7 +4961,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4632: L_4632: {
         // RST 10H
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_rst(ctx, 0x0010, 0x4633);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -4969,7 +4969,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4633: L_4633: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = 0x0A;
         ctx->pc = 0x4635;
         gb_tick(ctx, 8);
@@ -4978,15 +4978,15 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4635: L_4635: {
         // JR 5
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_jump(ctx, 0x463C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[322] && gb_rom_bank_of(ctx, 0x463C) == 0x02) goto L_463C;
+        if (!off[328] && gb_rom_bank_of(ctx, 0x463C) == 0x02) goto L_463C;
         return;
     }
     case 0x4637: L_4637: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = 0x0F;
         ctx->pc = 0x4639;
         gb_tick(ctx, 8);
@@ -4995,7 +4995,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4639: L_4639: {
         // RST 10H
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_rst(ctx, 0x0010, 0x463A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -5003,7 +5003,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x463A: L_463A: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         ctx->a = 0x78;
         ctx->pc = 0x463C;
         gb_tick(ctx, 8);
@@ -5012,7 +5012,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x463C: L_463C: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x463F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5020,7 +5020,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x463F: L_463F: {
         // RET
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5041,7 +5041,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4640: L_4640: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
         ctx->pc = 0x4643;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5049,7 +5049,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4643: L_4643: {
         // AND A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4644;
         gb_tick(ctx, 4);
@@ -5058,7 +5058,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4644: L_4644: {
         // RET Z
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5069,7 +5069,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4645: L_4645: {
         // XOR A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4646;
         gb_tick(ctx, 4);
@@ -5078,7 +5078,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4646: L_4646: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x4648;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5086,7 +5086,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4648: L_4648: {
         // LD A,(0xDCF4)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF4, 16);
         ctx->pc = 0x464B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5094,7 +5094,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464B: L_464B: {
         // AND A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x464C;
         gb_tick(ctx, 4);
@@ -5103,11 +5103,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464C: L_464C: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x465C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[323] && gb_rom_bank_of(ctx, 0x465C) == 0x02) goto L_465C;
+            if (!off[329] && gb_rom_bank_of(ctx, 0x465C) == 0x02) goto L_465C;
             return;
         }
         gbrt_timed_jump(ctx, 0x464E, 8);
@@ -5116,7 +5116,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464E: L_464E: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF6, 16);
         ctx->pc = 0x4651;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5124,7 +5124,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4651: L_4651: {
         // AND 0x04
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_and8(ctx, 0x04);
         ctx->pc = 0x4653;
         gb_tick(ctx, 8);
@@ -5133,7 +5133,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4653: L_4653: {
         // RRCA
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_rrca(ctx);
         ctx->pc = 0x4654;
         gb_tick(ctx, 4);
@@ -5142,7 +5142,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4654: L_4654: {
         // RRCA
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_rrca(ctx);
         ctx->pc = 0x4655;
         gb_tick(ctx, 4);
@@ -5151,7 +5151,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4655: L_4655: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x4657;
         gb_tick(ctx, 8);
@@ -5160,7 +5160,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4657: L_4657: {
         // LD (0xFFBB),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 16);
         ctx->pc = 0x465A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5168,15 +5168,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x465A: L_465A: {
         // JR 26
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_jump(ctx, 0x4676, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[323] && gb_rom_bank_of(ctx, 0x4676) == 0x02) goto L_4676;
+        if (!off[329] && gb_rom_bank_of(ctx, 0x4676) == 0x02) goto L_4676;
         return;
     }
     case 0x465C: L_465C: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x465E;
         gb_tick(ctx, 8);
@@ -5185,11 +5185,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x465E: L_465E: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[323] && gb_rom_bank_of(ctx, 0x4665) == 0x02) goto L_4665;
+            if (!off[329] && gb_rom_bank_of(ctx, 0x4665) == 0x02) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x4660, 8);
@@ -5198,7 +5198,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4660: L_4660: {
         // LD HL,0x468E
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->hl = 0x468E;
         ctx->pc = 0x4663;
         gb_tick(ctx, 12);
@@ -5207,15 +5207,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4663: L_4663: {
         // JR 3
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_jump(ctx, 0x4668, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[323] && gb_rom_bank_of(ctx, 0x4668) == 0x02) goto L_4668;
+        if (!off[329] && gb_rom_bank_of(ctx, 0x4668) == 0x02) goto L_4668;
         return;
     }
     case 0x4665: L_4665: {
         // LD HL,0x4692
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->hl = 0x4692;
         ctx->pc = 0x4668;
         gb_tick(ctx, 12);
@@ -5224,7 +5224,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4668: L_4668: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF6, 16);
         ctx->pc = 0x466B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5232,7 +5232,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466B: L_466B: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5243,11 +5243,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466C: L_466C: {
         // JR C,4
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4672, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[323] && gb_rom_bank_of(ctx, 0x4672) == 0x02) goto L_4672;
+            if (!off[329] && gb_rom_bank_of(ctx, 0x4672) == 0x02) goto L_4672;
             return;
         }
         gbrt_timed_jump(ctx, 0x466E, 8);
@@ -5256,7 +5256,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466E: L_466E: {
         // INC HL
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x466F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5264,7 +5264,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466F: L_466F: {
         // INC HL
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4670;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5272,15 +5272,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4670: L_4670: {
         // JR -7
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_jump(ctx, 0x466B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[323] && gb_rom_bank_of(ctx, 0x466B) == 0x02) goto L_466B;
+        if (!off[329] && gb_rom_bank_of(ctx, 0x466B) == 0x02) goto L_466B;
         return;
     }
     case 0x4672: L_4672: {
         // INC HL
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4673;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5288,7 +5288,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4673: L_4673: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5298,7 +5298,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4674: L_4674: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x4676;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5306,7 +5306,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4676: L_4676: {
         // LD A,(0xDCED)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCED, 16);
         ctx->pc = 0x4679;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5314,7 +5314,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4679: L_4679: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x467B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5322,7 +5322,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467B: L_467B: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = 0x00;
         ctx->pc = 0x467D;
         gb_tick(ctx, 8);
@@ -5331,7 +5331,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467D: L_467D: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x467F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5339,7 +5339,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467F: L_467F: {
         // LD A,(0xDCEE)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEE, 16);
         ctx->pc = 0x4682;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5347,7 +5347,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4682: L_4682: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x4684;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5355,7 +5355,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4684: L_4684: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = 0x00;
         ctx->pc = 0x4686;
         gb_tick(ctx, 8);
@@ -5364,7 +5364,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4686: L_4686: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x4688;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5372,7 +5372,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4688: L_4688: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = 0x01;
         ctx->pc = 0x468A;
         gb_tick(ctx, 8);
@@ -5381,7 +5381,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x468A: L_468A: {
         // CALL 0x016C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_call(ctx, 0x016C, 0x468D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[31] && gb_rom_bank_of(ctx, 0x016C) == 0x00) return func_016c(ctx);
@@ -5389,7 +5389,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x468D: L_468D: {
         // RET
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5413,7 +5413,7 @@ void func_02_469a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x469A: L_469A: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x469D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5421,7 +5421,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469D: L_469D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->b = ctx->a;
         ctx->pc = 0x469E;
         gb_tick(ctx, 4);
@@ -5430,7 +5430,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469E: L_469E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x469F;
         gb_tick(ctx, 4);
@@ -5439,7 +5439,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469F: L_469F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x46A0;
         gb_tick(ctx, 4);
@@ -5448,7 +5448,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A0: L_46A0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x46A1;
         gb_tick(ctx, 4);
@@ -5457,7 +5457,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A1: L_46A1: {
         // ADD A,0xB7
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_add8(ctx, 0xB7);
         ctx->pc = 0x46A3;
         gb_tick(ctx, 8);
@@ -5466,7 +5466,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A3: L_46A3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = ctx->a;
         ctx->pc = 0x46A4;
         gb_tick(ctx, 4);
@@ -5475,7 +5475,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A4: L_46A4: {
         // ADC A,0x46
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_adc8(ctx, 0x46);
         ctx->pc = 0x46A6;
         gb_tick(ctx, 8);
@@ -5484,7 +5484,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A6: L_46A6: {
         // SUB L
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x46A7;
         gb_tick(ctx, 4);
@@ -5493,7 +5493,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A7: L_46A7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->h = ctx->a;
         ctx->pc = 0x46A8;
         gb_tick(ctx, 4);
@@ -5502,7 +5502,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A8: L_46A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5510,7 +5510,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A9: L_46A9: {
         // LD (0xC2FB),A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_timed_fast_write8(ctx, 0xC2FB, ctx->a, 16);
         ctx->pc = 0x46AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5518,7 +5518,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AC: L_46AC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5526,7 +5526,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AD: L_46AD: {
         // LD (0xC2FC),A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_timed_fast_write8(ctx, 0xC2FC, ctx->a, 16);
         ctx->pc = 0x46B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5534,7 +5534,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B0: L_46B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5542,7 +5542,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B1: L_46B1: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x46B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5550,7 +5550,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B3: L_46B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5558,7 +5558,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B4: L_46B4: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5568,7 +5568,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B5: L_46B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = ctx->a;
         ctx->pc = 0x46B6;
         gb_tick(ctx, 4);
@@ -5577,7 +5577,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B6: L_46B6: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -5596,7 +5596,7 @@ static void build_lane_map_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46C6: L_46C6: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x46C9;
         gb_tick(ctx, 12);
@@ -5605,7 +5605,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46C9: L_46C9: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->de = 0x000A;
         ctx->pc = 0x46CC;
         gb_tick(ctx, 12);
@@ -5614,7 +5614,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CC: L_46CC: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->bc = 0x0A00;
         ctx->pc = 0x46CF;
         gb_tick(ctx, 12);
@@ -5623,15 +5623,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CF: L_46CF: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_call(ctx, 0x47A1, 0x46D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46D2: L_46D2: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->de = 0xD611;
         ctx->pc = 0x46D5;
         gb_tick(ctx, 12);
@@ -5640,7 +5640,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D5: L_46D5: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->bc = 0x0703;
         ctx->pc = 0x46D8;
         gb_tick(ctx, 12);
@@ -5649,15 +5649,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D8: L_46D8: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_call(ctx, 0x47A1, 0x46DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46DB: L_46DB: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->de = 0xD655;
         ctx->pc = 0x46DE;
         gb_tick(ctx, 12);
@@ -5666,7 +5666,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46DE: L_46DE: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->bc = 0x0603;
         ctx->pc = 0x46E1;
         gb_tick(ctx, 12);
@@ -5675,15 +5675,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_call(ctx, 0x47A1, 0x46E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46E4: L_46E4: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->de = 0xD699;
         ctx->pc = 0x46E7;
         gb_tick(ctx, 12);
@@ -5692,7 +5692,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->bc = 0x0503;
         ctx->pc = 0x46EA;
         gb_tick(ctx, 12);
@@ -5701,15 +5701,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46EA: L_46EA: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_call(ctx, 0x47A1, 0x46ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46ED: L_46ED: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->de = 0xD6DD;
         ctx->pc = 0x46F0;
         gb_tick(ctx, 12);
@@ -5718,7 +5718,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F0: L_46F0: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->bc = 0x0303;
         ctx->pc = 0x46F3;
         gb_tick(ctx, 12);
@@ -5727,15 +5727,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F3: L_46F3: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_call(ctx, 0x47A1, 0x46F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46F6: L_46F6: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->de = 0xD721;
         ctx->pc = 0x46F9;
         gb_tick(ctx, 12);
@@ -5744,7 +5744,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F9: L_46F9: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->bc = 0x0203;
         ctx->pc = 0x46FC;
         gb_tick(ctx, 12);
@@ -5753,15 +5753,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46FC: L_46FC: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_call(ctx, 0x47A1, 0x46FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46FF: L_46FF: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->de = 0xD735;
         ctx->pc = 0x4702;
         gb_tick(ctx, 12);
@@ -5770,7 +5770,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4702: L_4702: {
         // LD A,H
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->a = ctx->h;
         ctx->pc = 0x4703;
         gb_tick(ctx, 4);
@@ -5779,7 +5779,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4703: L_4703: {
         // SUB D
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4704;
         gb_tick(ctx, 4);
@@ -5788,11 +5788,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4704: L_4704: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[325] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
+            if (!off[331] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4706, 8);
@@ -5801,7 +5801,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4706: L_4706: {
         // LD A,L
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         ctx->a = ctx->l;
         ctx->pc = 0x4707;
         gb_tick(ctx, 4);
@@ -5810,7 +5810,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4707: L_4707: {
         // SUB E
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4708;
         gb_tick(ctx, 4);
@@ -5819,11 +5819,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4708: L_4708: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[325] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
+            if (!off[331] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
             return;
         }
         gbrt_timed_jump(ctx, 0x470A, 8);
@@ -5832,7 +5832,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470A: L_470A: {
         // XOR A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x470B;
         gb_tick(ctx, 4);
@@ -5841,7 +5841,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470B: L_470B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x470C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5849,15 +5849,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470C: L_470C: {
         // JR -12
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_jump(ctx, 0x4702, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[325] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
+        if (!off[331] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
         return;
     }
     case 0x470E: L_470E: {
         // RET
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5879,7 +5879,7 @@ static void build_lane_map_b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x470F: L_470F: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x4712;
         gb_tick(ctx, 12);
@@ -5888,7 +5888,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4712: L_4712: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->de = 0x000A;
         ctx->pc = 0x4715;
         gb_tick(ctx, 12);
@@ -5897,7 +5897,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4715: L_4715: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4718;
         gb_tick(ctx, 12);
@@ -5906,15 +5906,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4718: L_4718: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_call(ctx, 0x47A1, 0x471B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x471B: L_471B: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->de = 0xD611;
         ctx->pc = 0x471E;
         gb_tick(ctx, 12);
@@ -5923,7 +5923,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x471E: L_471E: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->bc = 0x0703;
         ctx->pc = 0x4721;
         gb_tick(ctx, 12);
@@ -5932,15 +5932,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4721: L_4721: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_call(ctx, 0x47A1, 0x4724);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4724: L_4724: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->de = 0xD655;
         ctx->pc = 0x4727;
         gb_tick(ctx, 12);
@@ -5949,7 +5949,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4727: L_4727: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->bc = 0x0603;
         ctx->pc = 0x472A;
         gb_tick(ctx, 12);
@@ -5958,15 +5958,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x472A: L_472A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_call(ctx, 0x47A1, 0x472D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x472D: L_472D: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->de = 0xD699;
         ctx->pc = 0x4730;
         gb_tick(ctx, 12);
@@ -5975,7 +5975,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4730: L_4730: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->bc = 0x0503;
         ctx->pc = 0x4733;
         gb_tick(ctx, 12);
@@ -5984,15 +5984,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4733: L_4733: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_call(ctx, 0x47A1, 0x4736);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4736: L_4736: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4739;
         gb_tick(ctx, 12);
@@ -6001,7 +6001,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4739: L_4739: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->bc = 0x0303;
         ctx->pc = 0x473C;
         gb_tick(ctx, 12);
@@ -6010,15 +6010,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x473C: L_473C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_call(ctx, 0x47A1, 0x473F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x473F: L_473F: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->de = 0xD721;
         ctx->pc = 0x4742;
         gb_tick(ctx, 12);
@@ -6027,7 +6027,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4742: L_4742: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->bc = 0x0203;
         ctx->pc = 0x4745;
         gb_tick(ctx, 12);
@@ -6036,15 +6036,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4745: L_4745: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_call(ctx, 0x47A1, 0x4748);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4748: L_4748: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->de = 0xD735;
         ctx->pc = 0x474B;
         gb_tick(ctx, 12);
@@ -6053,7 +6053,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474B: L_474B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = ctx->h;
         ctx->pc = 0x474C;
         gb_tick(ctx, 4);
@@ -6062,7 +6062,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474C: L_474C: {
         // SUB D
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x474D;
         gb_tick(ctx, 4);
@@ -6071,11 +6071,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474D: L_474D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4753, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[326] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
+            if (!off[332] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
             return;
         }
         gbrt_timed_jump(ctx, 0x474F, 8);
@@ -6084,7 +6084,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474F: L_474F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = ctx->l;
         ctx->pc = 0x4750;
         gb_tick(ctx, 4);
@@ -6093,7 +6093,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4750: L_4750: {
         // SUB E
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4751;
         gb_tick(ctx, 4);
@@ -6102,11 +6102,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4751: L_4751: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4757, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[326] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
+            if (!off[332] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
             return;
         }
         gbrt_timed_jump(ctx, 0x4753, 8);
@@ -6115,7 +6115,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4753: L_4753: {
         // XOR A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4754;
         gb_tick(ctx, 4);
@@ -6124,7 +6124,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4754: L_4754: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4755;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6132,15 +6132,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4755: L_4755: {
         // JR -12
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_jump(ctx, 0x474B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[326] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
+        if (!off[332] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
         return;
     }
     case 0x4757: L_4757: {
         // RET
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6162,7 +6162,7 @@ static void build_lane_map_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4758: L_4758: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x475B;
         gb_tick(ctx, 12);
@@ -6171,7 +6171,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475B: L_475B: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->de = 0x000A;
         ctx->pc = 0x475E;
         gb_tick(ctx, 12);
@@ -6180,7 +6180,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475E: L_475E: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4761;
         gb_tick(ctx, 12);
@@ -6189,15 +6189,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4761: L_4761: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_call(ctx, 0x47A1, 0x4764);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4764: L_4764: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->de = 0xD611;
         ctx->pc = 0x4767;
         gb_tick(ctx, 12);
@@ -6206,7 +6206,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4767: L_4767: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->bc = 0x0703;
         ctx->pc = 0x476A;
         gb_tick(ctx, 12);
@@ -6215,15 +6215,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x476A: L_476A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_call(ctx, 0x47A1, 0x476D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x476D: L_476D: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->de = 0xD655;
         ctx->pc = 0x4770;
         gb_tick(ctx, 12);
@@ -6232,7 +6232,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4770: L_4770: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->bc = 0x0603;
         ctx->pc = 0x4773;
         gb_tick(ctx, 12);
@@ -6241,15 +6241,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4773: L_4773: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_call(ctx, 0x47A1, 0x4776);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4776: L_4776: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->de = 0xD699;
         ctx->pc = 0x4779;
         gb_tick(ctx, 12);
@@ -6258,7 +6258,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4779: L_4779: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->bc = 0x0503;
         ctx->pc = 0x477C;
         gb_tick(ctx, 12);
@@ -6267,15 +6267,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x477C: L_477C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_call(ctx, 0x47A1, 0x477F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x477F: L_477F: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4782;
         gb_tick(ctx, 12);
@@ -6284,7 +6284,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4782: L_4782: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->bc = 0x0303;
         ctx->pc = 0x4785;
         gb_tick(ctx, 12);
@@ -6293,15 +6293,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4785: L_4785: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_call(ctx, 0x47A1, 0x4788);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4788: L_4788: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->de = 0xD721;
         ctx->pc = 0x478B;
         gb_tick(ctx, 12);
@@ -6310,7 +6310,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478B: L_478B: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->bc = 0x0203;
         ctx->pc = 0x478E;
         gb_tick(ctx, 12);
@@ -6319,15 +6319,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478E: L_478E: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_call(ctx, 0x47A1, 0x4791);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4791: L_4791: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->de = 0xD735;
         ctx->pc = 0x4794;
         gb_tick(ctx, 12);
@@ -6336,7 +6336,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4794: L_4794: {
         // LD A,H
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = ctx->h;
         ctx->pc = 0x4795;
         gb_tick(ctx, 4);
@@ -6345,7 +6345,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4795: L_4795: {
         // SUB D
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4796;
         gb_tick(ctx, 4);
@@ -6354,11 +6354,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4796: L_4796: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x479C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[327] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
+            if (!off[333] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4798, 8);
@@ -6367,7 +6367,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4798: L_4798: {
         // LD A,L
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = ctx->l;
         ctx->pc = 0x4799;
         gb_tick(ctx, 4);
@@ -6376,7 +6376,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4799: L_4799: {
         // SUB E
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x479A;
         gb_tick(ctx, 4);
@@ -6385,11 +6385,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[327] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
+            if (!off[333] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x479C, 8);
@@ -6398,7 +6398,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479C: L_479C: {
         // XOR A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x479D;
         gb_tick(ctx, 4);
@@ -6407,7 +6407,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479D: L_479D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x479E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6415,15 +6415,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479E: L_479E: {
         // JR -12
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_jump(ctx, 0x4794, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[327] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
+        if (!off[333] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
         return;
     }
     case 0x47A0: L_47A0: {
         // RET
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6446,7 +6446,7 @@ static void fill_lane_segment(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47A1: L_47A1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_call(ctx, 0x1497, 0x47A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -6454,7 +6454,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A4: L_47A4: {
         // AND C
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x47A5;
         gb_tick(ctx, 4);
@@ -6463,7 +6463,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A5: L_47A5: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x47A6;
         gb_tick(ctx, 4);
@@ -6472,7 +6472,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A6: L_47A6: {
         // DEC A
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47A7;
         gb_tick(ctx, 4);
@@ -6481,7 +6481,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -6491,7 +6491,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // INC HL
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x47AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6499,7 +6499,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AA: L_47AA: {
         // DEC A
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47AB;
         gb_tick(ctx, 4);
@@ -6508,11 +6508,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AB: L_47AB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[328] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
+            if (!off[334] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x47AD, 8);
@@ -6521,7 +6521,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AD: L_47AD: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_call(ctx, 0x1497, 0x47B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -6529,7 +6529,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B0: L_47B0: {
         // CP 0x55
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_cp8(ctx, 0x55);
         ctx->pc = 0x47B2;
         gb_tick(ctx, 8);
@@ -6538,11 +6538,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B2: L_47B2: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[328] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
+            if (!off[334] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x47B4, 8);
@@ -6551,7 +6551,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->a = 0x01;
         ctx->pc = 0x47B6;
         gb_tick(ctx, 8);
@@ -6560,15 +6560,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B6: L_47B6: {
         // JR 10
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47B8: L_47B8: {
         // CP 0xAA
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_cp8(ctx, 0xAA);
         ctx->pc = 0x47BA;
         gb_tick(ctx, 8);
@@ -6577,11 +6577,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BA: L_47BA: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[328] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
+            if (!off[334] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x47BC, 8);
@@ -6590,7 +6590,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BC: L_47BC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->a = 0x02;
         ctx->pc = 0x47BE;
         gb_tick(ctx, 8);
@@ -6599,15 +6599,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BE: L_47BE: {
         // JR 2
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[328] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[334] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47C0: L_47C0: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->a = 0x03;
         ctx->pc = 0x47C2;
         gb_tick(ctx, 8);
@@ -6616,7 +6616,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C2: L_47C2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6624,7 +6624,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C3: L_47C3: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x47C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6632,7 +6632,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C5: L_47C5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x47C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6640,7 +6640,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C6: L_47C6: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x47C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6648,7 +6648,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C8: L_47C8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->c = ctx->a;
         ctx->pc = 0x47C9;
         gb_tick(ctx, 4);
@@ -6657,7 +6657,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C9: L_47C9: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_call(ctx, 0x1497, 0x47CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -6665,7 +6665,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CC: L_47CC: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x47CE;
         gb_tick(ctx, 8);
@@ -6674,7 +6674,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CE: L_47CE: {
         // CP C
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x47CF;
         gb_tick(ctx, 4);
@@ -6683,7 +6683,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CF: L_47CF: {
         // POP BC
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x47D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6691,11 +6691,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D0: L_47D0: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[328] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
+            if (!off[334] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D2, 8);
@@ -6704,7 +6704,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D2: L_47D2: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x47D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6712,7 +6712,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D4: L_47D4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6720,7 +6720,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D5: L_47D5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->a = ctx->h;
         ctx->pc = 0x47D6;
         gb_tick(ctx, 4);
@@ -6729,7 +6729,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D6: L_47D6: {
         // CP D
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x47D7;
         gb_tick(ctx, 4);
@@ -6738,11 +6738,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D7: L_47D7: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[328] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
+            if (!off[334] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D9, 8);
@@ -6751,7 +6751,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D9: L_47D9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->a = ctx->l;
         ctx->pc = 0x47DA;
         gb_tick(ctx, 4);
@@ -6760,7 +6760,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DA: L_47DA: {
         // CP E
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x47DB;
         gb_tick(ctx, 4);
@@ -6769,11 +6769,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DB: L_47DB: {
         // JR C,-60
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47A1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[328] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
+            if (!off[334] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
             return;
         }
         gbrt_timed_jump(ctx, 0x47DD, 8);
@@ -6782,13 +6782,13 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DD: L_47DD: {
         // RET
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x47DE: L_47DE: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x47E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6796,7 +6796,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E1: L_47E1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->l = ctx->a;
         ctx->pc = 0x47E2;
         gb_tick(ctx, 4);
@@ -6805,7 +6805,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E2: L_47E2: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x47E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6813,7 +6813,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E5: L_47E5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->h = ctx->a;
         ctx->pc = 0x47E6;
         gb_tick(ctx, 4);
@@ -6822,7 +6822,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E6: L_47E6: {
         // OR L
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x47E7;
         gb_tick(ctx, 4);
@@ -6831,11 +6831,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E7: L_47E7: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4814, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[329] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
+            if (!off[335] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
             return;
         }
         gbrt_timed_jump(ctx, 0x47E9, 8);
@@ -6844,7 +6844,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E9: L_47E9: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x47EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6852,7 +6852,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EB: L_47EB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->e = ctx->a;
         ctx->pc = 0x47EC;
         gb_tick(ctx, 4);
@@ -6861,7 +6861,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EC: L_47EC: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x47EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6869,7 +6869,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EE: L_47EE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->d = ctx->a;
         ctx->pc = 0x47EF;
         gb_tick(ctx, 4);
@@ -6878,7 +6878,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EF: L_47EF: {
         // CP H
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x47F0;
         gb_tick(ctx, 4);
@@ -6887,7 +6887,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F0: L_47F0: {
         // RET C
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6898,11 +6898,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F1: L_47F1: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[329] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
+            if (!off[335] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x47F3, 8);
@@ -6911,7 +6911,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F3: L_47F3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = ctx->e;
         ctx->pc = 0x47F4;
         gb_tick(ctx, 4);
@@ -6920,7 +6920,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F4: L_47F4: {
         // CP L
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x47F5;
         gb_tick(ctx, 4);
@@ -6929,7 +6929,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F5: L_47F5: {
         // RET C
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6940,7 +6940,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F6: L_47F6: {
         // LD HL,0xDCD4
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->hl = 0xDCD4;
         ctx->pc = 0x47F9;
         gb_tick(ctx, 12);
@@ -6949,7 +6949,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F9: L_47F9: {
         // XOR A
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x47FA;
         gb_tick(ctx, 4);
@@ -6958,7 +6958,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FA: L_47FA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6966,7 +6966,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FB: L_47FB: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6976,7 +6976,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FC: L_47FC: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x47FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6984,7 +6984,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FF: L_47FF: {
         // AND A
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4800;
         gb_tick(ctx, 4);
@@ -6993,7 +6993,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4800: L_4800: {
         // RET Z
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7004,7 +7004,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4801: L_4801: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x4803;
         gb_tick(ctx, 8);
@@ -7013,11 +7013,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4803: L_4803: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x480D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[329] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
+            if (!off[335] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4805, 8);
@@ -7026,7 +7026,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4805: L_4805: {
         // LD HL,0x2E1A
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->hl = 0x2E1A;
         ctx->pc = 0x4808;
         gb_tick(ctx, 12);
@@ -7035,7 +7035,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4808: L_4808: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_call(ctx, 0x2D56, 0x480B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -7043,15 +7043,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x480B: L_480B: {
         // JR 6
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_jump(ctx, 0x4813, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[329] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
+        if (!off[335] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
         return;
     }
     case 0x480D: L_480D: {
         // LD HL,0x2E31
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->hl = 0x2E31;
         ctx->pc = 0x4810;
         gb_tick(ctx, 12);
@@ -7060,7 +7060,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4810: L_4810: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_call(ctx, 0x2D56, 0x4813);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -7068,13 +7068,13 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4813: L_4813: {
         // RET
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4814: L_4814: {
         // LD HL,0x4822
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->hl = 0x4822;
         ctx->pc = 0x4817;
         gb_tick(ctx, 12);
@@ -7083,7 +7083,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4817: L_4817: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->c = 0x01;
         ctx->pc = 0x4819;
         gb_tick(ctx, 8);
@@ -7092,15 +7092,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4819: L_4819: {
         // CALL 0x482E
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_call(ctx, 0x482E, 0x481C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        if (!off[336] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
         return;
     }
     case 0x481C: L_481C: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->c = 0x03;
         ctx->pc = 0x481E;
         gb_tick(ctx, 8);
@@ -7109,15 +7109,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x481E: L_481E: {
         // CALL 0x482E
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_call(ctx, 0x482E, 0x4821);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[330] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        if (!off[336] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
         return;
     }
     case 0x4821: L_4821: {
         // RET
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7148,7 +7148,7 @@ static void spawn_window_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x482E: L_482E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x482F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7156,7 +7156,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x482F: L_482F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4830;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7164,7 +7164,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4830: L_4830: {
         // LD A,C
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = ctx->c;
         ctx->pc = 0x4831;
         gb_tick(ctx, 4);
@@ -7173,7 +7173,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4831: L_4831: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x4833;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7181,7 +7181,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4833: L_4833: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = 0xD0;
         ctx->pc = 0x4835;
         gb_tick(ctx, 8);
@@ -7190,7 +7190,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4835: L_4835: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x4836;
         gb_tick(ctx, 4);
@@ -7199,7 +7199,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4836: L_4836: {
         // LD E,A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->e = ctx->a;
         ctx->pc = 0x4837;
         gb_tick(ctx, 4);
@@ -7208,7 +7208,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4837: L_4837: {
         // LD D,0xDC
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->d = 0xDC;
         ctx->pc = 0x4839;
         gb_tick(ctx, 8);
@@ -7217,7 +7217,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4839: L_4839: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7227,7 +7227,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483A: L_483A: {
         // AND A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x483B;
         gb_tick(ctx, 4);
@@ -7236,11 +7236,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483B: L_483B: {
         // JP NZ,0x48A8
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[331] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[337] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x483E, 12);
@@ -7249,7 +7249,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483E: L_483E: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7259,7 +7259,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483F: L_483F: {
         // INC HL
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7267,7 +7267,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4840: L_4840: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7277,7 +7277,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4841: L_4841: {
         // INC HL
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4842;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7285,7 +7285,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4842: L_4842: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4845;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7293,7 +7293,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4845: L_4845: {
         // SUB 0x28
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_sub8(ctx, 0x28);
         ctx->pc = 0x4847;
         gb_tick(ctx, 8);
@@ -7302,7 +7302,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4847: L_4847: {
         // LD E,A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->e = ctx->a;
         ctx->pc = 0x4848;
         gb_tick(ctx, 4);
@@ -7311,7 +7311,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4848: L_4848: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x484B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7319,7 +7319,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484B: L_484B: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x484D;
         gb_tick(ctx, 8);
@@ -7328,7 +7328,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484D: L_484D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->d = ctx->a;
         ctx->pc = 0x484E;
         gb_tick(ctx, 4);
@@ -7337,7 +7337,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484E: L_484E: {
         // LD A,D
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = ctx->d;
         ctx->pc = 0x484F;
         gb_tick(ctx, 4);
@@ -7346,7 +7346,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484F: L_484F: {
         // CP B
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x4850;
         gb_tick(ctx, 4);
@@ -7355,11 +7355,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4850: L_4850: {
         // JR C,6
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4858, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[330] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
+            if (!off[336] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
             return;
         }
         gbrt_timed_jump(ctx, 0x4852, 8);
@@ -7368,11 +7368,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4852: L_4852: {
         // JR NZ,84
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[331] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[337] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4854, 8);
@@ -7381,7 +7381,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4854: L_4854: {
         // LD A,E
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = ctx->e;
         ctx->pc = 0x4855;
         gb_tick(ctx, 4);
@@ -7390,7 +7390,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4855: L_4855: {
         // CP C
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x4856;
         gb_tick(ctx, 4);
@@ -7399,11 +7399,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4856: L_4856: {
         // JR NC,80
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[331] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[337] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4858, 8);
@@ -7412,7 +7412,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4858: L_4858: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x485B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7420,7 +7420,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485B: L_485B: {
         // CP B
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x485C;
         gb_tick(ctx, 4);
@@ -7429,11 +7429,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485C: L_485C: {
         // JR C,74
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[331] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[337] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x485E, 8);
@@ -7442,11 +7442,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485E: L_485E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4866, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[330] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
+            if (!off[336] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
             return;
         }
         gbrt_timed_jump(ctx, 0x4860, 8);
@@ -7455,7 +7455,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4860: L_4860: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4863;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7463,7 +7463,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4863: L_4863: {
         // CP C
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x4864;
         gb_tick(ctx, 4);
@@ -7472,11 +7472,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4864: L_4864: {
         // JR C,66
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[331] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[337] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4866, 8);
@@ -7485,7 +7485,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4866: L_4866: {
         // LD A,C
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = ctx->c;
         ctx->pc = 0x4867;
         gb_tick(ctx, 4);
@@ -7494,7 +7494,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4867: L_4867: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x4869;
         gb_tick(ctx, 8);
@@ -7503,7 +7503,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4869: L_4869: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x486B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7511,7 +7511,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486B: L_486B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = ctx->b;
         ctx->pc = 0x486C;
         gb_tick(ctx, 4);
@@ -7520,7 +7520,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486C: L_486C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x486E;
         gb_tick(ctx, 8);
@@ -7529,7 +7529,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486E: L_486E: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4870;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7537,7 +7537,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4870: L_4870: {
         // LD A,0x90
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = 0x90;
         ctx->pc = 0x4872;
         gb_tick(ctx, 8);
@@ -7546,7 +7546,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4872: L_4872: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4874;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7554,7 +7554,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4874: L_4874: {
         // XOR A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4875;
         gb_tick(ctx, 4);
@@ -7563,7 +7563,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4875: L_4875: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4877;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7571,7 +7571,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4877: L_4877: {
         // LD A,C
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = ctx->c;
         ctx->pc = 0x4878;
         gb_tick(ctx, 4);
@@ -7580,7 +7580,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4878: L_4878: {
         // ADD A,0x70
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_add8(ctx, 0x70);
         ctx->pc = 0x487A;
         gb_tick(ctx, 8);
@@ -7589,7 +7589,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487A: L_487A: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x487D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7597,7 +7597,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487D: L_487D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = ctx->b;
         ctx->pc = 0x487E;
         gb_tick(ctx, 4);
@@ -7606,7 +7606,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487E: L_487E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4880;
         gb_tick(ctx, 8);
@@ -7615,7 +7615,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4880: L_4880: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x4883;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7623,7 +7623,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4883: L_4883: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4885;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7631,7 +7631,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4885: L_4885: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x4888;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7639,7 +7639,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4888: L_4888: {
         // ADD A,0xD0
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_add8(ctx, 0xD0);
         ctx->pc = 0x488A;
         gb_tick(ctx, 8);
@@ -7648,7 +7648,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488A: L_488A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->e = ctx->a;
         ctx->pc = 0x488B;
         gb_tick(ctx, 4);
@@ -7657,7 +7657,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488B: L_488B: {
         // LD D,0xDC
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->d = 0xDC;
         ctx->pc = 0x488D;
         gb_tick(ctx, 8);
@@ -7666,7 +7666,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488D: L_488D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = 0x01;
         ctx->pc = 0x488F;
         gb_tick(ctx, 8);
@@ -7675,7 +7675,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488F: L_488F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7685,7 +7685,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4890: L_4890: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7695,7 +7695,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4891: L_4891: {
         // INC HL
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4892;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7703,7 +7703,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4892: L_4892: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7713,7 +7713,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4893: L_4893: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7723,7 +7723,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4894: L_4894: {
         // LD L,A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->l = ctx->a;
         ctx->pc = 0x4895;
         gb_tick(ctx, 4);
@@ -7732,7 +7732,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4895: L_4895: {
         // INC DE
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4896;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7740,7 +7740,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4896: L_4896: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7750,7 +7750,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4897: L_4897: {
         // LD H,A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->h = ctx->a;
         ctx->pc = 0x4898;
         gb_tick(ctx, 4);
@@ -7759,7 +7759,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4898: L_4898: {
         // RST 08H
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_rst(ctx, 0x0008, 0x4899);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -7767,7 +7767,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48A8: L_48A8: {
         // POP BC
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x48A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7775,7 +7775,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48A9: L_48A9: {
         // POP HL
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x48AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7783,7 +7783,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         ctx->de = 0x0004;
         ctx->pc = 0x48AD;
         gb_tick(ctx, 12);
@@ -7792,7 +7792,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AD: L_48AD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x48AE;
         gb_tick(ctx, 8);
@@ -7801,7 +7801,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AE: L_48AE: {
         // RET
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7823,7 +7823,7 @@ static void box_script_event(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48AF: L_48AF: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x48B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7831,7 +7831,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B1: L_48B1: {
         // AND A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48B2;
         gb_tick(ctx, 4);
@@ -7840,7 +7840,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B2: L_48B2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7851,7 +7851,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B3: L_48B3: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x48B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7859,7 +7859,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B6: L_48B6: {
         // AND A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48B7;
         gb_tick(ctx, 4);
@@ -7868,7 +7868,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B7: L_48B7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7879,7 +7879,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B8: L_48B8: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x48BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7887,7 +7887,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BB: L_48BB: {
         // AND A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48BC;
         gb_tick(ctx, 4);
@@ -7896,7 +7896,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BC: L_48BC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7907,7 +7907,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BD: L_48BD: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x48C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7915,7 +7915,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C0: L_48C0: {
         // AND A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48C1;
         gb_tick(ctx, 4);
@@ -7924,7 +7924,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C1: L_48C1: {
         // RET NZ
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7935,7 +7935,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x48C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7943,7 +7943,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C4: L_48C4: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x48C6;
         gb_tick(ctx, 8);
@@ -7952,7 +7952,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C6: L_48C6: {
         // RET NZ
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7963,7 +7963,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x48C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7971,7 +7971,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C9: L_48C9: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x48CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7979,7 +7979,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CB: L_48CB: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x48CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7987,7 +7987,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CD: L_48CD: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x48CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7995,7 +7995,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CF: L_48CF: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x48D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8003,7 +8003,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D1: L_48D1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x48D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8011,7 +8011,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D3: L_48D3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x48D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8019,7 +8019,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D5: L_48D5: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x48D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8027,7 +8027,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D7: L_48D7: {
         // XOR A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48D8;
         gb_tick(ctx, 4);
@@ -8036,7 +8036,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 16);
         ctx->pc = 0x48DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8044,7 +8044,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48DB: L_48DB: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 16);
         ctx->pc = 0x48DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8052,7 +8052,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48DE: L_48DE: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = 0x50;
         ctx->pc = 0x48E0;
         gb_tick(ctx, 8);
@@ -8061,7 +8061,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E0: L_48E0: {
         // LD (0xFFB2),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 16);
         ctx->pc = 0x48E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8069,7 +8069,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E3: L_48E3: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = 0x00;
         ctx->pc = 0x48E5;
         gb_tick(ctx, 8);
@@ -8078,7 +8078,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E5: L_48E5: {
         // LD (0xFFB3),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 16);
         ctx->pc = 0x48E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8086,7 +8086,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E8: L_48E8: {
         // LD A,0xE4
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = 0xE4;
         ctx->pc = 0x48EA;
         gb_tick(ctx, 8);
@@ -8095,7 +8095,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48EA: L_48EA: {
         // LD (0xFFB4),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 16);
         ctx->pc = 0x48ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8103,7 +8103,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48ED: L_48ED: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = 0x0A;
         ctx->pc = 0x48EF;
         gb_tick(ctx, 8);
@@ -8112,7 +8112,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48EF: L_48EF: {
         // LD (0xFFB5),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 16);
         ctx->pc = 0x48F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8120,7 +8120,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F2: L_48F2: {
         // XOR A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48F3;
         gb_tick(ctx, 4);
@@ -8129,7 +8129,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F3: L_48F3: {
         // LD (0xFFB6),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 16);
         ctx->pc = 0x48F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8137,7 +8137,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F6: L_48F6: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = 0x0B;
         ctx->pc = 0x48F8;
         gb_tick(ctx, 8);
@@ -8146,7 +8146,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F8: L_48F8: {
         // LD (0xFFB7),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 16);
         ctx->pc = 0x48FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8154,7 +8154,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FB: L_48FB: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_call(ctx, 0x1A71, 0x48FE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -8162,7 +8162,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FE: L_48FE: {
         // AND A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48FF;
         gb_tick(ctx, 4);
@@ -8171,7 +8171,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FF: L_48FF: {
         // RET Z
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8182,7 +8182,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4900: L_4900: {
         // LD A,(0xDF81)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF81, 16);
         ctx->pc = 0x4903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8190,7 +8190,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4903: L_4903: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x4905;
         gb_tick(ctx, 8);
@@ -8199,7 +8199,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4905: L_4905: {
         // RET C
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8210,7 +8210,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4906: L_4906: {
         // LD A,(0xDF75)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF75, 16);
         ctx->pc = 0x4909;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8218,7 +8218,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4909: L_4909: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x490B;
         gb_tick(ctx, 8);
@@ -8227,7 +8227,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490B: L_490B: {
         // RET C
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8238,7 +8238,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490C: L_490C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x490F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8246,7 +8246,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490F: L_490F: {
         // DEC A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4910;
         gb_tick(ctx, 4);
@@ -8255,7 +8255,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4910: L_4910: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x4913;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8263,7 +8263,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4913: L_4913: {
         // RET NZ
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8274,7 +8274,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4914: L_4914: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x4917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8282,7 +8282,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4917: L_4917: {
         // AND A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4918;
         gb_tick(ctx, 4);
@@ -8291,11 +8291,11 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4918: L_4918: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4922, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[332] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
+            if (!off[338] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
             return;
         }
         gbrt_timed_jump(ctx, 0x491A, 8);
@@ -8304,7 +8304,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x491A: L_491A: {
         // LD HL,0x2D8B
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->hl = 0x2D8B;
         ctx->pc = 0x491D;
         gb_tick(ctx, 12);
@@ -8313,7 +8313,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x491D: L_491D: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_call(ctx, 0x2D56, 0x4920);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -8321,15 +8321,15 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4920: L_4920: {
         // JR 6
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_jump(ctx, 0x4928, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[332] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
+        if (!off[338] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
         return;
     }
     case 0x4922: L_4922: {
         // LD HL,0x2D92
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->hl = 0x2D92;
         ctx->pc = 0x4925;
         gb_tick(ctx, 12);
@@ -8338,7 +8338,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4925: L_4925: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_call(ctx, 0x2D56, 0x4928);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -8346,7 +8346,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4928: L_4928: {
         // RET
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8367,7 +8367,7 @@ static void step_mode4_counters(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41BB: L_41BB: {
         // LD A,(0xDCF8)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF8, 16);
         ctx->pc = 0x41BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8375,7 +8375,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BE: L_41BE: {
         // INC A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 4);
@@ -8384,7 +8384,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x41C1;
         gb_tick(ctx, 8);
@@ -8393,11 +8393,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[333] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
+            if (!off[339] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C3, 8);
@@ -8406,7 +8406,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF7, 16);
         ctx->pc = 0x41C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8414,7 +8414,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // INC A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41C7;
         gb_tick(ctx, 4);
@@ -8423,7 +8423,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C7: L_41C7: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41C9;
         gb_tick(ctx, 8);
@@ -8432,11 +8432,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C9: L_41C9: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[333] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
+            if (!off[339] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CB, 8);
@@ -8445,7 +8445,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CB: L_41CB: {
         // XOR A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 4);
@@ -8454,7 +8454,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_timed_fast_write8(ctx, 0xDCF7, ctx->a, 16);
         ctx->pc = 0x41CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8462,7 +8462,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // XOR A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41D0;
         gb_tick(ctx, 4);
@@ -8471,7 +8471,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D0: L_41D0: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_timed_fast_write8(ctx, 0xDCF8, ctx->a, 16);
         ctx->pc = 0x41D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8479,7 +8479,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D3: L_41D3: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x41D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8487,7 +8487,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D6: L_41D6: {
         // INC A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41D7;
         gb_tick(ctx, 4);
@@ -8496,7 +8496,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 8);
@@ -8505,7 +8505,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x41DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8513,7 +8513,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8524,7 +8524,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DD: L_41DD: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x41E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8532,7 +8532,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E0: L_41E0: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x41E2;
         gb_tick(ctx, 8);
@@ -8541,7 +8541,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E2: L_41E2: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x41E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8549,7 +8549,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x41E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8557,7 +8557,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x41EA;
         gb_tick(ctx, 8);
@@ -8566,7 +8566,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x41ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8574,7 +8574,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // LD A,(0xC2FB)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FB, 16);
         ctx->pc = 0x41F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8582,7 +8582,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F0: L_41F0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->l = ctx->a;
         ctx->pc = 0x41F1;
         gb_tick(ctx, 4);
@@ -8591,7 +8591,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,(0xC2FC)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FC, 16);
         ctx->pc = 0x41F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8599,7 +8599,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->h = ctx->a;
         ctx->pc = 0x41F5;
         gb_tick(ctx, 4);
@@ -8608,7 +8608,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F5: L_41F5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x41F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8616,7 +8616,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F8: L_41F8: {
         // CP H
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 4);
@@ -8625,11 +8625,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[333] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[339] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x41FB, 8);
@@ -8638,7 +8638,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x41FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8646,7 +8646,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // CP L
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x41FF;
         gb_tick(ctx, 4);
@@ -8655,11 +8655,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FF: L_41FF: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[333] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[339] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x4201, 8);
@@ -8668,7 +8668,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4201: L_4201: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = 0x01;
         ctx->pc = 0x4203;
         gb_tick(ctx, 8);
@@ -8677,7 +8677,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_timed_fast_write8(ctx, 0xDCEB, ctx->a, 16);
         ctx->pc = 0x4206;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8685,7 +8685,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // RET
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8706,7 +8706,7 @@ void func_02_4207(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4207: L_4207: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4209;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8714,7 +8714,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x420A;
@@ -8723,7 +8723,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         ctx->hl = 0xC835;
         ctx->pc = 0x420D;
         gb_tick(ctx, 12);
@@ -8732,15 +8732,15 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // CALL 0x4216
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_call(ctx, 0x4216, 0x4210);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[335] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
+        if (!off[341] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
         return;
     }
     case 0x4210: L_4210: {
         // POP AF
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8753,7 +8753,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4211: L_4211: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4213;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8761,7 +8761,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4213: L_4213: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -8772,7 +8772,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // RET
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8791,7 +8791,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4216: L_4216: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->de = 0x9800;
         ctx->pc = 0x4219;
         gb_tick(ctx, 12);
@@ -8800,7 +8800,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->b = 0x10;
         ctx->pc = 0x421B;
         gb_tick(ctx, 8);
@@ -8809,7 +8809,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x421C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8817,7 +8817,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // XOR A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -8826,7 +8826,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -8837,7 +8837,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4220;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8845,7 +8845,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD BC,0x0341
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->bc = 0x0341;
         ctx->pc = 0x4223;
         gb_tick(ctx, 12);
@@ -8854,7 +8854,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -8864,7 +8864,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // AND B
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4225;
         gb_tick(ctx, 4);
@@ -8873,11 +8873,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4225: L_4225: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4223, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[335] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
+            if (!off[341] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
             return;
         }
         gbrt_timed_jump(ctx, 0x4227, 8);
@@ -8886,7 +8886,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4227: L_4227: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -8896,7 +8896,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // AND B
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4229;
         gb_tick(ctx, 4);
@@ -8905,11 +8905,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4229: L_4229: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4227, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[335] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
+            if (!off[341] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
             return;
         }
         gbrt_timed_jump(ctx, 0x422B, 8);
@@ -8918,7 +8918,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8926,7 +8926,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422C: L_422C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8936,7 +8936,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422D: L_422D: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x422E;
         gb_tick(ctx, 4);
@@ -8945,7 +8945,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422E: L_422E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8953,7 +8953,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422F: L_422F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8963,7 +8963,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4231;
         gb_tick(ctx, 4);
@@ -8972,7 +8972,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4231: L_4231: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8980,7 +8980,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8990,7 +8990,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4234;
         gb_tick(ctx, 4);
@@ -8999,7 +8999,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4234: L_4234: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9007,7 +9007,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9017,7 +9017,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4236: L_4236: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4237;
         gb_tick(ctx, 4);
@@ -9026,7 +9026,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9034,7 +9034,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9044,7 +9044,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4239: L_4239: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423A;
         gb_tick(ctx, 4);
@@ -9053,7 +9053,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9061,7 +9061,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423B: L_423B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9071,7 +9071,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423C: L_423C: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423D;
         gb_tick(ctx, 4);
@@ -9080,7 +9080,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423D: L_423D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9088,7 +9088,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9098,7 +9098,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4240;
         gb_tick(ctx, 4);
@@ -9107,7 +9107,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4240: L_4240: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9115,7 +9115,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9125,7 +9125,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4243;
         gb_tick(ctx, 4);
@@ -9134,7 +9134,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4243: L_4243: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9142,7 +9142,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9152,7 +9152,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -9161,7 +9161,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9169,7 +9169,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9179,7 +9179,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4249;
         gb_tick(ctx, 4);
@@ -9188,7 +9188,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4249: L_4249: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9196,7 +9196,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424A: L_424A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9206,7 +9206,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -9215,7 +9215,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9223,7 +9223,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9233,7 +9233,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -9242,7 +9242,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9250,7 +9250,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9260,7 +9260,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -9269,7 +9269,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4253;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9277,7 +9277,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9287,7 +9287,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4254: L_4254: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4255;
         gb_tick(ctx, 4);
@@ -9296,7 +9296,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9304,7 +9304,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9314,7 +9314,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4257: L_4257: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4258;
         gb_tick(ctx, 4);
@@ -9323,7 +9323,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4258: L_4258: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9331,7 +9331,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9341,7 +9341,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425B;
         gb_tick(ctx, 4);
@@ -9350,7 +9350,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9358,7 +9358,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9368,7 +9368,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425E;
         gb_tick(ctx, 4);
@@ -9377,7 +9377,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425E: L_425E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9385,7 +9385,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9395,7 +9395,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4261;
         gb_tick(ctx, 4);
@@ -9404,7 +9404,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4261: L_4261: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4262;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9412,7 +9412,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4262: L_4262: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9422,7 +9422,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -9431,7 +9431,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9439,7 +9439,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9449,7 +9449,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4266: L_4266: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4267;
         gb_tick(ctx, 4);
@@ -9458,7 +9458,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // POP BC
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9466,7 +9466,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // POP DE
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4269;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9474,7 +9474,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4269: L_4269: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = 0x01;
         ctx->pc = 0x426B;
         gb_tick(ctx, 8);
@@ -9483,7 +9483,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -9494,7 +9494,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426D: L_426D: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9502,7 +9502,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->b = 0x03;
         ctx->pc = 0x4270;
         gb_tick(ctx, 8);
@@ -9511,7 +9511,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->c = 0x41;
         ctx->pc = 0x4272;
         gb_tick(ctx, 8);
@@ -9520,7 +9520,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4272: L_4272: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -9530,7 +9530,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // AND B
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -9539,11 +9539,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4272, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[335] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
+            if (!off[341] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
             return;
         }
         gbrt_timed_jump(ctx, 0x4276, 8);
@@ -9552,7 +9552,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -9562,7 +9562,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // AND B
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -9571,11 +9571,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4276, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[335] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
+            if (!off[341] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
             return;
         }
         gbrt_timed_jump(ctx, 0x427A, 8);
@@ -9584,7 +9584,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9592,7 +9592,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427B: L_427B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9602,7 +9602,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427C: L_427C: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x427D;
         gb_tick(ctx, 4);
@@ -9611,7 +9611,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9619,7 +9619,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9629,7 +9629,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4280;
         gb_tick(ctx, 4);
@@ -9638,7 +9638,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4280: L_4280: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4281;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9646,7 +9646,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4281: L_4281: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9656,7 +9656,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -9665,7 +9665,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9673,7 +9673,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9683,7 +9683,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4285: L_4285: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4286;
         gb_tick(ctx, 4);
@@ -9692,7 +9692,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4287;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9700,7 +9700,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9710,7 +9710,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4288: L_4288: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4289;
         gb_tick(ctx, 4);
@@ -9719,7 +9719,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9727,7 +9727,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9737,7 +9737,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428B: L_428B: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428C;
         gb_tick(ctx, 4);
@@ -9746,7 +9746,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428C: L_428C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9754,7 +9754,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9764,7 +9764,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428E: L_428E: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428F;
         gb_tick(ctx, 4);
@@ -9773,7 +9773,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4290;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9781,7 +9781,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9791,7 +9791,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4291: L_4291: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4292;
         gb_tick(ctx, 4);
@@ -9800,7 +9800,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9808,7 +9808,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9818,7 +9818,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -9827,7 +9827,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9835,7 +9835,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9845,7 +9845,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4297: L_4297: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4298;
         gb_tick(ctx, 4);
@@ -9854,7 +9854,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9862,7 +9862,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4299: L_4299: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9872,7 +9872,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429A: L_429A: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429B;
         gb_tick(ctx, 4);
@@ -9881,7 +9881,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9889,7 +9889,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429C: L_429C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9899,7 +9899,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429E;
         gb_tick(ctx, 4);
@@ -9908,7 +9908,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9916,7 +9916,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429F: L_429F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9926,7 +9926,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A0: L_42A0: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A1;
         gb_tick(ctx, 4);
@@ -9935,7 +9935,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9943,7 +9943,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9953,7 +9953,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A3: L_42A3: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A4;
         gb_tick(ctx, 4);
@@ -9962,7 +9962,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A4: L_42A4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9970,7 +9970,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A5: L_42A5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9980,7 +9980,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A7;
         gb_tick(ctx, 4);
@@ -9989,7 +9989,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A7: L_42A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9997,7 +9997,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10007,7 +10007,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AA;
         gb_tick(ctx, 4);
@@ -10016,7 +10016,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AA: L_42AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10024,7 +10024,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10034,7 +10034,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AD;
         gb_tick(ctx, 4);
@@ -10043,7 +10043,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AD: L_42AD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10051,7 +10051,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10061,7 +10061,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -10070,7 +10070,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10078,7 +10078,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B1: L_42B1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10088,7 +10088,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -10097,7 +10097,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10105,7 +10105,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10115,7 +10115,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B5: L_42B5: {
         // INC E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 4);
@@ -10124,7 +10124,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // POP BC
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10132,7 +10132,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B7: L_42B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = ctx->e;
         ctx->pc = 0x42B8;
         gb_tick(ctx, 4);
@@ -10141,7 +10141,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x42BA;
         gb_tick(ctx, 8);
@@ -10150,7 +10150,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->e = ctx->a;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -10159,7 +10159,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->a = ctx->d;
         ctx->pc = 0x42BC;
         gb_tick(ctx, 4);
@@ -10168,7 +10168,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BC: L_42BC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 8);
@@ -10177,7 +10177,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->d = ctx->a;
         ctx->pc = 0x42BF;
         gb_tick(ctx, 4);
@@ -10186,7 +10186,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BF: L_42BF: {
         // DEC B
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x42C0;
         gb_tick(ctx, 4);
@@ -10195,11 +10195,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // JP NZ,0x421B
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x421B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[335] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
+            if (!off[341] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C3, 12);
@@ -10208,7 +10208,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // XOR A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42C4;
         gb_tick(ctx, 4);
@@ -10217,7 +10217,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -10228,7 +10228,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C6: L_42C6: {
         // RET
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10252,7 +10252,7 @@ static void level_frame_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x40BE: L_40BE: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x14A1, 0x40C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -10260,7 +10260,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C1: L_40C1: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x0B3B, 0x40C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -10268,7 +10268,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C4: L_40C4: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x40C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10276,7 +10276,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C6: L_40C6: {
         // INC A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x40C7;
         gb_tick(ctx, 4);
@@ -10285,7 +10285,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C7: L_40C7: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x40C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10293,15 +10293,15 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C9: L_40C9: {
         // CALL 0x41BB
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x41BB, 0x40CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[333] && gb_rom_bank_of(ctx, 0x41BB) == 0x02) return func_02_41bb(ctx);
+        if (!off[339] && gb_rom_bank_of(ctx, 0x41BB) == 0x02) return func_02_41bb(ctx);
         return;
     }
     case 0x40CC: L_40CC: {
         // LD A,(0xDCEB)
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
         ctx->pc = 0x40CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10309,7 +10309,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40CF: L_40CF: {
         // AND A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x40D0;
         gb_tick(ctx, 4);
@@ -10318,11 +10318,11 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40D0: L_40D0: {
         // JP NZ,0x4132
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4132, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[336] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
+            if (!off[342] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
             return;
         }
         gbrt_timed_jump(ctx, 0x40D3, 12);
@@ -10331,31 +10331,31 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40D3: L_40D3: {
         // CALL 0x44BD
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x44BD, 0x40D6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[319] && gb_rom_bank_of(ctx, 0x44BD) == 0x02) return func_02_44bd(ctx);
+        if (!off[325] && gb_rom_bank_of(ctx, 0x44BD) == 0x02) return func_02_44bd(ctx);
         return;
     }
     case 0x40D6: L_40D6: {
         // CALL 0x42C7
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x42C7, 0x40D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[342] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
+        if (!off[348] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
         return;
     }
     case 0x40D9: L_40D9: {
         // CALL 0x4207
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4207, 0x40DC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[334] && gb_rom_bank_of(ctx, 0x4207) == 0x02) return func_02_4207(ctx);
+        if (!off[340] && gb_rom_bank_of(ctx, 0x4207) == 0x02) return func_02_4207(ctx);
         return;
     }
     case 0x40DC: L_40DC: {
         // RST 08H
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_rst(ctx, 0x0008, 0x40DD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -10363,15 +10363,15 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40E0: L_40E0: {
         // CALL 0x413C
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x413C, 0x40E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[337] && gb_rom_bank_of(ctx, 0x413C) == 0x02) return func_02_413c(ctx);
+        if (!off[343] && gb_rom_bank_of(ctx, 0x413C) == 0x02) return func_02_413c(ctx);
         return;
     }
     case 0x40E3: L_40E3: {
         // RST 08H
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_rst(ctx, 0x0008, 0x40E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -10379,7 +10379,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40EB: L_40EB: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x40EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10387,7 +10387,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40EE: L_40EE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->c = ctx->a;
         ctx->pc = 0x40EF;
         gb_tick(ctx, 4);
@@ -10396,7 +10396,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40EF: L_40EF: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x40F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10404,7 +10404,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F1: L_40F1: {
         // LD (0xDE79),A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xDE79, ctx->a, 16);
         ctx->pc = 0x40F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10412,7 +10412,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F4: L_40F4: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x40F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10420,7 +10420,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F7: L_40F7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->c = ctx->a;
         ctx->pc = 0x40F8;
         gb_tick(ctx, 4);
@@ -10429,7 +10429,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F8: L_40F8: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x40FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10437,7 +10437,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40FA: L_40FA: {
         // LD (0xDE78),A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xDE78, ctx->a, 16);
         ctx->pc = 0x40FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10445,7 +10445,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40FD: L_40FD: {
         // LD HL,0xC000
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->hl = 0xC000;
         ctx->pc = 0x4100;
         gb_tick(ctx, 12);
@@ -10454,7 +10454,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4100: L_4100: {
         // LD A,L
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = ctx->l;
         ctx->pc = 0x4101;
         gb_tick(ctx, 4);
@@ -10463,7 +10463,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4101: L_4101: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4103;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10471,7 +10471,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4103: L_4103: {
         // LD A,H
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = ctx->h;
         ctx->pc = 0x4104;
         gb_tick(ctx, 4);
@@ -10480,7 +10480,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4104: L_4104: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4106;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10488,7 +10488,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4106: L_4106: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x4108;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10496,7 +10496,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4108: L_4108: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4109;
@@ -10505,7 +10505,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4109: L_4109: {
         // CALL 0x155C
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x155C, 0x410C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[3] && gb_rom_bank_of(ctx, 0x155C) == 0x00) return dorvex_stage_actor_frame(ctx);
@@ -10513,7 +10513,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x410C: L_410C: {
         // CALL 0x178F
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x178F, 0x410F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[4] && gb_rom_bank_of(ctx, 0x178F) == 0x00) return func_178f(ctx);
@@ -10521,7 +10521,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x410F: L_410F: {
         // CALL 0x1A0B
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x1A0B, 0x4112);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
@@ -10529,7 +10529,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4112: L_4112: {
         // POP AF
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10542,7 +10542,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4113: L_4113: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x4115;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10550,7 +10550,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4115: L_4115: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10562,15 +10562,15 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4118: L_4118: {
         // CALL 0x4640
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x4640, 0x411B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[323] && gb_rom_bank_of(ctx, 0x4640) == 0x02) return func_02_4640(ctx);
+        if (!off[329] && gb_rom_bank_of(ctx, 0x4640) == 0x02) return func_02_4640(ctx);
         return;
     }
     case 0x411B: L_411B: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x1548, 0x411E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
@@ -10578,7 +10578,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x411E: L_411E: {
         // CALL 0x2A19
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x2A19, 0x4121);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[250] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
@@ -10586,7 +10586,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4121: L_4121: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x4124;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10594,7 +10594,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4124: L_4124: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4126;
         gb_tick(ctx, 8);
@@ -10603,11 +10603,11 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4126: L_4126: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4136, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[336] && gb_rom_bank_of(ctx, 0x4136) == 0x02) goto L_4136;
+            if (!off[342] && gb_rom_bank_of(ctx, 0x4136) == 0x02) goto L_4136;
             return;
         }
         gbrt_timed_jump(ctx, 0x4128, 8);
@@ -10616,7 +10616,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4128: L_4128: {
         // LD A,(0xDCEB)
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
         ctx->pc = 0x412B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10624,7 +10624,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x412B: L_412B: {
         // AND A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x412C;
         gb_tick(ctx, 4);
@@ -10633,11 +10633,11 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x412C: L_412C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4132, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[336] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
+            if (!off[342] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
             return;
         }
         gbrt_timed_jump(ctx, 0x412E, 8);
@@ -10646,21 +10646,21 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x412E: L_412E: {
         // CALL 0x44B5
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x44B5, 0x4131);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[318] && gb_rom_bank_of(ctx, 0x44B5) == 0x02) return func_02_44b5(ctx);
+        if (!off[324] && gb_rom_bank_of(ctx, 0x44B5) == 0x02) return func_02_44b5(ctx);
         return;
     }
     case 0x4131: L_4131: {
         // RET
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4132: L_4132: {
         // CALL 0x2A97
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_call(ctx, 0x2A97, 0x4135);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[251] && gb_rom_bank_of(ctx, 0x2A97) == 0x00) return func_2a97(ctx);
@@ -10668,13 +10668,13 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4135: L_4135: {
         // RET
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4136: L_4136: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = 0x01;
         ctx->pc = 0x4138;
         gb_tick(ctx, 8);
@@ -10683,7 +10683,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4138: L_4138: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_timed_fast_write8(ctx, 0xDEE8, ctx->a, 16);
         ctx->pc = 0x413B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10691,7 +10691,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x413B: L_413B: {
         // RET
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10713,7 +10713,7 @@ static void mode4_player_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x413C: L_413C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->a = 0x02;
         ctx->pc = 0x413E;
         gb_tick(ctx, 8);
@@ -10722,7 +10722,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x413E: L_413E: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x4140;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10730,7 +10730,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4140: L_4140: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x4142;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10738,15 +10738,15 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4142: L_4142: {
         // CALL 0x6A64
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gbrt_timed_call(ctx, 0x6A64, 0x4145);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[391] && gb_rom_bank_of(ctx, 0x6A64) == 0x02) return func_02_6a64(ctx);
+        if (!off[397] && gb_rom_bank_of(ctx, 0x6A64) == 0x02) return func_02_6a64(ctx);
         return;
     }
     case 0x4145: L_4145: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->a = 0x00;
         ctx->pc = 0x4147;
         gb_tick(ctx, 8);
@@ -10755,7 +10755,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4147: L_4147: {
         // NOP
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->pc = 0x4148;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10763,7 +10763,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4148: L_4148: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x414B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10771,15 +10771,15 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x414B: L_414B: {
         // CALL 0x418F
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gbrt_timed_call(ctx, 0x418F, 0x414E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[339] && gb_rom_bank_of(ctx, 0x418F) == 0x02) return func_02_418f(ctx);
+        if (!off[345] && gb_rom_bank_of(ctx, 0x418F) == 0x02) return func_02_418f(ctx);
         return;
     }
     case 0x414E: L_414E: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->a = 0x04;
         ctx->pc = 0x4150;
         gb_tick(ctx, 8);
@@ -10788,7 +10788,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4150: L_4150: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x4152;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10796,7 +10796,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4152: L_4152: {
         // RST 08H
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gbrt_timed_rst(ctx, 0x0008, 0x4153);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -10804,7 +10804,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4158: L_4158: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x415A;
         gb_tick(ctx, 8);
@@ -10813,11 +10813,11 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x415A: L_415A: {
         // JR C,7
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4163, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[338] && gb_rom_bank_of(ctx, 0x4163) == 0x02) goto L_4163;
+            if (!off[344] && gb_rom_bank_of(ctx, 0x4163) == 0x02) goto L_4163;
             return;
         }
         gbrt_timed_jump(ctx, 0x415C, 8);
@@ -10826,7 +10826,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x415C: L_415C: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->a = 0x40;
         ctx->pc = 0x415E;
         gb_tick(ctx, 8);
@@ -10835,7 +10835,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x415E: L_415E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4160;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10843,7 +10843,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4160: L_4160: {
         // XOR A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4161;
         gb_tick(ctx, 4);
@@ -10852,7 +10852,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4161: L_4161: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4163;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10860,7 +10860,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4163: L_4163: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x4166;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10868,7 +10868,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4166: L_4166: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4168;
         gb_tick(ctx, 8);
@@ -10877,7 +10877,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4168: L_4168: {
         // LD L,A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->l = ctx->a;
         ctx->pc = 0x4169;
         gb_tick(ctx, 4);
@@ -10886,7 +10886,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4169: L_4169: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x416C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10894,7 +10894,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x416C: L_416C: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x416E;
         gb_tick(ctx, 8);
@@ -10903,7 +10903,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x416E: L_416E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->h = ctx->a;
         ctx->pc = 0x416F;
         gb_tick(ctx, 4);
@@ -10912,7 +10912,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x416F: L_416F: {
         // LD DE,0xD5C3
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->de = 0xD5C3;
         ctx->pc = 0x4172;
         gb_tick(ctx, 12);
@@ -10921,7 +10921,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4172: L_4172: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4173;
         gb_tick(ctx, 8);
@@ -10930,7 +10930,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4173: L_4173: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10940,7 +10940,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4174: L_4174: {
         // AND A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4175;
         gb_tick(ctx, 4);
@@ -10949,7 +10949,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4175: L_4175: {
         // RET Z
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10960,7 +10960,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4176: L_4176: {
         // LD E,A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->e = ctx->a;
         ctx->pc = 0x4177;
         gb_tick(ctx, 4);
@@ -10969,7 +10969,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4177: L_4177: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->d = 0x00;
         ctx->pc = 0x4179;
         gb_tick(ctx, 8);
@@ -10978,7 +10978,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4179: L_4179: {
         // LD HL,0x44B9
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->hl = 0x44B9;
         ctx->pc = 0x417C;
         gb_tick(ctx, 12);
@@ -10987,7 +10987,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x417C: L_417C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x417D;
         gb_tick(ctx, 8);
@@ -10996,7 +10996,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x417D: L_417D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x417F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11004,7 +11004,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x417F: L_417F: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11015,11 +11015,11 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4180: L_4180: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4184, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[338] && gb_rom_bank_of(ctx, 0x4184) == 0x02) goto L_4184;
+            if (!off[344] && gb_rom_bank_of(ctx, 0x4184) == 0x02) goto L_4184;
             return;
         }
         gbrt_timed_jump(ctx, 0x4182, 8);
@@ -11028,7 +11028,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4182: L_4182: {
         // CPL
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11039,7 +11039,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4183: L_4183: {
         // INC A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4184;
         gb_tick(ctx, 4);
@@ -11048,7 +11048,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4184: L_4184: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x4186;
         gb_tick(ctx, 8);
@@ -11057,7 +11057,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4186: L_4186: {
         // RET NC
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11068,7 +11068,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4187: L_4187: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4189;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11076,7 +11076,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4189: L_4189: {
         // AND A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x418A;
         gb_tick(ctx, 4);
@@ -11085,7 +11085,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x418A: L_418A: {
         // RET NZ
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11096,15 +11096,15 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x418B: L_418B: {
         // CALL 0x4614
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gbrt_timed_call(ctx, 0x4614, 0x418E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[322] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
+        if (!off[328] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
         return;
     }
     case 0x418E: L_418E: {
         // RET
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11126,7 +11126,7 @@ static void clamp_object_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x418F: L_418F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4191;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11134,7 +11134,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4191: L_4191: {
         // CP 0x38
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gb_cp8(ctx, 0x38);
         ctx->pc = 0x4193;
         gb_tick(ctx, 8);
@@ -11143,11 +11143,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4193: L_4193: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4199, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[339] && gb_rom_bank_of(ctx, 0x4199) == 0x02) goto L_4199;
+            if (!off[345] && gb_rom_bank_of(ctx, 0x4199) == 0x02) goto L_4199;
             return;
         }
         gbrt_timed_jump(ctx, 0x4195, 8);
@@ -11156,7 +11156,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4195: L_4195: {
         // LD A,0x38
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = 0x38;
         ctx->pc = 0x4197;
         gb_tick(ctx, 8);
@@ -11165,15 +11165,15 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4197: L_4197: {
         // JR 6
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gbrt_timed_jump(ctx, 0x419F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[339] && gb_rom_bank_of(ctx, 0x419F) == 0x02) goto L_419F;
+        if (!off[345] && gb_rom_bank_of(ctx, 0x419F) == 0x02) goto L_419F;
         return;
     }
     case 0x4199: L_4199: {
         // CP 0x68
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gb_cp8(ctx, 0x68);
         ctx->pc = 0x419B;
         gb_tick(ctx, 8);
@@ -11182,11 +11182,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x419B: L_419B: {
         // JR C,7
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x41A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[339] && gb_rom_bank_of(ctx, 0x41A4) == 0x02) goto L_41A4;
+            if (!off[345] && gb_rom_bank_of(ctx, 0x41A4) == 0x02) goto L_41A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x419D, 8);
@@ -11195,7 +11195,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x419D: L_419D: {
         // LD A,0x67
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = 0x67;
         ctx->pc = 0x419F;
         gb_tick(ctx, 8);
@@ -11204,7 +11204,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x419F: L_419F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x41A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11212,7 +11212,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A1: L_41A1: {
         // XOR A
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41A2;
         gb_tick(ctx, 4);
@@ -11221,7 +11221,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A2: L_41A2: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x41A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11229,7 +11229,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A4: L_41A4: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x41A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11237,7 +11237,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A6: L_41A6: {
         // CP 0x34
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gb_cp8(ctx, 0x34);
         ctx->pc = 0x41A8;
         gb_tick(ctx, 8);
@@ -11246,11 +11246,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A8: L_41A8: {
         // JP C,0x41AE
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x41AE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[339] && gb_rom_bank_of(ctx, 0x41AE) == 0x02) goto L_41AE;
+            if (!off[345] && gb_rom_bank_of(ctx, 0x41AE) == 0x02) goto L_41AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x41AB, 12);
@@ -11259,7 +11259,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41AB: L_41AB: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x41AD;
         gb_tick(ctx, 8);
@@ -11268,7 +11268,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41AD: L_41AD: {
         // RET C
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11279,7 +11279,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41AE: L_41AE: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x41B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11287,7 +11287,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B1: L_41B1: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x41B3;
         gb_tick(ctx, 8);
@@ -11296,11 +11296,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B3: L_41B3: {
         // JR C,2
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x41B7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[339] && gb_rom_bank_of(ctx, 0x41B7) == 0x02) goto L_41B7;
+            if (!off[345] && gb_rom_bank_of(ctx, 0x41B7) == 0x02) goto L_41B7;
             return;
         }
         gbrt_timed_jump(ctx, 0x41B5, 8);
@@ -11309,7 +11309,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B5: L_41B5: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x41B7;
         gb_tick(ctx, 8);
@@ -11318,7 +11318,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B7: L_41B7: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x41BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11326,7 +11326,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41BA: L_41BA: {
         // RET
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11349,7 +11349,7 @@ void func_02_4000(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4000: L_4000: {
         // CALL 0x0185
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_call(ctx, 0x0185, 0x4003);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[32] && gb_rom_bank_of(ctx, 0x0185) == 0x00) return func_0185(ctx);
@@ -11357,7 +11357,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4003: L_4003: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = 0x04;
         ctx->pc = 0x4005;
         gb_tick(ctx, 8);
@@ -11366,7 +11366,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4005: L_4005: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x4008;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11374,7 +11374,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4008: L_4008: {
         // CALL 0x019C
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_call(ctx, 0x019C, 0x400B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[86] && gb_rom_bank_of(ctx, 0x019C) == 0x00) return func_019c(ctx);
@@ -11382,7 +11382,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x400B: L_400B: {
         // LD HL,0x57F8
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->hl = 0x57F8;
         ctx->pc = 0x400E;
         gb_tick(ctx, 12);
@@ -11391,7 +11391,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x400E: L_400E: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->b = 0x13;
         ctx->pc = 0x4010;
         gb_tick(ctx, 8);
@@ -11400,7 +11400,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4010: L_4010: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->c = 0x40;
         ctx->pc = 0x4012;
         gb_tick(ctx, 8);
@@ -11409,7 +11409,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4012: L_4012: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->de = 0xD020;
         ctx->pc = 0x4015;
         gb_tick(ctx, 12);
@@ -11418,7 +11418,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4015: L_4015: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_call(ctx, 0x196B, 0x4018);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -11426,7 +11426,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4018: L_4018: {
         // LD HL,0x5138
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->hl = 0x5138;
         ctx->pc = 0x401B;
         gb_tick(ctx, 12);
@@ -11435,7 +11435,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x401B: L_401B: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->b = 0x13;
         ctx->pc = 0x401D;
         gb_tick(ctx, 8);
@@ -11444,7 +11444,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x401D: L_401D: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->c = 0x40;
         ctx->pc = 0x401F;
         gb_tick(ctx, 8);
@@ -11453,7 +11453,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x401F: L_401F: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->de = 0xD060;
         ctx->pc = 0x4022;
         gb_tick(ctx, 12);
@@ -11462,7 +11462,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4022: L_4022: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_call(ctx, 0x1997, 0x4025);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -11470,7 +11470,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4025: L_4025: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = 0x00;
         ctx->pc = 0x4027;
         gb_tick(ctx, 8);
@@ -11479,7 +11479,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4027: L_4027: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xC4A7, ctx->a, 16);
         ctx->pc = 0x402A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11487,7 +11487,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x402A: L_402A: {
         // LD HL,0x020C
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->hl = 0x020C;
         ctx->pc = 0x402D;
         gb_tick(ctx, 12);
@@ -11496,7 +11496,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x402D: L_402D: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_call(ctx, 0x225E, 0x4030);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[35] && gb_rom_bank_of(ctx, 0x225E) == 0x00) return func_225e(ctx);
@@ -11504,7 +11504,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4030: L_4030: {
         // XOR A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4031;
         gb_tick(ctx, 4);
@@ -11513,7 +11513,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4031: L_4031: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xDCEB, ctx->a, 16);
         ctx->pc = 0x4034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11521,7 +11521,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4034: L_4034: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x4037;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11529,7 +11529,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4037: L_4037: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = 0x04;
         ctx->pc = 0x4039;
         gb_tick(ctx, 8);
@@ -11538,7 +11538,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4039: L_4039: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x403C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11546,7 +11546,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x403C: L_403C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = 0x00;
         ctx->pc = 0x403E;
         gb_tick(ctx, 8);
@@ -11555,7 +11555,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x403E: L_403E: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x4041;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11563,7 +11563,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4041: L_4041: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xDCEC, ctx->a, 16);
         ctx->pc = 0x4044;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11571,7 +11571,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4044: L_4044: {
         // LD (0xDCF0),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xDCF0, ctx->a, 16);
         ctx->pc = 0x4047;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11579,7 +11579,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4047: L_4047: {
         // LD (0xDCF1),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xDCF1, ctx->a, 16);
         ctx->pc = 0x404A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11587,7 +11587,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x404A: L_404A: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xDCF7, ctx->a, 16);
         ctx->pc = 0x404D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11595,7 +11595,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x404D: L_404D: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xDCF8, ctx->a, 16);
         ctx->pc = 0x4050;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11603,15 +11603,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4050: L_4050: {
         // CALL 0x42C7
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_call(ctx, 0x42C7, 0x4053);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[342] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
+        if (!off[348] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
         return;
     }
     case 0x4053: L_4053: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = 0x50;
         ctx->pc = 0x4055;
         gb_tick(ctx, 8);
@@ -11620,7 +11620,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4055: L_4055: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4057;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11628,7 +11628,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4057: L_4057: {
         // XOR A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4058;
         gb_tick(ctx, 4);
@@ -11637,7 +11637,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4058: L_4058: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x405A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11645,7 +11645,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405A: L_405A: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = 0x40;
         ctx->pc = 0x405C;
         gb_tick(ctx, 8);
@@ -11654,7 +11654,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405C: L_405C: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x405E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11662,7 +11662,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405E: L_405E: {
         // XOR A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x405F;
         gb_tick(ctx, 4);
@@ -11671,7 +11671,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405F: L_405F: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x4061;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11679,7 +11679,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4061: L_4061: {
         // RST 08H
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_rst(ctx, 0x0008, 0x4062);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -11687,7 +11687,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4068: L_4068: {
         // LD DE,0xCB05
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->de = 0xCB05;
         ctx->pc = 0x406B;
         gb_tick(ctx, 12);
@@ -11696,7 +11696,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x406B: L_406B: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->c = 0x02;
         ctx->pc = 0x406D;
         gb_tick(ctx, 8);
@@ -11705,15 +11705,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x406D: L_406D: {
         // CALL 0x40AA
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_call(ctx, 0x40AA, 0x4070);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[341] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
+        if (!off[347] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
         return;
     }
     case 0x4070: L_4070: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = 0x02;
         ctx->pc = 0x4072;
         gb_tick(ctx, 8);
@@ -11722,7 +11722,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4072: L_4072: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11730,7 +11730,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4074: L_4074: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -11741,7 +11741,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4076: L_4076: {
         // LD HL,0xC849
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->hl = 0xC849;
         ctx->pc = 0x4079;
         gb_tick(ctx, 12);
@@ -11750,7 +11750,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4079: L_4079: {
         // LD DE,0xD260
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->de = 0xD260;
         ctx->pc = 0x407C;
         gb_tick(ctx, 12);
@@ -11759,7 +11759,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x407C: L_407C: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->b = 0x14;
         ctx->pc = 0x407E;
         gb_tick(ctx, 8);
@@ -11768,7 +11768,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x407E: L_407E: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->c = 0x02;
         ctx->pc = 0x4080;
         gb_tick(ctx, 8);
@@ -11777,15 +11777,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4080: L_4080: {
         // CALL 0x40AA
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_call(ctx, 0x40AA, 0x4083);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[341] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
+        if (!off[347] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
         return;
     }
     case 0x4083: L_4083: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = 0x01;
         ctx->pc = 0x4085;
         gb_tick(ctx, 8);
@@ -11794,7 +11794,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4085: L_4085: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4087;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11802,7 +11802,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4087: L_4087: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -11813,7 +11813,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4089: L_4089: {
         // RST 08H
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_rst(ctx, 0x0008, 0x408A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -11821,15 +11821,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4090: L_4090: {
         // CALL 0x469A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_call(ctx, 0x469A, 0x4093);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[324] && gb_rom_bank_of(ctx, 0x469A) == 0x02) return func_02_469a(ctx);
+        if (!off[330] && gb_rom_bank_of(ctx, 0x469A) == 0x02) return func_02_469a(ctx);
         return;
     }
     case 0x4093: L_4093: {
         // LD HL,0x40BE
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->hl = 0x40BE;
         ctx->pc = 0x4096;
         gb_tick(ctx, 12);
@@ -11838,7 +11838,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4096: L_4096: {
         // LD A,L
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = ctx->l;
         ctx->pc = 0x4097;
         gb_tick(ctx, 4);
@@ -11847,7 +11847,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4097: L_4097: {
         // LD (0xC4AE),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xC4AE, ctx->a, 16);
         ctx->pc = 0x409A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11855,7 +11855,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x409A: L_409A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = ctx->h;
         ctx->pc = 0x409B;
         gb_tick(ctx, 4);
@@ -11864,7 +11864,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x409B: L_409B: {
         // LD (0xC4AF),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xC4AF, ctx->a, 16);
         ctx->pc = 0x409E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11872,7 +11872,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x409E: L_409E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = 0x02;
         ctx->pc = 0x40A0;
         gb_tick(ctx, 8);
@@ -11881,7 +11881,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x40A0: L_40A0: {
         // LD (0xC4B0),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_timed_fast_write8(ctx, 0xC4B0, ctx->a, 16);
         ctx->pc = 0x40A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11889,7 +11889,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x40A3: L_40A3: {
         // CALL 0x18F2
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_call(ctx, 0x18F2, 0x40A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[113] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) return func_18f2(ctx);
@@ -11897,7 +11897,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x40A6: L_40A6: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_call(ctx, 0x1474, 0x40A9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -11905,7 +11905,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x40A9: L_40A9: {
         // RET
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11924,7 +11924,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x40AA: L_40AA: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         ctx->b = 0x14;
         ctx->pc = 0x40AC;
         gb_tick(ctx, 8);
@@ -11933,7 +11933,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AC: L_40AC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11943,7 +11943,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AD: L_40AD: {
         // INC DE
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x40AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11951,7 +11951,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AE: L_40AE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x40AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11959,7 +11959,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AF: L_40AF: {
         // DEC B
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x40B0;
         gb_tick(ctx, 4);
@@ -11968,11 +11968,11 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B0: L_40B0: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x40AC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[341] && gb_rom_bank_of(ctx, 0x40AC) == 0x02) goto L_40AC;
+            if (!off[347] && gb_rom_bank_of(ctx, 0x40AC) == 0x02) goto L_40AC;
             return;
         }
         gbrt_timed_jump(ctx, 0x40B2, 8);
@@ -11981,7 +11981,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B2: L_40B2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         ctx->a = ctx->l;
         ctx->pc = 0x40B3;
         gb_tick(ctx, 4);
@@ -11990,7 +11990,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B3: L_40B3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x40B5;
         gb_tick(ctx, 8);
@@ -11999,7 +11999,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B5: L_40B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         ctx->l = ctx->a;
         ctx->pc = 0x40B6;
         gb_tick(ctx, 4);
@@ -12008,7 +12008,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B6: L_40B6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         ctx->a = ctx->h;
         ctx->pc = 0x40B7;
         gb_tick(ctx, 4);
@@ -12017,7 +12017,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B7: L_40B7: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x40B9;
         gb_tick(ctx, 8);
@@ -12026,7 +12026,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B9: L_40B9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         ctx->h = ctx->a;
         ctx->pc = 0x40BA;
         gb_tick(ctx, 4);
@@ -12035,7 +12035,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40BA: L_40BA: {
         // DEC C
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x40BB;
         gb_tick(ctx, 4);
@@ -12044,11 +12044,11 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40BB: L_40BB: {
         // JR NZ,-19
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x40AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[341] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) goto L_40AA;
+            if (!off[347] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) goto L_40AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x40BD, 8);
@@ -12057,7 +12057,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40BD: L_40BD: {
         // RET
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12078,7 +12078,7 @@ static void build_mode4_view(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42C7: L_42C7: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x42CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12086,7 +12086,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->c = ctx->a;
         ctx->pc = 0x42CB;
         gb_tick(ctx, 4);
@@ -12095,7 +12095,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x42CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12103,7 +12103,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CE: L_42CE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->b = ctx->a;
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -12112,7 +12112,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x42D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12120,7 +12120,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCF7, 16);
         ctx->pc = 0x42D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12128,7 +12128,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D3: L_42D3: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -12137,7 +12137,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // ADD A,0x95
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add8(ctx, 0x95);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -12146,7 +12146,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->l = ctx->a;
         ctx->pc = 0x42D7;
         gb_tick(ctx, 4);
@@ -12155,7 +12155,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D7: L_42D7: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x42D9;
         gb_tick(ctx, 8);
@@ -12164,7 +12164,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D9: L_42D9: {
         // SUB L
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 4);
@@ -12173,7 +12173,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->h = ctx->a;
         ctx->pc = 0x42DB;
         gb_tick(ctx, 4);
@@ -12182,7 +12182,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DB: L_42DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12190,7 +12190,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12200,7 +12200,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DD: L_42DD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->l = ctx->a;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 4);
@@ -12209,7 +12209,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x42DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12217,7 +12217,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DF: L_42DF: {
         // LD DE,0xCB2D
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xCB2D;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 12);
@@ -12226,7 +12226,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42E3;
         gb_tick(ctx, 8);
@@ -12235,7 +12235,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E3: L_42E3: {
         // LD DE,0xC885
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xC885;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 12);
@@ -12244,15 +12244,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x446B, 0x42E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[346] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[352] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42E9: L_42E9: {
         // POP HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12260,7 +12260,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EA: L_42EA: {
         // LD DE,0xD288
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xD288;
         ctx->pc = 0x42ED;
         gb_tick(ctx, 12);
@@ -12269,7 +12269,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42ED: L_42ED: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42EE;
         gb_tick(ctx, 8);
@@ -12278,7 +12278,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x02;
         ctx->pc = 0x42F0;
         gb_tick(ctx, 8);
@@ -12287,7 +12287,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F0: L_42F0: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x42F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12295,7 +12295,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F2: L_42F2: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -12306,7 +12306,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F4: L_42F4: {
         // LD DE,0xC899
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xC899;
         ctx->pc = 0x42F7;
         gb_tick(ctx, 12);
@@ -12315,15 +12315,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F7: L_42F7: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x446B, 0x42FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[346] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[352] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42FA: L_42FA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x01;
         ctx->pc = 0x42FC;
         gb_tick(ctx, 8);
@@ -12332,7 +12332,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x42FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12340,7 +12340,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FE: L_42FE: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -12351,7 +12351,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // POP BC
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4301;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12359,7 +12359,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12367,7 +12367,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD A,C
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = ctx->c;
         ctx->pc = 0x4303;
         gb_tick(ctx, 4);
@@ -12376,7 +12376,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4305;
         gb_tick(ctx, 8);
@@ -12385,7 +12385,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4305: L_4305: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4306;
         gb_tick(ctx, 4);
@@ -12394,7 +12394,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4306: L_4306: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x4308;
         gb_tick(ctx, 8);
@@ -12403,7 +12403,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LD L,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->l = ctx->a;
         ctx->pc = 0x4309;
         gb_tick(ctx, 4);
@@ -12412,7 +12412,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4309: L_4309: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x430B;
         gb_tick(ctx, 8);
@@ -12421,7 +12421,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // SUB L
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -12430,7 +12430,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->h = ctx->a;
         ctx->pc = 0x430D;
         gb_tick(ctx, 4);
@@ -12439,7 +12439,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430D: L_430D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12447,7 +12447,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12457,7 +12457,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->l = ctx->a;
         ctx->pc = 0x4310;
         gb_tick(ctx, 4);
@@ -12466,7 +12466,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4310: L_4310: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12474,7 +12474,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4311: L_4311: {
         // LD DE,0xCBE1
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xCBE1;
         ctx->pc = 0x4314;
         gb_tick(ctx, 12);
@@ -12483,7 +12483,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4315;
         gb_tick(ctx, 8);
@@ -12492,7 +12492,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4315: L_4315: {
         // LD DE,0xC8FD
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xC8FD;
         ctx->pc = 0x4318;
         gb_tick(ctx, 12);
@@ -12501,15 +12501,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4480, 0x431B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[347] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[353] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x431B: L_431B: {
         // POP HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x431C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12517,7 +12517,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431C: L_431C: {
         // LD DE,0xD33C
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xD33C;
         ctx->pc = 0x431F;
         gb_tick(ctx, 12);
@@ -12526,7 +12526,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4320;
         gb_tick(ctx, 8);
@@ -12535,7 +12535,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x02;
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -12544,7 +12544,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4324;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12552,7 +12552,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4324: L_4324: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -12563,7 +12563,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD DE,0xC911
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xC911;
         ctx->pc = 0x4329;
         gb_tick(ctx, 12);
@@ -12572,15 +12572,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4329: L_4329: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4480, 0x432C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[347] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[353] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x432C: L_432C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x01;
         ctx->pc = 0x432E;
         gb_tick(ctx, 8);
@@ -12589,7 +12589,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4330;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12597,7 +12597,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -12608,7 +12608,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4332: L_4332: {
         // POP BC
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12616,7 +12616,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12624,7 +12624,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // LD A,C
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = ctx->c;
         ctx->pc = 0x4335;
         gb_tick(ctx, 4);
@@ -12633,7 +12633,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4335: L_4335: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4337;
         gb_tick(ctx, 8);
@@ -12642,7 +12642,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -12651,7 +12651,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x433A;
         gb_tick(ctx, 8);
@@ -12660,7 +12660,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->l = ctx->a;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -12669,7 +12669,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -12678,7 +12678,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // SUB L
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -12687,7 +12687,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->h = ctx->a;
         ctx->pc = 0x433F;
         gb_tick(ctx, 4);
@@ -12696,7 +12696,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433F: L_433F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4340;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12704,7 +12704,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4340: L_4340: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12714,7 +12714,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // LD L,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->l = ctx->a;
         ctx->pc = 0x4342;
         gb_tick(ctx, 4);
@@ -12723,7 +12723,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4343;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12731,7 +12731,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LD DE,0xCDF1
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xCDF1;
         ctx->pc = 0x4346;
         gb_tick(ctx, 12);
@@ -12740,7 +12740,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4347;
         gb_tick(ctx, 8);
@@ -12749,7 +12749,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4347: L_4347: {
         // LD DE,0xC90B
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xC90B;
         ctx->pc = 0x434A;
         gb_tick(ctx, 12);
@@ -12758,15 +12758,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434A: L_434A: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4480, 0x434D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[347] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[353] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x434D: L_434D: {
         // POP HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x434E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12774,7 +12774,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD DE,0xD54C
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xD54C;
         ctx->pc = 0x4351;
         gb_tick(ctx, 12);
@@ -12783,7 +12783,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4351: L_4351: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -12792,7 +12792,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x02;
         ctx->pc = 0x4354;
         gb_tick(ctx, 8);
@@ -12801,7 +12801,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4354: L_4354: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4356;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12809,7 +12809,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -12820,7 +12820,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LD DE,0xC91F
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xC91F;
         ctx->pc = 0x435B;
         gb_tick(ctx, 12);
@@ -12829,15 +12829,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4480, 0x435E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[347] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[353] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x435E: L_435E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x01;
         ctx->pc = 0x4360;
         gb_tick(ctx, 8);
@@ -12846,7 +12846,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4360: L_4360: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4362;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12854,7 +12854,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4362: L_4362: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -12865,7 +12865,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // POP BC
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4365;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12873,7 +12873,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4365: L_4365: {
         // LD A,C
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = ctx->c;
         ctx->pc = 0x4366;
         gb_tick(ctx, 4);
@@ -12882,7 +12882,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // ADD A,0xC3
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add8(ctx, 0xC3);
         ctx->pc = 0x4368;
         gb_tick(ctx, 8);
@@ -12891,7 +12891,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4368: L_4368: {
         // LD L,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->l = ctx->a;
         ctx->pc = 0x4369;
         gb_tick(ctx, 4);
@@ -12900,7 +12900,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // LD A,B
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = ctx->b;
         ctx->pc = 0x436A;
         gb_tick(ctx, 4);
@@ -12909,7 +12909,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436A: L_436A: {
         // ADC A,0xD5
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_adc8(ctx, 0xD5);
         ctx->pc = 0x436C;
         gb_tick(ctx, 8);
@@ -12918,7 +12918,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436C: L_436C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->h = ctx->a;
         ctx->pc = 0x436D;
         gb_tick(ctx, 4);
@@ -12927,7 +12927,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x436E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12935,7 +12935,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436E: L_436E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12943,7 +12943,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4370;
@@ -12952,15 +12952,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4370: L_4370: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4432, 0x4373);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[344] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[350] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4373: L_4373: {
         // LD DE,0xC903
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xC903;
         ctx->pc = 0x4376;
         gb_tick(ctx, 12);
@@ -12969,7 +12969,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4376: L_4376: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->b = 0x02;
         ctx->pc = 0x4378;
         gb_tick(ctx, 8);
@@ -12978,7 +12978,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4378: L_4378: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->c = 0x08;
         ctx->pc = 0x437A;
         gb_tick(ctx, 8);
@@ -12987,15 +12987,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437A: L_437A: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4456, 0x437D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[349] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x437D: L_437D: {
         // POP AF
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13008,15 +13008,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437E: L_437E: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4444, 0x4381);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[351] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4381: L_4381: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x02;
         ctx->pc = 0x4383;
         gb_tick(ctx, 8);
@@ -13025,7 +13025,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4383: L_4383: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4385;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13033,7 +13033,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4385: L_4385: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -13044,7 +13044,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4387: L_4387: {
         // LD DE,0xC917
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xC917;
         ctx->pc = 0x438A;
         gb_tick(ctx, 12);
@@ -13053,7 +13053,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->b = 0x02;
         ctx->pc = 0x438C;
         gb_tick(ctx, 8);
@@ -13062,7 +13062,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438C: L_438C: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->c = 0x08;
         ctx->pc = 0x438E;
         gb_tick(ctx, 8);
@@ -13071,15 +13071,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438E: L_438E: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4456, 0x4391);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[349] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4391: L_4391: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x01;
         ctx->pc = 0x4393;
         gb_tick(ctx, 8);
@@ -13088,7 +13088,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4393: L_4393: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4395;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13096,7 +13096,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4395: L_4395: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -13107,7 +13107,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4397: L_4397: {
         // POP HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13115,7 +13115,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13123,7 +13123,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4399: L_4399: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x439A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13131,7 +13131,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x439B;
@@ -13140,15 +13140,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439B: L_439B: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4432, 0x439E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[344] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[350] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x439E: L_439E: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0x0010;
         ctx->pc = 0x43A1;
         gb_tick(ctx, 12);
@@ -13157,7 +13157,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A1: L_43A1: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43A2;
         gb_tick(ctx, 8);
@@ -13166,7 +13166,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD DE,0xC952
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xC952;
         ctx->pc = 0x43A5;
         gb_tick(ctx, 12);
@@ -13175,7 +13175,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A5: L_43A5: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->b = 0x02;
         ctx->pc = 0x43A7;
         gb_tick(ctx, 8);
@@ -13184,7 +13184,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A7: L_43A7: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->c = 0x0A;
         ctx->pc = 0x43A9;
         gb_tick(ctx, 8);
@@ -13193,15 +13193,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4456, 0x43AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[349] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43AC: L_43AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13214,15 +13214,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4444, 0x43B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[351] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43B0: L_43B0: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0x0010;
         ctx->pc = 0x43B3;
         gb_tick(ctx, 12);
@@ -13231,7 +13231,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B3: L_43B3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43B4;
         gb_tick(ctx, 8);
@@ -13240,7 +13240,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x02;
         ctx->pc = 0x43B6;
         gb_tick(ctx, 8);
@@ -13249,7 +13249,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B6: L_43B6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x43B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13257,7 +13257,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B8: L_43B8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -13268,7 +13268,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BA: L_43BA: {
         // LD DE,0xC966
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xC966;
         ctx->pc = 0x43BD;
         gb_tick(ctx, 12);
@@ -13277,7 +13277,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BD: L_43BD: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->b = 0x02;
         ctx->pc = 0x43BF;
         gb_tick(ctx, 8);
@@ -13286,7 +13286,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->c = 0x0A;
         ctx->pc = 0x43C1;
         gb_tick(ctx, 8);
@@ -13295,15 +13295,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C1: L_43C1: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4456, 0x43C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[349] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43C4: L_43C4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x01;
         ctx->pc = 0x43C6;
         gb_tick(ctx, 8);
@@ -13312,7 +13312,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C6: L_43C6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x43C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13320,7 +13320,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C8: L_43C8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -13331,7 +13331,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CA: L_43CA: {
         // POP HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13339,7 +13339,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CB: L_43CB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13347,7 +13347,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x43CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13355,7 +13355,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CD: L_43CD: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x43CE;
@@ -13364,15 +13364,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CE: L_43CE: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4432, 0x43D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[344] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[350] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x43D1: L_43D1: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0x0024;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 12);
@@ -13381,7 +13381,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43D5;
         gb_tick(ctx, 8);
@@ -13390,7 +13390,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D5: L_43D5: {
         // LD DE,0xC9A0
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xC9A0;
         ctx->pc = 0x43D8;
         gb_tick(ctx, 12);
@@ -13399,7 +13399,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D8: L_43D8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->b = 0x04;
         ctx->pc = 0x43DA;
         gb_tick(ctx, 8);
@@ -13408,7 +13408,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->c = 0x0E;
         ctx->pc = 0x43DC;
         gb_tick(ctx, 8);
@@ -13417,15 +13417,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DC: L_43DC: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4456, 0x43DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[349] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43DF: L_43DF: {
         // POP AF
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13438,15 +13438,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4444, 0x43E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[351] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43E3: L_43E3: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0x0024;
         ctx->pc = 0x43E6;
         gb_tick(ctx, 12);
@@ -13455,7 +13455,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E6: L_43E6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -13464,7 +13464,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x02;
         ctx->pc = 0x43E9;
         gb_tick(ctx, 8);
@@ -13473,7 +13473,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x43EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13481,7 +13481,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -13492,7 +13492,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // LD DE,0xC9B4
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xC9B4;
         ctx->pc = 0x43F0;
         gb_tick(ctx, 12);
@@ -13501,7 +13501,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F0: L_43F0: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->b = 0x04;
         ctx->pc = 0x43F2;
         gb_tick(ctx, 8);
@@ -13510,7 +13510,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F2: L_43F2: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->c = 0x0E;
         ctx->pc = 0x43F4;
         gb_tick(ctx, 8);
@@ -13519,15 +13519,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F4: L_43F4: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4456, 0x43F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[349] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43F7: L_43F7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x01;
         ctx->pc = 0x43F9;
         gb_tick(ctx, 8);
@@ -13536,7 +13536,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F9: L_43F9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x43FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13544,7 +13544,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -13555,7 +13555,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13563,7 +13563,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FE: L_43FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13571,7 +13571,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13579,7 +13579,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4401;
@@ -13588,15 +13588,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4432, 0x4404);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[344] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[350] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4404: L_4404: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0x005C;
         ctx->pc = 0x4407;
         gb_tick(ctx, 12);
@@ -13605,7 +13605,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4408;
         gb_tick(ctx, 8);
@@ -13614,7 +13614,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD DE,0xCA3F
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xCA3F;
         ctx->pc = 0x440B;
         gb_tick(ctx, 12);
@@ -13623,7 +13623,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->b = 0x03;
         ctx->pc = 0x440D;
         gb_tick(ctx, 8);
@@ -13632,7 +13632,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440D: L_440D: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->c = 0x10;
         ctx->pc = 0x440F;
         gb_tick(ctx, 8);
@@ -13641,15 +13641,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4456, 0x4412);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[349] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4412: L_4412: {
         // POP AF
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13662,15 +13662,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4444, 0x4416);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[351] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4416: L_4416: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0x005C;
         ctx->pc = 0x4419;
         gb_tick(ctx, 12);
@@ -13679,7 +13679,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x441A;
         gb_tick(ctx, 8);
@@ -13688,7 +13688,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441A: L_441A: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x02;
         ctx->pc = 0x441C;
         gb_tick(ctx, 8);
@@ -13697,7 +13697,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x441E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13705,7 +13705,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441E: L_441E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -13716,7 +13716,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // LD DE,0xCA53
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->de = 0xCA53;
         ctx->pc = 0x4423;
         gb_tick(ctx, 12);
@@ -13725,7 +13725,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4423: L_4423: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->b = 0x03;
         ctx->pc = 0x4425;
         gb_tick(ctx, 8);
@@ -13734,7 +13734,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4425: L_4425: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->c = 0x10;
         ctx->pc = 0x4427;
         gb_tick(ctx, 8);
@@ -13743,15 +13743,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_call(ctx, 0x4456, 0x442A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[349] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x442A: L_442A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->a = 0x01;
         ctx->pc = 0x442C;
         gb_tick(ctx, 8);
@@ -13760,7 +13760,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442C: L_442C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x442E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13768,7 +13768,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442E: L_442E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -13779,7 +13779,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4430: L_4430: {
         // POP HL
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4431;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13787,13 +13787,13 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4431: L_4431: {
         // RET
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4456: L_4456: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13801,7 +13801,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4458;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13809,7 +13809,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4458: L_4458: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -13819,7 +13819,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // INC DE
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x445A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13827,7 +13827,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445A: L_445A: {
         // DEC C
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x445B;
         gb_tick(ctx, 4);
@@ -13836,11 +13836,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4457, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[343] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
+            if (!off[349] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
             return;
         }
         gbrt_timed_jump(ctx, 0x445D, 8);
@@ -13849,7 +13849,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // POP BC
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x445E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13857,7 +13857,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         ctx->a = 0x28;
         ctx->pc = 0x4460;
         gb_tick(ctx, 8);
@@ -13866,7 +13866,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4460: L_4460: {
         // SUB C
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4461;
         gb_tick(ctx, 4);
@@ -13875,7 +13875,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4462;
         gb_tick(ctx, 4);
@@ -13884,7 +13884,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // LD E,A
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         ctx->e = ctx->a;
         ctx->pc = 0x4463;
         gb_tick(ctx, 4);
@@ -13893,7 +13893,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LD A,D
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         ctx->a = ctx->d;
         ctx->pc = 0x4464;
         gb_tick(ctx, 4);
@@ -13902,7 +13902,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4464: L_4464: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4466;
         gb_tick(ctx, 8);
@@ -13911,7 +13911,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // LD D,A
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         ctx->d = ctx->a;
         ctx->pc = 0x4467;
         gb_tick(ctx, 4);
@@ -13920,7 +13920,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4467: L_4467: {
         // DEC B
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4468;
         gb_tick(ctx, 4);
@@ -13929,11 +13929,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4468: L_4468: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4456, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[343] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+            if (!off[349] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
             return;
         }
         gbrt_timed_jump(ctx, 0x446A, 8);
@@ -13942,7 +13942,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // RET
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13962,7 +13962,7 @@ void func_02_4432(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4432: L_4432: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(350);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4434;
         gb_tick(ctx, 8);
@@ -13971,7 +13971,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4434: L_4434: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(350);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4435;
         gb_tick(ctx, 4);
@@ -13980,7 +13980,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(350);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4437;
         gb_tick(ctx, 8);
@@ -13989,7 +13989,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // LD L,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(350);
         ctx->l = ctx->a;
         ctx->pc = 0x4438;
         gb_tick(ctx, 4);
@@ -13998,7 +13998,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(350);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x443A;
         gb_tick(ctx, 8);
@@ -14007,7 +14007,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443A: L_443A: {
         // SUB L
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(350);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x443B;
         gb_tick(ctx, 4);
@@ -14016,7 +14016,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(350);
         ctx->h = ctx->a;
         ctx->pc = 0x443C;
         gb_tick(ctx, 4);
@@ -14025,7 +14025,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443C: L_443C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(350);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x443D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14033,7 +14033,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443D: L_443D: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(350);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14043,7 +14043,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(350);
         ctx->l = ctx->a;
         ctx->pc = 0x443F;
         gb_tick(ctx, 4);
@@ -14052,7 +14052,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD DE,0xD001
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(350);
         ctx->de = 0xD001;
         ctx->pc = 0x4442;
         gb_tick(ctx, 12);
@@ -14061,7 +14061,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4442: L_4442: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(350);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4443;
         gb_tick(ctx, 8);
@@ -14070,7 +14070,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4443: L_4443: {
         // RET
-        GBRT_COUNT_NATIVE(344);
+        GBRT_COUNT_NATIVE(350);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14088,7 +14088,7 @@ void func_02_4444(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4444: L_4444: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4446;
         gb_tick(ctx, 8);
@@ -14097,7 +14097,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4446: L_4446: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4447;
         gb_tick(ctx, 4);
@@ -14106,7 +14106,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4447: L_4447: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4449;
         gb_tick(ctx, 8);
@@ -14115,7 +14115,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD L,A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = ctx->a;
         ctx->pc = 0x444A;
         gb_tick(ctx, 4);
@@ -14124,7 +14124,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444A: L_444A: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x444C;
         gb_tick(ctx, 8);
@@ -14133,7 +14133,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444C: L_444C: {
         // SUB L
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x444D;
         gb_tick(ctx, 4);
@@ -14142,7 +14142,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444D: L_444D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->h = ctx->a;
         ctx->pc = 0x444E;
         gb_tick(ctx, 4);
@@ -14151,7 +14151,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444E: L_444E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x444F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14159,7 +14159,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444F: L_444F: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14169,7 +14169,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4450: L_4450: {
         // LD L,A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = ctx->a;
         ctx->pc = 0x4451;
         gb_tick(ctx, 4);
@@ -14178,7 +14178,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // LD DE,0xD75C
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->de = 0xD75C;
         ctx->pc = 0x4454;
         gb_tick(ctx, 12);
@@ -14187,7 +14187,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4454: L_4454: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4455;
         gb_tick(ctx, 8);
@@ -14196,7 +14196,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // RET
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14215,7 +14215,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x446B: L_446B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->b = 0x03;
         ctx->pc = 0x446D;
         gb_tick(ctx, 8);
@@ -14224,7 +14224,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->c = 0x14;
         ctx->pc = 0x446F;
         gb_tick(ctx, 8);
@@ -14233,7 +14233,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4470;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14241,7 +14241,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14251,7 +14251,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4471: L_4471: {
         // INC DE
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14259,7 +14259,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // DEC C
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -14268,11 +14268,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[346] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
+            if (!off[352] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4475, 8);
@@ -14281,7 +14281,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4475: L_4475: {
         // LD A,E
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->a = ctx->e;
         ctx->pc = 0x4476;
         gb_tick(ctx, 4);
@@ -14290,7 +14290,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4476: L_4476: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4478;
         gb_tick(ctx, 8);
@@ -14299,7 +14299,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // LD E,A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->e = ctx->a;
         ctx->pc = 0x4479;
         gb_tick(ctx, 4);
@@ -14308,7 +14308,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4479: L_4479: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x447A;
         gb_tick(ctx, 4);
@@ -14317,7 +14317,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447A: L_447A: {
         // SUB E
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x447B;
         gb_tick(ctx, 4);
@@ -14326,7 +14326,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->d = ctx->a;
         ctx->pc = 0x447C;
         gb_tick(ctx, 4);
@@ -14335,7 +14335,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447C: L_447C: {
         // DEC B
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x447D;
         gb_tick(ctx, 4);
@@ -14344,11 +14344,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447D: L_447D: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[346] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
+            if (!off[352] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
             return;
         }
         gbrt_timed_jump(ctx, 0x447F, 8);
@@ -14357,7 +14357,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // RET
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14378,7 +14378,7 @@ static void copy_side_strip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4480: L_4480: {
         // LD B,0x0B
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->b = 0x0B;
         ctx->pc = 0x4482;
         gb_tick(ctx, 8);
@@ -14387,7 +14387,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4482: L_4482: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->c = 0x06;
         ctx->pc = 0x4484;
         gb_tick(ctx, 8);
@@ -14396,7 +14396,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4484: L_4484: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14404,7 +14404,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14414,7 +14414,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4486: L_4486: {
         // INC DE
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14422,7 +14422,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // DEC C
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4488;
         gb_tick(ctx, 4);
@@ -14431,11 +14431,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4488: L_4488: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4484, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[347] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
+            if (!off[353] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
             return;
         }
         gbrt_timed_jump(ctx, 0x448A, 8);
@@ -14444,7 +14444,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448A: L_448A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->a = ctx->e;
         ctx->pc = 0x448B;
         gb_tick(ctx, 4);
@@ -14453,7 +14453,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448B: L_448B: {
         // ADD A,0x22
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gb_add8(ctx, 0x22);
         ctx->pc = 0x448D;
         gb_tick(ctx, 8);
@@ -14462,7 +14462,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448D: L_448D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->e = ctx->a;
         ctx->pc = 0x448E;
         gb_tick(ctx, 4);
@@ -14471,7 +14471,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448E: L_448E: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x448F;
         gb_tick(ctx, 4);
@@ -14480,7 +14480,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448F: L_448F: {
         // SUB E
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4490;
         gb_tick(ctx, 4);
@@ -14489,7 +14489,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4490: L_4490: {
         // LD D,A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->d = ctx->a;
         ctx->pc = 0x4491;
         gb_tick(ctx, 4);
@@ -14498,7 +14498,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4491: L_4491: {
         // DEC B
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4492;
         gb_tick(ctx, 4);
@@ -14507,11 +14507,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4482, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[347] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
+            if (!off[353] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
             return;
         }
         gbrt_timed_jump(ctx, 0x4494, 8);
@@ -14520,7 +14520,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4494: L_4494: {
         // RET
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14541,7 +14541,7 @@ static void draw_hud_icons(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4929: L_4929: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->hl = 0x9E12;
         ctx->pc = 0x492C;
         gb_tick(ctx, 12);
@@ -14550,7 +14550,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492C: L_492C: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x492F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14558,7 +14558,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492F: L_492F: {
         // AND A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4930;
         gb_tick(ctx, 4);
@@ -14567,11 +14567,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4939, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[348] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
+            if (!off[354] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
             return;
         }
         gbrt_timed_jump(ctx, 0x4932, 8);
@@ -14580,7 +14580,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // LD A,0x49
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->a = 0x49;
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -14589,7 +14589,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14597,7 +14597,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4935: L_4935: {
         // INC A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4936;
         gb_tick(ctx, 4);
@@ -14606,7 +14606,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -14616,15 +14616,15 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4937: L_4937: {
         // JR 2
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gbrt_timed_jump(ctx, 0x493B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[348] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
+        if (!off[354] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
         return;
     }
     case 0x4939: L_4939: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x493A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14632,7 +14632,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493A: L_493A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -14642,7 +14642,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493B: L_493B: {
         // LD HL,0x9E10
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->hl = 0x9E10;
         ctx->pc = 0x493E;
         gb_tick(ctx, 12);
@@ -14651,7 +14651,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493E: L_493E: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
         ctx->pc = 0x4941;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14659,7 +14659,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4941: L_4941: {
         // AND A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4942;
         gb_tick(ctx, 4);
@@ -14668,11 +14668,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4942: L_4942: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x494A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[348] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
+            if (!off[354] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4944, 8);
@@ -14681,7 +14681,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4944: L_4944: {
         // LD A,0x4B
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->a = 0x4B;
         ctx->pc = 0x4946;
         gb_tick(ctx, 8);
@@ -14690,7 +14690,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4946: L_4946: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14698,7 +14698,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4947: L_4947: {
         // INC A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4948;
         gb_tick(ctx, 4);
@@ -14707,7 +14707,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -14717,13 +14717,13 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4949: L_4949: {
         // RET
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x494A: L_494A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x494B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14731,7 +14731,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494B: L_494B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -14741,7 +14741,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // RET
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gbrt_timed_ret(ctx);
         return;
     }

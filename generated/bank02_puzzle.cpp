@@ -62,7 +62,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x64D4: L_64D4: {
         // LD HL,0xDCEB
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         ctx->hl = 0xDCEB;
         ctx->pc = 0x64D7;
         gb_tick(ctx, 12);
@@ -71,7 +71,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64D7: L_64D7: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         ctx->c = 0x00;
         ctx->pc = 0x64D9;
         gb_tick(ctx, 8);
@@ -80,7 +80,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64D9: L_64D9: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x64DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -88,7 +88,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64DB: L_64DB: {
         // AND A
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x64DC;
         gb_tick(ctx, 4);
@@ -97,11 +97,11 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64DC: L_64DC: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x64E5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[400] && gb_rom_bank_of(ctx, 0x64E5) == 0x02) goto L_64E5;
+            if (!off[406] && gb_rom_bank_of(ctx, 0x64E5) == 0x02) goto L_64E5;
             return;
         }
         gbrt_timed_jump(ctx, 0x64DE, 8);
@@ -110,7 +110,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64DE: L_64DE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         ctx->b = ctx->a;
         ctx->pc = 0x64DF;
         gb_tick(ctx, 4);
@@ -119,7 +119,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64DF: L_64DF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = ctx->c;
         ctx->pc = 0x64E0;
         gb_tick(ctx, 4);
@@ -128,7 +128,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64E0: L_64E0: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -139,7 +139,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64E1: L_64E1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         ctx->c = ctx->a;
         ctx->pc = 0x64E2;
         gb_tick(ctx, 4);
@@ -148,7 +148,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64E2: L_64E2: {
         // DEC B
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x64E3;
         gb_tick(ctx, 4);
@@ -157,11 +157,11 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64E3: L_64E3: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x64DF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[400] && gb_rom_bank_of(ctx, 0x64DF) == 0x02) goto L_64DF;
+            if (!off[406] && gb_rom_bank_of(ctx, 0x64DF) == 0x02) goto L_64DF;
             return;
         }
         gbrt_timed_jump(ctx, 0x64E5, 8);
@@ -170,7 +170,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64E5: L_64E5: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x64E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -178,7 +178,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64E7: L_64E7: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x64E8;
         gb_tick(ctx, 4);
@@ -187,7 +187,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64E8: L_64E8: {
         // ADD A,0xD5
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         gb_add8(ctx, 0xD5);
         ctx->pc = 0x64EA;
         gb_tick(ctx, 8);
@@ -196,7 +196,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64EA: L_64EA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         ctx->l = ctx->a;
         ctx->pc = 0x64EB;
         gb_tick(ctx, 4);
@@ -205,7 +205,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64EB: L_64EB: {
         // LD A,0xCC
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         ctx->a = 0xCC;
         ctx->pc = 0x64ED;
         gb_tick(ctx, 8);
@@ -214,7 +214,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64ED: L_64ED: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x64EF;
         gb_tick(ctx, 8);
@@ -223,7 +223,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64EF: L_64EF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         ctx->h = ctx->a;
         ctx->pc = 0x64F0;
         gb_tick(ctx, 4);
@@ -232,7 +232,7 @@ static void puzzle_cell_address(gb_context* ctx) {
     }
     case 0x64F0: L_64F0: {
         // RET
-        GBRT_COUNT_NATIVE(400);
+        GBRT_COUNT_NATIVE(406);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -253,7 +253,7 @@ static void piece_picture_address(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x64F1: L_64F1: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x64F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -261,7 +261,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x64F3: L_64F3: {
         // LD BC,0x00FF
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->bc = 0x00FF;
         ctx->pc = 0x64F6;
         gb_tick(ctx, 12);
@@ -270,7 +270,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x64F6: L_64F6: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x64F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -278,7 +278,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x64F8: L_64F8: {
         // LD HL,0xDCEB
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->hl = 0xDCEB;
         ctx->pc = 0x64FB;
         gb_tick(ctx, 12);
@@ -287,7 +287,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x64FB: L_64FB: {
         // INC C
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x64FC;
         gb_tick(ctx, 4);
@@ -296,7 +296,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x64FC: L_64FC: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -307,11 +307,11 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x64FD: L_64FD: {
         // JR NC,-4
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x64FB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[401] && gb_rom_bank_of(ctx, 0x64FB) == 0x02) goto L_64FB;
+            if (!off[407] && gb_rom_bank_of(ctx, 0x64FB) == 0x02) goto L_64FB;
             return;
         }
         gbrt_timed_jump(ctx, 0x64FF, 8);
@@ -320,7 +320,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x64FF: L_64FF: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -331,7 +331,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6500: L_6500: {
         // LD B,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->b = ctx->a;
         ctx->pc = 0x6501;
         gb_tick(ctx, 4);
@@ -340,7 +340,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6501: L_6501: {
         // LD HL,0x0000
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->hl = 0x0000;
         ctx->pc = 0x6504;
         gb_tick(ctx, 12);
@@ -349,7 +349,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6504: L_6504: {
         // LD A,C
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = ctx->c;
         ctx->pc = 0x6505;
         gb_tick(ctx, 4);
@@ -358,7 +358,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6505: L_6505: {
         // AND A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6506;
         gb_tick(ctx, 4);
@@ -367,11 +367,11 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6506: L_6506: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6512, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[401] && gb_rom_bank_of(ctx, 0x6512) == 0x02) goto L_6512;
+            if (!off[407] && gb_rom_bank_of(ctx, 0x6512) == 0x02) goto L_6512;
             return;
         }
         gbrt_timed_jump(ctx, 0x6508, 8);
@@ -380,7 +380,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6508: L_6508: {
         // LD A,(0xDCED)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCED, 16);
         ctx->pc = 0x650B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -388,7 +388,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x650B: L_650B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->e = ctx->a;
         ctx->pc = 0x650C;
         gb_tick(ctx, 4);
@@ -397,7 +397,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x650C: L_650C: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->d = 0x00;
         ctx->pc = 0x650E;
         gb_tick(ctx, 8);
@@ -406,7 +406,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x650E: L_650E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x650F;
         gb_tick(ctx, 8);
@@ -415,7 +415,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x650F: L_650F: {
         // DEC C
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x6510;
         gb_tick(ctx, 4);
@@ -424,11 +424,11 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6510: L_6510: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x650E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[401] && gb_rom_bank_of(ctx, 0x650E) == 0x02) goto L_650E;
+            if (!off[407] && gb_rom_bank_of(ctx, 0x650E) == 0x02) goto L_650E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6512, 8);
@@ -437,7 +437,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6512: L_6512: {
         // LD A,B
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = ctx->b;
         ctx->pc = 0x6513;
         gb_tick(ctx, 4);
@@ -446,7 +446,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6513: L_6513: {
         // AND A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6514;
         gb_tick(ctx, 4);
@@ -455,11 +455,11 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6514: L_6514: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6520, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[401] && gb_rom_bank_of(ctx, 0x6520) == 0x02) goto L_6520;
+            if (!off[407] && gb_rom_bank_of(ctx, 0x6520) == 0x02) goto L_6520;
             return;
         }
         gbrt_timed_jump(ctx, 0x6516, 8);
@@ -468,7 +468,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6516: L_6516: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -476,7 +476,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6519: L_6519: {
         // LD E,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->e = ctx->a;
         ctx->pc = 0x651A;
         gb_tick(ctx, 4);
@@ -485,7 +485,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x651A: L_651A: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->d = 0x00;
         ctx->pc = 0x651C;
         gb_tick(ctx, 8);
@@ -494,7 +494,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x651C: L_651C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x651D;
         gb_tick(ctx, 8);
@@ -503,7 +503,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x651D: L_651D: {
         // DEC B
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x651E;
         gb_tick(ctx, 4);
@@ -512,11 +512,11 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x651E: L_651E: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x651C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[401] && gb_rom_bank_of(ctx, 0x651C) == 0x02) goto L_651C;
+            if (!off[407] && gb_rom_bank_of(ctx, 0x651C) == 0x02) goto L_651C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6520, 8);
@@ -525,7 +525,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6520: L_6520: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         ctx->de = 0xC835;
         ctx->pc = 0x6523;
         gb_tick(ctx, 12);
@@ -534,7 +534,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6523: L_6523: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6524;
         gb_tick(ctx, 8);
@@ -543,7 +543,7 @@ static void piece_picture_address(gb_context* ctx) {
     }
     case 0x6524: L_6524: {
         // RET
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(407);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -569,7 +569,7 @@ static void board_cell_address(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6525: L_6525: {
         // LD HL,0x0000
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->hl = 0x0000;
         ctx->pc = 0x6528;
         gb_tick(ctx, 12);
@@ -578,7 +578,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x6528: L_6528: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x652A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -586,7 +586,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x652A: L_652A: {
         // AND A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x652B;
         gb_tick(ctx, 4);
@@ -595,11 +595,11 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x652B: L_652B: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6538, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[402] && gb_rom_bank_of(ctx, 0x6538) == 0x02) goto L_6538;
+            if (!off[408] && gb_rom_bank_of(ctx, 0x6538) == 0x02) goto L_6538;
             return;
         }
         gbrt_timed_jump(ctx, 0x652D, 8);
@@ -608,7 +608,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x652D: L_652D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->c = ctx->a;
         ctx->pc = 0x652E;
         gb_tick(ctx, 4);
@@ -617,7 +617,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x652E: L_652E: {
         // LD A,(0xDCED)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCED, 16);
         ctx->pc = 0x6531;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -625,7 +625,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x6531: L_6531: {
         // LD E,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->e = ctx->a;
         ctx->pc = 0x6532;
         gb_tick(ctx, 4);
@@ -634,7 +634,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x6532: L_6532: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->d = 0x00;
         ctx->pc = 0x6534;
         gb_tick(ctx, 8);
@@ -643,7 +643,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x6534: L_6534: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6535;
         gb_tick(ctx, 8);
@@ -652,7 +652,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x6535: L_6535: {
         // DEC C
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x6536;
         gb_tick(ctx, 4);
@@ -661,11 +661,11 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x6536: L_6536: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6534, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[402] && gb_rom_bank_of(ctx, 0x6534) == 0x02) goto L_6534;
+            if (!off[408] && gb_rom_bank_of(ctx, 0x6534) == 0x02) goto L_6534;
             return;
         }
         gbrt_timed_jump(ctx, 0x6538, 8);
@@ -674,7 +674,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x6538: L_6538: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x653A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -682,7 +682,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x653A: L_653A: {
         // AND A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x653B;
         gb_tick(ctx, 4);
@@ -691,11 +691,11 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x653B: L_653B: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6548, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[402] && gb_rom_bank_of(ctx, 0x6548) == 0x02) goto L_6548;
+            if (!off[408] && gb_rom_bank_of(ctx, 0x6548) == 0x02) goto L_6548;
             return;
         }
         gbrt_timed_jump(ctx, 0x653D, 8);
@@ -704,7 +704,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x653D: L_653D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->b = ctx->a;
         ctx->pc = 0x653E;
         gb_tick(ctx, 4);
@@ -713,7 +713,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x653E: L_653E: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6541;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -721,7 +721,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x6541: L_6541: {
         // LD E,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->e = ctx->a;
         ctx->pc = 0x6542;
         gb_tick(ctx, 4);
@@ -730,7 +730,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x6542: L_6542: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->d = 0x00;
         ctx->pc = 0x6544;
         gb_tick(ctx, 8);
@@ -739,7 +739,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x6544: L_6544: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6545;
         gb_tick(ctx, 8);
@@ -748,7 +748,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x6545: L_6545: {
         // DEC B
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x6546;
         gb_tick(ctx, 4);
@@ -757,11 +757,11 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x6546: L_6546: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6544, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[402] && gb_rom_bank_of(ctx, 0x6544) == 0x02) goto L_6544;
+            if (!off[408] && gb_rom_bank_of(ctx, 0x6544) == 0x02) goto L_6544;
             return;
         }
         gbrt_timed_jump(ctx, 0x6548, 8);
@@ -770,7 +770,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x6548: L_6548: {
         // LD DE,0xCAD5
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         ctx->de = 0xCAD5;
         ctx->pc = 0x654B;
         gb_tick(ctx, 12);
@@ -779,7 +779,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x654B: L_654B: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x654C;
         gb_tick(ctx, 8);
@@ -788,7 +788,7 @@ static void board_cell_address(gb_context* ctx) {
     }
     case 0x654C: L_654C: {
         // RET
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(408);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -811,7 +811,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x654D: L_654D: {
         // LD HL,0x0000
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->hl = 0x0000;
         ctx->pc = 0x6550;
         gb_tick(ctx, 12);
@@ -820,7 +820,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6550: L_6550: {
         // LD DE,0x0020
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->de = 0x0020;
         ctx->pc = 0x6553;
         gb_tick(ctx, 12);
@@ -829,7 +829,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6553: L_6553: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6556;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -837,7 +837,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6556: L_6556: {
         // LD B,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->b = ctx->a;
         ctx->pc = 0x6557;
         gb_tick(ctx, 4);
@@ -846,7 +846,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6557: L_6557: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6558;
         gb_tick(ctx, 8);
@@ -855,7 +855,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6558: L_6558: {
         // DEC B
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x6559;
         gb_tick(ctx, 4);
@@ -864,11 +864,11 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6559: L_6559: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6557, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[403] && gb_rom_bank_of(ctx, 0x6557) == 0x02) goto L_6557;
+            if (!off[409] && gb_rom_bank_of(ctx, 0x6557) == 0x02) goto L_6557;
             return;
         }
         gbrt_timed_jump(ctx, 0x655B, 8);
@@ -877,7 +877,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x655B: L_655B: {
         // LD D,H
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->d = ctx->h;
         ctx->pc = 0x655C;
         gb_tick(ctx, 4);
@@ -886,7 +886,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x655C: L_655C: {
         // LD E,L
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->e = ctx->l;
         ctx->pc = 0x655D;
         gb_tick(ctx, 4);
@@ -895,7 +895,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x655D: L_655D: {
         // LD H,B
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->h = ctx->b;
         ctx->pc = 0x655E;
         gb_tick(ctx, 4);
@@ -904,7 +904,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x655E: L_655E: {
         // LD L,B
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->l = ctx->b;
         ctx->pc = 0x655F;
         gb_tick(ctx, 4);
@@ -913,7 +913,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x655F: L_655F: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x6561;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -921,7 +921,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6561: L_6561: {
         // AND A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6562;
         gb_tick(ctx, 4);
@@ -930,11 +930,11 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6562: L_6562: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6569, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[403] && gb_rom_bank_of(ctx, 0x6569) == 0x02) goto L_6569;
+            if (!off[409] && gb_rom_bank_of(ctx, 0x6569) == 0x02) goto L_6569;
             return;
         }
         gbrt_timed_jump(ctx, 0x6564, 8);
@@ -943,7 +943,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6564: L_6564: {
         // LD C,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->c = ctx->a;
         ctx->pc = 0x6565;
         gb_tick(ctx, 4);
@@ -952,7 +952,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6565: L_6565: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6566;
         gb_tick(ctx, 8);
@@ -961,7 +961,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6566: L_6566: {
         // DEC C
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x6567;
         gb_tick(ctx, 4);
@@ -970,11 +970,11 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6567: L_6567: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6565, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[403] && gb_rom_bank_of(ctx, 0x6565) == 0x02) goto L_6565;
+            if (!off[409] && gb_rom_bank_of(ctx, 0x6565) == 0x02) goto L_6565;
             return;
         }
         gbrt_timed_jump(ctx, 0x6569, 8);
@@ -983,7 +983,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6569: L_6569: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x656B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -991,7 +991,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x656B: L_656B: {
         // AND A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x656C;
         gb_tick(ctx, 4);
@@ -1000,11 +1000,11 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x656C: L_656C: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6579, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[403] && gb_rom_bank_of(ctx, 0x6579) == 0x02) goto L_6579;
+            if (!off[409] && gb_rom_bank_of(ctx, 0x6579) == 0x02) goto L_6579;
             return;
         }
         gbrt_timed_jump(ctx, 0x656E, 8);
@@ -1013,7 +1013,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x656E: L_656E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->b = ctx->a;
         ctx->pc = 0x656F;
         gb_tick(ctx, 4);
@@ -1022,7 +1022,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x656F: L_656F: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6572;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1030,7 +1030,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6572: L_6572: {
         // LD E,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->e = ctx->a;
         ctx->pc = 0x6573;
         gb_tick(ctx, 4);
@@ -1039,7 +1039,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6573: L_6573: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->d = 0x00;
         ctx->pc = 0x6575;
         gb_tick(ctx, 8);
@@ -1048,7 +1048,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6575: L_6575: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6576;
         gb_tick(ctx, 8);
@@ -1057,7 +1057,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6576: L_6576: {
         // DEC B
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x6577;
         gb_tick(ctx, 4);
@@ -1066,11 +1066,11 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6577: L_6577: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6575, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[403] && gb_rom_bank_of(ctx, 0x6575) == 0x02) goto L_6575;
+            if (!off[409] && gb_rom_bank_of(ctx, 0x6575) == 0x02) goto L_6575;
             return;
         }
         gbrt_timed_jump(ctx, 0x6579, 8);
@@ -1079,7 +1079,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x6579: L_6579: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         ctx->de = 0x9800;
         ctx->pc = 0x657C;
         gb_tick(ctx, 12);
@@ -1088,7 +1088,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x657C: L_657C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x657D;
         gb_tick(ctx, 8);
@@ -1097,7 +1097,7 @@ static void bg_map_cell_address(gb_context* ctx) {
     }
     case 0x657D: L_657D: {
         // RET
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(409);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1125,7 +1125,7 @@ static void copy_piece_block(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x657E: L_657E: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6581;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1133,7 +1133,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6581: L_6581: {
         // LD B,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->b = ctx->a;
         ctx->pc = 0x6582;
         gb_tick(ctx, 4);
@@ -1142,7 +1142,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6582: L_6582: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6585;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1150,7 +1150,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6585: L_6585: {
         // LD C,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = ctx->a;
         ctx->pc = 0x6586;
         gb_tick(ctx, 4);
@@ -1159,7 +1159,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6586: L_6586: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1169,7 +1169,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6587: L_6587: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6588;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1177,7 +1177,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6588: L_6588: {
         // INC DE
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6589;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1185,7 +1185,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6589: L_6589: {
         // DEC C
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x658A;
         gb_tick(ctx, 4);
@@ -1194,11 +1194,11 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x658A: L_658A: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6586, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[404] && gb_rom_bank_of(ctx, 0x6586) == 0x02) goto L_6586;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x6586) == 0x02) goto L_6586;
             return;
         }
         gbrt_timed_jump(ctx, 0x658C, 8);
@@ -1207,7 +1207,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x658C: L_658C: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x658F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1215,7 +1215,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x658F: L_658F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = ctx->a;
         ctx->pc = 0x6590;
         gb_tick(ctx, 4);
@@ -1224,7 +1224,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6590: L_6590: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = 0x10;
         ctx->pc = 0x6592;
         gb_tick(ctx, 8);
@@ -1233,7 +1233,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6592: L_6592: {
         // SUB C
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6593;
         gb_tick(ctx, 4);
@@ -1242,7 +1242,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6593: L_6593: {
         // LD C,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->c = ctx->a;
         ctx->pc = 0x6594;
         gb_tick(ctx, 4);
@@ -1251,7 +1251,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6594: L_6594: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6595;
         gb_tick(ctx, 4);
@@ -1260,7 +1260,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6595: L_6595: {
         // LD L,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->l = ctx->a;
         ctx->pc = 0x6596;
         gb_tick(ctx, 4);
@@ -1269,11 +1269,11 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6596: L_6596: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6599, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[404] && gb_rom_bank_of(ctx, 0x6599) == 0x02) goto L_6599;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x6599) == 0x02) goto L_6599;
             return;
         }
         gbrt_timed_jump(ctx, 0x6598, 8);
@@ -1282,7 +1282,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6598: L_6598: {
         // INC H
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x6599;
         gb_tick(ctx, 4);
@@ -1291,7 +1291,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x6599: L_6599: {
         // LD A,C
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = ctx->c;
         ctx->pc = 0x659A;
         gb_tick(ctx, 4);
@@ -1300,7 +1300,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x659A: L_659A: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x659B;
         gb_tick(ctx, 4);
@@ -1309,7 +1309,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x659B: L_659B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->e = ctx->a;
         ctx->pc = 0x659C;
         gb_tick(ctx, 4);
@@ -1318,7 +1318,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x659C: L_659C: {
         // LD A,D
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->a = ctx->d;
         ctx->pc = 0x659D;
         gb_tick(ctx, 4);
@@ -1327,7 +1327,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x659D: L_659D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x659F;
         gb_tick(ctx, 8);
@@ -1336,7 +1336,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x659F: L_659F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->d = ctx->a;
         ctx->pc = 0x65A0;
         gb_tick(ctx, 4);
@@ -1345,7 +1345,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x65A0: L_65A0: {
         // DEC B
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x65A1;
         gb_tick(ctx, 4);
@@ -1354,11 +1354,11 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x65A1: L_65A1: {
         // JR NZ,-33
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6582, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[404] && gb_rom_bank_of(ctx, 0x6582) == 0x02) goto L_6582;
+            if (!off[410] && gb_rom_bank_of(ctx, 0x6582) == 0x02) goto L_6582;
             return;
         }
         gbrt_timed_jump(ctx, 0x65A3, 8);
@@ -1367,7 +1367,7 @@ static void copy_piece_block(gb_context* ctx) {
     }
     case 0x65A3: L_65A3: {
         // RET
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(410);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1389,7 +1389,7 @@ static void init_puzzle_cells(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x65A4: L_65A4: {
         // LD HL,0xCCD5
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(411);
         ctx->hl = 0xCCD5;
         ctx->pc = 0x65A7;
         gb_tick(ctx, 12);
@@ -1398,7 +1398,7 @@ static void init_puzzle_cells(gb_context* ctx) {
     }
     case 0x65A7: L_65A7: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
         ctx->pc = 0x65AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1406,7 +1406,7 @@ static void init_puzzle_cells(gb_context* ctx) {
     }
     case 0x65AA: L_65AA: {
         // DEC A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x65AB;
         gb_tick(ctx, 4);
@@ -1415,7 +1415,7 @@ static void init_puzzle_cells(gb_context* ctx) {
     }
     case 0x65AB: L_65AB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(411);
         ctx->b = ctx->a;
         ctx->pc = 0x65AC;
         gb_tick(ctx, 4);
@@ -1424,7 +1424,7 @@ static void init_puzzle_cells(gb_context* ctx) {
     }
     case 0x65AC: L_65AC: {
         // XOR A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(411);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x65AD;
         gb_tick(ctx, 4);
@@ -1433,7 +1433,7 @@ static void init_puzzle_cells(gb_context* ctx) {
     }
     case 0x65AD: L_65AD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x65AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1441,7 +1441,7 @@ static void init_puzzle_cells(gb_context* ctx) {
     }
     case 0x65AE: L_65AE: {
         // INC A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x65AF;
         gb_tick(ctx, 4);
@@ -1450,7 +1450,7 @@ static void init_puzzle_cells(gb_context* ctx) {
     }
     case 0x65AF: L_65AF: {
         // DEC B
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(411);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x65B0;
         gb_tick(ctx, 4);
@@ -1459,11 +1459,11 @@ static void init_puzzle_cells(gb_context* ctx) {
     }
     case 0x65B0: L_65B0: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(411);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[405] && gb_rom_bank_of(ctx, 0x65AD) == 0x02) goto L_65AD;
+            if (!off[411] && gb_rom_bank_of(ctx, 0x65AD) == 0x02) goto L_65AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x65B2, 8);
@@ -1472,7 +1472,7 @@ static void init_puzzle_cells(gb_context* ctx) {
     }
     case 0x65B2: L_65B2: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(411);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
         ctx->pc = 0x65B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1480,7 +1480,7 @@ static void init_puzzle_cells(gb_context* ctx) {
     }
     case 0x65B5: L_65B5: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(411);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1490,7 +1490,7 @@ static void init_puzzle_cells(gb_context* ctx) {
     }
     case 0x65B6: L_65B6: {
         // RET
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(411);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1510,7 +1510,7 @@ static void grid_scale_keep_de(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66CB: L_66CB: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(412);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x66CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1518,7 +1518,7 @@ static void grid_scale_keep_de(gb_context* ctx) {
     }
     case 0x66CC: L_66CC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(412);
         ctx->e = ctx->a;
         ctx->pc = 0x66CD;
         gb_tick(ctx, 4);
@@ -1527,7 +1527,7 @@ static void grid_scale_keep_de(gb_context* ctx) {
     }
     case 0x66CD: L_66CD: {
         // AND A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(412);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x66CE;
         gb_tick(ctx, 4);
@@ -1536,11 +1536,11 @@ static void grid_scale_keep_de(gb_context* ctx) {
     }
     case 0x66CE: L_66CE: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(412);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66D9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[406] && gb_rom_bank_of(ctx, 0x66D9) == 0x02) goto L_66D9;
+            if (!off[412] && gb_rom_bank_of(ctx, 0x66D9) == 0x02) goto L_66D9;
             return;
         }
         gbrt_timed_jump(ctx, 0x66D0, 8);
@@ -1549,7 +1549,7 @@ static void grid_scale_keep_de(gb_context* ctx) {
     }
     case 0x66D0: L_66D0: {
         // LD A,(0xDCEA)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(412);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEA, 16);
         ctx->pc = 0x66D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1557,7 +1557,7 @@ static void grid_scale_keep_de(gb_context* ctx) {
     }
     case 0x66D3: L_66D3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(412);
         ctx->d = ctx->a;
         ctx->pc = 0x66D4;
         gb_tick(ctx, 4);
@@ -1566,7 +1566,7 @@ static void grid_scale_keep_de(gb_context* ctx) {
     }
     case 0x66D4: L_66D4: {
         // XOR A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(412);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x66D5;
         gb_tick(ctx, 4);
@@ -1575,7 +1575,7 @@ static void grid_scale_keep_de(gb_context* ctx) {
     }
     case 0x66D5: L_66D5: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(412);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x66D6;
         gb_tick(ctx, 4);
@@ -1584,7 +1584,7 @@ static void grid_scale_keep_de(gb_context* ctx) {
     }
     case 0x66D6: L_66D6: {
         // DEC E
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(412);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x66D7;
         gb_tick(ctx, 4);
@@ -1593,11 +1593,11 @@ static void grid_scale_keep_de(gb_context* ctx) {
     }
     case 0x66D7: L_66D7: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(412);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[406] && gb_rom_bank_of(ctx, 0x66D5) == 0x02) goto L_66D5;
+            if (!off[412] && gb_rom_bank_of(ctx, 0x66D5) == 0x02) goto L_66D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x66D9, 8);
@@ -1606,7 +1606,7 @@ static void grid_scale_keep_de(gb_context* ctx) {
     }
     case 0x66D9: L_66D9: {
         // POP DE
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(412);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1614,7 +1614,7 @@ static void grid_scale_keep_de(gb_context* ctx) {
     }
     case 0x66DA: L_66DA: {
         // RET
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(412);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1636,15 +1636,15 @@ static void grid_init_cursor_state(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66DB: L_66DB: {
         // CALL 0x66F6
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_call(ctx, 0x66F6, 0x66DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[408] && gb_rom_bank_of(ctx, 0x66F6) == 0x02) return func_02_66f6(ctx);
+        if (!off[414] && gb_rom_bank_of(ctx, 0x66F6) == 0x02) return func_02_66f6(ctx);
         return;
     }
     case 0x66DE: L_66DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x66DF;
         gb_tick(ctx, 4);
@@ -1653,7 +1653,7 @@ static void grid_init_cursor_state(gb_context* ctx) {
     }
     case 0x66DF: L_66DF: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x66E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1661,7 +1661,7 @@ static void grid_init_cursor_state(gb_context* ctx) {
     }
     case 0x66E2: L_66E2: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x66E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1669,7 +1669,7 @@ static void grid_init_cursor_state(gb_context* ctx) {
     }
     case 0x66E5: L_66E5: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x66E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1677,7 +1677,7 @@ static void grid_init_cursor_state(gb_context* ctx) {
     }
     case 0x66E8: L_66E8: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x66EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1685,7 +1685,7 @@ static void grid_init_cursor_state(gb_context* ctx) {
     }
     case 0x66EB: L_66EB: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = 0x78;
         ctx->pc = 0x66ED;
         gb_tick(ctx, 8);
@@ -1694,7 +1694,7 @@ static void grid_init_cursor_state(gb_context* ctx) {
     }
     case 0x66ED: L_66ED: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x66F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1702,7 +1702,7 @@ static void grid_init_cursor_state(gb_context* ctx) {
     }
     case 0x66F0: L_66F0: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = 0xFF;
         ctx->pc = 0x66F2;
         gb_tick(ctx, 8);
@@ -1711,7 +1711,7 @@ static void grid_init_cursor_state(gb_context* ctx) {
     }
     case 0x66F2: L_66F2: {
         // LD (0xDCE8),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_timed_fast_write8(ctx, 0xDCE8, ctx->a, 16);
         ctx->pc = 0x66F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1719,7 +1719,7 @@ static void grid_init_cursor_state(gb_context* ctx) {
     }
     case 0x66F5: L_66F5: {
         // RET
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1739,7 +1739,7 @@ static void grid_cursor_pixels(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66F6: L_66F6: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x66F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1747,15 +1747,15 @@ static void grid_cursor_pixels(gb_context* ctx) {
     }
     case 0x66F8: L_66F8: {
         // CALL 0x670B
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gbrt_timed_call(ctx, 0x670B, 0x66FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[409] && gb_rom_bank_of(ctx, 0x670B) == 0x02) return func_02_670b(ctx);
+        if (!off[415] && gb_rom_bank_of(ctx, 0x670B) == 0x02) return func_02_670b(ctx);
         return;
     }
     case 0x66FB: L_66FB: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x66FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1763,7 +1763,7 @@ static void grid_cursor_pixels(gb_context* ctx) {
     }
     case 0x66FE: L_66FE: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x6700;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1771,7 +1771,7 @@ static void grid_cursor_pixels(gb_context* ctx) {
     }
     case 0x6700: L_6700: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x6702;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1779,15 +1779,15 @@ static void grid_cursor_pixels(gb_context* ctx) {
     }
     case 0x6702: L_6702: {
         // CALL 0x670B
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gbrt_timed_call(ctx, 0x670B, 0x6705);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[409] && gb_rom_bank_of(ctx, 0x670B) == 0x02) return func_02_670b(ctx);
+        if (!off[415] && gb_rom_bank_of(ctx, 0x670B) == 0x02) return func_02_670b(ctx);
         return;
     }
     case 0x6705: L_6705: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x6708;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1795,7 +1795,7 @@ static void grid_cursor_pixels(gb_context* ctx) {
     }
     case 0x6708: L_6708: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x670A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1803,7 +1803,7 @@ static void grid_cursor_pixels(gb_context* ctx) {
     }
     case 0x670A: L_670A: {
         // RET
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1824,7 +1824,7 @@ static void grid_scale(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x670B: L_670B: {
         // AND A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x670C;
         gb_tick(ctx, 4);
@@ -1833,7 +1833,7 @@ static void grid_scale(gb_context* ctx) {
     }
     case 0x670C: L_670C: {
         // RET Z
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1844,7 +1844,7 @@ static void grid_scale(gb_context* ctx) {
     }
     case 0x670D: L_670D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         ctx->c = ctx->a;
         ctx->pc = 0x670E;
         gb_tick(ctx, 4);
@@ -1853,7 +1853,7 @@ static void grid_scale(gb_context* ctx) {
     }
     case 0x670E: L_670E: {
         // LD A,(0xDCEA)
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEA, 16);
         ctx->pc = 0x6711;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1861,7 +1861,7 @@ static void grid_scale(gb_context* ctx) {
     }
     case 0x6711: L_6711: {
         // LD B,A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         ctx->b = ctx->a;
         ctx->pc = 0x6712;
         gb_tick(ctx, 4);
@@ -1870,7 +1870,7 @@ static void grid_scale(gb_context* ctx) {
     }
     case 0x6712: L_6712: {
         // XOR A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6713;
         gb_tick(ctx, 4);
@@ -1879,7 +1879,7 @@ static void grid_scale(gb_context* ctx) {
     }
     case 0x6713: L_6713: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x6714;
         gb_tick(ctx, 4);
@@ -1888,7 +1888,7 @@ static void grid_scale(gb_context* ctx) {
     }
     case 0x6714: L_6714: {
         // DEC C
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x6715;
         gb_tick(ctx, 4);
@@ -1897,11 +1897,11 @@ static void grid_scale(gb_context* ctx) {
     }
     case 0x6715: L_6715: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6713, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[409] && gb_rom_bank_of(ctx, 0x6713) == 0x02) goto L_6713;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x6713) == 0x02) goto L_6713;
             return;
         }
         gbrt_timed_jump(ctx, 0x6717, 8);
@@ -1910,7 +1910,7 @@ static void grid_scale(gb_context* ctx) {
     }
     case 0x6717: L_6717: {
         // RET
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1930,7 +1930,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6718: L_6718: {
         // LD DE,0x6772
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         ctx->de = 0x6772;
         ctx->pc = 0x671B;
         gb_tick(ctx, 12);
@@ -1939,7 +1939,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x671B: L_671B: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x671E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1947,7 +1947,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x671E: L_671E: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x6720;
         gb_tick(ctx, 8);
@@ -1956,7 +1956,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x6720: L_6720: {
         // LD C,A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         ctx->c = ctx->a;
         ctx->pc = 0x6721;
         gb_tick(ctx, 4);
@@ -1965,7 +1965,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x6721: L_6721: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x6724;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1973,7 +1973,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x6724: L_6724: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x6726;
         gb_tick(ctx, 8);
@@ -1982,7 +1982,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x6726: L_6726: {
         // LD B,A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         ctx->b = ctx->a;
         ctx->pc = 0x6727;
         gb_tick(ctx, 4);
@@ -1991,15 +1991,15 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x6727: L_6727: {
         // CALL 0x6740
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_call(ctx, 0x6740, 0x672A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[411] && gb_rom_bank_of(ctx, 0x6740) == 0x02) return func_02_6740(ctx);
+        if (!off[417] && gb_rom_bank_of(ctx, 0x6740) == 0x02) return func_02_6740(ctx);
         return;
     }
     case 0x672A: L_672A: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x672D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2007,7 +2007,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x672D: L_672D: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x672F;
         gb_tick(ctx, 8);
@@ -2016,7 +2016,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x672F: L_672F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x6730;
@@ -2025,7 +2025,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x6730: L_6730: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x6731;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2033,15 +2033,15 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x6731: L_6731: {
         // CALL 0x6740
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_call(ctx, 0x6740, 0x6734);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[411] && gb_rom_bank_of(ctx, 0x6740) == 0x02) return func_02_6740(ctx);
+        if (!off[417] && gb_rom_bank_of(ctx, 0x6740) == 0x02) return func_02_6740(ctx);
         return;
     }
     case 0x6734: L_6734: {
         // POP DE
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6735;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2049,7 +2049,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x6735: L_6735: {
         // POP AF
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2062,7 +2062,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x6736: L_6736: {
         // DEC A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6737;
         gb_tick(ctx, 4);
@@ -2071,11 +2071,11 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x6737: L_6737: {
         // JR NZ,-10
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x672F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[410] && gb_rom_bank_of(ctx, 0x672F) == 0x02) goto L_672F;
+            if (!off[416] && gb_rom_bank_of(ctx, 0x672F) == 0x02) goto L_672F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6739, 8);
@@ -2084,7 +2084,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x6739: L_6739: {
         // INC DE
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x673A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2092,7 +2092,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x673A: L_673A: {
         // INC DE
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x673B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2100,7 +2100,7 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x673B: L_673B: {
         // INC DE
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x673C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2108,15 +2108,15 @@ static void draw_grid_cursor_frame(gb_context* ctx) {
     }
     case 0x673C: L_673C: {
         // CALL 0x6740
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_call(ctx, 0x6740, 0x673F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[411] && gb_rom_bank_of(ctx, 0x6740) == 0x02) return func_02_6740(ctx);
+        if (!off[417] && gb_rom_bank_of(ctx, 0x6740) == 0x02) return func_02_6740(ctx);
         return;
     }
     case 0x673F: L_673F: {
         // RET
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2137,7 +2137,7 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6740: L_6740: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6741;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2145,15 +2145,15 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x6741: L_6741: {
         // CALL 0x675D
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_call(ctx, 0x675D, 0x6744);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[412] && gb_rom_bank_of(ctx, 0x675D) == 0x02) return func_02_675d(ctx);
+        if (!off[418] && gb_rom_bank_of(ctx, 0x675D) == 0x02) return func_02_675d(ctx);
         return;
     }
     case 0x6744: L_6744: {
         // INC DE
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6745;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2161,7 +2161,7 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x6745: L_6745: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6748;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2169,7 +2169,7 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x6748: L_6748: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x674A;
         gb_tick(ctx, 8);
@@ -2178,7 +2178,7 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x674A: L_674A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x674B;
@@ -2187,15 +2187,15 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x674B: L_674B: {
         // CALL 0x675D
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_call(ctx, 0x675D, 0x674E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[412] && gb_rom_bank_of(ctx, 0x675D) == 0x02) return func_02_675d(ctx);
+        if (!off[418] && gb_rom_bank_of(ctx, 0x675D) == 0x02) return func_02_675d(ctx);
         return;
     }
     case 0x674E: L_674E: {
         // POP AF
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2208,7 +2208,7 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x674F: L_674F: {
         // DEC A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6750;
         gb_tick(ctx, 4);
@@ -2217,11 +2217,11 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x6750: L_6750: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x674A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[411] && gb_rom_bank_of(ctx, 0x674A) == 0x02) goto L_674A;
+            if (!off[417] && gb_rom_bank_of(ctx, 0x674A) == 0x02) goto L_674A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6752, 8);
@@ -2230,7 +2230,7 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x6752: L_6752: {
         // INC DE
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6753;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2238,15 +2238,15 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x6753: L_6753: {
         // CALL 0x675D
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_call(ctx, 0x675D, 0x6756);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[412] && gb_rom_bank_of(ctx, 0x675D) == 0x02) return func_02_675d(ctx);
+        if (!off[418] && gb_rom_bank_of(ctx, 0x675D) == 0x02) return func_02_675d(ctx);
         return;
     }
     case 0x6756: L_6756: {
         // INC DE
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6757;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2254,7 +2254,7 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x6757: L_6757: {
         // POP BC
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6758;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2262,7 +2262,7 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x6758: L_6758: {
         // LD A,C
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         ctx->a = ctx->c;
         ctx->pc = 0x6759;
         gb_tick(ctx, 4);
@@ -2271,7 +2271,7 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x6759: L_6759: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x675B;
         gb_tick(ctx, 8);
@@ -2280,7 +2280,7 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x675B: L_675B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         ctx->c = ctx->a;
         ctx->pc = 0x675C;
         gb_tick(ctx, 4);
@@ -2289,7 +2289,7 @@ static void draw_cursor_frame_row(gb_context* ctx) {
     }
     case 0x675C: L_675C: {
         // RET
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2309,7 +2309,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x675D: L_675D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2319,7 +2319,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x675E: L_675E: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6760;
         gb_tick(ctx, 8);
@@ -2328,11 +2328,11 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x6760: L_6760: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x676D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x676D) == 0x02) goto L_676D;
+            if (!off[418] && gb_rom_bank_of(ctx, 0x676D) == 0x02) goto L_676D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6762, 8);
@@ -2341,7 +2341,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x6762: L_6762: {
         // LD A,C
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         ctx->a = ctx->c;
         ctx->pc = 0x6763;
         gb_tick(ctx, 4);
@@ -2350,7 +2350,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x6763: L_6763: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6764;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2358,7 +2358,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x6764: L_6764: {
         // LD A,B
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         ctx->a = ctx->b;
         ctx->pc = 0x6765;
         gb_tick(ctx, 4);
@@ -2367,7 +2367,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x6765: L_6765: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6766;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2375,7 +2375,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x6766: L_6766: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2385,7 +2385,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x6767: L_6767: {
         // ADD A,0xF7
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_add8(ctx, 0xF7);
         ctx->pc = 0x6769;
         gb_tick(ctx, 8);
@@ -2394,7 +2394,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x6769: L_6769: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x676A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2402,7 +2402,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x676A: L_676A: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         ctx->a = 0x10;
         ctx->pc = 0x676C;
         gb_tick(ctx, 8);
@@ -2411,7 +2411,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x676C: L_676C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x676D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2419,7 +2419,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x676D: L_676D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         ctx->a = ctx->b;
         ctx->pc = 0x676E;
         gb_tick(ctx, 4);
@@ -2428,7 +2428,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x676E: L_676E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x6770;
         gb_tick(ctx, 8);
@@ -2437,7 +2437,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x6770: L_6770: {
         // LD B,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         ctx->b = ctx->a;
         ctx->pc = 0x6771;
         gb_tick(ctx, 4);
@@ -2446,7 +2446,7 @@ static void put_cursor_frame_sprite(gb_context* ctx) {
     }
     case 0x6771: L_6771: {
         // RET
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2466,7 +2466,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6831: L_6831: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2474,7 +2474,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6834: L_6834: {
         // LD C,A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->c = ctx->a;
         ctx->pc = 0x6835;
         gb_tick(ctx, 4);
@@ -2483,7 +2483,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6835: L_6835: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6838;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2491,7 +2491,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6838: L_6838: {
         // DEC A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6839;
         gb_tick(ctx, 4);
@@ -2500,7 +2500,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6839: L_6839: {
         // LD B,A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->b = ctx->a;
         ctx->pc = 0x683A;
         gb_tick(ctx, 4);
@@ -2509,7 +2509,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x683A: L_683A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x683B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2517,7 +2517,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x683B: L_683B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2527,7 +2527,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x683C: L_683C: {
         // INC E
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x683D;
         gb_tick(ctx, 4);
@@ -2536,7 +2536,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x683D: L_683D: {
         // DEC B
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x683E;
         gb_tick(ctx, 4);
@@ -2545,11 +2545,11 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x683E: L_683E: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x683A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[413] && gb_rom_bank_of(ctx, 0x683A) == 0x02) goto L_683A;
+            if (!off[419] && gb_rom_bank_of(ctx, 0x683A) == 0x02) goto L_683A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6840, 8);
@@ -2558,7 +2558,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6840: L_6840: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2568,7 +2568,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6841: L_6841: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2578,7 +2578,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6842: L_6842: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6845;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2586,7 +2586,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6845: L_6845: {
         // DEC A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6846;
         gb_tick(ctx, 4);
@@ -2595,7 +2595,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6846: L_6846: {
         // LD B,A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->b = ctx->a;
         ctx->pc = 0x6847;
         gb_tick(ctx, 4);
@@ -2604,7 +2604,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6847: L_6847: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->a = 0x10;
         ctx->pc = 0x6849;
         gb_tick(ctx, 8);
@@ -2613,7 +2613,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6849: L_6849: {
         // SUB B
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x684A;
         gb_tick(ctx, 4);
@@ -2622,7 +2622,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x684A: L_684A: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x684B;
         gb_tick(ctx, 4);
@@ -2631,7 +2631,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x684B: L_684B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->l = ctx->a;
         ctx->pc = 0x684C;
         gb_tick(ctx, 4);
@@ -2640,11 +2640,11 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x684C: L_684C: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x684F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[413] && gb_rom_bank_of(ctx, 0x684F) == 0x02) goto L_684F;
+            if (!off[419] && gb_rom_bank_of(ctx, 0x684F) == 0x02) goto L_684F;
             return;
         }
         gbrt_timed_jump(ctx, 0x684E, 8);
@@ -2653,7 +2653,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x684E: L_684E: {
         // INC H
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x684F;
         gb_tick(ctx, 4);
@@ -2662,7 +2662,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x684F: L_684F: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6852;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2670,7 +2670,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6852: L_6852: {
         // DEC A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6853;
         gb_tick(ctx, 4);
@@ -2679,7 +2679,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6853: L_6853: {
         // LD B,A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->b = ctx->a;
         ctx->pc = 0x6854;
         gb_tick(ctx, 4);
@@ -2688,7 +2688,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6854: L_6854: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->a = 0x20;
         ctx->pc = 0x6856;
         gb_tick(ctx, 8);
@@ -2697,7 +2697,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6856: L_6856: {
         // SUB B
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6857;
         gb_tick(ctx, 4);
@@ -2706,7 +2706,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6857: L_6857: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x6858;
         gb_tick(ctx, 4);
@@ -2715,7 +2715,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6858: L_6858: {
         // LD E,A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->e = ctx->a;
         ctx->pc = 0x6859;
         gb_tick(ctx, 4);
@@ -2724,11 +2724,11 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x6859: L_6859: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x685C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[413] && gb_rom_bank_of(ctx, 0x685C) == 0x02) goto L_685C;
+            if (!off[419] && gb_rom_bank_of(ctx, 0x685C) == 0x02) goto L_685C;
             return;
         }
         gbrt_timed_jump(ctx, 0x685B, 8);
@@ -2737,7 +2737,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x685B: L_685B: {
         // INC D
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x685C;
         gb_tick(ctx, 4);
@@ -2746,7 +2746,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x685C: L_685C: {
         // DEC C
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x685D;
         gb_tick(ctx, 4);
@@ -2755,11 +2755,11 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x685D: L_685D: {
         // JR NZ,-42
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6835, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[413] && gb_rom_bank_of(ctx, 0x6835) == 0x02) goto L_6835;
+            if (!off[419] && gb_rom_bank_of(ctx, 0x6835) == 0x02) goto L_6835;
             return;
         }
         gbrt_timed_jump(ctx, 0x685F, 8);
@@ -2768,7 +2768,7 @@ static void copy_grid_cell_block(gb_context* ctx) {
     }
     case 0x685F: L_685F: {
         // RET
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2792,7 +2792,7 @@ static void puzzle_move_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6201: L_6201: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x6204;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2800,7 +2800,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6204: L_6204: {
         // AND A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6205;
         gb_tick(ctx, 4);
@@ -2809,11 +2809,11 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6205: L_6205: {
         // JP Z,0x628A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x628A, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[414] && gb_rom_bank_of(ctx, 0x628A) == 0x02) goto L_628A;
+            if (!off[420] && gb_rom_bank_of(ctx, 0x628A) == 0x02) goto L_628A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6208, 12);
@@ -2822,7 +2822,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6208: L_6208: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x620A;
         gb_tick(ctx, 8);
@@ -2831,11 +2831,11 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x620A: L_620A: {
         // JR Z,33
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x622D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[414] && gb_rom_bank_of(ctx, 0x622D) == 0x02) goto L_622D;
+            if (!off[420] && gb_rom_bank_of(ctx, 0x622D) == 0x02) goto L_622D;
             return;
         }
         gbrt_timed_jump(ctx, 0x620C, 8);
@@ -2844,7 +2844,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x620C: L_620C: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x620E;
         gb_tick(ctx, 8);
@@ -2853,7 +2853,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x620E: L_620E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2864,13 +2864,13 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x620F: L_620F: {
         // CALL 0x636D
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gbrt_timed_call(ctx, 0x636D, 0x6212);
         return;
     }
     case 0x6212: L_6212: {
         // XOR A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6213;
         gb_tick(ctx, 4);
@@ -2879,7 +2879,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6213: L_6213: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x6216;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2887,7 +2887,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6216: L_6216: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
         ctx->pc = 0x6219;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2895,7 +2895,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6219: L_6219: {
         // DEC A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x621A;
         gb_tick(ctx, 4);
@@ -2904,7 +2904,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x621A: L_621A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->b = ctx->a;
         ctx->pc = 0x621B;
         gb_tick(ctx, 4);
@@ -2913,7 +2913,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x621B: L_621B: {
         // LD HL,0xCCD5
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->hl = 0xCCD5;
         ctx->pc = 0x621E;
         gb_tick(ctx, 12);
@@ -2922,7 +2922,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x621E: L_621E: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->c = 0x00;
         ctx->pc = 0x6220;
         gb_tick(ctx, 8);
@@ -2931,7 +2931,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6220: L_6220: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6221;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2939,7 +2939,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6221: L_6221: {
         // CP C
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6222;
         gb_tick(ctx, 4);
@@ -2948,7 +2948,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6222: L_6222: {
         // RET NZ
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2959,7 +2959,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6223: L_6223: {
         // INC C
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x6224;
         gb_tick(ctx, 4);
@@ -2968,7 +2968,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6224: L_6224: {
         // DEC B
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x6225;
         gb_tick(ctx, 4);
@@ -2977,11 +2977,11 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6225: L_6225: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6220, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[414] && gb_rom_bank_of(ctx, 0x6220) == 0x02) goto L_6220;
+            if (!off[420] && gb_rom_bank_of(ctx, 0x6220) == 0x02) goto L_6220;
             return;
         }
         gbrt_timed_jump(ctx, 0x6227, 8);
@@ -2990,7 +2990,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6227: L_6227: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = 0x01;
         ctx->pc = 0x6229;
         gb_tick(ctx, 8);
@@ -2999,7 +2999,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6229: L_6229: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x622C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3007,19 +3007,19 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x622C: L_622C: {
         // RET
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x622D: L_622D: {
         // CALL 0x636D
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gbrt_timed_call(ctx, 0x636D, 0x6230);
         return;
     }
     case 0x6230: L_6230: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6233;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3027,7 +3027,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6233: L_6233: {
         // LD B,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->b = ctx->a;
         ctx->pc = 0x6234;
         gb_tick(ctx, 4);
@@ -3036,7 +3036,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6234: L_6234: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6235;
         gb_tick(ctx, 4);
@@ -3045,7 +3045,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6235: L_6235: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6236;
         gb_tick(ctx, 4);
@@ -3054,7 +3054,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6236: L_6236: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6237;
         gb_tick(ctx, 4);
@@ -3063,7 +3063,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6237: L_6237: {
         // LD C,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->c = ctx->a;
         ctx->pc = 0x6238;
         gb_tick(ctx, 4);
@@ -3072,7 +3072,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6238: L_6238: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x623B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3080,7 +3080,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x623B: L_623B: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x623C;
         gb_tick(ctx, 4);
@@ -3089,7 +3089,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x623C: L_623C: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x623F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3097,7 +3097,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x623F: L_623F: {
         // CP C
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6240;
         gb_tick(ctx, 4);
@@ -3106,7 +3106,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6240: L_6240: {
         // RET NZ
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3117,7 +3117,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6241: L_6241: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x6244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3125,7 +3125,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6244: L_6244: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6246;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3133,7 +3133,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6246: L_6246: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x6249;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3141,7 +3141,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6249: L_6249: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x624B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3149,15 +3149,15 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x624B: L_624B: {
         // CALL 0x64D4
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gbrt_timed_call(ctx, 0x64D4, 0x624E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[400] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
+        if (!off[406] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
         return;
     }
     case 0x624E: L_624E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3167,15 +3167,15 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x624F: L_624F: {
         // CALL 0x64F1
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gbrt_timed_call(ctx, 0x64F1, 0x6252);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[401] && gb_rom_bank_of(ctx, 0x64F1) == 0x02) return func_02_64f1(ctx);
+        if (!off[407] && gb_rom_bank_of(ctx, 0x64F1) == 0x02) return func_02_64f1(ctx);
         return;
     }
     case 0x6252: L_6252: {
         // LD A,L
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = ctx->l;
         ctx->pc = 0x6253;
         gb_tick(ctx, 4);
@@ -3184,7 +3184,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6253: L_6253: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x6256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3192,7 +3192,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6256: L_6256: {
         // LD A,H
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = ctx->h;
         ctx->pc = 0x6257;
         gb_tick(ctx, 4);
@@ -3201,7 +3201,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6257: L_6257: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x625A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3209,7 +3209,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x625A: L_625A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = ctx->l;
         ctx->pc = 0x625B;
         gb_tick(ctx, 4);
@@ -3218,7 +3218,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x625B: L_625B: {
         // SUB 0xD5
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_sub8(ctx, 0xD5);
         ctx->pc = 0x625D;
         gb_tick(ctx, 8);
@@ -3227,7 +3227,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x625D: L_625D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->l = ctx->a;
         ctx->pc = 0x625E;
         gb_tick(ctx, 4);
@@ -3236,7 +3236,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x625E: L_625E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = ctx->h;
         ctx->pc = 0x625F;
         gb_tick(ctx, 4);
@@ -3245,7 +3245,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // SBC A,0xCA
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_sbc8(ctx, 0xCA);
         ctx->pc = 0x6261;
         gb_tick(ctx, 8);
@@ -3254,7 +3254,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6261: L_6261: {
         // LD H,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->h = ctx->a;
         ctx->pc = 0x6262;
         gb_tick(ctx, 4);
@@ -3263,7 +3263,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // LD DE,0xD881
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->de = 0xD881;
         ctx->pc = 0x6265;
         gb_tick(ctx, 12);
@@ -3272,7 +3272,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6266;
         gb_tick(ctx, 8);
@@ -3281,7 +3281,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6266: L_6266: {
         // LD A,L
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = ctx->l;
         ctx->pc = 0x6267;
         gb_tick(ctx, 4);
@@ -3290,7 +3290,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6267: L_6267: {
         // LD (0xDCD6),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
         ctx->pc = 0x626A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3298,7 +3298,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x626A: L_626A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = ctx->h;
         ctx->pc = 0x626B;
         gb_tick(ctx, 4);
@@ -3307,7 +3307,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
         ctx->pc = 0x626E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3315,15 +3315,15 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x626E: L_626E: {
         // CALL 0x654D
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gbrt_timed_call(ctx, 0x654D, 0x6271);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[403] && gb_rom_bank_of(ctx, 0x654D) == 0x02) return func_02_654d(ctx);
+        if (!off[409] && gb_rom_bank_of(ctx, 0x654D) == 0x02) return func_02_654d(ctx);
         return;
     }
     case 0x6271: L_6271: {
         // LD A,L
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = ctx->l;
         ctx->pc = 0x6272;
         gb_tick(ctx, 4);
@@ -3332,7 +3332,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6272: L_6272: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x6275;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3340,7 +3340,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6275: L_6275: {
         // LD A,H
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = ctx->h;
         ctx->pc = 0x6276;
         gb_tick(ctx, 4);
@@ -3349,7 +3349,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6276: L_6276: {
         // LD (0xDCD3),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
         ctx->pc = 0x6279;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3357,7 +3357,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6279: L_6279: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = 0x01;
         ctx->pc = 0x627B;
         gb_tick(ctx, 8);
@@ -3366,7 +3366,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x627B: L_627B: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x627E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3374,7 +3374,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x627E: L_627E: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x6281;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3382,7 +3382,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6281: L_6281: {
         // INC A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6282;
         gb_tick(ctx, 4);
@@ -3391,7 +3391,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6282: L_6282: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x6285;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3399,7 +3399,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6285: L_6285: {
         // XOR A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6286;
         gb_tick(ctx, 4);
@@ -3408,7 +3408,7 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6286: L_6286: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x6289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3416,27 +3416,27 @@ static void puzzle_move_step(gb_context* ctx) {
     }
     case 0x6289: L_6289: {
         // RET
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x628A: L_628A: {
         // CALL 0x636D
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gbrt_timed_call(ctx, 0x636D, 0x628D);
         return;
     }
     case 0x628D: L_628D: {
         // CALL 0x6291
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gbrt_timed_call(ctx, 0x6291, 0x6290);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[415] && gb_rom_bank_of(ctx, 0x6291) == 0x02) return func_02_6291(ctx);
+        if (!off[421] && gb_rom_bank_of(ctx, 0x6291) == 0x02) return func_02_6291(ctx);
         return;
     }
     case 0x6290: L_6290: {
         // RET
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3461,7 +3461,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6291: L_6291: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3469,7 +3469,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x6293: L_6293: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x6295;
         gb_tick(ctx, 8);
@@ -3478,7 +3478,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x6295: L_6295: {
         // RET Z
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3489,7 +3489,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x6296: L_6296: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3497,7 +3497,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x6299: L_6299: {
         // SLA A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_sla(ctx, ctx->a);
         ctx->pc = 0x629B;
         gb_tick(ctx, 8);
@@ -3506,7 +3506,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x629B: L_629B: {
         // SLA A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_sla(ctx, ctx->a);
         ctx->pc = 0x629D;
         gb_tick(ctx, 8);
@@ -3515,7 +3515,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x629D: L_629D: {
         // SLA A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_sla(ctx, ctx->a);
         ctx->pc = 0x629F;
         gb_tick(ctx, 8);
@@ -3524,7 +3524,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x629F: L_629F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->c = ctx->a;
         ctx->pc = 0x62A0;
         gb_tick(ctx, 4);
@@ -3533,7 +3533,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62A0: L_62A0: {
         // LD B,0xFF
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->b = 0xFF;
         ctx->pc = 0x62A2;
         gb_tick(ctx, 8);
@@ -3542,7 +3542,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62A2: L_62A2: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x62A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3550,7 +3550,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62A5: L_62A5: {
         // INC B
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x62A6;
         gb_tick(ctx, 4);
@@ -3559,7 +3559,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62A6: L_62A6: {
         // SUB C
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x62A7;
         gb_tick(ctx, 4);
@@ -3568,11 +3568,11 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62A7: L_62A7: {
         // JR NC,-4
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x62A5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[415] && gb_rom_bank_of(ctx, 0x62A5) == 0x02) goto L_62A5;
+            if (!off[421] && gb_rom_bank_of(ctx, 0x62A5) == 0x02) goto L_62A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x62A9, 8);
@@ -3581,7 +3581,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62A9: L_62A9: {
         // LD A,B
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = ctx->b;
         ctx->pc = 0x62AA;
         gb_tick(ctx, 4);
@@ -3590,7 +3590,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62AA: L_62AA: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x62AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3598,7 +3598,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62AC: L_62AC: {
         // LD B,0xFF
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->b = 0xFF;
         ctx->pc = 0x62AE;
         gb_tick(ctx, 8);
@@ -3607,7 +3607,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62AE: L_62AE: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x62B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3615,7 +3615,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62B1: L_62B1: {
         // INC B
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x62B2;
         gb_tick(ctx, 4);
@@ -3624,7 +3624,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62B2: L_62B2: {
         // SUB C
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x62B3;
         gb_tick(ctx, 4);
@@ -3633,11 +3633,11 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62B3: L_62B3: {
         // JR NC,-4
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x62B1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[415] && gb_rom_bank_of(ctx, 0x62B1) == 0x02) goto L_62B1;
+            if (!off[421] && gb_rom_bank_of(ctx, 0x62B1) == 0x02) goto L_62B1;
             return;
         }
         gbrt_timed_jump(ctx, 0x62B5, 8);
@@ -3646,7 +3646,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62B5: L_62B5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = ctx->b;
         ctx->pc = 0x62B6;
         gb_tick(ctx, 4);
@@ -3655,7 +3655,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62B6: L_62B6: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x62B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3663,15 +3663,15 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62B8: L_62B8: {
         // CALL 0x64D4
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_call(ctx, 0x64D4, 0x62BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[400] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
+        if (!off[406] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
         return;
     }
     case 0x62BB: L_62BB: {
         // LD D,H
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->d = ctx->h;
         ctx->pc = 0x62BC;
         gb_tick(ctx, 4);
@@ -3680,7 +3680,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62BC: L_62BC: {
         // LD E,L
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->e = ctx->l;
         ctx->pc = 0x62BD;
         gb_tick(ctx, 4);
@@ -3689,7 +3689,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62BD: L_62BD: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x62BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3697,7 +3697,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62BE: L_62BE: {
         // LD BC,0xFF00
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->bc = 0xFF00;
         ctx->pc = 0x62C1;
         gb_tick(ctx, 12);
@@ -3706,15 +3706,15 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62C1: L_62C1: {
         // CALL 0x62DC
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_call(ctx, 0x62DC, 0x62C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[416] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
+        if (!off[422] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
         return;
     }
     case 0x62C4: L_62C4: {
         // POP DE
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x62C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3722,7 +3722,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62C5: L_62C5: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x62C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3730,7 +3730,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62C6: L_62C6: {
         // LD BC,0x0100
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->bc = 0x0100;
         ctx->pc = 0x62C9;
         gb_tick(ctx, 12);
@@ -3739,15 +3739,15 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62C9: L_62C9: {
         // CALL 0x62DC
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_call(ctx, 0x62DC, 0x62CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[416] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
+        if (!off[422] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
         return;
     }
     case 0x62CC: L_62CC: {
         // POP DE
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x62CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3755,7 +3755,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62CD: L_62CD: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x62CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3763,7 +3763,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62CE: L_62CE: {
         // LD BC,0x00FF
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->bc = 0x00FF;
         ctx->pc = 0x62D1;
         gb_tick(ctx, 12);
@@ -3772,15 +3772,15 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62D1: L_62D1: {
         // CALL 0x62DC
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_call(ctx, 0x62DC, 0x62D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[416] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
+        if (!off[422] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
         return;
     }
     case 0x62D4: L_62D4: {
         // POP DE
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x62D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3788,7 +3788,7 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62D5: L_62D5: {
         // LD BC,0x0001
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->bc = 0x0001;
         ctx->pc = 0x62D8;
         gb_tick(ctx, 12);
@@ -3797,15 +3797,15 @@ static void try_slide_at_cursor(gb_context* ctx) {
     }
     case 0x62D8: L_62D8: {
         // CALL 0x62DC
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_call(ctx, 0x62DC, 0x62DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[416] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
+        if (!off[422] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
         return;
     }
     case 0x62DB: L_62DB: {
         // RET
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3828,7 +3828,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x62DC: L_62DC: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x62DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3836,7 +3836,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62DE: L_62DE: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x62DF;
@@ -3845,7 +3845,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62DF: L_62DF: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x62E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3853,7 +3853,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62E1: L_62E1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x62E2;
@@ -3862,7 +3862,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62E2: L_62E2: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x62E3;
         gb_tick(ctx, 4);
@@ -3871,7 +3871,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62E3: L_62E3: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x62E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3879,19 +3879,19 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62E5: L_62E5: {
         // CALL 0x6363
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_call(ctx, 0x6363, 0x62E8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[417] && gb_rom_bank_of(ctx, 0x6363) == 0x02) return func_02_6363(ctx);
+        if (!off[423] && gb_rom_bank_of(ctx, 0x6363) == 0x02) return func_02_6363(ctx);
         return;
     }
     case 0x62E8: L_62E8: {
         // JR NC,114
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x635C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[416] && gb_rom_bank_of(ctx, 0x635C) == 0x02) goto L_635C;
+            if (!off[422] && gb_rom_bank_of(ctx, 0x635C) == 0x02) goto L_635C;
             return;
         }
         gbrt_timed_jump(ctx, 0x62EA, 8);
@@ -3900,7 +3900,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62EA: L_62EA: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x62EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3908,7 +3908,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62EC: L_62EC: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x62ED;
         gb_tick(ctx, 4);
@@ -3917,7 +3917,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62ED: L_62ED: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x62EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3925,19 +3925,19 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62EF: L_62EF: {
         // CALL 0x6363
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_call(ctx, 0x6363, 0x62F2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[417] && gb_rom_bank_of(ctx, 0x6363) == 0x02) return func_02_6363(ctx);
+        if (!off[423] && gb_rom_bank_of(ctx, 0x6363) == 0x02) return func_02_6363(ctx);
         return;
     }
     case 0x62F2: L_62F2: {
         // JR NC,104
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x635C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[416] && gb_rom_bank_of(ctx, 0x635C) == 0x02) goto L_635C;
+            if (!off[422] && gb_rom_bank_of(ctx, 0x635C) == 0x02) goto L_635C;
             return;
         }
         gbrt_timed_jump(ctx, 0x62F4, 8);
@@ -3946,7 +3946,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62F4: L_62F4: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x62F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3954,7 +3954,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62F5: L_62F5: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x62F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3962,15 +3962,15 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62F6: L_62F6: {
         // CALL 0x64D4
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_call(ctx, 0x64D4, 0x62F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[400] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
+        if (!off[406] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
         return;
     }
     case 0x62F9: L_62F9: {
         // POP DE
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x62FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3978,7 +3978,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62FA: L_62FA: {
         // POP BC
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x62FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3986,7 +3986,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62FB: L_62FB: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
         ctx->pc = 0x62FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3994,7 +3994,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62FE: L_62FE: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4005,11 +4005,11 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x62FF: L_62FF: {
         // JR NZ,91
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x635C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[416] && gb_rom_bank_of(ctx, 0x635C) == 0x02) goto L_635C;
+            if (!off[422] && gb_rom_bank_of(ctx, 0x635C) == 0x02) goto L_635C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6301, 8);
@@ -4018,7 +4018,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6301: L_6301: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4026,7 +4026,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6303: L_6303: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x6306;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4034,7 +4034,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6306: L_6306: {
         // SUB B
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6307;
         gb_tick(ctx, 4);
@@ -4043,7 +4043,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6307: L_6307: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6309;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4051,7 +4051,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6309: L_6309: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x630B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4059,7 +4059,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x630B: L_630B: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x630E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4067,7 +4067,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x630E: L_630E: {
         // SUB C
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x630F;
         gb_tick(ctx, 4);
@@ -4076,7 +4076,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x630F: L_630F: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x6311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4084,7 +4084,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6311: L_6311: {
         // LD A,B
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = ctx->b;
         ctx->pc = 0x6312;
         gb_tick(ctx, 4);
@@ -4093,7 +4093,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6312: L_6312: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x6315;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4101,7 +4101,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6315: L_6315: {
         // LD A,C
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = ctx->c;
         ctx->pc = 0x6316;
         gb_tick(ctx, 4);
@@ -4110,7 +4110,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6316: L_6316: {
         // LD (0xDCDD),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCDD, ctx->a, 16);
         ctx->pc = 0x6319;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4118,7 +4118,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6319: L_6319: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4128,7 +4128,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x631A: L_631A: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x631D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4136,7 +4136,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x631D: L_631D: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
         ctx->pc = 0x6320;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4144,7 +4144,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6320: L_6320: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4154,7 +4154,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6321: L_6321: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x6324;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4162,7 +4162,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6324: L_6324: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4172,7 +4172,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6325: L_6325: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
         ctx->pc = 0x6328;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4180,15 +4180,15 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6328: L_6328: {
         // CALL 0x64F1
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_call(ctx, 0x64F1, 0x632B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[401] && gb_rom_bank_of(ctx, 0x64F1) == 0x02) return func_02_64f1(ctx);
+        if (!off[407] && gb_rom_bank_of(ctx, 0x64F1) == 0x02) return func_02_64f1(ctx);
         return;
     }
     case 0x632B: L_632B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = ctx->l;
         ctx->pc = 0x632C;
         gb_tick(ctx, 4);
@@ -4197,7 +4197,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x632C: L_632C: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x632F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4205,7 +4205,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x632F: L_632F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = ctx->h;
         ctx->pc = 0x6330;
         gb_tick(ctx, 4);
@@ -4214,7 +4214,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6330: L_6330: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x6333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4222,7 +4222,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6333: L_6333: {
         // LD DE,0x352B
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->de = 0x352B;
         ctx->pc = 0x6336;
         gb_tick(ctx, 12);
@@ -4231,7 +4231,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6336: L_6336: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6337;
         gb_tick(ctx, 8);
@@ -4240,7 +4240,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6337: L_6337: {
         // LD DE,0xD881
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->de = 0xD881;
         ctx->pc = 0x633A;
         gb_tick(ctx, 12);
@@ -4249,7 +4249,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x633A: L_633A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x633B;
         gb_tick(ctx, 8);
@@ -4258,7 +4258,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x633B: L_633B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = ctx->l;
         ctx->pc = 0x633C;
         gb_tick(ctx, 4);
@@ -4267,7 +4267,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x633C: L_633C: {
         // LD (0xDCD6),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
         ctx->pc = 0x633F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4275,7 +4275,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x633F: L_633F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = ctx->h;
         ctx->pc = 0x6340;
         gb_tick(ctx, 4);
@@ -4284,7 +4284,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6340: L_6340: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
         ctx->pc = 0x6343;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4292,15 +4292,15 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6343: L_6343: {
         // CALL 0x654D
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_call(ctx, 0x654D, 0x6346);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[403] && gb_rom_bank_of(ctx, 0x654D) == 0x02) return func_02_654d(ctx);
+        if (!off[409] && gb_rom_bank_of(ctx, 0x654D) == 0x02) return func_02_654d(ctx);
         return;
     }
     case 0x6346: L_6346: {
         // LD A,L
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = ctx->l;
         ctx->pc = 0x6347;
         gb_tick(ctx, 4);
@@ -4309,7 +4309,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6347: L_6347: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x634A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4317,7 +4317,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x634A: L_634A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = ctx->h;
         ctx->pc = 0x634B;
         gb_tick(ctx, 4);
@@ -4326,7 +4326,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x634B: L_634B: {
         // LD (0xDCD3),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
         ctx->pc = 0x634E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4334,7 +4334,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x634E: L_634E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = 0x01;
         ctx->pc = 0x6350;
         gb_tick(ctx, 8);
@@ -4343,7 +4343,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6350: L_6350: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x6353;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4351,7 +4351,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6353: L_6353: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = 0x01;
         ctx->pc = 0x6355;
         gb_tick(ctx, 8);
@@ -4360,7 +4360,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6355: L_6355: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x6358;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4368,7 +4368,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6358: L_6358: {
         // XOR A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6359;
         gb_tick(ctx, 4);
@@ -4377,7 +4377,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6359: L_6359: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x635C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4385,7 +4385,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x635C: L_635C: {
         // POP AF
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4398,7 +4398,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x635D: L_635D: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x635F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4406,7 +4406,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x635F: L_635F: {
         // POP AF
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4419,7 +4419,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6360: L_6360: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6362;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4427,7 +4427,7 @@ static void try_slide_into_empty(gb_context* ctx) {
     }
     case 0x6362: L_6362: {
         // RET
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4450,7 +4450,7 @@ static void cell_index_in_range(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6363: L_6363: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6364;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4458,7 +4458,7 @@ static void cell_index_in_range(gb_context* ctx) {
     }
     case 0x6364: L_6364: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x6365;
@@ -4467,7 +4467,7 @@ static void cell_index_in_range(gb_context* ctx) {
     }
     case 0x6365: L_6365: {
         // LD A,(0xDCEB)
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
         ctx->pc = 0x6368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4475,7 +4475,7 @@ static void cell_index_in_range(gb_context* ctx) {
     }
     case 0x6368: L_6368: {
         // LD C,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         ctx->c = ctx->a;
         ctx->pc = 0x6369;
         gb_tick(ctx, 4);
@@ -4484,7 +4484,7 @@ static void cell_index_in_range(gb_context* ctx) {
     }
     case 0x6369: L_6369: {
         // POP AF
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4497,7 +4497,7 @@ static void cell_index_in_range(gb_context* ctx) {
     }
     case 0x636A: L_636A: {
         // CP C
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x636B;
         gb_tick(ctx, 4);
@@ -4506,7 +4506,7 @@ static void cell_index_in_range(gb_context* ctx) {
     }
     case 0x636B: L_636B: {
         // POP BC
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x636C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4514,7 +4514,7 @@ static void cell_index_in_range(gb_context* ctx) {
     }
     case 0x636C: L_636C: {
         // RET
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4534,15 +4534,15 @@ static void grid_random_move(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x660F: L_660F: {
         // CALL 0x64D4
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gbrt_timed_call(ctx, 0x64D4, 0x6612);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[400] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
+        if (!off[406] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
         return;
     }
     case 0x6612: L_6612: {
         // LD E,L
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->e = ctx->l;
         ctx->pc = 0x6613;
         gb_tick(ctx, 4);
@@ -4551,7 +4551,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6613: L_6613: {
         // LD D,H
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->d = ctx->h;
         ctx->pc = 0x6614;
         gb_tick(ctx, 4);
@@ -4560,7 +4560,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6614: L_6614: {
         // LD A,(0xDCEB)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
         ctx->pc = 0x6617;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4568,7 +4568,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6617: L_6617: {
         // DEC A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6618;
         gb_tick(ctx, 4);
@@ -4577,7 +4577,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6618: L_6618: {
         // LD B,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->b = ctx->a;
         ctx->pc = 0x6619;
         gb_tick(ctx, 4);
@@ -4586,7 +4586,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6619: L_6619: {
         // LD HL,0xC2D0
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->hl = 0xC2D0;
         ctx->pc = 0x661C;
         gb_tick(ctx, 12);
@@ -4595,7 +4595,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x661C: L_661C: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->c = 0x00;
         ctx->pc = 0x661E;
         gb_tick(ctx, 8);
@@ -4604,7 +4604,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x661E: L_661E: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6620;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4612,7 +4612,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6620: L_6620: {
         // AND A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6621;
         gb_tick(ctx, 4);
@@ -4621,11 +4621,11 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6621: L_6621: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6627, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x6627) == 0x02) goto L_6627;
+            if (!off[424] && gb_rom_bank_of(ctx, 0x6627) == 0x02) goto L_6627;
             return;
         }
         gbrt_timed_jump(ctx, 0x6623, 8);
@@ -4634,7 +4634,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6623: L_6623: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -4644,7 +4644,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6625: L_6625: {
         // INC HL
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6626;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4652,7 +4652,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6626: L_6626: {
         // INC C
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x6627;
         gb_tick(ctx, 4);
@@ -4661,7 +4661,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6627: L_6627: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6629;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4669,7 +4669,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6629: L_6629: {
         // CP B
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x662A;
         gb_tick(ctx, 4);
@@ -4678,11 +4678,11 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x662A: L_662A: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6630, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x6630) == 0x02) goto L_6630;
+            if (!off[424] && gb_rom_bank_of(ctx, 0x6630) == 0x02) goto L_6630;
             return;
         }
         gbrt_timed_jump(ctx, 0x662C, 8);
@@ -4691,7 +4691,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x662C: L_662C: {
         // LD (HL),0x03
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x03);
         gb_tick(ctx, 1);
@@ -4701,7 +4701,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x662E: L_662E: {
         // INC HL
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x662F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4709,7 +4709,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x662F: L_662F: {
         // INC C
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x6630;
         gb_tick(ctx, 4);
@@ -4718,7 +4718,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6630: L_6630: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x6632;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4726,7 +4726,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6632: L_6632: {
         // AND A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6633;
         gb_tick(ctx, 4);
@@ -4735,11 +4735,11 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6633: L_6633: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6639, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x6639) == 0x02) goto L_6639;
+            if (!off[424] && gb_rom_bank_of(ctx, 0x6639) == 0x02) goto L_6639;
             return;
         }
         gbrt_timed_jump(ctx, 0x6635, 8);
@@ -4748,7 +4748,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6635: L_6635: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -4758,7 +4758,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6637: L_6637: {
         // INC HL
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6638;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4766,7 +4766,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6638: L_6638: {
         // INC C
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x6639;
         gb_tick(ctx, 4);
@@ -4775,7 +4775,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6639: L_6639: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x663B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4783,7 +4783,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x663B: L_663B: {
         // CP B
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x663C;
         gb_tick(ctx, 4);
@@ -4792,11 +4792,11 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x663C: L_663C: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6642, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x6642) == 0x02) goto L_6642;
+            if (!off[424] && gb_rom_bank_of(ctx, 0x6642) == 0x02) goto L_6642;
             return;
         }
         gbrt_timed_jump(ctx, 0x663E, 8);
@@ -4805,7 +4805,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x663E: L_663E: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -4815,7 +4815,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6640: L_6640: {
         // INC HL
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6641;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4823,7 +4823,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6641: L_6641: {
         // INC C
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x6642;
         gb_tick(ctx, 4);
@@ -4832,7 +4832,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6642: L_6642: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gbrt_timed_call(ctx, 0x1497, 0x6645);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -4840,7 +4840,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6645: L_6645: {
         // LD B,0xFF
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->b = 0xFF;
         ctx->pc = 0x6647;
         gb_tick(ctx, 8);
@@ -4849,7 +4849,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6647: L_6647: {
         // INC B
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x6648;
         gb_tick(ctx, 4);
@@ -4858,7 +4858,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6648: L_6648: {
         // SUB C
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6649;
         gb_tick(ctx, 4);
@@ -4867,11 +4867,11 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6649: L_6649: {
         // JR NC,-4
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6647, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x6647) == 0x02) goto L_6647;
+            if (!off[424] && gb_rom_bank_of(ctx, 0x6647) == 0x02) goto L_6647;
             return;
         }
         gbrt_timed_jump(ctx, 0x664B, 8);
@@ -4880,7 +4880,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x664B: L_664B: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x664C;
         gb_tick(ctx, 4);
@@ -4889,7 +4889,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x664C: L_664C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->e = ctx->a;
         ctx->pc = 0x664D;
         gb_tick(ctx, 4);
@@ -4898,7 +4898,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x664D: L_664D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = ctx->e;
         ctx->pc = 0x664E;
         gb_tick(ctx, 4);
@@ -4907,7 +4907,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x664E: L_664E: {
         // ADD A,0xD0
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_add8(ctx, 0xD0);
         ctx->pc = 0x6650;
         gb_tick(ctx, 8);
@@ -4916,7 +4916,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6650: L_6650: {
         // LD L,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->l = ctx->a;
         ctx->pc = 0x6651;
         gb_tick(ctx, 4);
@@ -4925,7 +4925,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6651: L_6651: {
         // ADC A,0xC2
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_adc8(ctx, 0xC2);
         ctx->pc = 0x6653;
         gb_tick(ctx, 8);
@@ -4934,7 +4934,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6653: L_6653: {
         // SUB L
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x6654;
         gb_tick(ctx, 4);
@@ -4943,7 +4943,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6654: L_6654: {
         // LD H,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->h = ctx->a;
         ctx->pc = 0x6655;
         gb_tick(ctx, 4);
@@ -4952,7 +4952,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6655: L_6655: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4962,7 +4962,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6656: L_6656: {
         // LD B,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->b = ctx->a;
         ctx->pc = 0x6657;
         gb_tick(ctx, 4);
@@ -4971,7 +4971,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6657: L_6657: {
         // LD A,(0xDCE8)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE8, 16);
         ctx->pc = 0x665A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4979,7 +4979,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x665A: L_665A: {
         // CP B
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x665B;
         gb_tick(ctx, 4);
@@ -4988,11 +4988,11 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x665B: L_665B: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6666, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x6666) == 0x02) goto L_6666;
+            if (!off[424] && gb_rom_bank_of(ctx, 0x6666) == 0x02) goto L_6666;
             return;
         }
         gbrt_timed_jump(ctx, 0x665D, 8);
@@ -5001,7 +5001,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x665D: L_665D: {
         // INC E
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x665E;
         gb_tick(ctx, 4);
@@ -5010,7 +5010,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x665E: L_665E: {
         // LD A,E
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = ctx->e;
         ctx->pc = 0x665F;
         gb_tick(ctx, 4);
@@ -5019,7 +5019,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x665F: L_665F: {
         // CP C
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6660;
         gb_tick(ctx, 4);
@@ -5028,11 +5028,11 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6660: L_6660: {
         // JR C,-21
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x664D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x664D) == 0x02) goto L_664D;
+            if (!off[424] && gb_rom_bank_of(ctx, 0x664D) == 0x02) goto L_664D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6662, 8);
@@ -5041,7 +5041,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6662: L_6662: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->e = 0x00;
         ctx->pc = 0x6664;
         gb_tick(ctx, 8);
@@ -5050,15 +5050,15 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6664: L_6664: {
         // JR -25
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gbrt_timed_jump(ctx, 0x664D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[418] && gb_rom_bank_of(ctx, 0x664D) == 0x02) goto L_664D;
+        if (!off[424] && gb_rom_bank_of(ctx, 0x664D) == 0x02) goto L_664D;
         return;
     }
     case 0x6666: L_6666: {
         // LD A,B
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = ctx->b;
         ctx->pc = 0x6667;
         gb_tick(ctx, 4);
@@ -5067,7 +5067,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6667: L_6667: {
         // ADD A,0x8A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_add8(ctx, 0x8A);
         ctx->pc = 0x6669;
         gb_tick(ctx, 8);
@@ -5076,7 +5076,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6669: L_6669: {
         // LD L,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->l = ctx->a;
         ctx->pc = 0x666A;
         gb_tick(ctx, 4);
@@ -5085,7 +5085,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x666A: L_666A: {
         // ADC A,0x66
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_adc8(ctx, 0x66);
         ctx->pc = 0x666C;
         gb_tick(ctx, 8);
@@ -5094,7 +5094,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x666C: L_666C: {
         // SUB L
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x666D;
         gb_tick(ctx, 4);
@@ -5103,7 +5103,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x666D: L_666D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->h = ctx->a;
         ctx->pc = 0x666E;
         gb_tick(ctx, 4);
@@ -5112,7 +5112,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x666E: L_666E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5122,7 +5122,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x666F: L_666F: {
         // LD (0xDCE8),A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_timed_fast_write8(ctx, 0xDCE8, ctx->a, 16);
         ctx->pc = 0x6672;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5130,7 +5130,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6672: L_6672: {
         // LD A,B
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = ctx->b;
         ctx->pc = 0x6673;
         gb_tick(ctx, 4);
@@ -5139,7 +5139,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6673: L_6673: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6674;
         gb_tick(ctx, 4);
@@ -5148,7 +5148,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6674: L_6674: {
         // ADD A,0x82
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_add8(ctx, 0x82);
         ctx->pc = 0x6676;
         gb_tick(ctx, 8);
@@ -5157,7 +5157,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6676: L_6676: {
         // LD L,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->l = ctx->a;
         ctx->pc = 0x6677;
         gb_tick(ctx, 4);
@@ -5166,7 +5166,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6677: L_6677: {
         // ADC A,0x66
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_adc8(ctx, 0x66);
         ctx->pc = 0x6679;
         gb_tick(ctx, 8);
@@ -5175,7 +5175,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6679: L_6679: {
         // SUB L
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x667A;
         gb_tick(ctx, 4);
@@ -5184,7 +5184,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x667A: L_667A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->h = ctx->a;
         ctx->pc = 0x667B;
         gb_tick(ctx, 4);
@@ -5193,7 +5193,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x667B: L_667B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x667C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5201,7 +5201,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x667C: L_667C: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5211,7 +5211,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x667D: L_667D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         ctx->l = ctx->a;
         ctx->pc = 0x667E;
         gb_tick(ctx, 4);
@@ -5220,7 +5220,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x667E: L_667E: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gbrt_timed_call(ctx, 0x1496, 0x6681);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[164] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -5228,7 +5228,7 @@ static void grid_random_move(gb_context* ctx) {
     }
     case 0x6681: L_6681: {
         // RET
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5258,7 +5258,7 @@ void func_02_668e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x668E: L_668E: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->b = 0x00;
         ctx->pc = 0x6690;
         gb_tick(ctx, 8);
@@ -5267,7 +5267,7 @@ void func_02_668e(gb_context* ctx) {
     }
     case 0x6690: L_6690: {
         // LD C,0xFF
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->c = 0xFF;
         ctx->pc = 0x6692;
         gb_tick(ctx, 8);
@@ -5276,15 +5276,15 @@ void func_02_668e(gb_context* ctx) {
     }
     case 0x6692: L_6692: {
         // CALL 0x66AE
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gbrt_timed_call(ctx, 0x66AE, 0x6695);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[423] && gb_rom_bank_of(ctx, 0x66AE) == 0x02) return func_02_66ae(ctx);
+        if (!off[429] && gb_rom_bank_of(ctx, 0x66AE) == 0x02) return func_02_66ae(ctx);
         return;
     }
     case 0x6695: L_6695: {
         // RET
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5302,7 +5302,7 @@ void func_02_6696(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6696: L_6696: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(426);
         ctx->b = 0x00;
         ctx->pc = 0x6698;
         gb_tick(ctx, 8);
@@ -5311,7 +5311,7 @@ void func_02_6696(gb_context* ctx) {
     }
     case 0x6698: L_6698: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(426);
         ctx->c = 0x01;
         ctx->pc = 0x669A;
         gb_tick(ctx, 8);
@@ -5320,15 +5320,15 @@ void func_02_6696(gb_context* ctx) {
     }
     case 0x669A: L_669A: {
         // CALL 0x66AE
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(426);
         gbrt_timed_call(ctx, 0x66AE, 0x669D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[423] && gb_rom_bank_of(ctx, 0x66AE) == 0x02) return func_02_66ae(ctx);
+        if (!off[429] && gb_rom_bank_of(ctx, 0x66AE) == 0x02) return func_02_66ae(ctx);
         return;
     }
     case 0x669D: L_669D: {
         // RET
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(426);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5346,7 +5346,7 @@ void func_02_669e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x669E: L_669E: {
         // LD B,0xFF
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->b = 0xFF;
         ctx->pc = 0x66A0;
         gb_tick(ctx, 8);
@@ -5355,7 +5355,7 @@ void func_02_669e(gb_context* ctx) {
     }
     case 0x66A0: L_66A0: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = 0x00;
         ctx->pc = 0x66A2;
         gb_tick(ctx, 8);
@@ -5364,15 +5364,15 @@ void func_02_669e(gb_context* ctx) {
     }
     case 0x66A2: L_66A2: {
         // CALL 0x66AE
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gbrt_timed_call(ctx, 0x66AE, 0x66A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[423] && gb_rom_bank_of(ctx, 0x66AE) == 0x02) return func_02_66ae(ctx);
+        if (!off[429] && gb_rom_bank_of(ctx, 0x66AE) == 0x02) return func_02_66ae(ctx);
         return;
     }
     case 0x66A5: L_66A5: {
         // RET
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5390,7 +5390,7 @@ void func_02_66a6(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66A6: L_66A6: {
         // LD B,0x01
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(428);
         ctx->b = 0x01;
         ctx->pc = 0x66A8;
         gb_tick(ctx, 8);
@@ -5399,7 +5399,7 @@ void func_02_66a6(gb_context* ctx) {
     }
     case 0x66A8: L_66A8: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(428);
         ctx->c = 0x00;
         ctx->pc = 0x66AA;
         gb_tick(ctx, 8);
@@ -5408,15 +5408,15 @@ void func_02_66a6(gb_context* ctx) {
     }
     case 0x66AA: L_66AA: {
         // CALL 0x66AE
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(428);
         gbrt_timed_call(ctx, 0x66AE, 0x66AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[423] && gb_rom_bank_of(ctx, 0x66AE) == 0x02) return func_02_66ae(ctx);
+        if (!off[429] && gb_rom_bank_of(ctx, 0x66AE) == 0x02) return func_02_66ae(ctx);
         return;
     }
     case 0x66AD: L_66AD: {
         // RET
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(428);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5435,7 +5435,7 @@ static void grid_step_cursor(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66AE: L_66AE: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x66B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5443,7 +5443,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66B0: L_66B0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x66B1;
         gb_tick(ctx, 4);
@@ -5452,7 +5452,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66B1: L_66B1: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x66B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5460,7 +5460,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66B3: L_66B3: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x66B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5468,7 +5468,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66B5: L_66B5: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x66B6;
         gb_tick(ctx, 4);
@@ -5477,7 +5477,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66B6: L_66B6: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x66B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5485,7 +5485,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66B8: L_66B8: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x66B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5493,15 +5493,15 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66B9: L_66B9: {
         // CALL 0x64D4
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         gbrt_timed_call(ctx, 0x64D4, 0x66BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[400] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
+        if (!off[406] && gb_rom_bank_of(ctx, 0x64D4) == 0x02) return func_02_64d4(ctx);
         return;
     }
     case 0x66BC: L_66BC: {
         // LD D,H
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         ctx->d = ctx->h;
         ctx->pc = 0x66BD;
         gb_tick(ctx, 4);
@@ -5510,7 +5510,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66BD: L_66BD: {
         // LD E,L
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         ctx->e = ctx->l;
         ctx->pc = 0x66BE;
         gb_tick(ctx, 4);
@@ -5519,7 +5519,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66BE: L_66BE: {
         // POP BC
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5527,7 +5527,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66BF: L_66BF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         ctx->a = ctx->c;
         ctx->pc = 0x66C0;
         gb_tick(ctx, 4);
@@ -5536,7 +5536,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66C0: L_66C0: {
         // CPL
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5547,7 +5547,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66C1: L_66C1: {
         // INC A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x66C2;
         gb_tick(ctx, 4);
@@ -5556,7 +5556,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66C2: L_66C2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         ctx->c = ctx->a;
         ctx->pc = 0x66C3;
         gb_tick(ctx, 4);
@@ -5565,7 +5565,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66C3: L_66C3: {
         // LD A,B
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         ctx->a = ctx->b;
         ctx->pc = 0x66C4;
         gb_tick(ctx, 4);
@@ -5574,7 +5574,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66C4: L_66C4: {
         // CPL
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5585,7 +5585,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66C5: L_66C5: {
         // INC A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x66C6;
         gb_tick(ctx, 4);
@@ -5594,7 +5594,7 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66C6: L_66C6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         ctx->b = ctx->a;
         ctx->pc = 0x66C7;
         gb_tick(ctx, 4);
@@ -5603,15 +5603,15 @@ static void grid_step_cursor(gb_context* ctx) {
     }
     case 0x66C7: L_66C7: {
         // CALL 0x62DC
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         gbrt_timed_call(ctx, 0x62DC, 0x66CA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[416] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
+        if (!off[422] && gb_rom_bank_of(ctx, 0x62DC) == 0x02) return func_02_62dc(ctx);
         return;
     }
     case 0x66CA: L_66CA: {
         // RET
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(429);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5632,7 +5632,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x65B7: L_65B7: {
         // LD B,0x64
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->b = 0x64;
         ctx->pc = 0x65B9;
         gb_tick(ctx, 8);
@@ -5641,7 +5641,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65B9: L_65B9: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x65BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5649,7 +5649,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65BA: L_65BA: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_call(ctx, 0x14A1, 0x65BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -5657,7 +5657,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65BD: L_65BD: {
         // POP BC
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x65BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5665,7 +5665,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65BE: L_65BE: {
         // DEC B
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x65BF;
         gb_tick(ctx, 4);
@@ -5674,11 +5674,11 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65BF: L_65BF: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65B9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[424] && gb_rom_bank_of(ctx, 0x65B9) == 0x02) goto L_65B9;
+            if (!off[430] && gb_rom_bank_of(ctx, 0x65B9) == 0x02) goto L_65B9;
             return;
         }
         gbrt_timed_jump(ctx, 0x65C1, 8);
@@ -5687,7 +5687,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65C1: L_65C1: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_call(ctx, 0x14A1, 0x65C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -5695,7 +5695,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65C4: L_65C4: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_call(ctx, 0x0B3B, 0x65C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -5703,7 +5703,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65C7: L_65C7: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x65C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5711,7 +5711,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65C9: L_65C9: {
         // AND A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x65CA;
         gb_tick(ctx, 4);
@@ -5720,11 +5720,11 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65CA: L_65CA: {
         // JR Z,-11
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65C1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[424] && gb_rom_bank_of(ctx, 0x65C1) == 0x02) goto L_65C1;
+            if (!off[430] && gb_rom_bank_of(ctx, 0x65C1) == 0x02) goto L_65C1;
             return;
         }
         gbrt_timed_jump(ctx, 0x65CC, 8);
@@ -5733,7 +5733,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65CC: L_65CC: {
         // LD A,(0xDCEB)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
         ctx->pc = 0x65CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5741,7 +5741,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65CF: L_65CF: {
         // DEC A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x65D0;
         gb_tick(ctx, 4);
@@ -5750,7 +5750,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65D0: L_65D0: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x65D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5758,7 +5758,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65D2: L_65D2: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x65D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5766,7 +5766,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65D4: L_65D4: {
         // LD BC,0x0064
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->bc = 0x0064;
         ctx->pc = 0x65D7;
         gb_tick(ctx, 12);
@@ -5775,7 +5775,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65D7: L_65D7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x65D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5783,7 +5783,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65D8: L_65D8: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x65DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5791,7 +5791,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65DA: L_65DA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x65DB;
@@ -5800,7 +5800,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65DB: L_65DB: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x65DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5808,7 +5808,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65DD: L_65DD: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x65DE;
@@ -5817,15 +5817,15 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65DE: L_65DE: {
         // CALL 0x660F
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_call(ctx, 0x660F, 0x65E1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[418] && gb_rom_bank_of(ctx, 0x660F) == 0x02) return func_02_660f(ctx);
+        if (!off[424] && gb_rom_bank_of(ctx, 0x660F) == 0x02) return func_02_660f(ctx);
         return;
     }
     case 0x65E1: L_65E1: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_call(ctx, 0x14A1, 0x65E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -5833,23 +5833,23 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65E4: L_65E4: {
         // CALL 0x6241
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_call(ctx, 0x6241, 0x65E7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[414] && gb_rom_bank_of(ctx, 0x6241) == 0x02) return func_02_6241(ctx);
+        if (!off[420] && gb_rom_bank_of(ctx, 0x6241) == 0x02) return func_02_6241(ctx);
         return;
     }
     case 0x65E7: L_65E7: {
         // CALL 0x66F6
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_call(ctx, 0x66F6, 0x65EA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[408] && gb_rom_bank_of(ctx, 0x66F6) == 0x02) return func_02_66f6(ctx);
+        if (!off[414] && gb_rom_bank_of(ctx, 0x66F6) == 0x02) return func_02_66f6(ctx);
         return;
     }
     case 0x65EA: L_65EA: {
         // LD HL,0xC000
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->hl = 0xC000;
         ctx->pc = 0x65ED;
         gb_tick(ctx, 12);
@@ -5858,23 +5858,23 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65ED: L_65ED: {
         // CALL 0x6718
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_call(ctx, 0x6718, 0x65F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[410] && gb_rom_bank_of(ctx, 0x6718) == 0x02) return func_02_6718(ctx);
+        if (!off[416] && gb_rom_bank_of(ctx, 0x6718) == 0x02) return func_02_6718(ctx);
         return;
     }
     case 0x65F0: L_65F0: {
         // CALL 0x64C8
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_call(ctx, 0x64C8, 0x65F3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[426] && gb_rom_bank_of(ctx, 0x64C8) == 0x02) return func_02_64c8(ctx);
+        if (!off[432] && gb_rom_bank_of(ctx, 0x64C8) == 0x02) return func_02_64c8(ctx);
         return;
     }
     case 0x65F3: L_65F3: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_call(ctx, 0x14A1, 0x65F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -5882,7 +5882,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65F6: L_65F6: {
         // POP AF
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5895,7 +5895,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65F7: L_65F7: {
         // LD HL,0xDCDC
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->hl = 0xDCDC;
         ctx->pc = 0x65FA;
         gb_tick(ctx, 12);
@@ -5904,7 +5904,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65FA: L_65FA: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5915,7 +5915,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65FB: L_65FB: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x65FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5923,7 +5923,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65FD: L_65FD: {
         // POP AF
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5936,7 +5936,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x65FE: L_65FE: {
         // LD HL,0xDCDD
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->hl = 0xDCDD;
         ctx->pc = 0x6601;
         gb_tick(ctx, 12);
@@ -5945,7 +5945,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x6601: L_6601: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5956,7 +5956,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x6602: L_6602: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x6604;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5964,7 +5964,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x6604: L_6604: {
         // POP BC
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6605;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5972,7 +5972,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x6605: L_6605: {
         // DEC BC
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x6606;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5980,7 +5980,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x6606: L_6606: {
         // LD A,B
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         ctx->a = ctx->b;
         ctx->pc = 0x6607;
         gb_tick(ctx, 4);
@@ -5989,7 +5989,7 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x6607: L_6607: {
         // OR C
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x6608;
         gb_tick(ctx, 4);
@@ -5998,11 +5998,11 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x6608: L_6608: {
         // JP Z,0x660E
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x660E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[424] && gb_rom_bank_of(ctx, 0x660E) == 0x02) goto L_660E;
+            if (!off[430] && gb_rom_bank_of(ctx, 0x660E) == 0x02) goto L_660E;
             return;
         }
         gbrt_timed_jump(ctx, 0x660B, 12);
@@ -6011,15 +6011,15 @@ static void puzzle_intro_and_shuffle(gb_context* ctx) {
     }
     case 0x660B: L_660B: {
         // JP 0x65D7
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_jump(ctx, 0x65D7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[424] && gb_rom_bank_of(ctx, 0x65D7) == 0x02) goto L_65D7;
+        if (!off[430] && gb_rom_bank_of(ctx, 0x65D7) == 0x02) goto L_65D7;
         return;
     }
     case 0x660E: L_660E: {
         // RET
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6045,7 +6045,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x63FC: L_63FC: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x63FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6053,7 +6053,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x63FF: L_63FF: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6401;
         gb_tick(ctx, 8);
@@ -6062,7 +6062,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6401: L_6401: {
         // RET NZ
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6073,7 +6073,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6402: L_6402: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6403;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6081,7 +6081,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6403: L_6403: {
         // XOR A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6404;
         gb_tick(ctx, 4);
@@ -6090,7 +6090,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6404: L_6404: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x6407;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6098,15 +6098,15 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6407: L_6407: {
         // CALL 0x66CB
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_call(ctx, 0x66CB, 0x640A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[406] && gb_rom_bank_of(ctx, 0x66CB) == 0x02) return func_02_66cb(ctx);
+        if (!off[412] && gb_rom_bank_of(ctx, 0x66CB) == 0x02) return func_02_66cb(ctx);
         return;
     }
     case 0x640A: L_640A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->c = ctx->a;
         ctx->pc = 0x640B;
         gb_tick(ctx, 4);
@@ -6115,7 +6115,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x640B: L_640B: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x640E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6123,7 +6123,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x640E: L_640E: {
         // AND A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x640F;
         gb_tick(ctx, 4);
@@ -6132,11 +6132,11 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x640F: L_640F: {
         // JR Z,28
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x642D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x642D) == 0x02) goto L_642D;
+            if (!off[431] && gb_rom_bank_of(ctx, 0x642D) == 0x02) goto L_642D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6411, 8);
@@ -6145,7 +6145,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6411: L_6411: {
         // LD A,(0xDCEA)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEA, 16);
         ctx->pc = 0x6414;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6153,7 +6153,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6414: L_6414: {
         // LD B,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->b = ctx->a;
         ctx->pc = 0x6415;
         gb_tick(ctx, 4);
@@ -6162,7 +6162,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6415: L_6415: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x6418;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6170,7 +6170,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6418: L_6418: {
         // SUB B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6419;
         gb_tick(ctx, 4);
@@ -6179,7 +6179,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6419: L_6419: {
         // LD B,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->b = ctx->a;
         ctx->pc = 0x641A;
         gb_tick(ctx, 4);
@@ -6188,7 +6188,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x641A: L_641A: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x641D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6196,7 +6196,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x641D: L_641D: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x641F;
         gb_tick(ctx, 8);
@@ -6205,11 +6205,11 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x641F: L_641F: {
         // JP NZ,0x6427
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6427, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x6427) == 0x02) goto L_6427;
+            if (!off[431] && gb_rom_bank_of(ctx, 0x6427) == 0x02) goto L_6427;
             return;
         }
         gbrt_timed_jump(ctx, 0x6422, 12);
@@ -6218,7 +6218,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6422: L_6422: {
         // LD A,C
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->c;
         ctx->pc = 0x6423;
         gb_tick(ctx, 4);
@@ -6227,7 +6227,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6423: L_6423: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x6424;
         gb_tick(ctx, 4);
@@ -6236,7 +6236,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6424: L_6424: {
         // LD C,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->c = ctx->a;
         ctx->pc = 0x6425;
         gb_tick(ctx, 4);
@@ -6245,15 +6245,15 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6425: L_6425: {
         // JR 6
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_jump(ctx, 0x642D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[425] && gb_rom_bank_of(ctx, 0x642D) == 0x02) goto L_642D;
+        if (!off[431] && gb_rom_bank_of(ctx, 0x642D) == 0x02) goto L_642D;
         return;
     }
     case 0x6427: L_6427: {
         // LD A,B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->b;
         ctx->pc = 0x6428;
         gb_tick(ctx, 4);
@@ -6262,7 +6262,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6428: L_6428: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x642A;
         gb_tick(ctx, 8);
@@ -6271,7 +6271,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x642A: L_642A: {
         // INC A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x642B;
         gb_tick(ctx, 4);
@@ -6280,7 +6280,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x642B: L_642B: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x642C;
         gb_tick(ctx, 4);
@@ -6289,7 +6289,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x642C: L_642C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->c = ctx->a;
         ctx->pc = 0x642D;
         gb_tick(ctx, 4);
@@ -6298,7 +6298,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x642D: L_642D: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x642E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6306,7 +6306,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x642E: L_642E: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x6431;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6314,15 +6314,15 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6431: L_6431: {
         // CALL 0x66CB
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_call(ctx, 0x66CB, 0x6434);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[406] && gb_rom_bank_of(ctx, 0x66CB) == 0x02) return func_02_66cb(ctx);
+        if (!off[412] && gb_rom_bank_of(ctx, 0x66CB) == 0x02) return func_02_66cb(ctx);
         return;
     }
     case 0x6434: L_6434: {
         // LD C,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->c = ctx->a;
         ctx->pc = 0x6435;
         gb_tick(ctx, 4);
@@ -6331,7 +6331,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6435: L_6435: {
         // LD A,(0xDCDD)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDD, 16);
         ctx->pc = 0x6438;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6339,7 +6339,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6438: L_6438: {
         // AND A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6439;
         gb_tick(ctx, 4);
@@ -6348,11 +6348,11 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6439: L_6439: {
         // JR Z,28
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6457, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x6457) == 0x02) goto L_6457;
+            if (!off[431] && gb_rom_bank_of(ctx, 0x6457) == 0x02) goto L_6457;
             return;
         }
         gbrt_timed_jump(ctx, 0x643B, 8);
@@ -6361,7 +6361,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x643B: L_643B: {
         // LD A,(0xDCEA)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEA, 16);
         ctx->pc = 0x643E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6369,7 +6369,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x643E: L_643E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->b = ctx->a;
         ctx->pc = 0x643F;
         gb_tick(ctx, 4);
@@ -6378,7 +6378,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x643F: L_643F: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x6442;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6386,7 +6386,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6442: L_6442: {
         // SUB B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6443;
         gb_tick(ctx, 4);
@@ -6395,7 +6395,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6443: L_6443: {
         // LD B,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->b = ctx->a;
         ctx->pc = 0x6444;
         gb_tick(ctx, 4);
@@ -6404,7 +6404,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6444: L_6444: {
         // LD A,(0xDCDD)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDD, 16);
         ctx->pc = 0x6447;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6412,7 +6412,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6447: L_6447: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6449;
         gb_tick(ctx, 8);
@@ -6421,11 +6421,11 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6449: L_6449: {
         // JP NZ,0x6451
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6451, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x6451) == 0x02) goto L_6451;
+            if (!off[431] && gb_rom_bank_of(ctx, 0x6451) == 0x02) goto L_6451;
             return;
         }
         gbrt_timed_jump(ctx, 0x644C, 12);
@@ -6434,7 +6434,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x644C: L_644C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->c;
         ctx->pc = 0x644D;
         gb_tick(ctx, 4);
@@ -6443,7 +6443,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x644D: L_644D: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x644E;
         gb_tick(ctx, 4);
@@ -6452,7 +6452,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x644E: L_644E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->c = ctx->a;
         ctx->pc = 0x644F;
         gb_tick(ctx, 4);
@@ -6461,15 +6461,15 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x644F: L_644F: {
         // JR 6
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_jump(ctx, 0x6457, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[425] && gb_rom_bank_of(ctx, 0x6457) == 0x02) goto L_6457;
+        if (!off[431] && gb_rom_bank_of(ctx, 0x6457) == 0x02) goto L_6457;
         return;
     }
     case 0x6451: L_6451: {
         // LD A,B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->b;
         ctx->pc = 0x6452;
         gb_tick(ctx, 4);
@@ -6478,7 +6478,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6452: L_6452: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x6454;
         gb_tick(ctx, 8);
@@ -6487,7 +6487,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6454: L_6454: {
         // INC A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6455;
         gb_tick(ctx, 4);
@@ -6496,7 +6496,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6455: L_6455: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6456;
         gb_tick(ctx, 4);
@@ -6505,7 +6505,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6456: L_6456: {
         // LD C,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->c = ctx->a;
         ctx->pc = 0x6457;
         gb_tick(ctx, 4);
@@ -6514,7 +6514,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6457: L_6457: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6458;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6522,7 +6522,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6458: L_6458: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x645B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6530,15 +6530,15 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x645B: L_645B: {
         // CALL 0x64F1
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_call(ctx, 0x64F1, 0x645E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[401] && gb_rom_bank_of(ctx, 0x64F1) == 0x02) return func_02_64f1(ctx);
+        if (!off[407] && gb_rom_bank_of(ctx, 0x64F1) == 0x02) return func_02_64f1(ctx);
         return;
     }
     case 0x645E: L_645E: {
         // LD D,H
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->d = ctx->h;
         ctx->pc = 0x645F;
         gb_tick(ctx, 4);
@@ -6547,7 +6547,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x645F: L_645F: {
         // LD E,L
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->e = ctx->l;
         ctx->pc = 0x6460;
         gb_tick(ctx, 4);
@@ -6556,7 +6556,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6460: L_6460: {
         // LD BC,0x0DAC
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->bc = 0x0DAC;
         ctx->pc = 0x6463;
         gb_tick(ctx, 12);
@@ -6565,7 +6565,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6463: L_6463: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6464;
         gb_tick(ctx, 8);
@@ -6574,7 +6574,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6464: L_6464: {
         // LD A,L
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->l;
         ctx->pc = 0x6465;
         gb_tick(ctx, 4);
@@ -6583,7 +6583,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6465: L_6465: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6467;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6591,7 +6591,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6467: L_6467: {
         // LD A,H
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->h;
         ctx->pc = 0x6468;
         gb_tick(ctx, 4);
@@ -6600,7 +6600,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6468: L_6468: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x646A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6608,7 +6608,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x646A: L_646A: {
         // POP BC
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x646B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6616,7 +6616,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x646B: L_646B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->c;
         ctx->pc = 0x646C;
         gb_tick(ctx, 4);
@@ -6625,7 +6625,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x646C: L_646C: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x646E;
         gb_tick(ctx, 8);
@@ -6634,7 +6634,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x646E: L_646E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->c = ctx->a;
         ctx->pc = 0x646F;
         gb_tick(ctx, 4);
@@ -6643,7 +6643,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x646F: L_646F: {
         // POP HL
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6470;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6651,7 +6651,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6470: L_6470: {
         // LD A,L
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->l;
         ctx->pc = 0x6471;
         gb_tick(ctx, 4);
@@ -6660,7 +6660,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6471: L_6471: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x6473;
         gb_tick(ctx, 8);
@@ -6669,7 +6669,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6473: L_6473: {
         // LD B,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->b = ctx->a;
         ctx->pc = 0x6474;
         gb_tick(ctx, 4);
@@ -6678,7 +6678,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6474: L_6474: {
         // POP HL
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6475;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6686,7 +6686,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6475: L_6475: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x6478;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6694,7 +6694,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6478: L_6478: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x6479;
@@ -6703,7 +6703,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6479: L_6479: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x647A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6711,7 +6711,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x647A: L_647A: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x647D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6719,7 +6719,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x647D: L_647D: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x647E;
@@ -6728,7 +6728,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x647E: L_647E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->c;
         ctx->pc = 0x647F;
         gb_tick(ctx, 4);
@@ -6737,7 +6737,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x647F: L_647F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6480;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6745,7 +6745,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6480: L_6480: {
         // LD A,B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->b;
         ctx->pc = 0x6481;
         gb_tick(ctx, 4);
@@ -6754,7 +6754,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6481: L_6481: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6482;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6762,7 +6762,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6482: L_6482: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6772,7 +6772,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6483: L_6483: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6484;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6780,7 +6780,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6484: L_6484: {
         // INC DE
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6788,7 +6788,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6485: L_6485: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6486;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6796,7 +6796,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6486: L_6486: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6488;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6804,7 +6804,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6488: L_6488: {
         // LD L,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->l = ctx->a;
         ctx->pc = 0x6489;
         gb_tick(ctx, 4);
@@ -6813,7 +6813,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6489: L_6489: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x648B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6821,7 +6821,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x648B: L_648B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->h = ctx->a;
         ctx->pc = 0x648C;
         gb_tick(ctx, 4);
@@ -6830,7 +6830,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x648C: L_648C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6840,7 +6840,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x648D: L_648D: {
         // INC HL
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x648E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6848,7 +6848,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x648E: L_648E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x648F;
@@ -6857,7 +6857,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x648F: L_648F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->l;
         ctx->pc = 0x6490;
         gb_tick(ctx, 4);
@@ -6866,7 +6866,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6490: L_6490: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6492;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6874,7 +6874,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6492: L_6492: {
         // LD A,H
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->h;
         ctx->pc = 0x6493;
         gb_tick(ctx, 4);
@@ -6883,7 +6883,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6493: L_6493: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x6495;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6891,7 +6891,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6495: L_6495: {
         // POP AF
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6904,7 +6904,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6496: L_6496: {
         // POP HL
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6497;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6912,7 +6912,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6497: L_6497: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6498;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6920,7 +6920,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6498: L_6498: {
         // LD A,B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->b;
         ctx->pc = 0x6499;
         gb_tick(ctx, 4);
@@ -6929,7 +6929,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x6499: L_6499: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x649B;
         gb_tick(ctx, 8);
@@ -6938,7 +6938,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x649B: L_649B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->b = ctx->a;
         ctx->pc = 0x649C;
         gb_tick(ctx, 4);
@@ -6947,7 +6947,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x649C: L_649C: {
         // POP AF
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6960,7 +6960,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x649D: L_649D: {
         // DEC A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x649E;
         gb_tick(ctx, 4);
@@ -6969,11 +6969,11 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x649E: L_649E: {
         // JP NZ,0x647D
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x647D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x647D) == 0x02) goto L_647D;
+            if (!off[431] && gb_rom_bank_of(ctx, 0x647D) == 0x02) goto L_647D;
             return;
         }
         gbrt_timed_jump(ctx, 0x64A1, 12);
@@ -6982,7 +6982,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64A1: L_64A1: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x64A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6990,7 +6990,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64A4: L_64A4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->b = ctx->a;
         ctx->pc = 0x64A5;
         gb_tick(ctx, 4);
@@ -6999,7 +6999,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64A5: L_64A5: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = 0x10;
         ctx->pc = 0x64A7;
         gb_tick(ctx, 8);
@@ -7008,7 +7008,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64A7: L_64A7: {
         // SUB B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x64A8;
         gb_tick(ctx, 4);
@@ -7017,7 +7017,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64A8: L_64A8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->b = ctx->a;
         ctx->pc = 0x64A9;
         gb_tick(ctx, 4);
@@ -7026,7 +7026,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64A9: L_64A9: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x64AA;
         gb_tick(ctx, 4);
@@ -7035,7 +7035,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64AA: L_64AA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->e = ctx->a;
         ctx->pc = 0x64AB;
         gb_tick(ctx, 4);
@@ -7044,11 +7044,11 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64AB: L_64AB: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x64AE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x64AE) == 0x02) goto L_64AE;
+            if (!off[431] && gb_rom_bank_of(ctx, 0x64AE) == 0x02) goto L_64AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x64AD, 8);
@@ -7057,7 +7057,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64AD: L_64AD: {
         // INC D
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x64AE;
         gb_tick(ctx, 4);
@@ -7066,7 +7066,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64AE: L_64AE: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x64B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7074,7 +7074,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64B0: L_64B0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x64B1;
         gb_tick(ctx, 4);
@@ -7083,7 +7083,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64B1: L_64B1: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x64B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7091,11 +7091,11 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64B3: L_64B3: {
         // JR NC,5
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x64BA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x64BA) == 0x02) goto L_64BA;
+            if (!off[431] && gb_rom_bank_of(ctx, 0x64BA) == 0x02) goto L_64BA;
             return;
         }
         gbrt_timed_jump(ctx, 0x64B5, 8);
@@ -7104,7 +7104,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64B5: L_64B5: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x64B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7112,7 +7112,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64B7: L_64B7: {
         // INC A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x64B8;
         gb_tick(ctx, 4);
@@ -7121,7 +7121,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64B8: L_64B8: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x64BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7129,7 +7129,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64BA: L_64BA: {
         // POP BC
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x64BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7137,7 +7137,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64BB: L_64BB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = ctx->c;
         ctx->pc = 0x64BC;
         gb_tick(ctx, 4);
@@ -7146,7 +7146,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64BC: L_64BC: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x64BE;
         gb_tick(ctx, 8);
@@ -7155,7 +7155,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64BE: L_64BE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->c = ctx->a;
         ctx->pc = 0x64BF;
         gb_tick(ctx, 4);
@@ -7164,7 +7164,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64BF: L_64BF: {
         // POP AF
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7177,7 +7177,7 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64C0: L_64C0: {
         // DEC A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x64C1;
         gb_tick(ctx, 4);
@@ -7186,11 +7186,11 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64C1: L_64C1: {
         // JP Z,0x64C7
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x64C7, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x64C7) == 0x02) goto L_64C7;
+            if (!off[431] && gb_rom_bank_of(ctx, 0x64C7) == 0x02) goto L_64C7;
             return;
         }
         gbrt_timed_jump(ctx, 0x64C4, 12);
@@ -7199,15 +7199,15 @@ static void draw_sliding_piece(gb_context* ctx) {
     }
     case 0x64C4: L_64C4: {
         // JP 0x6478
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_jump(ctx, 0x6478, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[425] && gb_rom_bank_of(ctx, 0x6478) == 0x02) goto L_6478;
+        if (!off[431] && gb_rom_bank_of(ctx, 0x6478) == 0x02) goto L_6478;
         return;
     }
     case 0x64C7: L_64C7: {
         // RET
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7240,7 +7240,7 @@ static void hide_remaining_oam_entries(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x64C8: L_64C8: {
         // LD A,L
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = ctx->l;
         ctx->pc = 0x64C9;
         gb_tick(ctx, 4);
@@ -7249,7 +7249,7 @@ static void hide_remaining_oam_entries(gb_context* ctx) {
     }
     case 0x64C9: L_64C9: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(432);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x64CB;
         gb_tick(ctx, 8);
@@ -7258,7 +7258,7 @@ static void hide_remaining_oam_entries(gb_context* ctx) {
     }
     case 0x64CB: L_64CB: {
         // RET Z
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(432);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7269,7 +7269,7 @@ static void hide_remaining_oam_entries(gb_context* ctx) {
     }
     case 0x64CC: L_64CC: {
         // LD A,0xF0
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = 0xF0;
         ctx->pc = 0x64CE;
         gb_tick(ctx, 8);
@@ -7278,7 +7278,7 @@ static void hide_remaining_oam_entries(gb_context* ctx) {
     }
     case 0x64CE: L_64CE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(432);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x64CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7286,7 +7286,7 @@ static void hide_remaining_oam_entries(gb_context* ctx) {
     }
     case 0x64CF: L_64CF: {
         // INC L
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(432);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x64D0;
         gb_tick(ctx, 4);
@@ -7295,7 +7295,7 @@ static void hide_remaining_oam_entries(gb_context* ctx) {
     }
     case 0x64D0: L_64D0: {
         // INC L
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(432);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x64D1;
         gb_tick(ctx, 4);
@@ -7304,7 +7304,7 @@ static void hide_remaining_oam_entries(gb_context* ctx) {
     }
     case 0x64D1: L_64D1: {
         // INC L
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(432);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x64D2;
         gb_tick(ctx, 4);
@@ -7313,10 +7313,10 @@ static void hide_remaining_oam_entries(gb_context* ctx) {
     }
     case 0x64D2: L_64D2: {
         // JR -12
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(432);
         gbrt_timed_jump(ctx, 0x64C8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[426] && gb_rom_bank_of(ctx, 0x64C8) == 0x02) goto L_64C8;
+        if (!off[432] && gb_rom_bank_of(ctx, 0x64C8) == 0x02) goto L_64C8;
         return;
     }
     }
@@ -7335,7 +7335,7 @@ static void upload_time_bar_tiles(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5FE0: L_5FE0: {
         // LD HL,0xCCEE
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(433);
         ctx->hl = 0xCCEE;
         ctx->pc = 0x5FE3;
         gb_tick(ctx, 12);
@@ -7344,7 +7344,7 @@ static void upload_time_bar_tiles(gb_context* ctx) {
     }
     case 0x5FE3: L_5FE3: {
         // LD DE,0x8F50
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(433);
         ctx->de = 0x8F50;
         ctx->pc = 0x5FE6;
         gb_tick(ctx, 12);
@@ -7353,7 +7353,7 @@ static void upload_time_bar_tiles(gb_context* ctx) {
     }
     case 0x5FE6: L_5FE6: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(433);
         ctx->bc = 0x0010;
         ctx->pc = 0x5FE9;
         gb_tick(ctx, 12);
@@ -7362,7 +7362,7 @@ static void upload_time_bar_tiles(gb_context* ctx) {
     }
     case 0x5FE9: L_5FE9: {
         // RST 00H
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(433);
         gbrt_timed_rst(ctx, 0x0000, 0x5FEA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -7370,7 +7370,7 @@ static void upload_time_bar_tiles(gb_context* ctx) {
     }
     case 0x5FEA: L_5FEA: {
         // LD HL,0xCD6E
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(433);
         ctx->hl = 0xCD6E;
         ctx->pc = 0x5FED;
         gb_tick(ctx, 12);
@@ -7379,7 +7379,7 @@ static void upload_time_bar_tiles(gb_context* ctx) {
     }
     case 0x5FED: L_5FED: {
         // LD DE,0x8F60
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(433);
         ctx->de = 0x8F60;
         ctx->pc = 0x5FF0;
         gb_tick(ctx, 12);
@@ -7388,7 +7388,7 @@ static void upload_time_bar_tiles(gb_context* ctx) {
     }
     case 0x5FF0: L_5FF0: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(433);
         ctx->bc = 0x0010;
         ctx->pc = 0x5FF3;
         gb_tick(ctx, 12);
@@ -7397,7 +7397,7 @@ static void upload_time_bar_tiles(gb_context* ctx) {
     }
     case 0x5FF3: L_5FF3: {
         // RST 00H
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(433);
         gbrt_timed_rst(ctx, 0x0000, 0x5FF4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -7405,7 +7405,7 @@ static void upload_time_bar_tiles(gb_context* ctx) {
     }
     case 0x5FF4: L_5FF4: {
         // RET
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(433);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7426,7 +7426,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x61B3: L_61B3: {
         // LD A,(0xDCE1)
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE1, 16);
         ctx->pc = 0x61B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7434,7 +7434,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61B6: L_61B6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->l = ctx->a;
         ctx->pc = 0x61B7;
         gb_tick(ctx, 4);
@@ -7443,7 +7443,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61B7: L_61B7: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x61BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7451,7 +7451,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BA: L_61BA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->h = ctx->a;
         ctx->pc = 0x61BB;
         gb_tick(ctx, 4);
@@ -7460,7 +7460,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BB: L_61BB: {
         // DEC HL
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x61BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7468,7 +7468,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BC: L_61BC: {
         // LD A,H
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = ctx->h;
         ctx->pc = 0x61BD;
         gb_tick(ctx, 4);
@@ -7477,7 +7477,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BD: L_61BD: {
         // OR L
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x61BE;
         gb_tick(ctx, 4);
@@ -7486,11 +7486,11 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61BE: L_61BE: {
         // JR NZ,23
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x61D7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[428] && gb_rom_bank_of(ctx, 0x61D7) == 0x02) goto L_61D7;
+            if (!off[434] && gb_rom_bank_of(ctx, 0x61D7) == 0x02) goto L_61D7;
             return;
         }
         gbrt_timed_jump(ctx, 0x61C0, 8);
@@ -7499,7 +7499,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C0: L_61C0: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7507,7 +7507,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C3: L_61C3: {
         // DEC A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x61C4;
         gb_tick(ctx, 4);
@@ -7516,11 +7516,11 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C4: L_61C4: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x61CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[428] && gb_rom_bank_of(ctx, 0x61CC) == 0x02) goto L_61CC;
+            if (!off[434] && gb_rom_bank_of(ctx, 0x61CC) == 0x02) goto L_61CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x61C6, 8);
@@ -7529,7 +7529,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C6: L_61C6: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x61C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7537,15 +7537,15 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61C9: L_61C9: {
         // JP 0x61E0
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gbrt_timed_jump(ctx, 0x61E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[428] && gb_rom_bank_of(ctx, 0x61E0) == 0x02) goto L_61E0;
+        if (!off[434] && gb_rom_bank_of(ctx, 0x61E0) == 0x02) goto L_61E0;
         return;
     }
     case 0x61CC: L_61CC: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x61CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7553,7 +7553,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61CF: L_61CF: {
         // LD A,(0xDCE3)
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE3, 16);
         ctx->pc = 0x61D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7561,7 +7561,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D2: L_61D2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->l = ctx->a;
         ctx->pc = 0x61D3;
         gb_tick(ctx, 4);
@@ -7570,7 +7570,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D3: L_61D3: {
         // LD A,(0xDCE4)
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE4, 16);
         ctx->pc = 0x61D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7578,7 +7578,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D6: L_61D6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->h = ctx->a;
         ctx->pc = 0x61D7;
         gb_tick(ctx, 4);
@@ -7587,7 +7587,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D7: L_61D7: {
         // LD A,L
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = ctx->l;
         ctx->pc = 0x61D8;
         gb_tick(ctx, 4);
@@ -7596,7 +7596,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61D8: L_61D8: {
         // LD (0xDCE1),A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gb_timed_fast_write8(ctx, 0xDCE1, ctx->a, 16);
         ctx->pc = 0x61DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7604,7 +7604,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DB: L_61DB: {
         // LD A,H
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = ctx->h;
         ctx->pc = 0x61DC;
         gb_tick(ctx, 4);
@@ -7613,7 +7613,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DC: L_61DC: {
         // LD (0xDCE2),A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gb_timed_fast_write8(ctx, 0xDCE2, ctx->a, 16);
         ctx->pc = 0x61DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7621,7 +7621,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61DF: L_61DF: {
         // SCF
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -7632,7 +7632,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E0: L_61E0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x61E1;
@@ -7641,7 +7641,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E1: L_61E1: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7649,7 +7649,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E4: L_61E4: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x61E6;
         gb_tick(ctx, 8);
@@ -7658,7 +7658,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E6: L_61E6: {
         // SRL A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61E8;
         gb_tick(ctx, 8);
@@ -7667,7 +7667,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61E8: L_61E8: {
         // SRL A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61EA;
         gb_tick(ctx, 8);
@@ -7676,7 +7676,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EA: L_61EA: {
         // SRL A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x61EC;
         gb_tick(ctx, 8);
@@ -7685,7 +7685,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EC: L_61EC: {
         // LD (0xDCE6),A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gb_timed_fast_write8(ctx, 0xDCE6, ctx->a, 16);
         ctx->pc = 0x61EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7693,7 +7693,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61EF: L_61EF: {
         // CPL
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -7704,7 +7704,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F0: L_61F0: {
         // INC A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x61F1;
         gb_tick(ctx, 4);
@@ -7713,7 +7713,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F1: L_61F1: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x61F3;
         gb_tick(ctx, 8);
@@ -7722,7 +7722,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F3: L_61F3: {
         // DEC A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x61F4;
         gb_tick(ctx, 4);
@@ -7731,7 +7731,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F4: L_61F4: {
         // LD (0xDCE7),A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gb_timed_fast_write8(ctx, 0xDCE7, ctx->a, 16);
         ctx->pc = 0x61F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7739,7 +7739,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61F7: L_61F7: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x61FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7747,7 +7747,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FA: L_61FA: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x61FC;
         gb_tick(ctx, 8);
@@ -7756,7 +7756,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FC: L_61FC: {
         // LD (0xDCE5),A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gb_timed_fast_write8(ctx, 0xDCE5, ctx->a, 16);
         ctx->pc = 0x61FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7764,7 +7764,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x61FF: L_61FF: {
         // POP AF
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7777,7 +7777,7 @@ static void puzzle_timer_tick(gb_context* ctx) {
     }
     case 0x6200: L_6200: {
         // RET
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(434);
         gbrt_timed_ret(ctx);
         return;
     }

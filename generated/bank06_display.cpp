@@ -43,7 +43,7 @@ static void double_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4BAB: L_4BAB: {
         // LD HL,0xFF4D
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         ctx->hl = 0xFF4D;
         ctx->pc = 0x4BAE;
         gb_tick(ctx, 12);
@@ -52,7 +52,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BAE: L_4BAE: {
         // BIT 7,(HL)
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         gb_bit(ctx, 7, gb_timed_read8(ctx, ctx->hl, 11));
         ctx->pc = 0x4BB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -60,7 +60,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BB0: L_4BB0: {
         // RET NZ
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -71,7 +71,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BB1: L_4BB1: {
         // LDH A,(0xFFFF)
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         gb_tick(ctx, 11);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -81,7 +81,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BB3: L_4BB3: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4BB4;
@@ -90,7 +90,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BB4: L_4BB4: {
         // XOR A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4BB5;
         gb_tick(ctx, 4);
@@ -99,7 +99,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BB5: L_4BB5: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -110,7 +110,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BB7: L_4BB7: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -122,7 +122,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BB9: L_4BB9: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         ctx->a = 0x30;
         ctx->pc = 0x4BBB;
         gb_tick(ctx, 8);
@@ -131,7 +131,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BBB: L_4BBB: {
         // LDH (0xFF00),A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF00, v);
@@ -142,7 +142,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BBD: L_4BBD: {
         // STOP
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         ctx->pc = 0x4BBF;
         gb_stop(ctx);
         gb_tick(ctx, 4);
@@ -150,7 +150,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BBF: L_4BBF: {
         // BIT 7,(HL)
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         gb_bit(ctx, 7, gb_timed_read8(ctx, ctx->hl, 11));
         ctx->pc = 0x4BC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -158,11 +158,11 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BC1: L_4BC1: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4BBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[483] && gb_rom_bank_of(ctx, 0x4BBF) == 0x06) goto L_4BBF;
+            if (!off[489] && gb_rom_bank_of(ctx, 0x4BBF) == 0x06) goto L_4BBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BC3, 8);
@@ -171,7 +171,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BC3: L_4BC3: {
         // XOR A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4BC4;
         gb_tick(ctx, 4);
@@ -180,7 +180,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BC4: L_4BC4: {
         // LDH (0xFF00),A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF00, v);
@@ -191,7 +191,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BC6: L_4BC6: {
         // POP AF
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -204,7 +204,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BC7: L_4BC7: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -215,7 +215,7 @@ static void double_speed_region(gb_context* ctx) {
     }
     case 0x4BC9: L_4BC9: {
         // RET
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(489);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -237,7 +237,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48F7: L_48F7: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x48F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -245,7 +245,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x48F9: L_48F9: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x48FA;
@@ -254,7 +254,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x48FA: L_48FA: {
         // LD HL,0x60B8
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->hl = 0x60B8;
         ctx->pc = 0x48FD;
         gb_tick(ctx, 12);
@@ -263,7 +263,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x48FD: L_48FD: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->b = 0x13;
         ctx->pc = 0x48FF;
         gb_tick(ctx, 8);
@@ -272,7 +272,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x48FF: L_48FF: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->c = 0x40;
         ctx->pc = 0x4901;
         gb_tick(ctx, 8);
@@ -281,7 +281,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x4901: L_4901: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->de = 0xD020;
         ctx->pc = 0x4904;
         gb_tick(ctx, 12);
@@ -290,7 +290,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x4904: L_4904: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         gbrt_timed_call(ctx, 0x196B, 0x4907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -298,7 +298,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x4907: L_4907: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->hl = 0xC835;
         ctx->pc = 0x490A;
         gb_tick(ctx, 12);
@@ -307,7 +307,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x490A: L_490A: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->de = 0x9800;
         ctx->pc = 0x490D;
         gb_tick(ctx, 12);
@@ -316,7 +316,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x490D: L_490D: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->bc = 0x1214;
         ctx->pc = 0x4910;
         gb_tick(ctx, 12);
@@ -325,7 +325,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x4910: L_4910: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = 0x01;
         ctx->pc = 0x4912;
         gb_tick(ctx, 8);
@@ -334,7 +334,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x4912: L_4912: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         gbrt_timed_call(ctx, 0x3641, 0x4915);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -342,7 +342,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x4915: L_4915: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = 0x01;
         ctx->pc = 0x4917;
         gb_tick(ctx, 8);
@@ -351,7 +351,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x4917: L_4917: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4919;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -359,7 +359,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x4919: L_4919: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -370,7 +370,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x491B: L_491B: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x491E;
         gb_tick(ctx, 12);
@@ -379,7 +379,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x491E: L_491E: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->de = 0x9800;
         ctx->pc = 0x4921;
         gb_tick(ctx, 12);
@@ -388,7 +388,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x4921: L_4921: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->bc = 0x1214;
         ctx->pc = 0x4924;
         gb_tick(ctx, 12);
@@ -397,7 +397,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x4924: L_4924: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = 0x01;
         ctx->pc = 0x4926;
         gb_tick(ctx, 8);
@@ -406,7 +406,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x4926: L_4926: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         gbrt_timed_call(ctx, 0x3641, 0x4929);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -414,7 +414,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x4929: L_4929: {
         // POP AF
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -427,7 +427,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x492A: L_492A: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x492C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -435,7 +435,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x492C: L_492C: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -446,7 +446,7 @@ static void screen_palette_maps_region(gb_context* ctx) {
     }
     case 0x492E: L_492E: {
         // RET
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(490);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -467,7 +467,7 @@ static void screen_maps_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x492F: L_492F: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4931;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -475,7 +475,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x4931: L_4931: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4932;
@@ -484,7 +484,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         ctx->hl = 0xC835;
         ctx->pc = 0x4935;
         gb_tick(ctx, 12);
@@ -493,7 +493,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x4935: L_4935: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         ctx->de = 0x9800;
         ctx->pc = 0x4938;
         gb_tick(ctx, 12);
@@ -502,7 +502,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x4938: L_4938: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         ctx->bc = 0x1214;
         ctx->pc = 0x493B;
         gb_tick(ctx, 12);
@@ -511,7 +511,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x493B: L_493B: {
         // LD A,0x9F
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         ctx->a = 0x9F;
         ctx->pc = 0x493D;
         gb_tick(ctx, 8);
@@ -520,7 +520,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x493D: L_493D: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x493F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -528,7 +528,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x493F: L_493F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         ctx->a = 0x01;
         ctx->pc = 0x4941;
         gb_tick(ctx, 8);
@@ -537,7 +537,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x4941: L_4941: {
         // CALL 0x3646
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         gbrt_timed_call(ctx, 0x3646, 0x4944);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3646) == 0x00) return func_3646(ctx);
@@ -545,7 +545,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x4944: L_4944: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         ctx->a = 0x01;
         ctx->pc = 0x4946;
         gb_tick(ctx, 8);
@@ -554,7 +554,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x4946: L_4946: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4948;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -562,7 +562,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -573,7 +573,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x494A: L_494A: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x494D;
         gb_tick(ctx, 12);
@@ -582,7 +582,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x494D: L_494D: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         ctx->de = 0x9800;
         ctx->pc = 0x4950;
         gb_tick(ctx, 12);
@@ -591,7 +591,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x4950: L_4950: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         ctx->bc = 0x1214;
         ctx->pc = 0x4953;
         gb_tick(ctx, 12);
@@ -600,7 +600,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x4953: L_4953: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         ctx->a = 0x01;
         ctx->pc = 0x4955;
         gb_tick(ctx, 8);
@@ -609,7 +609,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x4955: L_4955: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         gbrt_timed_call(ctx, 0x3641, 0x4958);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -617,7 +617,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x4958: L_4958: {
         // POP AF
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -630,7 +630,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x4959: L_4959: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x495B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -638,7 +638,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x495B: L_495B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -649,7 +649,7 @@ static void screen_maps_region(gb_context* ctx) {
     }
     case 0x495D: L_495D: {
         // RET
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(491);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -673,7 +673,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x495E: L_495E: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4960;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -681,7 +681,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x4960: L_4960: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4961;
@@ -690,7 +690,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x4961: L_4961: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         ctx->a = 0x01;
         ctx->pc = 0x4963;
         gb_tick(ctx, 8);
@@ -699,7 +699,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x4963: L_4963: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4965;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -707,7 +707,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x4965: L_4965: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -718,7 +718,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x4967: L_4967: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         ctx->hl = 0x9800;
         ctx->pc = 0x496A;
         gb_tick(ctx, 12);
@@ -727,7 +727,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x496A: L_496A: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         ctx->bc = 0x0400;
         ctx->pc = 0x496D;
         gb_tick(ctx, 12);
@@ -736,7 +736,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x496D: L_496D: {
         // XOR A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x496E;
         gb_tick(ctx, 4);
@@ -745,7 +745,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x496E: L_496E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x496F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -753,7 +753,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x496F: L_496F: {
         // DEC BC
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x4970;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -761,7 +761,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x4970: L_4970: {
         // LD A,B
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         ctx->a = ctx->b;
         ctx->pc = 0x4971;
         gb_tick(ctx, 4);
@@ -770,7 +770,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x4971: L_4971: {
         // OR C
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x4972;
         gb_tick(ctx, 4);
@@ -779,11 +779,11 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x4972: L_4972: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x496D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[486] && gb_rom_bank_of(ctx, 0x496D) == 0x06) goto L_496D;
+            if (!off[492] && gb_rom_bank_of(ctx, 0x496D) == 0x06) goto L_496D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4974, 8);
@@ -792,7 +792,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x4974: L_4974: {
         // POP AF
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -805,7 +805,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x4975: L_4975: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4977;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -813,7 +813,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x4977: L_4977: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -824,7 +824,7 @@ static void bg_attribute_clear_region(gb_context* ctx) {
     }
     case 0x4979: L_4979: {
         // RET
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(492);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -846,7 +846,7 @@ static void hud_palette_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4B72: L_4B72: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x4B74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -854,7 +854,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B74: L_4B74: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4B75;
@@ -863,7 +863,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B75: L_4B75: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = 0x02;
         ctx->pc = 0x4B77;
         gb_tick(ctx, 8);
@@ -872,7 +872,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B77: L_4B77: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4B79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -880,7 +880,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B79: L_4B79: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -891,7 +891,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B7B: L_4B7B: {
         // LD HL,0x4B32
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         ctx->hl = 0x4B32;
         ctx->pc = 0x4B7E;
         gb_tick(ctx, 12);
@@ -900,7 +900,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B7E: L_4B7E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         ctx->b = 0x08;
         ctx->pc = 0x4B80;
         gb_tick(ctx, 8);
@@ -909,7 +909,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B80: L_4B80: {
         // LD DE,0xD058
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         ctx->de = 0xD058;
         ctx->pc = 0x4B83;
         gb_tick(ctx, 12);
@@ -918,7 +918,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B83: L_4B83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4B84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -926,7 +926,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B84: L_4B84: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -936,7 +936,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B85: L_4B85: {
         // INC DE
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4B86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -944,7 +944,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B86: L_4B86: {
         // DEC B
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4B87;
         gb_tick(ctx, 4);
@@ -953,11 +953,11 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B87: L_4B87: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B83, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[487] && gb_rom_bank_of(ctx, 0x4B83) == 0x06) goto L_4B83;
+            if (!off[493] && gb_rom_bank_of(ctx, 0x4B83) == 0x06) goto L_4B83;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B89, 8);
@@ -966,7 +966,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B89: L_4B89: {
         // POP AF
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -979,7 +979,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B8A: L_4B8A: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4B8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -987,7 +987,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B8C: L_4B8C: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -998,7 +998,7 @@ static void hud_palette_region(gb_context* ctx) {
     }
     case 0x4B8E: L_4B8E: {
         // RET
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(493);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1018,7 +1018,7 @@ static void fade_to_white_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4BCA: L_4BCA: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -1028,7 +1028,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BCC: L_4BCC: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4BCE;
         gb_tick(ctx, 8);
@@ -1037,7 +1037,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BCE: L_4BCE: {
         // RET Z
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1048,7 +1048,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BCF: L_4BCF: {
         // LD DE,0x405F
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->de = 0x405F;
         ctx->pc = 0x4BD2;
         gb_tick(ctx, 12);
@@ -1057,7 +1057,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BD2: L_4BD2: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->c = 0x02;
         ctx->pc = 0x4BD4;
         gb_tick(ctx, 8);
@@ -1066,7 +1066,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BD4: L_4BD4: {
         // CALL 0x3FDC
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gbrt_timed_call(ctx, 0x3FDC, 0x4BD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) return func_3fdc(ctx);
@@ -1074,7 +1074,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BD7: L_4BD7: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x4BD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1082,7 +1082,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BD9: L_4BD9: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4BDA;
@@ -1091,7 +1091,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BDA: L_4BDA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = 0x02;
         ctx->pc = 0x4BDC;
         gb_tick(ctx, 8);
@@ -1100,7 +1100,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BDC: L_4BDC: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4BDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1108,7 +1108,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BDE: L_4BDE: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -1119,7 +1119,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BE0: L_4BE0: {
         // LD HL,0xD0E0
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->hl = 0xD0E0;
         ctx->pc = 0x4BE3;
         gb_tick(ctx, 12);
@@ -1128,7 +1128,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BE3: L_4BE3: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->de = 0xD020;
         ctx->pc = 0x4BE6;
         gb_tick(ctx, 12);
@@ -1137,15 +1137,15 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BE6: L_4BE6: {
         // CALL 0x4C10
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gbrt_timed_call(ctx, 0x4C10, 0x4BE9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[491] && gb_rom_bank_of(ctx, 0x4C10) == 0x06) return func_06_4c10(ctx);
+        if (!off[497] && gb_rom_bank_of(ctx, 0x4C10) == 0x06) return func_06_4c10(ctx);
         return;
     }
     case 0x4BE9: L_4BE9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->d = 0x00;
         ctx->pc = 0x4BEB;
         gb_tick(ctx, 8);
@@ -1154,7 +1154,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BEB: L_4BEB: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x4BEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1162,15 +1162,15 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BEC: L_4BEC: {
         // CALL 0x4C8A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gbrt_timed_call(ctx, 0x4C8A, 0x4BEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[493] && gb_rom_bank_of(ctx, 0x4C8A) == 0x06) return func_06_4c8a(ctx);
+        if (!off[499] && gb_rom_bank_of(ctx, 0x4C8A) == 0x06) return func_06_4c8a(ctx);
         return;
     }
     case 0x4BEF: L_4BEF: {
         // POP DE
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4BF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1178,7 +1178,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BF0: L_4BF0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = ctx->d;
         ctx->pc = 0x4BF1;
         gb_tick(ctx, 4);
@@ -1187,7 +1187,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BF1: L_4BF1: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x4BF3;
         gb_tick(ctx, 8);
@@ -1196,11 +1196,11 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BF3: L_4BF3: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C00, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[488] && gb_rom_bank_of(ctx, 0x4C00) == 0x06) goto L_4C00;
+            if (!off[494] && gb_rom_bank_of(ctx, 0x4C00) == 0x06) goto L_4C00;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BF5, 8);
@@ -1209,7 +1209,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BF5: L_4BF5: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4BF7;
         gb_tick(ctx, 8);
@@ -1218,7 +1218,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BF7: L_4BF7: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x4BF9;
         gb_tick(ctx, 8);
@@ -1227,11 +1227,11 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BF9: L_4BF9: {
         // JR C,2
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4BFD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[488] && gb_rom_bank_of(ctx, 0x4BFD) == 0x06) goto L_4BFD;
+            if (!off[494] && gb_rom_bank_of(ctx, 0x4BFD) == 0x06) goto L_4BFD;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BFB, 8);
@@ -1240,7 +1240,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BFB: L_4BFB: {
         // LD A,0x1F
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = 0x1F;
         ctx->pc = 0x4BFD;
         gb_tick(ctx, 8);
@@ -1249,7 +1249,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BFD: L_4BFD: {
         // LD D,A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->d = ctx->a;
         ctx->pc = 0x4BFE;
         gb_tick(ctx, 4);
@@ -1258,15 +1258,15 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4BFE: L_4BFE: {
         // JR -21
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gbrt_timed_jump(ctx, 0x4BEB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[488] && gb_rom_bank_of(ctx, 0x4BEB) == 0x06) goto L_4BEB;
+        if (!off[494] && gb_rom_bank_of(ctx, 0x4BEB) == 0x06) goto L_4BEB;
         return;
     }
     case 0x4C00: L_4C00: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->b = 0x02;
         ctx->pc = 0x4C02;
         gb_tick(ctx, 8);
@@ -1275,7 +1275,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4C02: L_4C02: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4C03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1283,15 +1283,15 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4C03: L_4C03: {
         // CALL 0x4D29
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gbrt_timed_call(ctx, 0x4D29, 0x4C06);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[494] && gb_rom_bank_of(ctx, 0x4D29) == 0x06) return func_06_4d29(ctx);
+        if (!off[500] && gb_rom_bank_of(ctx, 0x4D29) == 0x06) return func_06_4d29(ctx);
         return;
     }
     case 0x4C06: L_4C06: {
         // POP BC
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4C07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1299,7 +1299,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4C07: L_4C07: {
         // DEC B
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4C08;
         gb_tick(ctx, 4);
@@ -1308,11 +1308,11 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4C08: L_4C08: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C02, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[488] && gb_rom_bank_of(ctx, 0x4C02) == 0x06) goto L_4C02;
+            if (!off[494] && gb_rom_bank_of(ctx, 0x4C02) == 0x06) goto L_4C02;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C0A, 8);
@@ -1321,7 +1321,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4C0A: L_4C0A: {
         // POP AF
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1334,7 +1334,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4C0B: L_4C0B: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4C0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1342,7 +1342,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4C0D: L_4C0D: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -1353,7 +1353,7 @@ static void fade_to_white_region(gb_context* ctx) {
     }
     case 0x4C0F: L_4C0F: {
         // RET
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(494);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1379,7 +1379,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4B15: L_4B15: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4B17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1387,7 +1387,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B17: L_4B17: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4B18;
@@ -1396,7 +1396,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B18: L_4B18: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = 0x01;
         ctx->pc = 0x4B1A;
         gb_tick(ctx, 8);
@@ -1405,7 +1405,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B1A: L_4B1A: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4B1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1413,7 +1413,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B1C: L_4B1C: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1424,7 +1424,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B1E: L_4B1E: {
         // LD HL,0x9C00
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         ctx->hl = 0x9C00;
         ctx->pc = 0x4B21;
         gb_tick(ctx, 12);
@@ -1433,7 +1433,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B21: L_4B21: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         ctx->bc = 0x0400;
         ctx->pc = 0x4B24;
         gb_tick(ctx, 12);
@@ -1442,7 +1442,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B24: L_4B24: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = 0x0F;
         ctx->pc = 0x4B26;
         gb_tick(ctx, 8);
@@ -1451,7 +1451,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B26: L_4B26: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4B27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1459,7 +1459,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B27: L_4B27: {
         // DEC BC
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x4B28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1467,7 +1467,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B28: L_4B28: {
         // LD A,B
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = ctx->b;
         ctx->pc = 0x4B29;
         gb_tick(ctx, 4);
@@ -1476,7 +1476,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B29: L_4B29: {
         // OR C
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x4B2A;
         gb_tick(ctx, 4);
@@ -1485,11 +1485,11 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B2A: L_4B2A: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B24, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[489] && gb_rom_bank_of(ctx, 0x4B24) == 0x06) goto L_4B24;
+            if (!off[495] && gb_rom_bank_of(ctx, 0x4B24) == 0x06) goto L_4B24;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B2C, 8);
@@ -1498,7 +1498,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B2C: L_4B2C: {
         // POP AF
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1511,7 +1511,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B2D: L_4B2D: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4B2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1519,7 +1519,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B2F: L_4B2F: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1530,7 +1530,7 @@ static void window_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B31: L_4B31: {
         // RET
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(495);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1551,7 +1551,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4B8F: L_4B8F: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1559,7 +1559,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B91: L_4B91: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4B92;
@@ -1568,7 +1568,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B92: L_4B92: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         ctx->a = 0x01;
         ctx->pc = 0x4B94;
         gb_tick(ctx, 8);
@@ -1577,7 +1577,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B94: L_4B94: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4B96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1585,7 +1585,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B96: L_4B96: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1596,7 +1596,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B98: L_4B98: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         ctx->hl = 0x9800;
         ctx->pc = 0x4B9B;
         gb_tick(ctx, 12);
@@ -1605,7 +1605,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B9B: L_4B9B: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         ctx->bc = 0x0400;
         ctx->pc = 0x4B9E;
         gb_tick(ctx, 12);
@@ -1614,7 +1614,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B9E: L_4B9E: {
         // LD A,E
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         ctx->a = ctx->e;
         ctx->pc = 0x4B9F;
         gb_tick(ctx, 4);
@@ -1623,7 +1623,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4B9F: L_4B9F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4BA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1631,7 +1631,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4BA0: L_4BA0: {
         // DEC BC
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x4BA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1639,7 +1639,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4BA1: L_4BA1: {
         // LD A,B
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         ctx->a = ctx->b;
         ctx->pc = 0x4BA2;
         gb_tick(ctx, 4);
@@ -1648,7 +1648,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4BA2: L_4BA2: {
         // OR C
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x4BA3;
         gb_tick(ctx, 4);
@@ -1657,11 +1657,11 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4BA3: L_4BA3: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B9E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[490] && gb_rom_bank_of(ctx, 0x4B9E) == 0x06) goto L_4B9E;
+            if (!off[496] && gb_rom_bank_of(ctx, 0x4B9E) == 0x06) goto L_4B9E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BA5, 8);
@@ -1670,7 +1670,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4BA5: L_4BA5: {
         // POP AF
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1683,7 +1683,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4BA6: L_4BA6: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4BA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1691,7 +1691,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4BA8: L_4BA8: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1702,7 +1702,7 @@ static void bg_attribute_fill_region(gb_context* ctx) {
     }
     case 0x4BAA: L_4BAA: {
         // RET
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(496);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1723,7 +1723,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C10: L_4C10: {
         // LD B,0x06
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->b = 0x06;
         ctx->pc = 0x4C12;
         gb_tick(ctx, 8);
@@ -1732,7 +1732,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C12: L_4C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1740,7 +1740,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C13: L_4C13: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1750,7 +1750,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C14: L_4C14: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1758,7 +1758,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C15: L_4C15: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1766,7 +1766,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C16: L_4C16: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1776,7 +1776,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C17: L_4C17: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1784,7 +1784,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C18: L_4C18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1792,7 +1792,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C19: L_4C19: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1802,7 +1802,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C1A: L_4C1A: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1810,7 +1810,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C1B: L_4C1B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1818,7 +1818,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C1C: L_4C1C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1828,7 +1828,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C1D: L_4C1D: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1836,7 +1836,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C1E: L_4C1E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1844,7 +1844,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C1F: L_4C1F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1854,7 +1854,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C20: L_4C20: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1862,7 +1862,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C21: L_4C21: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1870,7 +1870,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C22: L_4C22: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1880,7 +1880,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C23: L_4C23: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1888,7 +1888,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C24: L_4C24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1896,7 +1896,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C25: L_4C25: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1906,7 +1906,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C26: L_4C26: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1914,7 +1914,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C27: L_4C27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1922,7 +1922,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C28: L_4C28: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1932,7 +1932,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C29: L_4C29: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1940,7 +1940,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C2A: L_4C2A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1948,7 +1948,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C2B: L_4C2B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1958,7 +1958,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C2C: L_4C2C: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1966,7 +1966,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C2D: L_4C2D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1974,7 +1974,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C2E: L_4C2E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1984,7 +1984,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C2F: L_4C2F: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1992,7 +1992,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C30: L_4C30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2000,7 +2000,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C31: L_4C31: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2010,7 +2010,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C32: L_4C32: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2018,7 +2018,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C33: L_4C33: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2026,7 +2026,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C34: L_4C34: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2036,7 +2036,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C35: L_4C35: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2044,7 +2044,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C36: L_4C36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2052,7 +2052,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C37: L_4C37: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2062,7 +2062,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C38: L_4C38: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2070,7 +2070,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C39: L_4C39: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2078,7 +2078,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C3A: L_4C3A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2088,7 +2088,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C3B: L_4C3B: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2096,7 +2096,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C3C: L_4C3C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2104,7 +2104,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C3D: L_4C3D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2114,7 +2114,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C3E: L_4C3E: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2122,7 +2122,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C3F: L_4C3F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2130,7 +2130,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C40: L_4C40: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2140,7 +2140,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C41: L_4C41: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2148,7 +2148,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C42: L_4C42: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2156,7 +2156,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C43: L_4C43: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2166,7 +2166,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C44: L_4C44: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2174,7 +2174,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C45: L_4C45: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2182,7 +2182,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C46: L_4C46: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2192,7 +2192,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C47: L_4C47: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2200,7 +2200,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C48: L_4C48: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2208,7 +2208,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C49: L_4C49: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2218,7 +2218,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C4A: L_4C4A: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2226,7 +2226,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C4B: L_4C4B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2234,7 +2234,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C4C: L_4C4C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2244,7 +2244,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C4D: L_4C4D: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2252,7 +2252,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C4E: L_4C4E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2260,7 +2260,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C4F: L_4C4F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2270,7 +2270,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C50: L_4C50: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2278,7 +2278,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C51: L_4C51: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2286,7 +2286,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C52: L_4C52: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2296,7 +2296,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C53: L_4C53: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2304,7 +2304,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C54: L_4C54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2312,7 +2312,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C55: L_4C55: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2322,7 +2322,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C56: L_4C56: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2330,7 +2330,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C57: L_4C57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2338,7 +2338,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C58: L_4C58: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2348,7 +2348,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C59: L_4C59: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2356,7 +2356,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C5A: L_4C5A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2364,7 +2364,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C5B: L_4C5B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2374,7 +2374,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C5C: L_4C5C: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2382,7 +2382,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C5D: L_4C5D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2390,7 +2390,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C5E: L_4C5E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2400,7 +2400,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C5F: L_4C5F: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2408,7 +2408,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C60: L_4C60: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2416,7 +2416,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C61: L_4C61: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2426,7 +2426,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C62: L_4C62: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2434,7 +2434,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C63: L_4C63: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2442,7 +2442,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C64: L_4C64: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2452,7 +2452,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C65: L_4C65: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2460,7 +2460,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C66: L_4C66: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2468,7 +2468,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C67: L_4C67: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2478,7 +2478,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C68: L_4C68: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2486,7 +2486,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C69: L_4C69: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2494,7 +2494,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C6A: L_4C6A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2504,7 +2504,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C6B: L_4C6B: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2512,7 +2512,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C6C: L_4C6C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2520,7 +2520,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C6D: L_4C6D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2530,7 +2530,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C6E: L_4C6E: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2538,7 +2538,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C6F: L_4C6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2546,7 +2546,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C70: L_4C70: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2556,7 +2556,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C71: L_4C71: {
         // INC DE
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4C72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2564,7 +2564,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C72: L_4C72: {
         // DEC B
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4C73;
         gb_tick(ctx, 4);
@@ -2573,11 +2573,11 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C73: L_4C73: {
         // JP NZ,0x4C12
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C12, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[491] && gb_rom_bank_of(ctx, 0x4C12) == 0x06) goto L_4C12;
+            if (!off[497] && gb_rom_bank_of(ctx, 0x4C12) == 0x06) goto L_4C12;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C76, 12);
@@ -2586,7 +2586,7 @@ static void copy_palette_buffer(gb_context* ctx) {
     }
     case 0x4C76: L_4C76: {
         // RET
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2612,7 +2612,7 @@ static void offset_palette_range(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C77: L_4C77: {
         // LD A,D
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(498);
         ctx->a = ctx->d;
         ctx->pc = 0x4C78;
         gb_tick(ctx, 4);
@@ -2621,7 +2621,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C78: L_4C78: {
         // LD (0xC3E9),A
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(498);
         gb_timed_fast_write8(ctx, 0xC3E9, ctx->a, 16);
         ctx->pc = 0x4C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2629,7 +2629,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C7B: L_4C7B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(498);
         ctx->a = ctx->c;
         ctx->pc = 0x4C7C;
         gb_tick(ctx, 4);
@@ -2638,7 +2638,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C7C: L_4C7C: {
         // LD (0xC3F0),A
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(498);
         gb_timed_fast_write8(ctx, 0xC3F0, ctx->a, 16);
         ctx->pc = 0x4C7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2646,7 +2646,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C7F: L_4C7F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(498);
         ctx->a = ctx->b;
         ctx->pc = 0x4C80;
         gb_tick(ctx, 4);
@@ -2655,7 +2655,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C80: L_4C80: {
         // LD (0xC3F1),A
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(498);
         gb_timed_fast_write8(ctx, 0xC3F1, ctx->a, 16);
         ctx->pc = 0x4C83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2663,15 +2663,15 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C83: L_4C83: {
         // CALL 0x4CA2
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(498);
         gbrt_timed_call(ctx, 0x4CA2, 0x4C86);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[480] && gb_rom_bank_of(ctx, 0x4CA2) == 0x06) return func_06_4ca2(ctx);
+        if (!off[486] && gb_rom_bank_of(ctx, 0x4CA2) == 0x06) return func_06_4ca2(ctx);
         return;
     }
     case 0x4C86: L_4C86: {
         // DEC E
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(498);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x4C87;
         gb_tick(ctx, 4);
@@ -2680,11 +2680,11 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C87: L_4C87: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(498);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C83, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[492] && gb_rom_bank_of(ctx, 0x4C83) == 0x06) goto L_4C83;
+            if (!off[498] && gb_rom_bank_of(ctx, 0x4C83) == 0x06) goto L_4C83;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C89, 8);
@@ -2693,7 +2693,7 @@ static void offset_palette_range(gb_context* ctx) {
     }
     case 0x4C89: L_4C89: {
         // RET
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(498);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2715,7 +2715,7 @@ static void step_palette_buffers(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C8A: L_4C8A: {
         // LD HL,0xD0E0
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(499);
         ctx->hl = 0xD0E0;
         ctx->pc = 0x4C8D;
         gb_tick(ctx, 12);
@@ -2724,7 +2724,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C8D: L_4C8D: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(499);
         ctx->a = 0x20;
         ctx->pc = 0x4C8F;
         gb_tick(ctx, 8);
@@ -2733,7 +2733,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C8F: L_4C8F: {
         // LD (0xC3F0),A
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(499);
         gb_timed_fast_write8(ctx, 0xC3F0, ctx->a, 16);
         ctx->pc = 0x4C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2741,7 +2741,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C92: L_4C92: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(499);
         ctx->a = 0xD0;
         ctx->pc = 0x4C94;
         gb_tick(ctx, 8);
@@ -2750,7 +2750,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C94: L_4C94: {
         // LD (0xC3F1),A
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(499);
         gb_timed_fast_write8(ctx, 0xC3F1, ctx->a, 16);
         ctx->pc = 0x4C97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2758,7 +2758,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C97: L_4C97: {
         // LD E,0x60
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(499);
         ctx->e = 0x60;
         ctx->pc = 0x4C99;
         gb_tick(ctx, 8);
@@ -2767,15 +2767,15 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C99: L_4C99: {
         // CALL 0x4CA2
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(499);
         gbrt_timed_call(ctx, 0x4CA2, 0x4C9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[480] && gb_rom_bank_of(ctx, 0x4CA2) == 0x06) return func_06_4ca2(ctx);
+        if (!off[486] && gb_rom_bank_of(ctx, 0x4CA2) == 0x06) return func_06_4ca2(ctx);
         return;
     }
     case 0x4C9C: L_4C9C: {
         // DEC E
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(499);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x4C9D;
         gb_tick(ctx, 4);
@@ -2784,11 +2784,11 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C9D: L_4C9D: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(499);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[493] && gb_rom_bank_of(ctx, 0x4C99) == 0x06) goto L_4C99;
+            if (!off[499] && gb_rom_bank_of(ctx, 0x4C99) == 0x06) goto L_4C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C9F, 8);
@@ -2797,15 +2797,15 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4C9F: L_4C9F: {
         // JP 0x4D29
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(499);
         gbrt_timed_jump(ctx, 0x4D29, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[494] && gb_rom_bank_of(ctx, 0x4D29) == 0x06) goto L_4D29;
+        if (!off[500] && gb_rom_bank_of(ctx, 0x4D29) == 0x06) goto L_4D29;
         return;
     }
     case 0x4D29: L_4D29: {
         // XOR A
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(500);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4D2A;
         gb_tick(ctx, 4);
@@ -2814,7 +2814,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D2A: L_4D2A: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(500);
         gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x4D2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2822,7 +2822,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D2C: L_4D2C: {
         // LDH A,(0xFF55)
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(500);
         gb_tick(ctx, 11);
         ctx->a = gb_read8(ctx, 0xFF55);
         gb_tick(ctx, 1);
@@ -2832,7 +2832,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D2E: L_4D2E: {
         // INC A
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(500);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 4);
@@ -2841,11 +2841,11 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(500);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D2C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[494] && gb_rom_bank_of(ctx, 0x4D2C) == 0x06) goto L_4D2C;
+            if (!off[500] && gb_rom_bank_of(ctx, 0x4D2C) == 0x06) goto L_4D2C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D31, 8);
@@ -2854,13 +2854,13 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // HALT
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(500);
         gbrt_execute_halt(ctx, 0x4D32, 4);
         return;
     }
     case 0x4D32: L_4D32: {
         // NOP
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(500);
         ctx->pc = 0x4D33;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2868,7 +2868,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(500);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 12);
         ctx->pc = 0x4D35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2876,7 +2876,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D35: L_4D35: {
         // AND A
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(500);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D36;
         gb_tick(ctx, 4);
@@ -2885,11 +2885,11 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D36: L_4D36: {
         // JR Z,-12
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(500);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D2C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[494] && gb_rom_bank_of(ctx, 0x4D2C) == 0x06) goto L_4D2C;
+            if (!off[500] && gb_rom_bank_of(ctx, 0x4D2C) == 0x06) goto L_4D2C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D38, 8);
@@ -2898,7 +2898,7 @@ static void step_palette_buffers(gb_context* ctx) {
     }
     case 0x4D38: L_4D38: {
         // RET
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(500);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2921,7 +2921,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4DAC: L_4DAC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2929,7 +2929,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DAD: L_4DAD: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2939,7 +2939,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DAE: L_4DAE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2947,7 +2947,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2957,7 +2957,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB0: L_4DB0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2965,7 +2965,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2975,7 +2975,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB2: L_4DB2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2983,7 +2983,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2993,7 +2993,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB4: L_4DB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3001,7 +3001,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3011,7 +3011,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB6: L_4DB6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3019,7 +3019,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3029,7 +3029,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB8: L_4DB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3037,7 +3037,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3047,7 +3047,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DBA: L_4DBA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3055,7 +3055,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3065,7 +3065,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DBC: L_4DBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3073,7 +3073,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3083,7 +3083,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DBE: L_4DBE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3091,7 +3091,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3101,7 +3101,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC0: L_4DC0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3109,7 +3109,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC1: L_4DC1: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3119,7 +3119,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC2: L_4DC2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3127,7 +3127,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3137,7 +3137,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC4: L_4DC4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3145,7 +3145,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3155,7 +3155,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC6: L_4DC6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3163,7 +3163,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3173,7 +3173,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC8: L_4DC8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3181,7 +3181,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3191,7 +3191,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DCA: L_4DCA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3199,7 +3199,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3209,7 +3209,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DCC: L_4DCC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3217,7 +3217,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3227,7 +3227,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DCE: L_4DCE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3235,7 +3235,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3245,7 +3245,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD0: L_4DD0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3253,7 +3253,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3263,7 +3263,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD2: L_4DD2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3271,7 +3271,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3281,7 +3281,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD4: L_4DD4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3289,7 +3289,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD5: L_4DD5: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3299,7 +3299,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD6: L_4DD6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3307,7 +3307,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3317,7 +3317,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD8: L_4DD8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3325,7 +3325,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3335,7 +3335,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DDA: L_4DDA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3343,7 +3343,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3353,7 +3353,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DDC: L_4DDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3361,7 +3361,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3371,7 +3371,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DDE: L_4DDE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3379,7 +3379,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3389,7 +3389,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE0: L_4DE0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3397,7 +3397,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3407,7 +3407,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE2: L_4DE2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3415,7 +3415,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3425,7 +3425,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE4: L_4DE4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3433,7 +3433,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3443,7 +3443,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE6: L_4DE6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3451,7 +3451,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE7: L_4DE7: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3461,7 +3461,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE8: L_4DE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3469,7 +3469,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3479,7 +3479,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DEA: L_4DEA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3487,7 +3487,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DEB: L_4DEB: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3497,7 +3497,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DEC: L_4DEC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3505,7 +3505,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3515,7 +3515,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DEE: L_4DEE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3523,7 +3523,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DEF: L_4DEF: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3533,7 +3533,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3541,7 +3541,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF1: L_4DF1: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3551,7 +3551,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF2: L_4DF2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3559,7 +3559,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF3: L_4DF3: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3569,7 +3569,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF4: L_4DF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3577,7 +3577,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF5: L_4DF5: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3587,7 +3587,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF6: L_4DF6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3595,7 +3595,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF7: L_4DF7: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3605,7 +3605,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF8: L_4DF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3613,7 +3613,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DF9: L_4DF9: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3623,7 +3623,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DFA: L_4DFA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3631,7 +3631,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DFB: L_4DFB: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3641,7 +3641,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DFC: L_4DFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3649,7 +3649,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DFD: L_4DFD: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3659,7 +3659,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DFE: L_4DFE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3667,7 +3667,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4DFF: L_4DFF: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3677,7 +3677,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E00: L_4E00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3685,7 +3685,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E01: L_4E01: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3695,7 +3695,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E02: L_4E02: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3703,7 +3703,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E03: L_4E03: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3713,7 +3713,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E04: L_4E04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3721,7 +3721,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E05: L_4E05: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3731,7 +3731,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E06: L_4E06: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3739,7 +3739,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E07: L_4E07: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3749,7 +3749,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E08: L_4E08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3757,7 +3757,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E09: L_4E09: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3767,7 +3767,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E0A: L_4E0A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3775,7 +3775,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E0B: L_4E0B: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3785,7 +3785,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E0C: L_4E0C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3793,7 +3793,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E0D: L_4E0D: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3803,7 +3803,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E0E: L_4E0E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3811,7 +3811,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E0F: L_4E0F: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3821,7 +3821,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E10: L_4E10: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3829,7 +3829,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E11: L_4E11: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3839,7 +3839,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E12: L_4E12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3847,7 +3847,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E13: L_4E13: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3857,7 +3857,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E14: L_4E14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3865,7 +3865,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E15: L_4E15: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3875,7 +3875,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E16: L_4E16: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3883,7 +3883,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E17: L_4E17: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3893,7 +3893,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E18: L_4E18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3901,7 +3901,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E19: L_4E19: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3911,7 +3911,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E1A: L_4E1A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3919,7 +3919,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E1B: L_4E1B: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3929,7 +3929,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E1C: L_4E1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3937,7 +3937,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E1D: L_4E1D: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3947,7 +3947,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E1E: L_4E1E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3955,7 +3955,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E1F: L_4E1F: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3965,7 +3965,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E20: L_4E20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3973,7 +3973,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E21: L_4E21: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3983,7 +3983,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E22: L_4E22: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3991,7 +3991,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E23: L_4E23: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -4001,7 +4001,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E24: L_4E24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4009,7 +4009,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E25: L_4E25: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -4019,7 +4019,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E26: L_4E26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4027,7 +4027,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E27: L_4E27: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -4037,7 +4037,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E28: L_4E28: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4045,7 +4045,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E29: L_4E29: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -4055,7 +4055,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E2A: L_4E2A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4063,7 +4063,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E2B: L_4E2B: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -4073,13 +4073,13 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E2C: L_4E2C: {
         // RET
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4E2D: L_4E2D: {
         // LD HL,0xD0E0
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->hl = 0xD0E0;
         ctx->pc = 0x4E30;
         gb_tick(ctx, 12);
@@ -4088,7 +4088,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E30: L_4E30: {
         // LD C,0x69
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->c = 0x69;
         ctx->pc = 0x4E32;
         gb_tick(ctx, 8);
@@ -4097,7 +4097,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E32: L_4E32: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = 0x80;
         ctx->pc = 0x4E34;
         gb_tick(ctx, 8);
@@ -4106,7 +4106,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E34: L_4E34: {
         // LDH (0xFF68),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF68, v);
@@ -4117,15 +4117,15 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E36: L_4E36: {
         // JP 0x4DAC
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gbrt_timed_jump(ctx, 0x4DAC, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[495] && gb_rom_bank_of(ctx, 0x4DAC) == 0x06) goto L_4DAC;
+        if (!off[501] && gb_rom_bank_of(ctx, 0x4DAC) == 0x06) goto L_4DAC;
         return;
     }
     case 0x4E39: L_4E39: {
         // LD HL,0xD120
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->hl = 0xD120;
         ctx->pc = 0x4E3C;
         gb_tick(ctx, 12);
@@ -4134,7 +4134,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E3C: L_4E3C: {
         // LD C,0x6B
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->c = 0x6B;
         ctx->pc = 0x4E3E;
         gb_tick(ctx, 8);
@@ -4143,7 +4143,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E3E: L_4E3E: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = 0x80;
         ctx->pc = 0x4E40;
         gb_tick(ctx, 8);
@@ -4152,7 +4152,7 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E40: L_4E40: {
         // LDH (0xFF6A),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF6A, v);
@@ -4163,10 +4163,10 @@ static void upload_cgb_palettes(gb_context* ctx) {
     }
     case 0x4E42: L_4E42: {
         // JP 0x4DAC
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(501);
         gbrt_timed_jump(ctx, 0x4DAC, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[495] && gb_rom_bank_of(ctx, 0x4DAC) == 0x06) goto L_4DAC;
+        if (!off[501] && gb_rom_bank_of(ctx, 0x4DAC) == 0x06) goto L_4DAC;
         return;
     }
     }
@@ -4191,7 +4191,7 @@ static void password_display_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x49B6: L_49B6: {
         // LD HL,0x8800
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->hl = 0x8800;
         ctx->pc = 0x49B9;
         gb_tick(ctx, 12);
@@ -4200,7 +4200,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49B9: L_49B9: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->b = 0x10;
         ctx->pc = 0x49BB;
         gb_tick(ctx, 8);
@@ -4209,7 +4209,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49BB: L_49BB: {
         // XOR A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x49BC;
         gb_tick(ctx, 4);
@@ -4218,7 +4218,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49BC: L_49BC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x49BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4226,7 +4226,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49BD: L_49BD: {
         // DEC B
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x49BE;
         gb_tick(ctx, 4);
@@ -4235,11 +4235,11 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49BE: L_49BE: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x49BC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[496] && gb_rom_bank_of(ctx, 0x49BC) == 0x06) goto L_49BC;
+            if (!off[502] && gb_rom_bank_of(ctx, 0x49BC) == 0x06) goto L_49BC;
             return;
         }
         gbrt_timed_jump(ctx, 0x49C0, 8);
@@ -4248,7 +4248,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49C0: L_49C0: {
         // LD HL,0xD7B5
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->hl = 0xD7B5;
         ctx->pc = 0x49C3;
         gb_tick(ctx, 12);
@@ -4257,7 +4257,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49C3: L_49C3: {
         // LD B,0x2A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->b = 0x2A;
         ctx->pc = 0x49C5;
         gb_tick(ctx, 8);
@@ -4266,7 +4266,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49C5: L_49C5: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = 0x80;
         ctx->pc = 0x49C7;
         gb_tick(ctx, 8);
@@ -4275,7 +4275,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49C7: L_49C7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x49C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4283,7 +4283,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49C8: L_49C8: {
         // DEC B
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x49C9;
         gb_tick(ctx, 4);
@@ -4292,11 +4292,11 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49C9: L_49C9: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x49C7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[496] && gb_rom_bank_of(ctx, 0x49C7) == 0x06) goto L_49C7;
+            if (!off[502] && gb_rom_bank_of(ctx, 0x49C7) == 0x06) goto L_49C7;
             return;
         }
         gbrt_timed_jump(ctx, 0x49CB, 8);
@@ -4305,7 +4305,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49CB: L_49CB: {
         // LD HL,0xD9A9
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->hl = 0xD9A9;
         ctx->pc = 0x49CE;
         gb_tick(ctx, 12);
@@ -4314,7 +4314,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49CE: L_49CE: {
         // LD B,0x2A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->b = 0x2A;
         ctx->pc = 0x49D0;
         gb_tick(ctx, 8);
@@ -4323,7 +4323,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49D0: L_49D0: {
         // XOR A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x49D1;
         gb_tick(ctx, 4);
@@ -4332,7 +4332,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49D1: L_49D1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x49D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4340,7 +4340,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49D2: L_49D2: {
         // DEC B
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x49D3;
         gb_tick(ctx, 4);
@@ -4349,11 +4349,11 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49D3: L_49D3: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x49D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[496] && gb_rom_bank_of(ctx, 0x49D1) == 0x06) goto L_49D1;
+            if (!off[502] && gb_rom_bank_of(ctx, 0x49D1) == 0x06) goto L_49D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x49D5, 8);
@@ -4362,7 +4362,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49D5: L_49D5: {
         // LD HL,0x497A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->hl = 0x497A;
         ctx->pc = 0x49D8;
         gb_tick(ctx, 12);
@@ -4371,7 +4371,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49D8: L_49D8: {
         // LD A,L
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = ctx->l;
         ctx->pc = 0x49D9;
         gb_tick(ctx, 4);
@@ -4380,7 +4380,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49D9: L_49D9: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x49DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4388,7 +4388,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49DB: L_49DB: {
         // LD A,H
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = ctx->h;
         ctx->pc = 0x49DC;
         gb_tick(ctx, 4);
@@ -4397,7 +4397,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49DC: L_49DC: {
         // LDH (0xFFD8),A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gb_timed_fast_write8(ctx, 0xFFD8, ctx->a, 12);
         ctx->pc = 0x49DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4405,7 +4405,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49DE: L_49DE: {
         // LD A,0x81
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = 0x81;
         ctx->pc = 0x49E0;
         gb_tick(ctx, 8);
@@ -4414,7 +4414,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49E0: L_49E0: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x49E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4422,7 +4422,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49E2: L_49E2: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x49E5;
         gb_tick(ctx, 12);
@@ -4431,7 +4431,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49E5: L_49E5: {
         // LD DE,0xD7B5
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->de = 0xD7B5;
         ctx->pc = 0x49E8;
         gb_tick(ctx, 12);
@@ -4440,7 +4440,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49E8: L_49E8: {
         // LD B,0x05
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->b = 0x05;
         ctx->pc = 0x49EA;
         gb_tick(ctx, 8);
@@ -4449,15 +4449,15 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49EA: L_49EA: {
         // CALL 0x4A05
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gbrt_timed_call(ctx, 0x4A05, 0x49ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[497] && gb_rom_bank_of(ctx, 0x4A05) == 0x06) return func_06_4a05(ctx);
+        if (!off[503] && gb_rom_bank_of(ctx, 0x4A05) == 0x06) return func_06_4a05(ctx);
         return;
     }
     case 0x49ED: L_49ED: {
         // LD HL,0x4998
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->hl = 0x4998;
         ctx->pc = 0x49F0;
         gb_tick(ctx, 12);
@@ -4466,7 +4466,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49F0: L_49F0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = ctx->l;
         ctx->pc = 0x49F1;
         gb_tick(ctx, 4);
@@ -4475,7 +4475,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49F1: L_49F1: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x49F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4483,7 +4483,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49F3: L_49F3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = ctx->h;
         ctx->pc = 0x49F4;
         gb_tick(ctx, 4);
@@ -4492,7 +4492,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49F4: L_49F4: {
         // LDH (0xFFD8),A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gb_timed_fast_write8(ctx, 0xFFD8, ctx->a, 12);
         ctx->pc = 0x49F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4500,7 +4500,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49F6: L_49F6: {
         // XOR A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x49F7;
         gb_tick(ctx, 4);
@@ -4509,7 +4509,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49F7: L_49F7: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x49F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4517,7 +4517,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49F9: L_49F9: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x49FC;
         gb_tick(ctx, 12);
@@ -4526,7 +4526,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49FC: L_49FC: {
         // LD DE,0xD9A9
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->de = 0xD9A9;
         ctx->pc = 0x49FF;
         gb_tick(ctx, 12);
@@ -4535,7 +4535,7 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x49FF: L_49FF: {
         // LD B,0x05
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         ctx->b = 0x05;
         ctx->pc = 0x4A01;
         gb_tick(ctx, 8);
@@ -4544,15 +4544,15 @@ static void password_display_region(gb_context* ctx) {
     }
     case 0x4A01: L_4A01: {
         // CALL 0x4A05
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gbrt_timed_call(ctx, 0x4A05, 0x4A04);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[497] && gb_rom_bank_of(ctx, 0x4A05) == 0x06) return func_06_4a05(ctx);
+        if (!off[503] && gb_rom_bank_of(ctx, 0x4A05) == 0x06) return func_06_4a05(ctx);
         return;
     }
     case 0x4A04: L_4A04: {
         // RET
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(502);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4576,7 +4576,7 @@ void func_06_4a05(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4A05: L_4A05: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4A06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4584,7 +4584,7 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A06: L_4A06: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4A07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4592,7 +4592,7 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A07: L_4A07: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x4A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4600,7 +4600,7 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A08: L_4A08: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4608,15 +4608,15 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A09: L_4A09: {
         // CALL 0x4A1B
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         gbrt_timed_call(ctx, 0x4A1B, 0x4A0C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[498] && gb_rom_bank_of(ctx, 0x4A1B) == 0x06) return func_06_4a1b(ctx);
+        if (!off[504] && gb_rom_bank_of(ctx, 0x4A1B) == 0x06) return func_06_4a1b(ctx);
         return;
     }
     case 0x4A0C: L_4A0C: {
         // POP BC
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4A0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4624,7 +4624,7 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A0D: L_4A0D: {
         // POP DE
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4A0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4632,7 +4632,7 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A0E: L_4A0E: {
         // POP HL
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4A0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4640,7 +4640,7 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A0F: L_4A0F: {
         // INC DE
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4A10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4648,7 +4648,7 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A10: L_4A10: {
         // INC DE
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4656,7 +4656,7 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A11: L_4A11: {
         // INC DE
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4A12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4664,7 +4664,7 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A12: L_4A12: {
         // DEC B
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4A13;
         gb_tick(ctx, 4);
@@ -4673,11 +4673,11 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A13: L_4A13: {
         // JR NZ,-16
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A05, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[497] && gb_rom_bank_of(ctx, 0x4A05) == 0x06) goto L_4A05;
+            if (!off[503] && gb_rom_bank_of(ctx, 0x4A05) == 0x06) goto L_4A05;
             return;
         }
         gbrt_timed_jump(ctx, 0x4A15, 8);
@@ -4686,7 +4686,7 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A15: L_4A15: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         ctx->a = 0x03;
         ctx->pc = 0x4A17;
         gb_tick(ctx, 8);
@@ -4695,7 +4695,7 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A17: L_4A17: {
         // LD (0xDEE7),A
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         gb_timed_fast_write8(ctx, 0xDEE7, ctx->a, 16);
         ctx->pc = 0x4A1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4703,7 +4703,7 @@ void func_06_4a05(gb_context* ctx) {
     }
     case 0x4A1A: L_4A1A: {
         // RET
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(503);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4722,7 +4722,7 @@ static void password_glyph_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4A1B: L_4A1B: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4A1C;
         gb_tick(ctx, 4);
@@ -4731,7 +4731,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A1C: L_4A1C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->l = ctx->a;
         ctx->pc = 0x4A1D;
         gb_tick(ctx, 4);
@@ -4740,7 +4740,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A1D: L_4A1D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4A1E;
         gb_tick(ctx, 4);
@@ -4749,7 +4749,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A1E: L_4A1E: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x4A1F;
         gb_tick(ctx, 4);
@@ -4758,7 +4758,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A1F: L_4A1F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->l = ctx->a;
         ctx->pc = 0x4A20;
         gb_tick(ctx, 4);
@@ -4767,7 +4767,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A20: L_4A20: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x4A22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4775,7 +4775,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A22: L_4A22: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x4A23;
         gb_tick(ctx, 4);
@@ -4784,7 +4784,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A23: L_4A23: {
         // LD L,A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->l = ctx->a;
         ctx->pc = 0x4A24;
         gb_tick(ctx, 4);
@@ -4793,7 +4793,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A24: L_4A24: {
         // LDH A,(0xFFD8)
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD8, 12);
         ctx->pc = 0x4A26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4801,7 +4801,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A26: L_4A26: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4A28;
         gb_tick(ctx, 8);
@@ -4810,7 +4810,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A28: L_4A28: {
         // LD H,A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->h = ctx->a;
         ctx->pc = 0x4A29;
         gb_tick(ctx, 4);
@@ -4819,7 +4819,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A29: L_4A29: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->b = 0x03;
         ctx->pc = 0x4A2B;
         gb_tick(ctx, 8);
@@ -4828,7 +4828,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A2B: L_4A2B: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x4A2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4836,7 +4836,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A2D: L_4A2D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->c = ctx->a;
         ctx->pc = 0x4A2E;
         gb_tick(ctx, 4);
@@ -4845,7 +4845,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A2E: L_4A2E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4A2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4853,7 +4853,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A2F: L_4A2F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x4A30;
         gb_tick(ctx, 4);
@@ -4862,7 +4862,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A30: L_4A30: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4872,7 +4872,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A31: L_4A31: {
         // INC DE
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4A32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4880,7 +4880,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A32: L_4A32: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4A33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4888,7 +4888,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A33: L_4A33: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x4A34;
         gb_tick(ctx, 4);
@@ -4897,7 +4897,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A34: L_4A34: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4907,7 +4907,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A35: L_4A35: {
         // LD A,E
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->a = ctx->e;
         ctx->pc = 0x4A36;
         gb_tick(ctx, 4);
@@ -4916,7 +4916,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A36: L_4A36: {
         // ADD A,0x0D
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gb_add8(ctx, 0x0D);
         ctx->pc = 0x4A38;
         gb_tick(ctx, 8);
@@ -4925,7 +4925,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A38: L_4A38: {
         // LD E,A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->e = ctx->a;
         ctx->pc = 0x4A39;
         gb_tick(ctx, 4);
@@ -4934,7 +4934,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A39: L_4A39: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4A3A;
         gb_tick(ctx, 4);
@@ -4943,7 +4943,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A3A: L_4A3A: {
         // SUB E
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4A3B;
         gb_tick(ctx, 4);
@@ -4952,7 +4952,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A3B: L_4A3B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->d = ctx->a;
         ctx->pc = 0x4A3C;
         gb_tick(ctx, 4);
@@ -4961,7 +4961,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A3C: L_4A3C: {
         // DEC B
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4A3D;
         gb_tick(ctx, 4);
@@ -4970,11 +4970,11 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A3D: L_4A3D: {
         // JR NZ,-17
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[498] && gb_rom_bank_of(ctx, 0x4A2E) == 0x06) goto L_4A2E;
+            if (!off[504] && gb_rom_bank_of(ctx, 0x4A2E) == 0x06) goto L_4A2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4A3F, 8);
@@ -4983,7 +4983,7 @@ static void password_glyph_region(gb_context* ctx) {
     }
     case 0x4A3F: L_4A3F: {
         // RET
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(504);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5006,7 +5006,7 @@ static void damage_player_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4A40: L_4A40: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x4A43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5014,7 +5014,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A43: L_4A43: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4A45;
         gb_tick(ctx, 8);
@@ -5023,7 +5023,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A45: L_4A45: {
         // RET NC
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5034,7 +5034,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A46: L_4A46: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF77, 16);
         ctx->pc = 0x4A49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5042,7 +5042,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A49: L_4A49: {
         // AND A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4A4A;
         gb_tick(ctx, 4);
@@ -5051,7 +5051,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A4A: L_4A4A: {
         // RET NZ
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5062,7 +5062,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A4B: L_4A4B: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x4A4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5070,7 +5070,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A4E: L_4A4E: {
         // SUB C
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4A4F;
         gb_tick(ctx, 4);
@@ -5079,7 +5079,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A4F: L_4A4F: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x4A52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5087,7 +5087,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A52: L_4A52: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4A54;
         gb_tick(ctx, 8);
@@ -5096,11 +5096,11 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A54: L_4A54: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A5B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[499] && gb_rom_bank_of(ctx, 0x4A5B) == 0x06) goto L_4A5B;
+            if (!off[505] && gb_rom_bank_of(ctx, 0x4A5B) == 0x06) goto L_4A5B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4A56, 8);
@@ -5109,7 +5109,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A56: L_4A56: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         ctx->a = 0xFF;
         ctx->pc = 0x4A58;
         gb_tick(ctx, 8);
@@ -5118,7 +5118,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A58: L_4A58: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x4A5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5126,7 +5126,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A5B: L_4A5B: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         ctx->a = 0x0F;
         ctx->pc = 0x4A5D;
         gb_tick(ctx, 8);
@@ -5135,7 +5135,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A5D: L_4A5D: {
         // RST 10H
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         gbrt_timed_rst(ctx, 0x0010, 0x4A5E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -5143,7 +5143,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A5E: L_4A5E: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x4A61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5151,7 +5151,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A61: L_4A61: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4A63;
         gb_tick(ctx, 8);
@@ -5160,7 +5160,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A63: L_4A63: {
         // RET Z
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5171,7 +5171,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A64: L_4A64: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         ctx->a = 0x78;
         ctx->pc = 0x4A66;
         gb_tick(ctx, 8);
@@ -5180,7 +5180,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A66: L_4A66: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x4A69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5188,7 +5188,7 @@ static void damage_player_region(gb_context* ctx) {
     }
     case 0x4A69: L_4A69: {
         // RET
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(505);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5211,7 +5211,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x50F2: L_50F2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = ctx->a;
         ctx->pc = 0x50F3;
         gb_tick(ctx, 4);
@@ -5220,7 +5220,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50F3: L_50F3: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x50F5;
         gb_tick(ctx, 8);
@@ -5229,7 +5229,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50F5: L_50F5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         ctx->c = ctx->a;
         ctx->pc = 0x50F6;
         gb_tick(ctx, 4);
@@ -5238,7 +5238,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50F6: L_50F6: {
         // SRA L
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_sra(ctx, ctx->l);
         ctx->pc = 0x50F8;
         gb_tick(ctx, 8);
@@ -5247,7 +5247,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50F8: L_50F8: {
         // SRA L
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_sra(ctx, ctx->l);
         ctx->pc = 0x50FA;
         gb_tick(ctx, 8);
@@ -5256,7 +5256,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50FA: L_50FA: {
         // SRA L
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_sra(ctx, ctx->l);
         ctx->pc = 0x50FC;
         gb_tick(ctx, 8);
@@ -5265,7 +5265,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50FC: L_50FC: {
         // SRA L
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_sra(ctx, ctx->l);
         ctx->pc = 0x50FE;
         gb_tick(ctx, 8);
@@ -5274,7 +5274,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x50FE: L_50FE: {
         // LD A,(0xC482)
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         ctx->a = gb_timed_fast_read8(ctx, 0xC482, 16);
         ctx->pc = 0x5101;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5282,7 +5282,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5101: L_5101: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5102;
         gb_tick(ctx, 4);
@@ -5291,7 +5291,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5102: L_5102: {
         // LD (0xC482),A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         gb_timed_fast_write8(ctx, 0xC482, ctx->a, 16);
         ctx->pc = 0x5105;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5299,7 +5299,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5105: L_5105: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x5107;
         gb_tick(ctx, 8);
@@ -5308,11 +5308,11 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5107: L_5107: {
         // JR C,6
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x510F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[500] && gb_rom_bank_of(ctx, 0x510F) == 0x06) goto L_510F;
+            if (!off[506] && gb_rom_bank_of(ctx, 0x510F) == 0x06) goto L_510F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5109, 8);
@@ -5321,7 +5321,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x5109: L_5109: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x510B;
         gb_tick(ctx, 8);
@@ -5330,7 +5330,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x510B: L_510B: {
         // LD (0xC482),A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         gb_timed_fast_write8(ctx, 0xC482, ctx->a, 16);
         ctx->pc = 0x510E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5338,7 +5338,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x510E: L_510E: {
         // INC L
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x510F;
         gb_tick(ctx, 4);
@@ -5347,7 +5347,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     }
     case 0x510F: L_510F: {
         // RET
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_ret(ctx);
         return;
     }
