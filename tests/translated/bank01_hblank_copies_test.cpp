@@ -92,6 +92,7 @@ TEST_F(Bank01HblankCopies, TileCopyLandsEveryByteFromEveryMode) {
         {"in VBlank: lines 0 and 1", At::VBlank, 0x9000, 0x9010, 0x01},
         {"a page's last tile: the final INC BC carries", At::OamSearch, 0x90F0, 0x9100, 0x11},
         {"from 0x90F8: wraps inside the page", At::OamSearch, 0x90F8, 0x9008, 0x11},
+        {"from 0x90F5: the first run's last INC C wraps", At::OamSearch, 0x90F5, 0x9005, 0x11},
     };
     std::vector<kit::Case> cases;
     for (const Row& r : rows) {
