@@ -14,13 +14,18 @@ static void player_checks_region(gb_context* ctx);
 static void scene_effect_region(gb_context* ctx);
 static void text_buffer_region(gb_context* ctx);
 static void fill_80_region(gb_context* ctx);
+static void hblank_vram_copy(gb_context* ctx);
+static void hblank_copy_tail(gb_context* ctx);
 static void bank01_low_mixed_region(gb_context* ctx);
 static void pushed_object_step(gb_context* ctx);
 static void pushed_object_step_tail(gb_context* ctx);
+static void scene_setup_tail(gb_context* ctx);
 static void bank01_state_update(gb_context* ctx);
 static void apply_y_drop(gb_context* ctx);
+void func_01_454b(gb_context* ctx);
 void func_01_47ec(gb_context* ctx);
 void func_01_637c(gb_context* ctx);
+void func_0b1f(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_0b39(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
@@ -33,6 +38,7 @@ void func_1ab5(gb_context* ctx);
 void func_1aec(gb_context* ctx);
 void func_2bde(gb_context* ctx);
 void func_2bec(gb_context* ctx);
+void func_2c8d(gb_context* ctx);
 void func_2f7c(gb_context* ctx);
 void func_3457(gb_context* ctx);
 void func_38fd(gb_context* ctx);
@@ -9603,6 +9609,1686 @@ void func_31ce(gb_context* ctx) {
 }
 
 // ---------------------------------------------------------------------------
+// Region hblank_vram_copy: bank 0x01, 73 instruction(s) in 1 routine(s):
+//   hblank_vram_copy             0x41A8-0x41F8  exact
+// ---------------------------------------------------------------------------
+void func_01_41a8(gb_context* ctx) { hblank_vram_copy(ctx); }
+static void hblank_vram_copy(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x41A8: L_41A8: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x41A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41A9: L_41A9: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(264);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x41AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41AA: L_41AA: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(264);
+        ctx->b = 0x03;
+        ctx->pc = 0x41AC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41AC: L_41AC: {
+        // LD C,0x41
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = 0x41;
+        ctx->pc = 0x41AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41AE: L_41AE: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41AF: L_41AF: {
+        // AND B
+        GBRT_COUNT_NATIVE(264);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x41B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41B0: L_41B0: {
+        // JR Z,-4
+        GBRT_COUNT_NATIVE(264);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x41AE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x41AE) == 0x01) goto L_41AE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x41B2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41B2: L_41B2: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41B3: L_41B3: {
+        // AND B
+        GBRT_COUNT_NATIVE(264);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x41B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41B4: L_41B4: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x41B2, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x41B2) == 0x01) goto L_41B2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x41B6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41B6: L_41B6: {
+        // POP AF
+        GBRT_COUNT_NATIVE(264);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x41B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41B7: L_41B7: {
+        // POP BC
+        GBRT_COUNT_NATIVE(264);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x41B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41B8: L_41B8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41B9: L_41B9: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41BA: L_41BA: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41BB: L_41BB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41BC: L_41BC: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41BD: L_41BD: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41BE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41BE: L_41BE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41BF: L_41BF: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41C0: L_41C0: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41C1: L_41C1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41C2: L_41C2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41C3: L_41C3: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41C4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41C4: L_41C4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41C5: L_41C5: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41C6: L_41C6: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41C7: L_41C7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41C8: L_41C8: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41C9: L_41C9: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41CA: L_41CA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41CB: L_41CB: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41CC: L_41CC: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41CD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41CD: L_41CD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41CE: L_41CE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41CF: L_41CF: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41D0: L_41D0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41D1: L_41D1: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41D2: L_41D2: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41D3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41D3: L_41D3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41D4: L_41D4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41D5: L_41D5: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41D6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41D6: L_41D6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41D7: L_41D7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41D8: L_41D8: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41D9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41D9: L_41D9: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x41DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41DA: L_41DA: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(264);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x41DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41DB: L_41DB: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(264);
+        ctx->b = 0x03;
+        ctx->pc = 0x41DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41DD: L_41DD: {
+        // LD C,0x41
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = 0x41;
+        ctx->pc = 0x41DF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41DF: L_41DF: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41E0: L_41E0: {
+        // AND B
+        GBRT_COUNT_NATIVE(264);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x41E1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41E1: L_41E1: {
+        // JR Z,-4
+        GBRT_COUNT_NATIVE(264);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x41DF, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x41DF) == 0x01) goto L_41DF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x41E3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41E3: L_41E3: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41E4: L_41E4: {
+        // AND B
+        GBRT_COUNT_NATIVE(264);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x41E5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41E5: L_41E5: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x41E3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x41E3) == 0x01) goto L_41E3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x41E7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41E7: L_41E7: {
+        // POP AF
+        GBRT_COUNT_NATIVE(264);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x41E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41E8: L_41E8: {
+        // POP BC
+        GBRT_COUNT_NATIVE(264);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x41E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41E9: L_41E9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41EA: L_41EA: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41EB: L_41EB: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41EC: L_41EC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41ED: L_41ED: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41EE: L_41EE: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41EF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41EF: L_41EF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41F0: L_41F0: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41F1: L_41F1: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41F2: L_41F2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41F3: L_41F3: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41F4: L_41F4: {
+        // INC C
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x41F5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41F5: L_41F5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x41F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41F6: L_41F6: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41F7: L_41F7: {
+        // INC BC
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x41F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41F8: L_41F8: {
+        // RET
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_41ae(gb_context* ctx) { hblank_vram_copy(ctx); }
+void func_01_41af(gb_context* ctx) { hblank_vram_copy(ctx); }
+void func_01_41b2(gb_context* ctx) { hblank_vram_copy(ctx); }
+void func_01_41ce(gb_context* ctx) { hblank_vram_copy(ctx); }
+void func_01_41df(gb_context* ctx) { hblank_vram_copy(ctx); }
+void func_01_41e0(gb_context* ctx) { hblank_vram_copy(ctx); }
+void func_01_41e3(gb_context* ctx) { hblank_vram_copy(ctx); }
+void func_01_41e8(gb_context* ctx) { hblank_vram_copy(ctx); }
+void func_01_41f0(gb_context* ctx) { hblank_vram_copy(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region hblank_copy_tail: bank 0x01, 103 instruction(s) in 1 routine(s):
+//   hblank_copy_tail             0x4228-0x4299  exact
+// ---------------------------------------------------------------------------
+void func_01_4228(gb_context* ctx) { hblank_copy_tail(ctx); }
+static void hblank_copy_tail(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4228: L_4228: {
+        // LD C,0x41
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = 0x41;
+        ctx->pc = 0x422A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x422A: L_422A: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x422B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x422B: L_422B: {
+        // AND B
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x422C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x422C: L_422C: {
+        // JR Z,-4
+        GBRT_COUNT_NATIVE(265);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x422A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x422A) == 0x01) goto L_422A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x422E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x422E: L_422E: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x422F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x422F: L_422F: {
+        // AND B
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x4230;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4230: L_4230: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(265);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x422E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x422E) == 0x01) goto L_422E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4232, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4232: L_4232: {
+        // POP AF
+        GBRT_COUNT_NATIVE(265);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x4233;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4233: L_4233: {
+        // POP BC
+        GBRT_COUNT_NATIVE(265);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4234;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4234: L_4234: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4235;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4235: L_4235: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4236;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4236: L_4236: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4237;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4237: L_4237: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4238;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4238: L_4238: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4239;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4239: L_4239: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x423A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x423A: L_423A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x423B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x423B: L_423B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x423C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x423C: L_423C: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x423D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x423D: L_423D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x423E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x423E: L_423E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x423F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x423F: L_423F: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4240;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4240: L_4240: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4241;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4241: L_4241: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4242;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4242: L_4242: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4243;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4243: L_4243: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4244;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4244: L_4244: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4245;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4245: L_4245: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4246;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4246: L_4246: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4247;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4247: L_4247: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4248;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4248: L_4248: {
+        // INC BC
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x4249;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4249: L_4249: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x424A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x424A: L_424A: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x424B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x424B: L_424B: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x424C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x424C: L_424C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x424D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x424D: L_424D: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x424E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x424E: L_424E: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x424F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x424F: L_424F: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x4250;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4250: L_4250: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(265);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x4251;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4251: L_4251: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(265);
+        ctx->b = 0x03;
+        ctx->pc = 0x4253;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4253: L_4253: {
+        // LD C,0x41
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = 0x41;
+        ctx->pc = 0x4255;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4255: L_4255: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4256;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4256: L_4256: {
+        // AND B
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x4257;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4257: L_4257: {
+        // JR Z,-4
+        GBRT_COUNT_NATIVE(265);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4255, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x4255) == 0x01) goto L_4255;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4259, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4259: L_4259: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x425A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x425A: L_425A: {
+        // AND B
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x425B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x425B: L_425B: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(265);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4259, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x4259) == 0x01) goto L_4259;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x425D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x425D: L_425D: {
+        // POP AF
+        GBRT_COUNT_NATIVE(265);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x425E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x425E: L_425E: {
+        // POP BC
+        GBRT_COUNT_NATIVE(265);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x425F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x425F: L_425F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4260;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4260: L_4260: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4261;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4261: L_4261: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4262;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4262: L_4262: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4263;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4263: L_4263: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4264;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4264: L_4264: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4265;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4265: L_4265: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4266;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4266: L_4266: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4267;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4267: L_4267: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4268;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4268: L_4268: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4269;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4269: L_4269: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x426A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x426A: L_426A: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x426B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x426B: L_426B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x426C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x426C: L_426C: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x426D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x426D: L_426D: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x426E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x426E: L_426E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x426F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x426F: L_426F: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4270;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4270: L_4270: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4271;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4271: L_4271: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4272;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4272: L_4272: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4273;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4273: L_4273: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4274;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4274: L_4274: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4275;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4275: L_4275: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4276;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4276: L_4276: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4277;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4277: L_4277: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4278;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4278: L_4278: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4279;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4279: L_4279: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x427A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x427A: L_427A: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x427B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x427B: L_427B: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(265);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x427C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x427C: L_427C: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(265);
+        ctx->b = 0x03;
+        ctx->pc = 0x427E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x427E: L_427E: {
+        // LD C,0x41
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = 0x41;
+        ctx->pc = 0x4280;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4280: L_4280: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4281;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4281: L_4281: {
+        // AND B
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x4282;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4282: L_4282: {
+        // JR Z,-4
+        GBRT_COUNT_NATIVE(265);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4280, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x4280) == 0x01) goto L_4280;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4284, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4284: L_4284: {
+        // LD A,(C)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4285;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4285: L_4285: {
+        // AND B
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x4286;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4286: L_4286: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(265);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4284, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x4284) == 0x01) goto L_4284;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4288, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4288: L_4288: {
+        // POP AF
+        GBRT_COUNT_NATIVE(265);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x4289;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4289: L_4289: {
+        // POP BC
+        GBRT_COUNT_NATIVE(265);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x428A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x428A: L_428A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x428B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x428B: L_428B: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x428C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x428C: L_428C: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x428D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x428D: L_428D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x428E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x428E: L_428E: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x428F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x428F: L_428F: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4290;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4290: L_4290: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4291;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4291: L_4291: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4292;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4292: L_4292: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4293;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4293: L_4293: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4294;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4294: L_4294: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4295;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4295: L_4295: {
+        // INC C
+        GBRT_COUNT_NATIVE(265);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4296;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4296: L_4296: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4297;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4297: L_4297: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4298;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4298: L_4298: {
+        // INC BC
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x4299;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4299: L_4299: {
+        // RET
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_422a(gb_context* ctx) { hblank_copy_tail(ctx); }
+void func_01_422e(gb_context* ctx) { hblank_copy_tail(ctx); }
+void func_01_4250(gb_context* ctx) { hblank_copy_tail(ctx); }
+void func_01_4255(gb_context* ctx) { hblank_copy_tail(ctx); }
+void func_01_4259(gb_context* ctx) { hblank_copy_tail(ctx); }
+void func_01_4260(gb_context* ctx) { hblank_copy_tail(ctx); }
+void func_01_4280(gb_context* ctx) { hblank_copy_tail(ctx); }
+void func_01_4284(gb_context* ctx) { hblank_copy_tail(ctx); }
+void func_01_4290(gb_context* ctx) { hblank_copy_tail(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region bank01_low_mixed_region: bank 0x01, 129 instruction(s) in 1 routine(s):
 //   pause_step                   0x6269-0x637B  reconstructed
 // ---------------------------------------------------------------------------
@@ -9614,7 +11300,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6269: L_6269: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x01;
         ctx->pc = 0x626B;
         gb_tick(ctx, 8);
@@ -9623,7 +11309,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xDC95, ctx->a, 16);
         ctx->pc = 0x626E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9631,7 +11317,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x626E: L_626E: {
         // LD A,(0xDEDC)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDC, 16);
         ctx->pc = 0x6271;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9639,7 +11325,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6271: L_6271: {
         // AND A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6272;
         gb_tick(ctx, 4);
@@ -9648,11 +11334,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6272: L_6272: {
         // JR NZ,101
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62D9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6274, 8);
@@ -9661,7 +11347,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6274: L_6274: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x6276;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9669,7 +11355,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6276: L_6276: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x6278;
         gb_tick(ctx, 8);
@@ -9678,7 +11364,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6278: L_6278: {
         // RET Z
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9689,7 +11375,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6279: L_6279: {
         // CALL 0x2BDE
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x2BDE, 0x627C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[219] && gb_rom_bank_of(ctx, 0x2BDE) == 0x00) return func_2bde(ctx);
@@ -9697,7 +11383,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x627C: L_627C: {
         // LD HL,0xDE84
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->hl = 0xDE84;
         ctx->pc = 0x627F;
         gb_tick(ctx, 12);
@@ -9706,7 +11392,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x627F: L_627F: {
         // LD A,0x70
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x70;
         ctx->pc = 0x6281;
         gb_tick(ctx, 8);
@@ -9715,7 +11401,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6281: L_6281: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6282;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9723,7 +11409,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6282: L_6282: {
         // INC A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6283;
         gb_tick(ctx, 4);
@@ -9732,7 +11418,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6283: L_6283: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9740,7 +11426,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6284: L_6284: {
         // INC A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6285;
         gb_tick(ctx, 4);
@@ -9749,7 +11435,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6285: L_6285: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6286;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9757,7 +11443,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6286: L_6286: {
         // INC A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6287;
         gb_tick(ctx, 4);
@@ -9766,7 +11452,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6287: L_6287: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -9776,7 +11462,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6288: L_6288: {
         // LD A,0x4D
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x4D;
         ctx->pc = 0x628A;
         gb_tick(ctx, 8);
@@ -9785,7 +11471,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x628A: L_628A: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xC2E1, ctx->a, 16);
         ctx->pc = 0x628D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9793,7 +11479,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x628D: L_628D: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x40;
         ctx->pc = 0x628F;
         gb_tick(ctx, 8);
@@ -9802,7 +11488,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x628F: L_628F: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xC2E2, ctx->a, 16);
         ctx->pc = 0x6292;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9810,7 +11496,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6292: L_6292: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x14A1, 0x6295);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -9818,7 +11504,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6295: L_6295: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x08;
         ctx->pc = 0x6297;
         gb_tick(ctx, 8);
@@ -9827,7 +11513,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6297: L_6297: {
         // RST 10H
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_rst(ctx, 0x0010, 0x6298);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9835,7 +11521,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6298: L_6298: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x14A1, 0x629B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -9843,7 +11529,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x629B: L_629B: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x0B3B, 0x629E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -9851,7 +11537,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x629E: L_629E: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x62A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9859,7 +11545,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62A0: L_62A0: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x62A2;
         gb_tick(ctx, 8);
@@ -9868,11 +11554,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62A2: L_62A2: {
         // JR NZ,33
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62C5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
             return;
         }
         gbrt_timed_jump(ctx, 0x62A4, 8);
@@ -9881,7 +11567,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62A4: L_62A4: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x62A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9889,7 +11575,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62A7: L_62A7: {
         // AND A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x62A8;
         gb_tick(ctx, 4);
@@ -9898,11 +11584,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62A8: L_62A8: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62BE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x62BE) == 0x01) goto L_62BE;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x62BE) == 0x01) goto L_62BE;
             return;
         }
         gbrt_timed_jump(ctx, 0x62AA, 8);
@@ -9911,7 +11597,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62AA: L_62AA: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x62AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9919,7 +11605,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62AC: L_62AC: {
         // BIT 2,A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_bit(ctx, 2, ctx->a);
         ctx->pc = 0x62AE;
         gb_tick(ctx, 8);
@@ -9928,11 +11614,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62AE: L_62AE: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62B6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x62B6) == 0x01) goto L_62B6;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x62B6) == 0x01) goto L_62B6;
             return;
         }
         gbrt_timed_jump(ctx, 0x62B0, 8);
@@ -9941,7 +11627,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62B0: L_62B0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x01;
         ctx->pc = 0x62B2;
         gb_tick(ctx, 8);
@@ -9950,7 +11636,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62B2: L_62B2: {
         // LD (0xDEDC),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xDEDC, ctx->a, 16);
         ctx->pc = 0x62B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9958,13 +11644,13 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62B5: L_62B5: {
         // RET
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x62B6: L_62B6: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x62B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9972,7 +11658,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62B8: L_62B8: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x62BA;
         gb_tick(ctx, 8);
@@ -9981,7 +11667,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62BA: L_62BA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x62BC;
         gb_tick(ctx, 8);
@@ -9990,11 +11676,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62BC: L_62BC: {
         // JR Z,72
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6306, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x6306) == 0x01) goto L_6306;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x6306) == 0x01) goto L_6306;
             return;
         }
         gbrt_timed_jump(ctx, 0x62BE, 8);
@@ -10003,7 +11689,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62BE: L_62BE: {
         // LD HL,0xDC94
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->hl = 0xDC94;
         ctx->pc = 0x62C1;
         gb_tick(ctx, 12);
@@ -10012,7 +11698,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62C1: L_62C1: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -10022,15 +11708,15 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62C3: L_62C3: {
         // JR -45
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_jump(ctx, 0x6298, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x6298) == 0x01) goto L_6298;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x6298) == 0x01) goto L_6298;
         return;
     }
     case 0x62C5: L_62C5: {
         // CALL 0x2BDE
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x2BDE, 0x62C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[219] && gb_rom_bank_of(ctx, 0x2BDE) == 0x00) return func_2bde(ctx);
@@ -10038,7 +11724,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62C8: L_62C8: {
         // CALL 0x2BEC
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x2BEC, 0x62CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[220] && gb_rom_bank_of(ctx, 0x2BEC) == 0x00) return func_2bec(ctx);
@@ -10046,7 +11732,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62CB: L_62CB: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x50;
         ctx->pc = 0x62CD;
         gb_tick(ctx, 8);
@@ -10055,7 +11741,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62CD: L_62CD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xC2E1, ctx->a, 16);
         ctx->pc = 0x62D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10063,7 +11749,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62D0: L_62D0: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x40;
         ctx->pc = 0x62D2;
         gb_tick(ctx, 8);
@@ -10072,7 +11758,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62D2: L_62D2: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xC2E2, ctx->a, 16);
         ctx->pc = 0x62D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10080,7 +11766,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62D5: L_62D5: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x14A1, 0x62D8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -10088,13 +11774,13 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62D8: L_62D8: {
         // RET
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x62D9: L_62D9: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x14A1, 0x62DC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -10102,7 +11788,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62DC: L_62DC: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x0B3B, 0x62DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -10110,7 +11796,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62DF: L_62DF: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x62E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10118,7 +11804,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62E1: L_62E1: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x62E3;
         gb_tick(ctx, 8);
@@ -10127,11 +11813,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62E3: L_62E3: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x62F4) == 0x01) goto L_62F4;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x62F4) == 0x01) goto L_62F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x62E5, 8);
@@ -10140,7 +11826,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62E5: L_62E5: {
         // BIT 2,A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_bit(ctx, 2, ctx->a);
         ctx->pc = 0x62E7;
         gb_tick(ctx, 8);
@@ -10149,7 +11835,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62E7: L_62E7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10160,7 +11846,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62E8: L_62E8: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x62EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10168,7 +11854,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62EA: L_62EA: {
         // BIT 2,A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_bit(ctx, 2, ctx->a);
         ctx->pc = 0x62EC;
         gb_tick(ctx, 8);
@@ -10177,11 +11863,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62EC: L_62EC: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x62FA) == 0x01) goto L_62FA;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x62FA) == 0x01) goto L_62FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x62EE, 8);
@@ -10190,7 +11876,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62EE: L_62EE: {
         // XOR A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x62EF;
         gb_tick(ctx, 4);
@@ -10199,7 +11885,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62EF: L_62EF: {
         // LD (0xDEDD),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xDEDD, ctx->a, 16);
         ctx->pc = 0x62F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10207,15 +11893,15 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62F2: L_62F2: {
         // JR -27
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_jump(ctx, 0x62D9, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
         return;
     }
     case 0x62F4: L_62F4: {
         // XOR A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x62F5;
         gb_tick(ctx, 4);
@@ -10224,7 +11910,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62F5: L_62F5: {
         // LD (0xDEDC),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xDEDC, ctx->a, 16);
         ctx->pc = 0x62F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10232,15 +11918,15 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62F8: L_62F8: {
         // JR -53
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_jump(ctx, 0x62C5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
         return;
     }
     case 0x62FA: L_62FA: {
         // LD A,(0xDEDD)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDD, 16);
         ctx->pc = 0x62FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10248,7 +11934,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62FD: L_62FD: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x62FF;
         gb_tick(ctx, 8);
@@ -10257,7 +11943,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62FF: L_62FF: {
         // RET Z
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10268,7 +11954,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6300: L_6300: {
         // INC A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6301;
         gb_tick(ctx, 4);
@@ -10277,7 +11963,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6301: L_6301: {
         // LD (0xDEDD),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xDEDD, ctx->a, 16);
         ctx->pc = 0x6304;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10285,15 +11971,15 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6304: L_6304: {
         // JR -45
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_jump(ctx, 0x62D9, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
         return;
     }
     case 0x6306: L_6306: {
         // CALL 0x38FD
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x38FD, 0x6309);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[105] && gb_rom_bank_of(ctx, 0x38FD) == 0x00) return func_38fd(ctx);
@@ -10301,7 +11987,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6309: L_6309: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x00;
         ctx->pc = 0x630B;
         gb_tick(ctx, 8);
@@ -10310,7 +11996,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x630B: L_630B: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
         ctx->pc = 0x630E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10318,7 +12004,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x630E: L_630E: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
         ctx->pc = 0x6311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10326,7 +12012,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6311: L_6311: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->de = 0x4053;
         ctx->pc = 0x6314;
         gb_tick(ctx, 12);
@@ -10335,7 +12021,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6314: L_6314: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->c = 0x00;
         ctx->pc = 0x6316;
         gb_tick(ctx, 8);
@@ -10344,7 +12030,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6316: L_6316: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x3FC1, 0x6319);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -10352,7 +12038,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6319: L_6319: {
         // CALL 0x0B98
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x0B98, 0x631C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[171] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
@@ -10360,7 +12046,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x631C: L_631C: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x631E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10368,7 +12054,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x631E: L_631E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x631F;
@@ -10377,7 +12063,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x631F: L_631F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x01;
         ctx->pc = 0x6321;
         gb_tick(ctx, 8);
@@ -10386,7 +12072,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6321: L_6321: {
         // LD (0xFFFC),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 16);
         ctx->pc = 0x6324;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10394,7 +12080,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6324: L_6324: {
         // LD (0xFF4F),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -10405,7 +12091,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6327: L_6327: {
         // RST 08H
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_rst(ctx, 0x0008, 0x6328);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -10413,7 +12099,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x632B: L_632B: {
         // POP AF
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10426,7 +12112,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x632C: L_632C: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x632E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10434,7 +12120,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x632E: L_632E: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -10445,7 +12131,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6330: L_6330: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x08;
         ctx->pc = 0x6332;
         gb_tick(ctx, 8);
@@ -10454,7 +12140,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6332: L_6332: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x6335;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10462,7 +12148,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6335: L_6335: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x0B87, 0x6338);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[170] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -10470,7 +12156,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6338: L_6338: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x633A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10478,7 +12164,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x633A: L_633A: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x633C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10486,7 +12172,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x633C: L_633C: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x14A1, 0x633F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -10494,7 +12180,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x633F: L_633F: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x0B3B, 0x6342);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -10502,7 +12188,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6342: L_6342: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x6344;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10510,7 +12196,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6344: L_6344: {
         // LD C,A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->c = ctx->a;
         ctx->pc = 0x6345;
         gb_tick(ctx, 4);
@@ -10519,7 +12205,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6345: L_6345: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6347;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10527,7 +12213,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6347: L_6347: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x6349;
         gb_tick(ctx, 8);
@@ -10536,11 +12222,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6349: L_6349: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6359, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x6359) == 0x01) goto L_6359;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x6359) == 0x01) goto L_6359;
             return;
         }
         gbrt_timed_jump(ctx, 0x634B, 8);
@@ -10549,7 +12235,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x634B: L_634B: {
         // DEC A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x634C;
         gb_tick(ctx, 4);
@@ -10558,7 +12244,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x634C: L_634C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x634E;
         gb_tick(ctx, 8);
@@ -10567,11 +12253,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x634E: L_634E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6354, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x6354) == 0x01) goto L_6354;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x6354) == 0x01) goto L_6354;
             return;
         }
         gbrt_timed_jump(ctx, 0x6350, 8);
@@ -10580,7 +12266,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6350: L_6350: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10588,27 +12274,27 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6352: L_6352: {
         // JR 5
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_jump(ctx, 0x6359, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x6359) == 0x01) goto L_6359;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x6359) == 0x01) goto L_6359;
         return;
     }
     case 0x6354: L_6354: {
         // CALL 0x637C
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x637C, 0x6357);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[274] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
+        if (!off[280] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
         return;
     }
     case 0x6357: L_6357: {
         // JR NC,-14
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x634B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x634B) == 0x01) goto L_634B;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x634B) == 0x01) goto L_634B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6359, 8);
@@ -10617,7 +12303,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6359: L_6359: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x635B;
         gb_tick(ctx, 8);
@@ -10626,11 +12312,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x635B: L_635B: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x636B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x636B) == 0x01) goto L_636B;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x636B) == 0x01) goto L_636B;
             return;
         }
         gbrt_timed_jump(ctx, 0x635D, 8);
@@ -10639,7 +12325,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x635D: L_635D: {
         // INC A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x635E;
         gb_tick(ctx, 4);
@@ -10648,7 +12334,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x635E: L_635E: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6360;
         gb_tick(ctx, 8);
@@ -10657,11 +12343,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6360: L_6360: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6366, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x6366) == 0x01) goto L_6366;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x6366) == 0x01) goto L_6366;
             return;
         }
         gbrt_timed_jump(ctx, 0x6362, 8);
@@ -10670,7 +12356,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6362: L_6362: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6364;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10678,27 +12364,27 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6364: L_6364: {
         // JR 5
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_jump(ctx, 0x636B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x636B) == 0x01) goto L_636B;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x636B) == 0x01) goto L_636B;
         return;
     }
     case 0x6366: L_6366: {
         // CALL 0x637C
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x637C, 0x6369);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[274] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
+        if (!off[280] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
         return;
     }
     case 0x6369: L_6369: {
         // JR NC,-14
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x635D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x635D) == 0x01) goto L_635D;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x635D) == 0x01) goto L_635D;
             return;
         }
         gbrt_timed_jump(ctx, 0x636B, 8);
@@ -10707,7 +12393,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x636B: L_636B: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x636D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10715,7 +12401,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x636D: L_636D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = ctx->c;
         ctx->pc = 0x636E;
         gb_tick(ctx, 4);
@@ -10724,7 +12410,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x636E: L_636E: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x6370;
         gb_tick(ctx, 8);
@@ -10733,11 +12419,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6370: L_6370: {
         // JR Z,-54
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x633C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x633C) == 0x01) goto L_633C;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x633C) == 0x01) goto L_633C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6372, 8);
@@ -10746,7 +12432,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6372: L_6372: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6374;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10754,7 +12440,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6374: L_6374: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x6376;
         gb_tick(ctx, 8);
@@ -10763,7 +12449,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6376: L_6376: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xDF84, ctx->a, 16);
         ctx->pc = 0x6379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10771,10 +12457,10 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6379: L_6379: {
         // JP 0x62C5
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_jump(ctx, 0x62C5, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
         return;
     }
     }
@@ -10818,7 +12504,7 @@ static void pushed_object_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x43FD: L_43FD: {
         // LD A,(0xDF6B)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
         ctx->pc = 0x4400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10826,7 +12512,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // AND A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4401;
         gb_tick(ctx, 4);
@@ -10835,7 +12521,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // RET Z
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10846,7 +12532,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4402: L_4402: {
         // LD A,(0xDF6E)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6E, 16);
         ctx->pc = 0x4405;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10854,7 +12540,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4405: L_4405: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x4407;
         gb_tick(ctx, 8);
@@ -10863,7 +12549,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // LD C,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->c = ctx->a;
         ctx->pc = 0x4408;
         gb_tick(ctx, 4);
@@ -10872,7 +12558,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD A,(0xDF6F)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6F, 16);
         ctx->pc = 0x440B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10880,7 +12566,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->b = ctx->a;
         ctx->pc = 0x440C;
         gb_tick(ctx, 4);
@@ -10889,7 +12575,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440C: L_440C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -10899,7 +12585,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440D: L_440D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->e = ctx->a;
         ctx->pc = 0x440E;
         gb_tick(ctx, 4);
@@ -10908,7 +12594,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440E: L_440E: {
         // INC BC
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x440F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10916,7 +12602,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -10926,7 +12612,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4410: L_4410: {
         // LD D,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->d = ctx->a;
         ctx->pc = 0x4411;
         gb_tick(ctx, 4);
@@ -10935,7 +12621,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4411: L_4411: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4413;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10943,7 +12629,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // LD H,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->h = ctx->a;
         ctx->pc = 0x4414;
         gb_tick(ctx, 4);
@@ -10952,7 +12638,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4414: L_4414: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4416;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10960,7 +12646,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4416: L_4416: {
         // LD L,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->l = ctx->a;
         ctx->pc = 0x4417;
         gb_tick(ctx, 4);
@@ -10969,7 +12655,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4417: L_4417: {
         // LD A,H
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = ctx->h;
         ctx->pc = 0x4418;
         gb_tick(ctx, 4);
@@ -10978,7 +12664,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4418: L_4418: {
         // CP D
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4419;
         gb_tick(ctx, 4);
@@ -10987,11 +12673,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // JP NZ,0x441E
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x441E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x441E) == 0x01) goto L_441E;
+            if (!off[267] && gb_rom_bank_of(ctx, 0x441E) == 0x01) goto L_441E;
             return;
         }
         gbrt_timed_jump(ctx, 0x441C, 12);
@@ -11000,7 +12686,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = ctx->l;
         ctx->pc = 0x441D;
         gb_tick(ctx, 4);
@@ -11009,7 +12695,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x441D: L_441D: {
         // CP E
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x441E;
         gb_tick(ctx, 4);
@@ -11018,11 +12704,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x441E: L_441E: {
         // JR C,10
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x442A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x442A) == 0x01) goto L_442A;
+            if (!off[267] && gb_rom_bank_of(ctx, 0x442A) == 0x01) goto L_442A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4420, 8);
@@ -11031,7 +12717,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x4423;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11039,7 +12725,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4423: L_4423: {
         // AND A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4424;
         gb_tick(ctx, 4);
@@ -11048,11 +12734,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4424: L_4424: {
         // JP NZ,0x444E
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x444E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
+            if (!off[267] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4427, 12);
@@ -11061,15 +12747,15 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // JP 0x4434
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_jump(ctx, 0x4434, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[265] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
+        if (!off[267] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
         return;
     }
     case 0x442A: L_442A: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x442D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11077,7 +12763,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x442D: L_442D: {
         // AND A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x442E;
         gb_tick(ctx, 4);
@@ -11086,11 +12772,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x442E: L_442E: {
         // JP Z,0x444E
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x444E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
+            if (!off[267] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4431, 12);
@@ -11099,15 +12785,15 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4431: L_4431: {
         // JP 0x4434
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_jump(ctx, 0x4434, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[265] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
+        if (!off[267] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
         return;
     }
     case 0x4434: L_4434: {
         // LD A,C
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = ctx->c;
         ctx->pc = 0x4435;
         gb_tick(ctx, 4);
@@ -11116,7 +12802,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x4437;
         gb_tick(ctx, 8);
@@ -11125,7 +12811,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // LD C,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->c = ctx->a;
         ctx->pc = 0x4438;
         gb_tick(ctx, 4);
@@ -11134,7 +12820,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // LD A,B
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = ctx->b;
         ctx->pc = 0x4439;
         gb_tick(ctx, 4);
@@ -11143,7 +12829,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4439: L_4439: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x443B;
         gb_tick(ctx, 8);
@@ -11152,7 +12838,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->b = ctx->a;
         ctx->pc = 0x443C;
         gb_tick(ctx, 4);
@@ -11161,7 +12847,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x443C: L_443C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x00;
         ctx->pc = 0x443E;
         gb_tick(ctx, 8);
@@ -11170,7 +12856,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11180,7 +12866,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x00;
         ctx->pc = 0x4441;
         gb_tick(ctx, 8);
@@ -11189,7 +12875,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4441: L_4441: {
         // LD (0xDF6B),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xDF6B, ctx->a, 16);
         ctx->pc = 0x4444;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11197,7 +12883,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4444: L_4444: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x00;
         ctx->pc = 0x4446;
         gb_tick(ctx, 8);
@@ -11206,7 +12892,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4446: L_4446: {
         // LD (0xDF6E),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xDF6E, ctx->a, 16);
         ctx->pc = 0x4449;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11214,7 +12900,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x00;
         ctx->pc = 0x444B;
         gb_tick(ctx, 8);
@@ -11223,7 +12909,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x444B: L_444B: {
         // LD (0xDF6F),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xDF6F, ctx->a, 16);
         ctx->pc = 0x444E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11231,7 +12917,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x444E: L_444E: {
         // LD A,(0xDF6E)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6E, 16);
         ctx->pc = 0x4451;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11239,7 +12925,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // LD C,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->c = ctx->a;
         ctx->pc = 0x4452;
         gb_tick(ctx, 4);
@@ -11248,7 +12934,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4452: L_4452: {
         // LD A,(0xDF6F)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6F, 16);
         ctx->pc = 0x4455;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11256,7 +12942,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // LD B,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->b = ctx->a;
         ctx->pc = 0x4456;
         gb_tick(ctx, 4);
@@ -11265,7 +12951,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4456: L_4456: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -11275,7 +12961,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4459;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11283,7 +12969,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // INC BC
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x445A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11291,7 +12977,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445A: L_445A: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -11301,7 +12987,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x445D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11309,7 +12995,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // INC BC
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x445E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11317,7 +13003,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -11327,7 +13013,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445F: L_445F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4461;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11335,7 +13021,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // INC BC
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4462;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11343,7 +13029,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -11353,7 +13039,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4465;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11361,7 +13047,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4465: L_4465: {
         // DEC BC
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x4466;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11369,7 +13055,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4467;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11377,7 +13063,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4467: L_4467: {
         // LD HL,0x000B
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->hl = 0x000B;
         ctx->pc = 0x446A;
         gb_tick(ctx, 12);
@@ -11386,7 +13072,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x446B;
         gb_tick(ctx, 8);
@@ -11395,7 +13081,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x446B: L_446B: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -11405,7 +13091,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x446F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11413,7 +13099,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->h = ctx->a;
         ctx->pc = 0x4470;
         gb_tick(ctx, 4);
@@ -11422,7 +13108,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11430,7 +13116,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // LD L,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->l = ctx->a;
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -11439,7 +13125,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4474;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11447,7 +13133,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4474: L_4474: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x4477;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11455,7 +13141,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4477: L_4477: {
         // AND A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4478;
         gb_tick(ctx, 4);
@@ -11464,11 +13150,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // JP NZ,0x448A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x448A, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x448A) == 0x01) goto L_448A;
+            if (!off[267] && gb_rom_bank_of(ctx, 0x448A) == 0x01) goto L_448A;
             return;
         }
         gbrt_timed_jump(ctx, 0x447B, 12);
@@ -11477,7 +13163,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x447D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11485,7 +13171,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x447D: L_447D: {
         // ADD A,0x0B
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_add8(ctx, 0x0B);
         ctx->pc = 0x447F;
         gb_tick(ctx, 8);
@@ -11494,7 +13180,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4481;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11502,7 +13188,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4481: L_4481: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4483;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11510,7 +13196,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4483: L_4483: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4485;
         gb_tick(ctx, 8);
@@ -11519,7 +13205,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11527,15 +13213,15 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // JP 0x4496
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_jump(ctx, 0x4496, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[265] && gb_rom_bank_of(ctx, 0x4496) == 0x01) goto L_4496;
+        if (!off[267] && gb_rom_bank_of(ctx, 0x4496) == 0x01) goto L_4496;
         return;
     }
     case 0x448A: L_448A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x448C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11543,7 +13229,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x448C: L_448C: {
         // ADD A,0xF4
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_add8(ctx, 0xF4);
         ctx->pc = 0x448E;
         gb_tick(ctx, 8);
@@ -11552,7 +13238,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x448E: L_448E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4490;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11560,7 +13246,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4490: L_4490: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4492;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11568,7 +13254,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4494;
         gb_tick(ctx, 8);
@@ -11577,7 +13263,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4494: L_4494: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4496;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11585,7 +13271,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4496: L_4496: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x02;
         ctx->pc = 0x4498;
         gb_tick(ctx, 8);
@@ -11594,7 +13280,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4498: L_4498: {
         // LD (0xDFA9),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
         ctx->pc = 0x449B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11602,7 +13288,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x449B: L_449B: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x00;
         ctx->pc = 0x449D;
         gb_tick(ctx, 8);
@@ -11611,7 +13297,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x449D: L_449D: {
         // LD (0xDFAA),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
         ctx->pc = 0x44A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11619,7 +13305,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x44A0: L_44A0: {
         // RST 08H
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_rst(ctx, 0x0008, 0x44A1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -11649,7 +13335,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44A4: L_44A4: {
         // POP HL
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x44A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11657,7 +13343,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44A5: L_44A5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->l;
         ctx->pc = 0x44A6;
         gb_tick(ctx, 4);
@@ -11666,7 +13352,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44A6: L_44A6: {
         // LD (0xFFCD),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 16);
         ctx->pc = 0x44A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11674,7 +13360,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44A9: L_44A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->h;
         ctx->pc = 0x44AA;
         gb_tick(ctx, 4);
@@ -11683,7 +13369,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44AA: L_44AA: {
         // LD (0xFFCE),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 16);
         ctx->pc = 0x44AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11691,7 +13377,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44AD: L_44AD: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
         ctx->pc = 0x44AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11699,7 +13385,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44AF: L_44AF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->h = ctx->a;
         ctx->pc = 0x44B0;
         gb_tick(ctx, 4);
@@ -11708,7 +13394,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B0: L_44B0: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
         ctx->pc = 0x44B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11716,7 +13402,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B2: L_44B2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->l = ctx->a;
         ctx->pc = 0x44B3;
         gb_tick(ctx, 4);
@@ -11725,7 +13411,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B3: L_44B3: {
         // POP BC
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x44B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11733,7 +13419,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B4: L_44B4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x44B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11741,7 +13427,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B6: L_44B6: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x44B8;
         gb_tick(ctx, 8);
@@ -11750,11 +13436,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B8: L_44B8: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44C6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x44C6) == 0x01) goto L_44C6;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x44C6) == 0x01) goto L_44C6;
             return;
         }
         gbrt_timed_jump(ctx, 0x44BA, 8);
@@ -11763,7 +13449,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44BA: L_44BA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11773,7 +13459,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44BB: L_44BB: {
         // CP 0x34
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x34);
         ctx->pc = 0x44BD;
         gb_tick(ctx, 8);
@@ -11782,11 +13468,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44BD: L_44BD: {
         // JR C,72
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44BF, 8);
@@ -11795,7 +13481,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44BF: L_44BF: {
         // CP 0x36
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x36);
         ctx->pc = 0x44C1;
         gb_tick(ctx, 8);
@@ -11804,11 +13490,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44C1: L_44C1: {
         // JR NC,68
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44C3, 8);
@@ -11817,15 +13503,15 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44C3: L_44C3: {
         // JP 0x44ED
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_jump(ctx, 0x44ED, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[266] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
+        if (!off[268] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
         return;
     }
     case 0x44C6: L_44C6: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x44C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11833,7 +13519,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44C8: L_44C8: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x44CA;
         gb_tick(ctx, 8);
@@ -11842,11 +13528,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44CA: L_44CA: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x44CC, 8);
@@ -11855,7 +13541,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44CC: L_44CC: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x44CE;
         gb_tick(ctx, 8);
@@ -11864,11 +13550,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44CE: L_44CE: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D0, 8);
@@ -11877,7 +13563,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D0: L_44D0: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x44D2;
         gb_tick(ctx, 8);
@@ -11886,11 +13572,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D2: L_44D2: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D4, 8);
@@ -11899,7 +13585,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D4: L_44D4: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x44D6;
         gb_tick(ctx, 8);
@@ -11908,11 +13594,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D6: L_44D6: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44E4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x44E4) == 0x01) goto L_44E4;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x44E4) == 0x01) goto L_44E4;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D8, 8);
@@ -11921,7 +13607,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D8: L_44D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11931,7 +13617,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D9: L_44D9: {
         // CP 0x31
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x31);
         ctx->pc = 0x44DB;
         gb_tick(ctx, 8);
@@ -11940,11 +13626,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44DB: L_44DB: {
         // JR C,42
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44DD, 8);
@@ -11953,7 +13639,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44DD: L_44DD: {
         // CP 0x33
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x33);
         ctx->pc = 0x44DF;
         gb_tick(ctx, 8);
@@ -11962,11 +13648,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44DF: L_44DF: {
         // JR NC,38
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44E1, 8);
@@ -11975,15 +13661,15 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44E1: L_44E1: {
         // JP 0x44ED
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_jump(ctx, 0x44ED, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[266] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
+        if (!off[268] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
         return;
     }
     case 0x44E4: L_44E4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11993,7 +13679,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44E5: L_44E5: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x44E7;
         gb_tick(ctx, 8);
@@ -12002,11 +13688,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44E7: L_44E7: {
         // JR C,30
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44E9, 8);
@@ -12015,7 +13701,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44E9: L_44E9: {
         // CP 0x2E
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x2E);
         ctx->pc = 0x44EB;
         gb_tick(ctx, 8);
@@ -12024,11 +13710,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44EB: L_44EB: {
         // JR NC,26
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44ED, 8);
@@ -12037,7 +13723,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44ED: L_44ED: {
         // LD A,(0xDF7A)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7A, 16);
         ctx->pc = 0x44F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12045,7 +13731,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F0: L_44F0: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x44F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12053,7 +13739,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F2: L_44F2: {
         // LD A,(0xDF7B)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7B, 16);
         ctx->pc = 0x44F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12061,7 +13747,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F5: L_44F5: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x44F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12069,7 +13755,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F7: L_44F7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->c;
         ctx->pc = 0x44F8;
         gb_tick(ctx, 4);
@@ -12078,7 +13764,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F8: L_44F8: {
         // ADD A,0x0B
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_add8(ctx, 0x0B);
         ctx->pc = 0x44FA;
         gb_tick(ctx, 8);
@@ -12087,7 +13773,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FA: L_44FA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->l = ctx->a;
         ctx->pc = 0x44FB;
         gb_tick(ctx, 4);
@@ -12096,7 +13782,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FB: L_44FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->b;
         ctx->pc = 0x44FC;
         gb_tick(ctx, 4);
@@ -12105,7 +13791,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FC: L_44FC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x44FE;
         gb_tick(ctx, 8);
@@ -12114,7 +13800,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FE: L_44FE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->h = ctx->a;
         ctx->pc = 0x44FF;
         gb_tick(ctx, 4);
@@ -12123,7 +13809,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FF: L_44FF: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x4502;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12131,7 +13817,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4502: L_4502: {
         // INC A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4503;
         gb_tick(ctx, 4);
@@ -12140,7 +13826,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4503: L_4503: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12150,15 +13836,15 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4504: L_4504: {
         // JP 0x454A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_jump(ctx, 0x454A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[266] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
+        if (!off[268] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
         return;
     }
     case 0x4507: L_4507: {
         // LD A,(0xDF6B)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
         ctx->pc = 0x450A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12166,7 +13852,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x450A: L_450A: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x450C;
         gb_tick(ctx, 8);
@@ -12175,7 +13861,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x450C: L_450C: {
         // RET Z
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12186,7 +13872,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x450D: L_450D: {
         // LD A,(0xFFF7)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 16);
         ctx->pc = 0x4510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12194,7 +13880,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4510: L_4510: {
         // LD H,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->h = ctx->a;
         ctx->pc = 0x4511;
         gb_tick(ctx, 4);
@@ -12203,7 +13889,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4511: L_4511: {
         // LD A,(0xFFF6)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 16);
         ctx->pc = 0x4514;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12211,7 +13897,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4514: L_4514: {
         // LD L,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->l = ctx->a;
         ctx->pc = 0x4515;
         gb_tick(ctx, 4);
@@ -12220,7 +13906,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4515: L_4515: {
         // LD A,(0xFFCE)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 16);
         ctx->pc = 0x4518;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12228,7 +13914,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4518: L_4518: {
         // LD D,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->d = ctx->a;
         ctx->pc = 0x4519;
         gb_tick(ctx, 4);
@@ -12237,7 +13923,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4519: L_4519: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
         ctx->pc = 0x451C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12245,7 +13931,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x451C: L_451C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = ctx->a;
         ctx->pc = 0x451D;
         gb_tick(ctx, 4);
@@ -12254,7 +13940,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x451D: L_451D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->h;
         ctx->pc = 0x451E;
         gb_tick(ctx, 4);
@@ -12263,7 +13949,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x451E: L_451E: {
         // CP D
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x451F;
         gb_tick(ctx, 4);
@@ -12272,11 +13958,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x451F: L_451F: {
         // JP NZ,0x4524
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4524, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x4524) == 0x01) goto L_4524;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4524) == 0x01) goto L_4524;
             return;
         }
         gbrt_timed_jump(ctx, 0x4522, 12);
@@ -12285,7 +13971,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4522: L_4522: {
         // LD A,L
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->l;
         ctx->pc = 0x4523;
         gb_tick(ctx, 4);
@@ -12294,7 +13980,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4523: L_4523: {
         // CP E
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4524;
         gb_tick(ctx, 4);
@@ -12303,11 +13989,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4524: L_4524: {
         // JP NC,0x453A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x453A, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x453A) == 0x01) goto L_453A;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x453A) == 0x01) goto L_453A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4527, 12);
@@ -12316,7 +14002,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4527: L_4527: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4529;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12324,7 +14010,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4529: L_4529: {
         // ADD A,0x16
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_add8(ctx, 0x16);
         ctx->pc = 0x452B;
         gb_tick(ctx, 8);
@@ -12333,7 +14019,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x452B: L_452B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = ctx->a;
         ctx->pc = 0x452C;
         gb_tick(ctx, 4);
@@ -12342,7 +14028,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x452C: L_452C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x452E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12350,7 +14036,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x452E: L_452E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4530;
         gb_tick(ctx, 8);
@@ -12359,7 +14045,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4530: L_4530: {
         // LD D,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->d = ctx->a;
         ctx->pc = 0x4531;
         gb_tick(ctx, 4);
@@ -12368,7 +14054,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4531: L_4531: {
         // LD L,C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->l = ctx->c;
         ctx->pc = 0x4532;
         gb_tick(ctx, 4);
@@ -12377,7 +14063,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4532: L_4532: {
         // LD H,B
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->h = ctx->b;
         ctx->pc = 0x4533;
         gb_tick(ctx, 4);
@@ -12386,7 +14072,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4533: L_4533: {
         // LD A,E
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->e;
         ctx->pc = 0x4534;
         gb_tick(ctx, 4);
@@ -12395,7 +14081,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4534: L_4534: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4535;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12403,7 +14089,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4535: L_4535: {
         // LD A,D
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->d;
         ctx->pc = 0x4536;
         gb_tick(ctx, 4);
@@ -12412,7 +14098,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4536: L_4536: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12422,15 +14108,15 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4537: L_4537: {
         // JP 0x454A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_jump(ctx, 0x454A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[266] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
+        if (!off[268] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
         return;
     }
     case 0x453A: L_453A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x453C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12438,7 +14124,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x453C: L_453C: {
         // ADD A,0xEA
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_add8(ctx, 0xEA);
         ctx->pc = 0x453E;
         gb_tick(ctx, 8);
@@ -12447,7 +14133,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x453E: L_453E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = ctx->a;
         ctx->pc = 0x453F;
         gb_tick(ctx, 4);
@@ -12456,7 +14142,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x453F: L_453F: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4541;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12464,7 +14150,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4541: L_4541: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4543;
         gb_tick(ctx, 8);
@@ -12473,7 +14159,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4543: L_4543: {
         // LD D,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->d = ctx->a;
         ctx->pc = 0x4544;
         gb_tick(ctx, 4);
@@ -12482,7 +14168,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4544: L_4544: {
         // LD L,C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->l = ctx->c;
         ctx->pc = 0x4545;
         gb_tick(ctx, 4);
@@ -12491,7 +14177,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4545: L_4545: {
         // LD H,B
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->h = ctx->b;
         ctx->pc = 0x4546;
         gb_tick(ctx, 4);
@@ -12500,7 +14186,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4546: L_4546: {
         // LD A,E
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->e;
         ctx->pc = 0x4547;
         gb_tick(ctx, 4);
@@ -12509,7 +14195,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4547: L_4547: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4548;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12517,7 +14203,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4548: L_4548: {
         // LD A,D
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->d;
         ctx->pc = 0x4549;
         gb_tick(ctx, 4);
@@ -12526,7 +14212,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4549: L_4549: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12536,7 +14222,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x454A: L_454A: {
         // RET
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12556,6 +14242,166 @@ void func_01_453e(gb_context* ctx) { pushed_object_step_tail(ctx); }
 void func_01_454a(gb_context* ctx) { pushed_object_step_tail(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region status_split_setup: bank 0x01, 5 instruction(s) in 1 routine(s):
+//   status_split_setup           0x454B-0x4555  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_454b(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x454B: L_454B: {
+        // LD A,0x7F
+        GBRT_COUNT_NATIVE(269);
+        ctx->a = 0x7F;
+        ctx->pc = 0x454D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x454D: L_454D: {
+        // LDH (0xFF45),A
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x454F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x454F: L_454F: {
+        // LD HL,0x13C5
+        GBRT_COUNT_NATIVE(269);
+        ctx->hl = 0x13C5;
+        ctx->pc = 0x4552;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4552: L_4552: {
+        // CALL 0x0B1F
+        GBRT_COUNT_NATIVE(269);
+        gbrt_timed_call(ctx, 0x0B1F, 0x4555);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[165] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        return;
+    }
+    case 0x4555: L_4555: {
+        // RET
+        GBRT_COUNT_NATIVE(269);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region scene_setup_tail: bank 0x01, 11 instruction(s) in 2 routine(s):
+//   scene_setup_tail             0x455B-0x4563  reconstructed
+//   scene_tail_entries           0x485E-0x486E  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_455b(gb_context* ctx) { scene_setup_tail(ctx); }
+static void scene_setup_tail(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x455B: L_455B: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(270);
+        ctx->a = 0x01;
+        ctx->pc = 0x455D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x455D: L_455D: {
+        // LD (0xDFCD),A
+        GBRT_COUNT_NATIVE(270);
+        gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
+        ctx->pc = 0x4560;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4560: L_4560: {
+        // CALL 0x454B
+        GBRT_COUNT_NATIVE(270);
+        gbrt_timed_call(ctx, 0x454B, 0x4563);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[269] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
+        return;
+    }
+    case 0x4563: L_4563: {
+        // RET
+        GBRT_COUNT_NATIVE(270);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x485E: L_485E: {
+        // CALL 0x2C8D
+        GBRT_COUNT_NATIVE(271);
+        gbrt_timed_call(ctx, 0x2C8D, 0x4861);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[88] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) return func_2c8d(ctx);
+        return;
+    }
+    case 0x4861: L_4861: {
+        // XOR A
+        GBRT_COUNT_NATIVE(271);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4862;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4862: L_4862: {
+        // LD (0xDCDB),A
+        GBRT_COUNT_NATIVE(271);
+        gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
+        ctx->pc = 0x4865;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4865: L_4865: {
+        // JP 0x455B
+        GBRT_COUNT_NATIVE(271);
+        gbrt_timed_jump(ctx, 0x455B, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x455B) == 0x01) goto L_455B;
+        return;
+    }
+    case 0x4868: L_4868: {
+        // XOR A
+        GBRT_COUNT_NATIVE(271);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4869;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4869: L_4869: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(271);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
+        ctx->pc = 0x486C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x486C: L_486C: {
+        // JP 0x455B
+        GBRT_COUNT_NATIVE(271);
+        gbrt_timed_jump(ctx, 0x455B, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x455B) == 0x01) goto L_455B;
+        return;
+    }
+    }
+}
+void func_01_485e(gb_context* ctx) { scene_setup_tail(ctx); }
+void func_01_4868(gb_context* ctx) { scene_setup_tail(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region bank01_state_update: bank 0x01, 50 instruction(s) in 1 routine(s):
 //   bank01_state_update          0x478E-0x47EB  reconstructed
 // ---------------------------------------------------------------------------
@@ -12567,7 +14413,7 @@ static void bank01_state_update(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x478E: L_478E: {
         // LD A,(0xDFFC)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFFC, 16);
         ctx->pc = 0x4791;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12575,7 +14421,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4791: L_4791: {
         // AND A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4792;
         gb_tick(ctx, 4);
@@ -12584,7 +14430,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4792: L_4792: {
         // RET Z
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12595,15 +14441,15 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4793: L_4793: {
         // CALL 0x47EC
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x47EC, 0x4796);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[268] && gb_rom_bank_of(ctx, 0x47EC) == 0x01) return func_01_47ec(ctx);
+        if (!off[273] && gb_rom_bank_of(ctx, 0x47EC) == 0x01) return func_01_47ec(ctx);
         return;
     }
     case 0x4796: L_4796: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
         ctx->pc = 0x4799;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12611,7 +14457,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4799: L_4799: {
         // AND A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x479A;
         gb_tick(ctx, 4);
@@ -12620,7 +14466,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // RET Z
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12631,7 +14477,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479B: L_479B: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x479D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12639,7 +14485,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479D: L_479D: {
         // CP 0x22
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_cp8(ctx, 0x22);
         ctx->pc = 0x479F;
         gb_tick(ctx, 8);
@@ -12648,7 +14494,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479F: L_479F: {
         // RET Z
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12659,7 +14505,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A0: L_47A0: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x47A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12667,7 +14513,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A2: L_47A2: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x47A4;
         gb_tick(ctx, 8);
@@ -12676,7 +14522,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A4: L_47A4: {
         // RET NZ
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12687,7 +14533,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A5: L_47A5: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x47A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12695,7 +14541,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x47A9;
         gb_tick(ctx, 8);
@@ -12704,7 +14550,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x47AB;
         gb_tick(ctx, 8);
@@ -12713,7 +14559,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47AB: L_47AB: {
         // RET NZ
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12724,7 +14570,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47AC: L_47AC: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x00;
         ctx->pc = 0x47AE;
         gb_tick(ctx, 8);
@@ -12733,7 +14579,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47AE: L_47AE: {
         // LD (0xDFB9),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
         ctx->pc = 0x47B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12741,7 +14587,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B1: L_47B1: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x47B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12749,7 +14595,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // AND A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x47B5;
         gb_tick(ctx, 4);
@@ -12758,11 +14604,11 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B5: L_47B5: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47C5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x47C5) == 0x01) goto L_47C5;
+            if (!off[272] && gb_rom_bank_of(ctx, 0x47C5) == 0x01) goto L_47C5;
             return;
         }
         gbrt_timed_jump(ctx, 0x47B7, 8);
@@ -12771,7 +14617,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B7: L_47B7: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x47B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12779,7 +14625,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B9: L_47B9: {
         // SUB 0x00
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_sub8(ctx, 0x00);
         ctx->pc = 0x47BB;
         gb_tick(ctx, 8);
@@ -12788,7 +14634,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47BB: L_47BB: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x47BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12796,7 +14642,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47BD: L_47BD: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x47BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12804,7 +14650,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47BF: L_47BF: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x47C1;
         gb_tick(ctx, 8);
@@ -12813,7 +14659,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C1: L_47C1: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x47C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12821,15 +14667,15 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C3: L_47C3: {
         // JR 12
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_jump(ctx, 0x47D1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[267] && gb_rom_bank_of(ctx, 0x47D1) == 0x01) goto L_47D1;
+        if (!off[272] && gb_rom_bank_of(ctx, 0x47D1) == 0x01) goto L_47D1;
         return;
     }
     case 0x47C5: L_47C5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x47C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12837,7 +14683,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C7: L_47C7: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x47C9;
         gb_tick(ctx, 8);
@@ -12846,7 +14692,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C9: L_47C9: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x47CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12854,7 +14700,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47CB: L_47CB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x47CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12862,7 +14708,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47CD: L_47CD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x47CF;
         gb_tick(ctx, 8);
@@ -12871,7 +14717,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47CF: L_47CF: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x47D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12879,7 +14725,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D1: L_47D1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x47D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12887,7 +14733,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D3: L_47D3: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x47D5;
         gb_tick(ctx, 8);
@@ -12896,7 +14742,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D5: L_47D5: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x47D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12904,7 +14750,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D7: L_47D7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x47D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12912,7 +14758,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D9: L_47D9: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x47DB;
         gb_tick(ctx, 8);
@@ -12921,7 +14767,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47DB: L_47DB: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x47DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12929,7 +14775,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47DD: L_47DD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x47DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12937,7 +14783,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47DF: L_47DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->l = ctx->a;
         ctx->pc = 0x47E0;
         gb_tick(ctx, 4);
@@ -12946,7 +14792,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E0: L_47E0: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x47E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12954,7 +14800,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E2: L_47E2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->h = ctx->a;
         ctx->pc = 0x47E3;
         gb_tick(ctx, 4);
@@ -12963,7 +14809,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E3: L_47E3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = ctx->l;
         ctx->pc = 0x47E4;
         gb_tick(ctx, 4);
@@ -12972,7 +14818,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E4: L_47E4: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
         ctx->pc = 0x47E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12980,7 +14826,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E7: L_47E7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = ctx->h;
         ctx->pc = 0x47E8;
         gb_tick(ctx, 4);
@@ -12989,7 +14835,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E8: L_47E8: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
         ctx->pc = 0x47EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12997,7 +14843,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47EB: L_47EB: {
         // RET
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13028,7 +14874,7 @@ static void apply_y_drop(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47EC: L_47EC: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
         ctx->pc = 0x47EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13036,7 +14882,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47EF: L_47EF: {
         // AND A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x47F0;
         gb_tick(ctx, 4);
@@ -13045,7 +14891,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F0: L_47F0: {
         // RET Z
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13056,7 +14902,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F1: L_47F1: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x47F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13064,7 +14910,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F3: L_47F3: {
         // CP 0x23
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_cp8(ctx, 0x23);
         ctx->pc = 0x47F5;
         gb_tick(ctx, 8);
@@ -13073,7 +14919,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F5: L_47F5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13084,7 +14930,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F6: L_47F6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x47F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13092,7 +14938,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F8: L_47F8: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x47FA;
         gb_tick(ctx, 8);
@@ -13101,7 +14947,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FA: L_47FA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x47FC;
         gb_tick(ctx, 8);
@@ -13110,7 +14956,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FC: L_47FC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13121,7 +14967,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FD: L_47FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x47FE;
         gb_tick(ctx, 4);
@@ -13130,7 +14976,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FE: L_47FE: {
         // LD (0xDFB8),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
         ctx->pc = 0x4801;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13138,7 +14984,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4801: L_4801: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x4804;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13146,7 +14992,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4804: L_4804: {
         // AND A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4805;
         gb_tick(ctx, 4);
@@ -13155,11 +15001,11 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4805: L_4805: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4815, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[268] && gb_rom_bank_of(ctx, 0x4815) == 0x01) goto L_4815;
+            if (!off[273] && gb_rom_bank_of(ctx, 0x4815) == 0x01) goto L_4815;
             return;
         }
         gbrt_timed_jump(ctx, 0x4807, 8);
@@ -13168,7 +15014,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4807: L_4807: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4809;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13176,7 +15022,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4809: L_4809: {
         // SUB 0x00
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_sub8(ctx, 0x00);
         ctx->pc = 0x480B;
         gb_tick(ctx, 8);
@@ -13185,7 +15031,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x480B: L_480B: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x480D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13193,7 +15039,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x480D: L_480D: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x480F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13201,7 +15047,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x480F: L_480F: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4811;
         gb_tick(ctx, 8);
@@ -13210,7 +15056,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4811: L_4811: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4813;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13218,15 +15064,15 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4813: L_4813: {
         // JR 12
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gbrt_timed_jump(ctx, 0x4821, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[268] && gb_rom_bank_of(ctx, 0x4821) == 0x01) goto L_4821;
+        if (!off[273] && gb_rom_bank_of(ctx, 0x4821) == 0x01) goto L_4821;
         return;
     }
     case 0x4815: L_4815: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4817;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13234,7 +15080,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4817: L_4817: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4819;
         gb_tick(ctx, 8);
@@ -13243,7 +15089,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4819: L_4819: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x481B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13251,7 +15097,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x481B: L_481B: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x481D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13259,7 +15105,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x481D: L_481D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x481F;
         gb_tick(ctx, 8);
@@ -13268,7 +15114,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x481F: L_481F: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4821;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13276,7 +15122,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4821: L_4821: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4823;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13284,7 +15130,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4823: L_4823: {
         // ADD A,0x30
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_add8(ctx, 0x30);
         ctx->pc = 0x4825;
         gb_tick(ctx, 8);
@@ -13293,7 +15139,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4825: L_4825: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x4827;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13301,7 +15147,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4827: L_4827: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4829;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13309,7 +15155,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4829: L_4829: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x482B;
         gb_tick(ctx, 8);
@@ -13318,7 +15164,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x482B: L_482B: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x482D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13326,7 +15172,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x482D: L_482D: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x482F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13334,7 +15180,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x482F: L_482F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->l = ctx->a;
         ctx->pc = 0x4830;
         gb_tick(ctx, 4);
@@ -13343,7 +15189,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4830: L_4830: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4832;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13351,7 +15197,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4832: L_4832: {
         // LD H,A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->h = ctx->a;
         ctx->pc = 0x4833;
         gb_tick(ctx, 4);
@@ -13360,7 +15206,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4833: L_4833: {
         // LD A,L
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = ctx->l;
         ctx->pc = 0x4834;
         gb_tick(ctx, 4);
@@ -13369,7 +15215,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4834: L_4834: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
         ctx->pc = 0x4837;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13377,7 +15223,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4837: L_4837: {
         // LD A,H
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = ctx->h;
         ctx->pc = 0x4838;
         gb_tick(ctx, 4);
@@ -13386,7 +15232,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4838: L_4838: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
         ctx->pc = 0x483B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13394,7 +15240,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x483B: L_483B: {
         // RET
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(273);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13404,3 +15250,133 @@ void func_01_4801(gb_context* ctx) { apply_y_drop(ctx); }
 void func_01_4815(gb_context* ctx) { apply_y_drop(ctx); }
 void func_01_481b(gb_context* ctx) { apply_y_drop(ctx); }
 void func_01_4821(gb_context* ctx) { apply_y_drop(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region copy_tiles_to_vram1: bank 0x01, 13 instruction(s) in 1 routine(s):
+//   copy_tiles_to_vram1          0x4A59-0x4A71  exact
+// ---------------------------------------------------------------------------
+void func_01_4a59(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4A59: L_4A59: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(274);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
+        ctx->pc = 0x4A5B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A5B: L_4A5B: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(274);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x4A5C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A5C: L_4A5C: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(274);
+        ctx->a = 0x01;
+        ctx->pc = 0x4A5E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A5E: L_4A5E: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(274);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
+        ctx->pc = 0x4A60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A60: L_4A60: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(274);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A62: L_4A62: {
+        // LD HL,0x4A39
+        GBRT_COUNT_NATIVE(274);
+        ctx->hl = 0x4A39;
+        ctx->pc = 0x4A65;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A65: L_4A65: {
+        // LD DE,0x9490
+        GBRT_COUNT_NATIVE(274);
+        ctx->de = 0x9490;
+        ctx->pc = 0x4A68;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A68: L_4A68: {
+        // LD BC,0x0020
+        GBRT_COUNT_NATIVE(274);
+        ctx->bc = 0x0020;
+        ctx->pc = 0x4A6B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A6B: L_4A6B: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(274);
+        gbrt_timed_rst(ctx, 0x0000, 0x4A6C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[142]) return rst_00(ctx);
+        return;
+    }
+    case 0x4A6C: L_4A6C: {
+        // POP AF
+        GBRT_COUNT_NATIVE(274);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x4A6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A6D: L_4A6D: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(274);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
+        ctx->pc = 0x4A6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A6F: L_4A6F: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(274);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A71;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A71: L_4A71: {
+        // RET
+        GBRT_COUNT_NATIVE(274);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}

@@ -10,7 +10,8 @@
 // the frame); the tile address and the entry-motion step.
 //
 // The image is the home-bank one with fixtures/scene_entries_stand_ins.sm83
-// (01:454B, 01:41A8 and 04:41AF, each logging its call) and bank
+// (04:41AF, logging its call; the status-bar split and the HBlank copy are
+// bank 1's own, the copies run with the LCD on) and bank
 // 1's tile graphics 0x4CA5-0x4CC4 and 0x4CF7-0x4D06. Spawn tables, records
 // and tile strips lie in work RAM, set by each case.
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
+#include "support/status_split.h"
 #include "support/routine_harness.h"
 #include "support/routine_lockstep.h"
 #include "support/translated_test.h"
@@ -258,7 +260,8 @@ TEST_F(Bank01SceneEntries, EntrySetUpsPlaceThePlayerAndStartTheirSequence) {
             for (size_t i = 0; i < kinds.size(); ++i)
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::object_spawn_slots + i)),
                           removes && kinds[i] == 0x3D ? 0xF9 : slots[i]) << "slot " << i;
-            EXPECT_EQ(call_log(t), std::vector<u8>{0x4B}) << "the status-bar split armed once";
+            EXPECT_TRUE(call_log(t).empty());
+            EXPECT_TRUE(kit::status_split_armed(t)) << "the status-bar split armed";
             const u16 dest = d ? 0x9490 : 0x9140;
             std::vector<u8> pair;
             for (int k = 0; k < 0x20; ++k) pair.push_back(tile_pair_byte(k));
@@ -481,9 +484,11 @@ TEST_F(Bank01SceneEntries, SpawnHandlerBAnimatesTheScrollingTiles) {
         k.name = r.name;
         k.entry = 0x4C82;
         k.spans = {"spawn_frame_handler_b", "animate_scroll_tiles", "pushed_object_step", "object_spawner"};
-        k.max_interpreted_share = 0.75;  // the HBlank copy's stand-in loops, bank 2's step
+        if (r.copies) k.spans.push_back("hblank_vram_copy");
+        k.max_interpreted_share = 0.5;  // bank 2's step
         k.setup = [r](gb_context* c) {
             base(c);
+            kit::bus_write(c, 0xFF40, 0x91);  // the LCD on: the HBlank copies wait for their blanks
             spawn_records(c);
             kit::bus_write16(c, guest::player_x, r.x);
             kit::bus_write(c, kPhase, r.phase);
@@ -510,7 +515,7 @@ TEST_F(Bank01SceneEntries, SpawnHandlerBAnimatesTheScrollingTiles) {
             EXPECT_EQ(vram_n(t, 0, 0x9030, 16), r.copies ? window(0x80, 0) : untouched);
             EXPECT_EQ(vram_n(t, 0, 0x8F80, 16), r.copies ? window(0x80, 16) : untouched);
             EXPECT_EQ(kit::vram(t, 0, 0x9040), 0xEE);
-            EXPECT_EQ(call_log(t), r.copies ? std::vector<u8>(4, 0xA8) : std::vector<u8>());
+            EXPECT_TRUE(call_log(t).empty());
         };
         cases.push_back(k);
     }
@@ -710,6 +715,7 @@ TEST_F(Bank01SceneEntries, LockstepOverTheRoutines) {
              base(c);
              spawn_records(c);
              kit::bus_write16(c, guest::player_x, 0x0400);
+             kit::bus_write(c, 0xFF40, 0x91);
          }},
         {"wait, two frames", 0x4D20, "wait_frames",
          [](gb_context* c) {

@@ -23,6 +23,7 @@
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
+#include "support/status_split.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
 #include "support/translated_test.h"
@@ -36,7 +37,7 @@ constexpr u16 kDriverStart = 0x4000, kPassStart = 0x4004, kPassDone = 0x4014;
 // Marks of the stand-ins: the call log (count, then ids) and the driver's
 // passes; the class spawn routine's calls and the bank it ran with.
 constexpr u16 kCallLog = 0xC600, kPasses = 0xC5F0, kCreated = 0xCA88, kCreatedBank = 0xCA90;
-constexpr u8 kLogHudLoader = 0x4B, kLogWalkStep = 0xAF;
+constexpr u8 kLogWalkStep = 0xAF;
 // Guest state.
 const u16 kTrigger = kit::guest_addr("window_trigger_x");
 const u16 kBandState = kit::guest_addr("band_state");
@@ -283,7 +284,8 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(kSaved + 32 + k2)), kit::ram(t, static_cast<u16>(kSaved + k2)));
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(kSaved + 96 + k2)), kit::ram(t, static_cast<u16>(kSaved + 64 + k2)));
             }
-            EXPECT_EQ(call_log(t), (std::vector<u8>{kLogHudLoader}));
+            EXPECT_TRUE(call_log(t).empty());
+            EXPECT_TRUE(kit::status_split_armed(t)) << "bank 1's split at 01:454B";
             EXPECT_TRUE(scene_patterns_in_vram_bank_1(t));
         }
         if (t->pc == kPassStart) {
@@ -432,7 +434,8 @@ TEST_F(Bank02LevelEvents, HudTileSetupLoadsTheIconsAndSavesEachTilePairTwice) {
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(first + 32)), kit::ram(t, first)) << "the pair's copy";
             }
         EXPECT_EQ(kit::ram(t, kStatusBarMap), 0x77);
-        EXPECT_EQ(call_log(t), (std::vector<u8>{kLogHudLoader}));
+        EXPECT_TRUE(call_log(t).empty());
+        EXPECT_TRUE(kit::status_split_armed(t)) << "bank 1's split at 01:454B";
         EXPECT_TRUE(scene_patterns_in_vram_bank_1(t));
         EXPECT_EQ(t->a, 0);
         EXPECT_EQ(t->bc, 0);

@@ -25,6 +25,7 @@
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
+#include "support/status_split.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/translated_test.h"
@@ -177,12 +178,27 @@ void expect_scene_patterns(const gb_context* c) {
     EXPECT_EQ(c->vram_bank, 0);
 }
 
+// Bank 1's tile pair that 0x0412 copies into VRAM bank 1 at 0x9490
+// (01:4A59): 32 bytes unlike the scene patterns.
+std::vector<u8> vram1_tiles() {
+    std::vector<u8> t;
+    for (int i = 0; i < 32; ++i) t.push_back(static_cast<u8>(0xC3 ^ (i * 5)));
+    return t;
+}
+bool vram1_tiles_copied(const gb_context* c) {
+    const std::vector<u8> want = vram1_tiles();
+    for (u16 i = 0; i < 32; ++i)
+        if (kit::vram(c, 1, static_cast<u16>(0x9490 + i)) != want[i]) return false;
+    return true;
+}
+
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img =
         home_bank::builder()
             .stand_ins({kit::fixture("object_spawn_stand_ins.sm83")})
             .patch_at(4, 0x645E, scene_patterns().bytes, "scene patterns")
             .patch("object_type_table", type_table())
+            .patch("vram1_tile_pair", vram1_tiles())
             .patch_at(1, kTypeRecords, type_records(), "object type records")
             .patch_at(kSpawnBank, 0x5067, class_rows(), "spawn class rows 0-1")
             .patch_at(kSpawnBank, kSpawnTable, entries(kSweepTable), "spawn table")
@@ -533,6 +549,7 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
          [](const gb_context* c) {
              EXPECT_TRUE(call_log(c).empty());
              expect_spawn_buffer_chosen(c);
+             EXPECT_FALSE(kit::status_split_armed(c));
              EXPECT_EQ(ram(c, kEntryDefaults), 0x09);
              EXPECT_EQ(ram(c, kClassDefaults), 0x07);
              const std::vector<u8> want = {0x23, 0x01, 0x56, 0x04, 0x46, 0x09, 0, 0, 0x07, 0, 0, 0, 0, 0, 0x0B, 0x20};
@@ -551,8 +568,9 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
              EXPECT_EQ(ram(c, guest::timer_digits), 0x42);
              EXPECT_EQ(ram(c, guest::area_inside_flag), 0x00);
              EXPECT_EQ(ram(c, kListSceneFlag), 0x01);
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0x4B}));
+             EXPECT_TRUE(call_log(c).empty());
              expect_spawn_buffer_chosen(c);
+             EXPECT_TRUE(kit::status_split_armed(c));
              EXPECT_EQ(ram(c, kEntryDefaults), 0x1B);
              EXPECT_EQ(ram(c, kClassDefaults), 0x15);
              for (u16 list : {kSpawnTableOne, kSpawnTableTwo, kSpawnTableThree, kSpawnLists}) EXPECT_EQ(ram(c, static_cast<u16>(list + 14)), 0x0B) << list;
@@ -568,8 +586,9 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
              bus_write16(c, kPlaceY, 0x0678);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0x4B}));
+             EXPECT_TRUE(call_log(c).empty());
              expect_spawn_buffer_chosen(c);
+             EXPECT_TRUE(kit::status_split_armed(c));
              // Bank 6's player-position initialiser: the player and the camera focus there.
              EXPECT_EQ(ram16(c, guest::player_x), 0x0345);
              EXPECT_EQ(ram16(c, guest::player_y), 0x0678);
@@ -587,7 +606,8 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
              bus_write16(c, kStreamYB, 0xAAAA);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0x4B}));
+             EXPECT_TRUE(call_log(c).empty());
+             EXPECT_TRUE(kit::status_split_armed(c));
              expect_scene_patterns(c);
              EXPECT_EQ(ram16(c, kStreamYA), 0x00E0);
              EXPECT_EQ(ram16(c, kStreamYB), 0xAAE0);
@@ -597,8 +617,10 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
          {"scene_setup_0535", "load_scene_patterns"}, 0.7},
         {"0x0412: steps, list and sequence 0x2D84", 0x0412, [&](gb_context* c) { base(c); },
          [](const gb_context* c) {
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0x59, 0x4B}));
+             EXPECT_TRUE(call_log(c).empty());
              expect_spawn_buffer_chosen(c);
+             EXPECT_TRUE(vram1_tiles_copied(c)) << "01:4A59";
+             EXPECT_TRUE(kit::status_split_armed(c));
              expect_scene_patterns(c);
              EXPECT_EQ(ram(c, guest::mode4_distance), 0x1E);
              EXPECT_EQ(ram(c, kSpawnTableTwo + 8), 0x07);
@@ -615,8 +637,9 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
          [](const gb_context* c) {
              // 02:4A0A, the HUD tile set-up: its bank-1 loader and the
              // scene patterns, the level event bytes cleared.
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0x4B}));
+             EXPECT_TRUE(call_log(c).empty());
              expect_spawn_buffer_chosen(c);
+             EXPECT_TRUE(kit::status_split_armed(c));
              expect_scene_patterns(c);
              for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) EXPECT_EQ(ram(c, a), 0) << a;
              EXPECT_EQ(ram(c, kEntryDefaults), 0x1B);
