@@ -44,7 +44,7 @@ std::string describe(const mutate::Mutation& m) {
 int main(int argc, char** argv) {
     std::string listings_dir, scratch, unit;
     std::vector<std::string> given;
-    std::vector<std::string> files;  // --file: draw only in these listings (relative to DIR)
+    std::vector<std::string> files; // --file: draw only in these listings (relative to DIR)
     long count = 0;
     unsigned long long seed = 0;
     bool list_units = false;
