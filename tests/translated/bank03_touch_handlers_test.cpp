@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,9 +127,12 @@ kit::BuiltImage build_image(int patched) {
     return b.build();
 }
 
+// Each image built the first time a test asks for it (most use only the
+// first).
 const kit::BuiltImage& image(int patched = 0) {
-    static const kit::BuiltImage imgs[3] = {build_image(0), build_image(1), build_image(2)};
-    return imgs[patched];
+    static std::optional<kit::BuiltImage> imgs[3];
+    if (!imgs[patched]) imgs[patched] = build_image(patched);
+    return *imgs[patched];
 }
 
 u16 field(int offset) { return static_cast<u16>(kRecord + offset); }
