@@ -105,6 +105,7 @@ const Slide kSlides[] = {
     {"right into column 2, progress 16", 4, 1, 16, 2, 1, 0x01, 0x00, 5, 48 + 8, 32 + 16},
     {"left into column 0, progress 0", 4, 1, 0, 0, 3, 0xFF, 0x00, 13, 32 + 8, 96 + 16},
     {"left into column 0, progress 28: the last shown", 4, 1, 28, 0, 3, 0xFF, 0x00, 13, 4 + 8, 96 + 16},
+    {"left into column 1, progress 8: the column's own x added", 4, 1, 8, 1, 2, 0xFF, 0x00, 6, 56 + 8, 64 + 16},
     {"down into row 1, progress 8", 4, 1, 8, 3, 1, 0x00, 0x01, 3, 96 + 8, 8 + 16},
     {"up into row 0, progress 4", 4, 1, 4, 1, 0, 0x00, 0xFF, 9, 32 + 8, 28 + 16},
     {"5-tile piece, 25 entries", 5, 1, 10, 1, 2, 0x01, 0x00, 7, 10 + 8, 80 + 16},
