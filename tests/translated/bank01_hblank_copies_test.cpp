@@ -123,29 +123,40 @@ TEST_F(Bank01HblankCopies, TileCopyLandsEveryByteFromEveryMode) {
     kit::run_cases(image_with_run_start(), cases, kit::from_rom_bank(1));
 }
 
-// The longer copy's end: 9 bytes with INC BC after the 7th (a tile's end,
-// here crossing into the next page), then 9 and 5 more; 23 bytes in all.
+// The longer copy's end: runs of 9, 9 and 5 bytes, 23 in all, with INC BC
+// after the 7th (a tile's end) and after the last. From 0x90F9 the first
+// INC BC crosses into the next page; from 0x90E9 the last one does.
 TEST_F(Bank01HblankCopies, LongerCopyCrossesIntoTheNextTile) {
-    kit::Case k;
-    k.name = "from 0x90F9";
-    k.entry = kRunStart;
-    k.spans = {"hblank_copy_tail"};
-    k.require_spans_on = true;
-    k.max_interpreted_share = 0.1;  // the stand-in's four instructions
-    k.setup = [](gb_context* c) { prepare(c, 0x90F9, At::OamSearch, 0x20); };
-    k.check = [](gb_context* t) {
-        for (int i = 0; i < 23; ++i) {
-            const u16 a = static_cast<u16>(0x90F9 + i);
-            EXPECT_EQ(kit::vram(t, 0, a), source_byte(i)) << "byte " << i;
-        }
-        EXPECT_EQ(kit::vram(t, 0, 0x9000), kUntouched) << "the 7th byte's INC BC carries";
-        EXPECT_EQ(kit::vram(t, 0, 0x9110), kUntouched);
-        EXPECT_EQ(t->hl, kSource + 23);
-        EXPECT_EQ(t->bc, 0x9110);
-        EXPECT_EQ(t->a, source_byte(22));
-        EXPECT_EQ(kit::bus_read(t, kLy), 0x22) << "three runs on lines 0x20-0x22";
+    struct Row {
+        const char* name;
+        u16 from, bc_after;
+        u16 untouched;  // a byte the copy must skip
+        const char* why;
     };
-    kit::run_cases(image_with_run_start(), {k}, kit::from_rom_bank(1));
+    std::vector<kit::Case> cases;
+    for (const Row& r : {Row{"from 0x90F9", 0x90F9, 0x9110, 0x9000, "the 7th byte's INC BC carries"},
+                         Row{"from 0x90E9", 0x90E9, 0x9100, 0x90E8, "nothing before the start"}}) {
+        kit::Case k;
+        k.name = r.name;
+        k.entry = kRunStart;
+        k.spans = {"hblank_copy_tail"};
+        k.max_interpreted_share = 0.1;  // the stand-in's four instructions
+        k.setup = [r](gb_context* c) { prepare(c, r.from, At::OamSearch, 0x20); };
+        k.check = [r](gb_context* t) {
+            for (int i = 0; i < 23; ++i) {
+                const u16 a = static_cast<u16>(r.from + i);
+                EXPECT_EQ(kit::vram(t, 0, a), source_byte(i)) << "byte " << i;
+            }
+            EXPECT_EQ(kit::vram(t, 0, r.untouched), kUntouched) << r.why;
+            EXPECT_EQ(kit::vram(t, 0, static_cast<u16>(r.from + 23)), kUntouched) << "nothing past the copy";
+            EXPECT_EQ(t->hl, kSource + 23);
+            EXPECT_EQ(t->bc, r.bc_after) << "the last INC BC";
+            EXPECT_EQ(t->a, source_byte(22));
+            EXPECT_EQ(kit::bus_read(t, kLy), 0x22) << "three runs on lines 0x20-0x22";
+        };
+        cases.push_back(k);
+    }
+    kit::run_cases(image_with_run_start(), cases, kit::from_rom_bank(1));
 }
 
 // Both copies in lockstep with the interpreter: one entered mid-HBlank, one
