@@ -8319,7 +8319,7 @@ static void hide_oam_run(gb_context* ctx) {
         GBRT_COUNT_NATIVE(468);
         gbrt_timed_call(ctx, 0x6831, 0x67A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[489] && gb_rom_bank_of(ctx, 0x6831) == 0x02) return func_02_6831(ctx);
+        if (!off[492] && gb_rom_bank_of(ctx, 0x6831) == 0x02) return func_02_6831(ctx);
         return;
     }
     case 0x67A5: L_67A5: {
@@ -8423,7 +8423,7 @@ static void hide_oam_run(gb_context* ctx) {
         GBRT_COUNT_NATIVE(468);
         gbrt_timed_call(ctx, 0x6831, 0x67BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[489] && gb_rom_bank_of(ctx, 0x6831) == 0x02) return func_02_6831(ctx);
+        if (!off[492] && gb_rom_bank_of(ctx, 0x6831) == 0x02) return func_02_6831(ctx);
         return;
     }
     case 0x67C2: L_67C2: {

@@ -204,6 +204,9 @@ void func_02_6201(gb_context* ctx);
 void func_02_6291(gb_context* ctx);
 void func_02_62dc(gb_context* ctx);
 void func_02_6363(gb_context* ctx);
+void func_02_636d(gb_context* ctx);
+void func_02_63c9(gb_context* ctx);
+void func_02_63f8(gb_context* ctx);
 void func_02_63fc(gb_context* ctx);
 void func_02_64c8(gb_context* ctx);
 void func_02_64d4(gb_context* ctx);
@@ -4446,7 +4449,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[713]) return func_0f_404a(ctx);
+            if (!off[716]) return func_0f_404a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4457,20 +4460,20 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[720]) return func_0f_4053(ctx);
+            if (!off[723]) return func_0f_4053(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4056:
         if (bank == 0x0F) {
-            if (!off[689]) return func_0f_4056(ctx);
+            if (!off[692]) return func_0f_4056(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4059:
         if (bank == 0x0F) {
-            if (!off[721]) return func_0f_4059(ctx);
+            if (!off[724]) return func_0f_4059(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4480,14 +4483,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[678]) return func_0f_405c(ctx);
+            if (!off[681]) return func_0f_405c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4062:
         if (bank == 0x0F) {
-            if (!off[686]) return func_0f_4062(ctx);
+            if (!off[689]) return func_0f_4062(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4497,14 +4500,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[690]) return func_0f_406b(ctx);
+            if (!off[693]) return func_0f_406b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4071:
         if (bank == 0x0F) {
-            if (!off[691]) return func_0f_4071(ctx);
+            if (!off[694]) return func_0f_4071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4514,7 +4517,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[692]) return func_0f_4074(ctx);
+            if (!off[695]) return func_0f_4074(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4525,7 +4528,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[693]) return func_0f_4080(ctx);
+            if (!off[696]) return func_0f_4080(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4536,14 +4539,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[694]) return func_0f_4089(ctx);
+            if (!off[697]) return func_0f_4089(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4098:
         if (bank == 0x0F) {
-            if (!off[695]) return func_0f_4098(ctx);
+            if (!off[698]) return func_0f_4098(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4553,14 +4556,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[687]) return func_0f_409b(ctx);
+            if (!off[690]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x409C: case 0x409F: case 0x40A5: case 0x40A8: case 0x40AB:
         if (bank == 0x0F) {
-            if (!off[687]) return func_0f_409b(ctx);
+            if (!off[690]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4577,7 +4580,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[395]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[687]) return func_0f_409b(ctx);
+            if (!off[690]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4588,14 +4591,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[395]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[722]) return func_0f_40b0(ctx);
+            if (!off[725]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
         if (bank == 0x0F) {
-            if (!off[722]) return func_0f_40b0(ctx);
+            if (!off[725]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4612,7 +4615,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[722]) return func_0f_40b0(ctx);
+            if (!off[725]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4621,7 +4624,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DE: case 0x40E1: case 0x40E2: case 0x40E4: case 0x40E5: case 0x40E6:
     case 0x40E7: case 0x40E8: case 0x40E9: case 0x40EA: case 0x40ED:
         if (bank == 0x0F) {
-            if (!off[688]) return func_0f_40d2(ctx);
+            if (!off[691]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4632,14 +4635,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[688]) return func_0f_40d2(ctx);
+            if (!off[691]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
-            if (!off[714]) return func_0f_40f0(ctx);
+            if (!off[717]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4649,7 +4652,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[714]) return func_0f_40f0(ctx);
+            if (!off[717]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4671,7 +4674,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[714]) return func_0f_40f0(ctx);
+            if (!off[717]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4691,7 +4694,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
     case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
         if (bank == 0x0F) {
-            if (!off[714]) return func_0f_40f0(ctx);
+            if (!off[717]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4708,7 +4711,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[391]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[714]) return func_0f_40f0(ctx);
+            if (!off[717]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4720,7 +4723,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[392]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[714]) return func_0f_40f0(ctx);
+            if (!off[717]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4740,7 +4743,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[392]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[715]) return func_0f_4175(ctx);
+            if (!off[718]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4748,7 +4751,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
     case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
         if (bank == 0x0F) {
-            if (!off[715]) return func_0f_4175(ctx);
+            if (!off[718]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4765,7 +4768,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[393]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[715]) return func_0f_4175(ctx);
+            if (!off[718]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4776,14 +4779,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[393]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[716]) return func_0f_419d(ctx);
+            if (!off[719]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41A0: case 0x41A5: case 0x41A7:
         if (bank == 0x0F) {
-            if (!off[716]) return func_0f_419d(ctx);
+            if (!off[719]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4815,7 +4818,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_41a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[716]) return func_0f_419d(ctx);
+            if (!off[719]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4829,7 +4832,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[393]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[716]) return func_0f_419d(ctx);
+            if (!off[719]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -4843,7 +4846,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[387]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[716]) return func_0f_419d(ctx);
+            if (!off[719]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -4869,7 +4872,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[387]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[717]) return func_0f_41cb(ctx);
+            if (!off[720]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -4880,7 +4883,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_41a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[717]) return func_0f_41cb(ctx);
+            if (!off[720]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4901,7 +4904,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[387]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[606]) return func_0f_41e8(ctx);
+            if (!off[609]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -4912,7 +4915,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_41a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[606]) return func_0f_41e8(ctx);
+            if (!off[609]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4923,14 +4926,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[387]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[606]) return func_0f_41e8(ctx);
+            if (!off[609]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41FD:
         if (bank == 0x0F) {
-            if (!off[606]) return func_0f_41e8(ctx);
+            if (!off[609]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4945,7 +4948,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4200: case 0x4202: case 0x4208: case 0x420C: case 0x420F: case 0x4212:
     case 0x4214: case 0x4217: case 0x421A: case 0x4221:
         if (bank == 0x0F) {
-            if (!off[606]) return func_0f_41e8(ctx);
+            if (!off[609]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4961,7 +4964,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[387]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[606]) return func_0f_41e8(ctx);
+            if (!off[609]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4978,7 +4981,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[388]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[606]) return func_0f_41e8(ctx);
+            if (!off[609]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4991,7 +4994,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[606]) return func_0f_41e8(ctx);
+            if (!off[609]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5023,7 +5026,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[606]) return func_0f_41e8(ctx);
+            if (!off[609]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5034,7 +5037,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_4228(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[606]) return func_0f_41e8(ctx);
+            if (!off[609]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5071,7 +5074,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[632]) return func_0f_4289(ctx);
+            if (!off[635]) return func_0f_4289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5085,7 +5088,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[633]) return func_0f_4297(ctx);
+            if (!off[636]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5100,7 +5103,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[633]) return func_0f_4297(ctx);
+            if (!off[636]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5110,7 +5113,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42E8: case 0x42EC: case 0x42F1: case 0x42F3: case 0x42F5: case 0x42F6:
     case 0x42F9: case 0x42FB: case 0x42FD: case 0x42FF:
         if (bank == 0x0F) {
-            if (!off[633]) return func_0f_4297(ctx);
+            if (!off[636]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5130,7 +5133,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[633]) return func_0f_4297(ctx);
+            if (!off[636]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5162,14 +5165,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[633]) return func_0f_4297(ctx);
+            if (!off[636]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4304: case 0x4307: case 0x430A:
         if (bank == 0x0F) {
-            if (!off[633]) return func_0f_4297(ctx);
+            if (!off[636]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5180,20 +5183,20 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[645]) return func_0f_430c(ctx);
+            if (!off[648]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4312: case 0x4313:
         if (bank == 0x0F) {
-            if (!off[645]) return func_0f_430c(ctx);
+            if (!off[648]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4316: case 0x431A: case 0x431D: case 0x431E:
         if (bank == 0x0F) {
-            if (!off[634]) return func_0f_4316(ctx);
+            if (!off[637]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5203,7 +5206,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[634]) return func_0f_4316(ctx);
+            if (!off[637]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5211,7 +5214,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4321: case 0x4323: case 0x4325: case 0x4327: case 0x432B: case 0x432D:
     case 0x432F: case 0x4331: case 0x4336: case 0x4339: case 0x433C: case 0x4345:
         if (bank == 0x0F) {
-            if (!off[635]) return func_0f_4321(ctx);
+            if (!off[638]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5222,14 +5225,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[635]) return func_0f_4321(ctx);
+            if (!off[638]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4348: case 0x4349:
         if (bank == 0x0F) {
-            if (!off[646]) return func_0f_4348(ctx);
+            if (!off[649]) return func_0f_4348(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5239,14 +5242,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[636]) return func_0f_434a(ctx);
+            if (!off[639]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x434C: case 0x434F:
         if (bank == 0x0F) {
-            if (!off[636]) return func_0f_434a(ctx);
+            if (!off[639]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5258,7 +5261,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[637]) return func_0f_4352(ctx);
+            if (!off[640]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5267,7 +5270,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x436B: case 0x4371: case 0x4372: case 0x4374: case 0x4375: case 0x4377:
     case 0x4379:
         if (bank == 0x0F) {
-            if (!off[637]) return func_0f_4352(ctx);
+            if (!off[640]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5275,7 +5278,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4389: case 0x438B: case 0x4390: case 0x4392: case 0x4394: case 0x4396:
     case 0x439D: case 0x43A0:
         if (bank == 0x0F) {
-            if (!off[638]) return func_0f_437c(ctx);
+            if (!off[641]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5287,7 +5290,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[638]) return func_0f_437c(ctx);
+            if (!off[641]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5295,7 +5298,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43A3: case 0x43A6: case 0x43AA: case 0x43AB: case 0x43AE: case 0x43B1:
     case 0x43B2: case 0x43B5: case 0x43B7: case 0x43B9: case 0x43BB:
         if (bank == 0x0F) {
-            if (!off[639]) return func_0f_43a3(ctx);
+            if (!off[642]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5306,7 +5309,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[639]) return func_0f_43a3(ctx);
+            if (!off[642]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5316,7 +5319,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43EC: case 0x43EE: case 0x43EF: case 0x43F3: case 0x43F5: case 0x43F6:
     case 0x43F8: case 0x43FA: case 0x43FC:
         if (bank == 0x0F) {
-            if (!off[640]) return func_0f_43c2(ctx);
+            if (!off[643]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5329,7 +5332,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[640]) return func_0f_43c2(ctx);
+            if (!off[643]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5351,7 +5354,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[641]) return func_0f_43ff(ctx);
+            if (!off[644]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5373,7 +5376,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[641]) return func_0f_43ff(ctx);
+            if (!off[644]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5387,7 +5390,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4403: case 0x4406: case 0x440A:
         if (bank == 0x0F) {
-            if (!off[641]) return func_0f_43ff(ctx);
+            if (!off[644]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5416,7 +5419,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[647]) return func_0f_440e(ctx);
+            if (!off[650]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5431,7 +5434,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[647]) return func_0f_440e(ctx);
+            if (!off[650]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5442,7 +5445,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[647]) return func_0f_440e(ctx);
+            if (!off[650]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5450,7 +5453,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4415: case 0x441F: case 0x4421: case 0x4422: case 0x4426: case 0x4428:
     case 0x4429: case 0x442B: case 0x442F:
         if (bank == 0x0F) {
-            if (!off[647]) return func_0f_440e(ctx);
+            if (!off[650]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5460,7 +5463,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[647]) return func_0f_440e(ctx);
+            if (!off[650]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5474,14 +5477,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[647]) return func_0f_440e(ctx);
+            if (!off[650]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4436:
         if (bank == 0x0F) {
-            if (!off[649]) return func_0f_4436(ctx);
+            if (!off[652]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5494,7 +5497,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[649]) return func_0f_4436(ctx);
+            if (!off[652]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5505,7 +5508,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[649]) return func_0f_4436(ctx);
+            if (!off[652]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5519,7 +5522,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[650]) return func_0f_443c(ctx);
+            if (!off[653]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5530,14 +5533,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[650]) return func_0f_443c(ctx);
+            if (!off[653]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4440:
         if (bank == 0x0F) {
-            if (!off[650]) return func_0f_443c(ctx);
+            if (!off[653]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5547,7 +5550,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[650]) return func_0f_443c(ctx);
+            if (!off[653]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5561,14 +5564,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[399]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[651]) return func_0f_4444(ctx);
+            if (!off[654]) return func_0f_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4445:
         if (bank == 0x0F) {
-            if (!off[648]) return func_0f_4445(ctx);
+            if (!off[651]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5589,7 +5592,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[399]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[648]) return func_0f_4445(ctx);
+            if (!off[651]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5603,7 +5606,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[399]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[648]) return func_0f_4445(ctx);
+            if (!off[651]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5620,7 +5623,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[648]) return func_0f_4445(ctx);
+            if (!off[651]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5634,7 +5637,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[399]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[652]) return func_0f_444e(ctx);
+            if (!off[655]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5645,7 +5648,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[399]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[652]) return func_0f_444e(ctx);
+            if (!off[655]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5654,7 +5657,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4497: case 0x4499: case 0x449A: case 0x449C: case 0x449E: case 0x44A2:
     case 0x44A8: case 0x44AB: case 0x44AE: case 0x44B1:
         if (bank == 0x0F) {
-            if (!off[652]) return func_0f_444e(ctx);
+            if (!off[655]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5679,7 +5682,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[397]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[652]) return func_0f_444e(ctx);
+            if (!off[655]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5696,7 +5699,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[397]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[652]) return func_0f_444e(ctx);
+            if (!off[655]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5708,7 +5711,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[652]) return func_0f_444e(ctx);
+            if (!off[655]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5734,7 +5737,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[400]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[652]) return func_0f_444e(ctx);
+            if (!off[655]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5751,7 +5754,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[400]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[652]) return func_0f_444e(ctx);
+            if (!off[655]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5762,7 +5765,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[652]) return func_0f_444e(ctx);
+            if (!off[655]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5782,7 +5785,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[652]) return func_0f_444e(ctx);
+            if (!off[655]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5804,7 +5807,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[652]) return func_0f_444e(ctx);
+            if (!off[655]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5821,7 +5824,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[614]) return func_0f_44b3(ctx);
+            if (!off[617]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5832,7 +5835,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[614]) return func_0f_44b3(ctx);
+            if (!off[617]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5846,14 +5849,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[614]) return func_0f_44b3(ctx);
+            if (!off[617]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x44BC: case 0x44C2: case 0x44C5:
         if (bank == 0x0F) {
-            if (!off[614]) return func_0f_44b3(ctx);
+            if (!off[617]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5866,7 +5869,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[614]) return func_0f_44b3(ctx);
+            if (!off[617]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5877,7 +5880,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[614]) return func_0f_44b3(ctx);
+            if (!off[617]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5908,7 +5911,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[615]) return func_0f_44c8(ctx);
+            if (!off[618]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5919,7 +5922,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[615]) return func_0f_44c8(ctx);
+            if (!off[618]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5930,7 +5933,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[615]) return func_0f_44c8(ctx);
+            if (!off[618]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5941,14 +5944,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[616]) return func_0f_44d0(ctx);
+            if (!off[619]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44D3:
         if (bank == 0x0F) {
-            if (!off[616]) return func_0f_44d0(ctx);
+            if (!off[619]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5961,7 +5964,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[616]) return func_0f_44d0(ctx);
+            if (!off[619]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5972,7 +5975,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[616]) return func_0f_44d0(ctx);
+            if (!off[619]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5986,7 +5989,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[617]) return func_0f_44d6(ctx);
+            if (!off[620]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5997,7 +6000,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[617]) return func_0f_44d6(ctx);
+            if (!off[620]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6008,7 +6011,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[617]) return func_0f_44d6(ctx);
+            if (!off[620]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6019,7 +6022,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[642]) return func_0f_44db(ctx);
+            if (!off[645]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6033,14 +6036,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[642]) return func_0f_44db(ctx);
+            if (!off[645]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x44DE: case 0x44E2: case 0x44E3: case 0x44EA:
         if (bank == 0x0F) {
-            if (!off[642]) return func_0f_44db(ctx);
+            if (!off[645]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6050,14 +6053,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[642]) return func_0f_44db(ctx);
+            if (!off[645]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44EF: case 0x44F1: case 0x44F4:
         if (bank == 0x0F) {
-            if (!off[618]) return func_0f_44ef(ctx);
+            if (!off[621]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6067,7 +6070,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[618]) return func_0f_44ef(ctx);
+            if (!off[621]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6081,14 +6084,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[618]) return func_0f_44ef(ctx);
+            if (!off[621]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x44F6:
         if (bank == 0x0F) {
-            if (!off[643]) return func_0f_44f6(ctx);
+            if (!off[646]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6098,7 +6101,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[643]) return func_0f_44f6(ctx);
+            if (!off[646]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6112,7 +6115,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[643]) return func_0f_44f6(ctx);
+            if (!off[646]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6127,7 +6130,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4500: case 0x4501: case 0x4506:
         if (bank == 0x0F) {
-            if (!off[643]) return func_0f_44f6(ctx);
+            if (!off[646]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6150,7 +6153,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[643]) return func_0f_44f6(ctx);
+            if (!off[646]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6164,7 +6167,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[643]) return func_0f_44f6(ctx);
+            if (!off[646]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6178,7 +6181,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4509: case 0x4513: case 0x4516: case 0x451B: case 0x4526:
         if (bank == 0x0F) {
-            if (!off[644]) return func_0f_4509(ctx);
+            if (!off[647]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6188,7 +6191,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[644]) return func_0f_4509(ctx);
+            if (!off[647]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6206,7 +6209,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[644]) return func_0f_4509(ctx);
+            if (!off[647]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6220,7 +6223,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[644]) return func_0f_4509(ctx);
+            if (!off[647]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6231,7 +6234,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[723]) return func_0f_4529(ctx);
+            if (!off[726]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6245,7 +6248,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[723]) return func_0f_4529(ctx);
+            if (!off[726]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6256,14 +6259,14 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[723]) return func_0f_4529(ctx);
+            if (!off[726]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x452F: case 0x453B:
         if (bank == 0x0F) {
-            if (!off[723]) return func_0f_4529(ctx);
+            if (!off[726]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6276,7 +6279,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[724]) return func_0f_4544(ctx);
+            if (!off[727]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6287,7 +6290,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[724]) return func_0f_4544(ctx);
+            if (!off[727]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6306,7 +6309,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x454C: case 0x454E: case 0x4550: case 0x4554: case 0x456C: case 0x4570:
     case 0x4574:
         if (bank == 0x0F) {
-            if (!off[724]) return func_0f_4544(ctx);
+            if (!off[727]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6322,7 +6325,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[269]) return func_01_454b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[724]) return func_0f_4544(ctx);
+            if (!off[727]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6353,7 +6356,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[724]) return func_0f_4544(ctx);
+            if (!off[727]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6367,7 +6370,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[724]) return func_0f_4544(ctx);
+            if (!off[727]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6384,7 +6387,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[725]) return func_0f_457a(ctx);
+            if (!off[728]) return func_0f_457a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6393,7 +6396,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
     case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
         if (bank == 0x0F) {
-            if (!off[726]) return func_0f_457b(ctx);
+            if (!off[729]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6405,14 +6408,14 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[726]) return func_0f_457b(ctx);
+            if (!off[729]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
         if (bank == 0x0F) {
-            if (!off[727]) return func_0f_45aa(ctx);
+            if (!off[730]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6422,41 +6425,41 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[727]) return func_0f_45aa(ctx);
+            if (!off[730]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45BE: case 0x45BF: case 0x45C0: case 0x45C3: case 0x45C6: case 0x45C9:
         if (bank == 0x0F) {
-            if (!off[619]) return func_0f_45be(ctx);
+            if (!off[622]) return func_0f_45be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45CA: case 0x45CC: case 0x45CD: case 0x45CE: case 0x45CF: case 0x45D1:
         if (bank == 0x0F) {
-            if (!off[620]) return func_0f_45ca(ctx);
+            if (!off[623]) return func_0f_45ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45D2: case 0x45D4: case 0x45D5: case 0x45D6: case 0x45D7: case 0x45D8:
     case 0x45D9: case 0x45DA: case 0x45DB: case 0x45DC: case 0x45DD: case 0x45DE:
         if (bank == 0x0F) {
-            if (!off[622]) return func_0f_45d2(ctx);
+            if (!off[625]) return func_0f_45d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45DF: case 0x45E0: case 0x45E1: case 0x45E2: case 0x45E3: case 0x45E4:
     case 0x45E5:
         if (bank == 0x0F) {
-            if (!off[623]) return func_0f_45df(ctx);
+            if (!off[626]) return func_0f_45df(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45E6: case 0x45E8: case 0x45E9: case 0x45F3: case 0x45F4: case 0x45F7:
     case 0x45FA:
         if (bank == 0x0F) {
-            if (!off[621]) return func_0f_45e6(ctx);
+            if (!off[624]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6468,7 +6471,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[375]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[621]) return func_0f_45e6(ctx);
+            if (!off[624]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6495,14 +6498,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[375]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[621]) return func_0f_45e6(ctx);
+            if (!off[624]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4602: case 0x4605: case 0x4609: case 0x460F:
         if (bank == 0x0F) {
-            if (!off[621]) return func_0f_45e6(ctx);
+            if (!off[624]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6512,14 +6515,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[621]) return func_0f_45e6(ctx);
+            if (!off[624]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4615: case 0x4616:
         if (bank == 0x0F) {
-            if (!off[624]) return func_0f_4615(ctx);
+            if (!off[627]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6529,14 +6532,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[624]) return func_0f_4615(ctx);
+            if (!off[627]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x461B:
         if (bank == 0x0F) {
-            if (!off[625]) return func_0f_461b(ctx);
+            if (!off[628]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6546,7 +6549,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[625]) return func_0f_461b(ctx);
+            if (!off[628]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6558,7 +6561,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[626]) return func_0f_461f(ctx);
+            if (!off[629]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6567,7 +6570,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462D: case 0x462F: case 0x4631: case 0x4634: case 0x4636: case 0x4638:
     case 0x463B:
         if (bank == 0x0F) {
-            if (!off[626]) return func_0f_461f(ctx);
+            if (!off[629]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6580,7 +6583,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463D: case 0x463E: case 0x4641: case 0x4642:
         if (bank == 0x0F) {
-            if (!off[627]) return func_0f_463d(ctx);
+            if (!off[630]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6590,7 +6593,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[627]) return func_0f_463d(ctx);
+            if (!off[630]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6609,7 +6612,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[377]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[627]) return func_0f_463d(ctx);
+            if (!off[630]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6621,7 +6624,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[377]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[628]) return func_0f_4646(ctx);
+            if (!off[631]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6629,13 +6632,13 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4649: case 0x464A: case 0x464D: case 0x464F: case 0x4650: case 0x4652:
     case 0x4656: case 0x4658: case 0x4659: case 0x465B: case 0x465D:
         if (bank == 0x0F) {
-            if (!off[628]) return func_0f_4646(ctx);
+            if (!off[631]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x465F: case 0x4661: case 0x4664: case 0x4666: case 0x4669: case 0x466D:
         if (bank == 0x0F) {
-            if (!off[629]) return func_0f_465f(ctx);
+            if (!off[632]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6645,7 +6648,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[377]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[629]) return func_0f_465f(ctx);
+            if (!off[632]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6657,7 +6660,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[377]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[679]) return func_0f_466e(ctx);
+            if (!off[682]) return func_0f_466e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6665,7 +6668,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4677: case 0x467A: case 0x467C: case 0x467E: case 0x4680: case 0x4681:
     case 0x4683: case 0x4687: case 0x4689: case 0x468C: case 0x468E:
         if (bank == 0x0F) {
-            if (!off[680]) return func_0f_4677(ctx);
+            if (!off[683]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6676,7 +6679,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[377]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[680]) return func_0f_4677(ctx);
+            if (!off[683]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6684,7 +6687,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4690: case 0x4692: case 0x4694: case 0x4696: case 0x4698: case 0x469B:
     case 0x46A2:
         if (bank == 0x0F) {
-            if (!off[681]) return func_0f_4690(ctx);
+            if (!off[684]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6694,7 +6697,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[378]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[681]) return func_0f_4690(ctx);
+            if (!off[684]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6712,14 +6715,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[378]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[682]) return func_0f_46a7(ctx);
+            if (!off[685]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46AA: case 0x46AB: case 0x46AE: case 0x46AF: case 0x46B2:
         if (bank == 0x0F) {
-            if (!off[682]) return func_0f_46a7(ctx);
+            if (!off[685]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6727,7 +6730,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46C1: case 0x46C2: case 0x46C5: case 0x46C7: case 0x46CA: case 0x46D1:
     case 0x46D4:
         if (bank == 0x0F) {
-            if (!off[683]) return func_0f_46b7(ctx);
+            if (!off[686]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6737,7 +6740,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[379]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[683]) return func_0f_46b7(ctx);
+            if (!off[686]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6755,14 +6758,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[379]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[718]) return func_0f_46d5(ctx);
+            if (!off[721]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46D6: case 0x46D9:
         if (bank == 0x0F) {
-            if (!off[718]) return func_0f_46d5(ctx);
+            if (!off[721]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6770,7 +6773,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
     case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
         if (bank == 0x0F) {
-            if (!off[719]) return func_0f_46da(ctx);
+            if (!off[722]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6780,7 +6783,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[379]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[719]) return func_0f_46da(ctx);
+            if (!off[722]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6795,7 +6798,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
         if (bank == 0x0F) {
-            if (!off[719]) return func_0f_46da(ctx);
+            if (!off[722]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6805,7 +6808,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[379]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[719]) return func_0f_46da(ctx);
+            if (!off[722]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6829,7 +6832,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[380]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[719]) return func_0f_46da(ctx);
+            if (!off[722]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6843,7 +6846,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4765: case 0x4766: case 0x4768: case 0x4769: case 0x476B: case 0x476C:
     case 0x476E: case 0x4771: case 0x4775: case 0x4777: case 0x4778:
         if (bank == 0x0F) {
-            if (!off[630]) return func_0f_471d(ctx);
+            if (!off[633]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6856,7 +6859,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[380]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[630]) return func_0f_471d(ctx);
+            if (!off[633]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6868,7 +6871,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[381]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[630]) return func_0f_471d(ctx);
+            if (!off[633]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6884,7 +6887,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478F: case 0x4790: case 0x4797: case 0x47A3: case 0x47A8: case 0x47AF:
     case 0x47B3:
         if (bank == 0x0F) {
-            if (!off[728]) return func_0f_477a(ctx);
+            if (!off[731]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6895,7 +6898,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[381]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[728]) return func_0f_477a(ctx);
+            if (!off[731]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6910,7 +6913,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[381]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[728]) return func_0f_477a(ctx);
+            if (!off[731]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6922,7 +6925,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[728]) return func_0f_477a(ctx);
+            if (!off[731]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6934,7 +6937,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[728]) return func_0f_477a(ctx);
+            if (!off[731]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6948,7 +6951,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[728]) return func_0f_477a(ctx);
+            if (!off[731]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7098,7 +7101,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48B0: case 0x48B4: case 0x48B9: case 0x48BA: case 0x48CC: case 0x48D2:
     case 0x48D9: case 0x48DC: case 0x48E6:
         if (bank == 0x0F) {
-            if (!off[631]) return func_0f_48a2(ctx);
+            if (!off[634]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7114,7 +7117,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[385]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[631]) return func_0f_48a2(ctx);
+            if (!off[634]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7134,7 +7137,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[631]) return func_0f_48a2(ctx);
+            if (!off[634]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7145,14 +7148,14 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[579]) return func_06_48bc(ctx);
+            if (!off[582]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x48BE: case 0x48C5: case 0x48CA: case 0x48DA: case 0x48E7: case 0x48F1:
         if (bank == 0x06) {
-            if (!off[579]) return func_06_48bc(ctx);
+            if (!off[582]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7161,10 +7164,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48EC: case 0x48EE:
         switch (bank) {
         case 0x06:
-            if (!off[579]) return func_06_48bc(ctx);
+            if (!off[582]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[631]) return func_0f_48a2(ctx);
+            if (!off[634]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7175,17 +7178,17 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[579]) return func_06_48bc(ctx);
+            if (!off[582]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[631]) return func_0f_48a2(ctx);
+            if (!off[634]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x48F0: case 0x48F4:
         if (bank == 0x0F) {
-            if (!off[696]) return func_0f_48f0(ctx);
+            if (!off[699]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7195,7 +7198,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[696]) return func_0f_48f0(ctx);
+            if (!off[699]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7206,27 +7209,27 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[579]) return func_06_48bc(ctx);
+            if (!off[582]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[696]) return func_0f_48f0(ctx);
+            if (!off[699]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x48F7: case 0x48F9: case 0x48FD:
         if (bank == 0x06) {
-            if (!off[584]) return func_06_48f7(ctx);
+            if (!off[587]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48FA:
         switch (bank) {
         case 0x06:
-            if (!off[584]) return func_06_48f7(ctx);
+            if (!off[587]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[696]) return func_0f_48f0(ctx);
+            if (!off[699]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7237,7 +7240,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[584]) return func_06_48f7(ctx);
+            if (!off[587]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7259,10 +7262,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4901: case 0x4904: case 0x490A: case 0x490D: case 0x4912: case 0x4915:
         switch (bank) {
         case 0x06:
-            if (!off[584]) return func_06_48f7(ctx);
+            if (!off[587]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[696]) return func_0f_48f0(ctx);
+            if (!off[699]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7273,20 +7276,20 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[696]) return func_0f_48f0(ctx);
+            if (!off[699]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4907: case 0x491B: case 0x4921: case 0x4924: case 0x492A:
         if (bank == 0x06) {
-            if (!off[584]) return func_06_48f7(ctx);
+            if (!off[587]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4908: case 0x490E:
         if (bank == 0x0F) {
-            if (!off[696]) return func_0f_48f0(ctx);
+            if (!off[699]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7296,17 +7299,17 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[584]) return func_06_48f7(ctx);
+            if (!off[587]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[696]) return func_0f_48f0(ctx);
+            if (!off[699]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4916:
         if (bank == 0x0F) {
-            if (!off[697]) return func_0f_4916(ctx);
+            if (!off[700]) return func_0f_4916(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7316,7 +7319,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[584]) return func_06_48f7(ctx);
+            if (!off[587]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7324,10 +7327,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4919: case 0x491E: case 0x4926: case 0x492E:
         switch (bank) {
         case 0x06:
-            if (!off[584]) return func_06_48f7(ctx);
+            if (!off[587]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[698]) return func_0f_4919(ctx);
+            if (!off[701]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7335,7 +7338,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x491C: case 0x4923: case 0x492B: case 0x4933: case 0x494E: case 0x494F:
     case 0x4951: case 0x4952:
         if (bank == 0x0F) {
-            if (!off[698]) return func_0f_4919(ctx);
+            if (!off[701]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7345,7 +7348,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[698]) return func_0f_4919(ctx);
+            if (!off[701]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7356,10 +7359,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[402]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[584]) return func_06_48f7(ctx);
+            if (!off[587]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[698]) return func_0f_4919(ctx);
+            if (!off[701]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7371,10 +7374,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[402]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[585]) return func_06_492f(ctx);
+            if (!off[588]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[698]) return func_0f_4919(ctx);
+            if (!off[701]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7388,10 +7391,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4931: case 0x4938: case 0x493D: case 0x493F: case 0x494D: case 0x4950:
         switch (bank) {
         case 0x06:
-            if (!off[585]) return func_06_492f(ctx);
+            if (!off[588]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[698]) return func_0f_4919(ctx);
+            if (!off[701]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7403,7 +7406,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[402]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[698]) return func_0f_4919(ctx);
+            if (!off[701]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7414,7 +7417,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[402]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[585]) return func_06_492f(ctx);
+            if (!off[588]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7422,50 +7425,50 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4953:
         switch (bank) {
         case 0x06:
-            if (!off[585]) return func_06_492f(ctx);
+            if (!off[588]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[684]) return func_0f_4953(ctx);
+            if (!off[687]) return func_0f_4953(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4955: case 0x4958: case 0x495B:
         if (bank == 0x06) {
-            if (!off[585]) return func_06_492f(ctx);
+            if (!off[588]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4956:
         if (bank == 0x0F) {
-            if (!off[684]) return func_0f_4953(ctx);
+            if (!off[687]) return func_0f_4953(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4959: case 0x495D:
         switch (bank) {
         case 0x06:
-            if (!off[585]) return func_06_492f(ctx);
+            if (!off[588]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[685]) return func_0f_4959(ctx);
+            if (!off[688]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x495A:
         if (bank == 0x0F) {
-            if (!off[685]) return func_0f_4959(ctx);
+            if (!off[688]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x495E: case 0x4961:
         switch (bank) {
         case 0x06:
-            if (!off[586]) return func_06_495e(ctx);
+            if (!off[589]) return func_06_495e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[685]) return func_0f_4959(ctx);
+            if (!off[688]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7473,23 +7476,23 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4960: case 0x4963: case 0x4967: case 0x496D: case 0x4971: case 0x4972:
     case 0x4977:
         if (bank == 0x06) {
-            if (!off[586]) return func_06_495e(ctx);
+            if (!off[589]) return func_06_495e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4964: case 0x4968:
         if (bank == 0x0F) {
-            if (!off[608]) return func_0f_4964(ctx);
+            if (!off[611]) return func_0f_4964(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4965:
         switch (bank) {
         case 0x06:
-            if (!off[586]) return func_06_495e(ctx);
+            if (!off[589]) return func_06_495e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[608]) return func_0f_4964(ctx);
+            if (!off[611]) return func_0f_4964(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7497,7 +7500,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4969: case 0x496B: case 0x4973: case 0x4978: case 0x497C: case 0x497F:
     case 0x4982: case 0x4985: case 0x4988: case 0x4989: case 0x498C:
         if (bank == 0x0F) {
-            if (!off[609]) return func_0f_4969(ctx);
+            if (!off[612]) return func_0f_4969(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7505,10 +7508,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4979:
         switch (bank) {
         case 0x06:
-            if (!off[586]) return func_06_495e(ctx);
+            if (!off[589]) return func_06_495e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[609]) return func_0f_4969(ctx);
+            if (!off[612]) return func_0f_4969(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7526,14 +7529,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[406]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[610]) return func_0f_498f(ctx);
+            if (!off[613]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4991:
         if (bank == 0x0F) {
-            if (!off[610]) return func_0f_498f(ctx);
+            if (!off[613]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7542,7 +7545,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49BF: case 0x49C1: case 0x49CD: case 0x49CF: case 0x49D7: case 0x49E1:
     case 0x49E6: case 0x49EB: case 0x49EF:
         if (bank == 0x0F) {
-            if (!off[611]) return func_0f_4995(ctx);
+            if (!off[614]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7552,7 +7555,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[406]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[611]) return func_0f_4995(ctx);
+            if (!off[614]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7572,7 +7575,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[407]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[611]) return func_0f_4995(ctx);
+            if (!off[614]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7584,10 +7587,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[407]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[596]) return func_06_49b6(ctx);
+            if (!off[599]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[611]) return func_0f_4995(ctx);
+            if (!off[614]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7597,10 +7600,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49F3:
         switch (bank) {
         case 0x06:
-            if (!off[596]) return func_06_49b6(ctx);
+            if (!off[599]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[611]) return func_0f_4995(ctx);
+            if (!off[614]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7612,14 +7615,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[407]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[596]) return func_06_49b6(ctx);
+            if (!off[599]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x49C8: case 0x49D0: case 0x49D2: case 0x49F7: case 0x49F9: case 0x49FF:
         if (bank == 0x06) {
-            if (!off[596]) return func_06_49b6(ctx);
+            if (!off[599]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7637,14 +7640,14 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[407]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[596]) return func_06_49b6(ctx);
+            if (!off[599]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4A04:
         if (bank == 0x06) {
-            if (!off[596]) return func_06_49b6(ctx);
+            if (!off[599]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7654,14 +7657,14 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[407]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[597]) return func_06_4a05(ctx);
+            if (!off[600]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4A07: case 0x4A08: case 0x4A0D: case 0x4A10: case 0x4A12: case 0x4A13:
         if (bank == 0x06) {
-            if (!off[597]) return func_06_4a05(ctx);
+            if (!off[600]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7671,7 +7674,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7686,10 +7689,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A0C: case 0x4A0F: case 0x4A15:
         switch (bank) {
         case 0x06:
-            if (!off[597]) return func_06_4a05(ctx);
+            if (!off[600]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7700,7 +7703,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[597]) return func_06_4a05(ctx);
+            if (!off[600]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7711,10 +7714,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[597]) return func_06_4a05(ctx);
+            if (!off[600]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7722,14 +7725,14 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A19: case 0x4A21: case 0x4A2C: case 0x4A4D: case 0x4A50: case 0x4A53:
     case 0x4A57: case 0x4A5A: case 0x4A70: case 0x4A79: case 0x4A7C:
         if (bank == 0x0F) {
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A1B: case 0x4A1F: case 0x4A20: case 0x4A23: case 0x4A28: case 0x4A2F:
     case 0x4A32: case 0x4A35: case 0x4A36: case 0x4A3A:
         if (bank == 0x06) {
-            if (!off[598]) return func_06_4a1b(ctx);
+            if (!off[601]) return func_06_4a1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7737,10 +7740,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A30: case 0x4A33: case 0x4A39: case 0x4A3C: case 0x4A3D: case 0x4A3F:
         switch (bank) {
         case 0x06:
-            if (!off[598]) return func_06_4a1b(ctx);
+            if (!off[601]) return func_06_4a1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7751,7 +7754,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[598]) return func_06_4a1b(ctx);
+            if (!off[601]) return func_06_4a1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7762,10 +7765,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[598]) return func_06_4a1b(ctx);
+            if (!off[601]) return func_06_4a1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7773,7 +7776,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A40: case 0x4A43: case 0x4A46: case 0x4A49: case 0x4A4A: case 0x4A4E:
     case 0x4A54: case 0x4A58:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_4a40(ctx);
+            if (!off[602]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7783,10 +7786,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_4a40(ctx);
+            if (!off[602]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7797,7 +7800,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_4a40(ctx);
+            if (!off[602]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7819,7 +7822,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_4a59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_4a40(ctx);
+            if (!off[602]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7827,10 +7830,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A5D:
         switch (bank) {
         case 0x06:
-            if (!off[599]) return func_06_4a40(ctx);
+            if (!off[602]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7844,7 +7847,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7855,7 +7858,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[409]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_4a40(ctx);
+            if (!off[602]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7866,7 +7869,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_4a59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7877,10 +7880,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[409]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_4a40(ctx);
+            if (!off[602]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7902,7 +7905,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[409]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7916,7 +7919,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[409]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7939,7 +7942,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_01_4a72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7950,7 +7953,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[410]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[612]) return func_0f_4a0a(ctx);
+            if (!off[615]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7973,7 +7976,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_01_4a72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7987,7 +7990,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[410]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7996,7 +7999,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AA9: case 0x4AAA: case 0x4AAC: case 0x4AB1: case 0x4ACE: case 0x4ADB:
     case 0x4AEC: case 0x4AF2: case 0x4AF8:
         if (bank == 0x06) {
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8020,7 +8023,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[410]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8031,10 +8034,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AE3: case 0x4AEB: case 0x4AFD:
         switch (bank) {
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8042,7 +8045,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A8E: case 0x4A94: case 0x4AB9: case 0x4ABB: case 0x4AD0: case 0x4AD6:
     case 0x4ADA:
         if (bank == 0x0F) {
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8052,7 +8055,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_01_4a72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8064,10 +8067,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_01_4a72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8079,10 +8082,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8093,7 +8096,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8113,7 +8116,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8124,7 +8127,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8136,7 +8139,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8156,7 +8159,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8168,10 +8171,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8193,7 +8196,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8207,10 +8210,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8225,7 +8228,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4B00: case 0x4B0D:
         if (bank == 0x06) {
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8235,10 +8238,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8252,7 +8255,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8273,7 +8276,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8281,10 +8284,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B06: case 0x4B0A: case 0x4B12:
         switch (bank) {
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8298,14 +8301,14 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4B0C: case 0x4B1D:
         if (bank == 0x0F) {
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8329,10 +8332,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8343,7 +8346,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8354,7 +8357,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8368,7 +8371,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[601]) return func_06_4a88(ctx);
+            if (!off[604]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8379,10 +8382,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[589]) return func_06_4b15(ctx);
+            if (!off[592]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8402,10 +8405,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B17:
         switch (bank) {
         case 0x06:
-            if (!off[589]) return func_06_4b15(ctx);
+            if (!off[592]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8419,7 +8422,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[589]) return func_06_4b15(ctx);
+            if (!off[592]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8430,10 +8433,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_01_4b14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[589]) return func_06_4b15(ctx);
+            if (!off[592]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8447,10 +8450,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[589]) return func_06_4b15(ctx);
+            if (!off[592]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8464,7 +8467,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[613]) return func_0f_4a80(ctx);
+            if (!off[616]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8475,7 +8478,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[589]) return func_06_4b15(ctx);
+            if (!off[592]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8490,10 +8493,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B24:
         switch (bank) {
         case 0x06:
-            if (!off[589]) return func_06_4b15(ctx);
+            if (!off[592]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[699]) return func_0f_4b24(ctx);
+            if (!off[702]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8507,17 +8510,17 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[589]) return func_06_4b15(ctx);
+            if (!off[592]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[699]) return func_0f_4b24(ctx);
+            if (!off[702]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x4B28:
         if (bank == 0x06) {
-            if (!off[589]) return func_06_4b15(ctx);
+            if (!off[592]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8527,10 +8530,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_01_4b14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[589]) return func_06_4b15(ctx);
+            if (!off[592]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[699]) return func_0f_4b24(ctx);
+            if (!off[702]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8544,7 +8547,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[699]) return func_0f_4b24(ctx);
+            if (!off[702]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8555,14 +8558,14 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_01_4b14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[589]) return func_06_4b15(ctx);
+            if (!off[592]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4B37:
         if (bank == 0x0F) {
-            if (!off[699]) return func_0f_4b24(ctx);
+            if (!off[702]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8572,7 +8575,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_01_4b14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[699]) return func_0f_4b24(ctx);
+            if (!off[702]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8602,14 +8605,14 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[587]) return func_06_4b72(ctx);
+            if (!off[590]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4B74: case 0x4B79: case 0x4B86:
         if (bank == 0x06) {
-            if (!off[587]) return func_06_4b72(ctx);
+            if (!off[590]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8622,7 +8625,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[587]) return func_06_4b72(ctx);
+            if (!off[590]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8650,7 +8653,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[301]) return func_01_4b88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[587]) return func_06_4b72(ctx);
+            if (!off[590]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8664,7 +8667,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[587]) return func_06_4b72(ctx);
+            if (!off[590]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8672,7 +8675,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B8F: case 0x4B92: case 0x4B94: case 0x4B98: case 0x4B9B: case 0x4BA1:
     case 0x4BA2: case 0x4BA8: case 0x4BAA:
         if (bank == 0x06) {
-            if (!off[590]) return func_06_4b8f(ctx);
+            if (!off[593]) return func_06_4b8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8685,7 +8688,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[590]) return func_06_4b8f(ctx);
+            if (!off[593]) return func_06_4b8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8696,7 +8699,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[590]) return func_06_4b8f(ctx);
+            if (!off[593]) return func_06_4b8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8707,7 +8710,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[301]) return func_01_4b88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[590]) return func_06_4b8f(ctx);
+            if (!off[593]) return func_06_4b8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8732,7 +8735,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[583]) return func_06_4bab(ctx);
+            if (!off[586]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8749,7 +8752,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[583]) return func_06_4bab(ctx);
+            if (!off[586]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8761,14 +8764,14 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_01_4ba7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[583]) return func_06_4bab(ctx);
+            if (!off[586]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4BB4:
         if (bank == 0x06) {
-            if (!off[583]) return func_06_4bab(ctx);
+            if (!off[586]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8784,7 +8787,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[405]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[583]) return func_06_4bab(ctx);
+            if (!off[586]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8798,7 +8801,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[405]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[583]) return func_06_4bab(ctx);
+            if (!off[586]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8806,7 +8809,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BCA: case 0x4BCC: case 0x4BDA: case 0x4BDE: case 0x4BE3: case 0x4BE6:
     case 0x4BEC: case 0x4BF3:
         if (bank == 0x06) {
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8830,7 +8833,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8841,7 +8844,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8858,7 +8861,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_01_4ba7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8869,7 +8872,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[302]) return func_01_4bdc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8894,7 +8897,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8922,7 +8925,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[300]) return func_01_4bf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8933,7 +8936,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[318]) return func_01_4bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8947,7 +8950,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8962,7 +8965,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4C00: case 0x4C03:
         if (bank == 0x06) {
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8983,7 +8986,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9009,7 +9012,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9020,7 +9023,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[318]) return func_01_4bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9034,7 +9037,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9051,7 +9054,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_01_4c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[588]) return func_06_4bca(ctx);
+            if (!off[591]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9059,7 +9062,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C10: case 0x4C1D: case 0x4C20: case 0x4C34: case 0x4C38: case 0x4C41:
     case 0x4C44: case 0x4C47: case 0x4C4B: case 0x4C4F:
         if (bank == 0x06) {
-            if (!off[591]) return func_06_4c10(ctx);
+            if (!off[594]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9072,7 +9075,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_01_4c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[591]) return func_06_4c10(ctx);
+            if (!off[594]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9083,7 +9086,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[591]) return func_06_4c10(ctx);
+            if (!off[594]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9094,7 +9097,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[411]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[591]) return func_06_4c10(ctx);
+            if (!off[594]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9108,7 +9111,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[411]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[591]) return func_06_4c10(ctx);
+            if (!off[594]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9123,7 +9126,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[591]) return func_06_4c10(ctx);
+            if (!off[594]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9140,7 +9143,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[591]) return func_06_4c10(ctx);
+            if (!off[594]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9155,7 +9158,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[591]) return func_06_4c10(ctx);
+            if (!off[594]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9186,7 +9189,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[592]) return func_06_4c77(ctx);
+            if (!off[595]) return func_06_4c77(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9209,7 +9212,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[592]) return func_06_4c77(ctx);
+            if (!off[595]) return func_06_4c77(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9220,7 +9223,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[593]) return func_06_4c8a(ctx);
+            if (!off[596]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9240,7 +9243,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[593]) return func_06_4c8a(ctx);
+            if (!off[596]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9251,14 +9254,14 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_01_4c82(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[593]) return func_06_4c8a(ctx);
+            if (!off[596]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4C99: case 0x4C9C: case 0x4C9F:
         if (bank == 0x06) {
-            if (!off[593]) return func_06_4c8a(ctx);
+            if (!off[596]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9271,7 +9274,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[413]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[593]) return func_06_4c8a(ctx);
+            if (!off[596]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9293,7 +9296,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[413]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[580]) return func_06_4ca2(ctx);
+            if (!off[583]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9302,7 +9305,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB7: case 0x4CB8: case 0x4CBA: case 0x4CBD: case 0x4CC3: case 0x4CC6:
     case 0x4CCD: case 0x4CCF: case 0x4CDC:
         if (bank == 0x06) {
-            if (!off[580]) return func_06_4ca2(ctx);
+            if (!off[583]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9320,7 +9323,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[414]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[580]) return func_06_4ca2(ctx);
+            if (!off[583]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9342,7 +9345,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_01_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[580]) return func_06_4ca2(ctx);
+            if (!off[583]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9363,7 +9366,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[580]) return func_06_4ca2(ctx);
+            if (!off[583]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9376,7 +9379,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[580]) return func_06_4ca2(ctx);
+            if (!off[583]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9397,7 +9400,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[580]) return func_06_4ca2(ctx);
+            if (!off[583]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9447,14 +9450,14 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[580]) return func_06_4ca2(ctx);
+            if (!off[583]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4D02: case 0x4D08: case 0x4D0D: case 0x4D1C: case 0x4D21:
         if (bank == 0x06) {
-            if (!off[580]) return func_06_4ca2(ctx);
+            if (!off[583]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9479,7 +9482,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[580]) return func_06_4ca2(ctx);
+            if (!off[583]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9490,7 +9493,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_01_4d07(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[580]) return func_06_4ca2(ctx);
+            if (!off[583]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9504,7 +9507,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[580]) return func_06_4ca2(ctx);
+            if (!off[583]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9515,14 +9518,14 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[594]) return func_06_4d29(ctx);
+            if (!off[597]) return func_06_4d29(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4D2A:
         if (bank == 0x06) {
-            if (!off[594]) return func_06_4d29(ctx);
+            if (!off[597]) return func_06_4d29(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9546,7 +9549,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[594]) return func_06_4d29(ctx);
+            if (!off[597]) return func_06_4d29(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9563,7 +9566,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[298]) return func_01_4d20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[594]) return func_06_4d29(ctx);
+            if (!off[597]) return func_06_4d29(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9583,7 +9586,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[581]) return func_06_4d39(ctx);
+            if (!off[584]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9591,7 +9594,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4D3E: case 0x4D44: case 0x4D52: case 0x4D58: case 0x4D5D: case 0x4D66:
     case 0x4D71: case 0x4D7A: case 0x4D80: case 0x4D85: case 0x4D99:
         if (bank == 0x06) {
-            if (!off[581]) return func_06_4d39(ctx);
+            if (!off[584]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9610,7 +9613,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[595]) return func_06_4dac(ctx);
+            if (!off[598]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9619,7 +9622,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4DD2: case 0x4DD5: case 0x4DD8: case 0x4DDA: case 0x4DDC: case 0x4DDE:
     case 0x4DE0: case 0x4DE2: case 0x4DE7: case 0x4DEA: case 0x4DEB:
         if (bank == 0x06) {
-            if (!off[595]) return func_06_4dac(ctx);
+            if (!off[598]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9630,10 +9633,10 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[595]) return func_06_4dac(ctx);
+            if (!off[598]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[700]) return func_0f_4ddf(ctx);
+            if (!off[703]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9641,10 +9644,10 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4DE4: case 0x4DEF: case 0x4DF8:
         switch (bank) {
         case 0x06:
-            if (!off[595]) return func_06_4dac(ctx);
+            if (!off[598]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[700]) return func_0f_4ddf(ctx);
+            if (!off[703]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9670,7 +9673,7 @@ void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[595]) return func_06_4dac(ctx);
+            if (!off[598]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9678,7 +9681,7 @@ void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4E01: case 0x4E07: case 0x4E0C: case 0x4E15: case 0x4E1B: case 0x4E20:
     case 0x4E29: case 0x4E34:
         if (bank == 0x06) {
-            if (!off[595]) return func_06_4dac(ctx);
+            if (!off[598]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9768,7 +9771,7 @@ void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[701]) return func_0f_4f47(ctx);
+            if (!off[704]) return func_0f_4f47(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9827,14 +9830,14 @@ void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[600]) return func_06_50f2(ctx);
+            if (!off[603]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x50F5: case 0x50FE:
         if (bank == 0x06) {
-            if (!off[600]) return func_06_50f2(ctx);
+            if (!off[603]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9874,14 +9877,14 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[600]) return func_06_50f2(ctx);
+            if (!off[603]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5107: case 0x5109: case 0x510E:
         if (bank == 0x06) {
-            if (!off[600]) return func_06_50f2(ctx);
+            if (!off[603]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9891,7 +9894,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x51B9: case 0x51BB: case 0x51C8: case 0x51CA: case 0x51D7: case 0x51D9:
     case 0x51DC: case 0x51E8: case 0x51F8: case 0x51FA: case 0x51FC:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9915,7 +9918,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9970,7 +9973,7 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9981,17 +9984,17 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x52B6: case 0x52C8: case 0x52CC: case 0x52CE: case 0x52D3: case 0x52D5:
     case 0x52D8: case 0x52DB: case 0x52DF: case 0x52E2: case 0x52E4:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5207: case 0x5220: case 0x5223:
         switch (bank) {
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[702]) return func_0f_5207(ctx);
+            if (!off[705]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10002,10 +10005,10 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[702]) return func_0f_5207(ctx);
+            if (!off[705]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10016,14 +10019,14 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[702]) return func_0f_5207(ctx);
+            if (!off[705]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5211:
         if (bank == 0x0F) {
-            if (!off[702]) return func_0f_5207(ctx);
+            if (!off[705]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10057,7 +10060,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10090,7 +10093,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     case 0x53AD: case 0x53B5: case 0x53BA: case 0x53BD: case 0x53BE: case 0x53C7:
     case 0x53F4:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10129,7 +10132,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10159,7 +10162,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     case 0x54C9: case 0x54CF: case 0x54D4: case 0x54DD: case 0x54E3: case 0x54F1:
     case 0x54FC:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10198,7 +10201,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10221,7 +10224,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5597: case 0x559A: case 0x559D: case 0x559E: case 0x55AC: case 0x55B2:
     case 0x55B7: case 0x55FC:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10236,7 +10239,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[438]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10258,7 +10261,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[438]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10285,7 +10288,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[439]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10302,7 +10305,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[439]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10324,7 +10327,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[440]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10339,7 +10342,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[440]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10359,7 +10362,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[441]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10386,7 +10389,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10397,7 +10400,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[441]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10412,7 +10415,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[441]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10439,7 +10442,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x561B: case 0x562A: case 0x563E: case 0x5643: case 0x5657: case 0x5691:
     case 0x569C: case 0x56A1: case 0x56A3: case 0x56AF: case 0x56D1: case 0x56EE:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10465,7 +10468,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[442]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10476,7 +10479,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[442]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10499,7 +10502,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[437]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10521,7 +10524,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[437]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10554,7 +10557,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[437]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10568,7 +10571,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[437]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10583,7 +10586,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10594,7 +10597,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[305]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10616,10 +10619,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[305]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[703]) return func_0f_5698(ctx);
+            if (!off[706]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10630,7 +10633,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[305]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[703]) return func_0f_5698(ctx);
+            if (!off[706]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10644,7 +10647,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[703]) return func_0f_5698(ctx);
+            if (!off[706]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10655,10 +10658,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[703]) return func_0f_5698(ctx);
+            if (!off[706]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10678,10 +10681,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[703]) return func_0f_5698(ctx);
+            if (!off[706]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10692,7 +10695,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10710,7 +10713,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10736,7 +10739,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[703]) return func_0f_5698(ctx);
+            if (!off[706]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10747,7 +10750,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[703]) return func_0f_5698(ctx);
+            if (!off[706]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10767,10 +10770,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10781,10 +10784,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10795,7 +10798,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10809,7 +10812,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10820,10 +10823,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10848,7 +10851,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10862,10 +10865,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10876,7 +10879,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10884,10 +10887,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56F9:
         switch (bank) {
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10911,7 +10914,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10927,10 +10930,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10944,7 +10947,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10958,7 +10961,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10969,7 +10972,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10980,7 +10983,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10994,10 +10997,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11008,7 +11011,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11030,10 +11033,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11046,7 +11049,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x573E: case 0x5749: case 0x575D: case 0x57AD: case 0x57B4:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11056,10 +11059,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11076,10 +11079,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11095,7 +11098,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11109,7 +11112,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11139,7 +11142,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11150,7 +11153,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11158,10 +11161,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x578E: case 0x57A2:
         switch (bank) {
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11175,10 +11178,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11189,10 +11192,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[309]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11207,7 +11210,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[558]) return func_03_56e1(ctx);
+            if (!off[561]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11222,7 +11225,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11234,7 +11237,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[309]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11261,10 +11264,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11275,7 +11278,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[309]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11287,10 +11290,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11301,10 +11304,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[309]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11315,7 +11318,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11329,7 +11332,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11343,10 +11346,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57E4: case 0x57F3: case 0x57F8:
         switch (bank) {
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11361,10 +11364,10 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11375,7 +11378,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[310]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11389,7 +11392,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11403,7 +11406,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11439,17 +11442,17 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5801:
         if (bank == 0x03) {
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11464,7 +11467,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11475,10 +11478,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11489,7 +11492,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11500,7 +11503,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[310]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11514,7 +11517,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11528,7 +11531,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11539,7 +11542,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[310]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11567,10 +11570,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[310]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[556]) return func_03_57c1(ctx);
+            if (!off[559]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11584,7 +11587,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x582F: case 0x583D: case 0x58A7: case 0x58AC: case 0x58C5: case 0x58F6:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11595,7 +11598,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[311]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11624,7 +11627,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11635,10 +11638,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[574]) return func_03_5862(ctx);
+            if (!off[577]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11652,13 +11655,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
-            if (!off[574]) return func_03_5862(ctx);
+            if (!off[577]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[704]) return func_0f_5864(ctx);
+            if (!off[707]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -11669,13 +11672,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[574]) return func_03_5862(ctx);
+            if (!off[577]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[704]) return func_0f_5864(ctx);
+            if (!off[707]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11689,10 +11692,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[704]) return func_0f_5864(ctx);
+            if (!off[707]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11700,10 +11703,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x586B:
         switch (bank) {
         case 0x03:
-            if (!off[574]) return func_03_5862(ctx);
+            if (!off[577]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[704]) return func_0f_5864(ctx);
+            if (!off[707]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11717,10 +11720,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[574]) return func_03_5862(ctx);
+            if (!off[577]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11734,7 +11737,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[574]) return func_03_5862(ctx);
+            if (!off[577]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11745,10 +11748,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[311]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[575]) return func_03_5879(ctx);
+            if (!off[578]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11760,10 +11763,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[575]) return func_03_5879(ctx);
+            if (!off[578]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11777,13 +11780,13 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
-            if (!off[575]) return func_03_5879(ctx);
+            if (!off[578]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[704]) return func_0f_5864(ctx);
+            if (!off[707]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -11798,10 +11801,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[575]) return func_03_5879(ctx);
+            if (!off[578]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11821,7 +11824,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[575]) return func_03_5879(ctx);
+            if (!off[578]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11829,10 +11832,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x588D:
         switch (bank) {
         case 0x03:
-            if (!off[575]) return func_03_5879(ctx);
+            if (!off[578]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11843,7 +11846,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[575]) return func_03_5879(ctx);
+            if (!off[578]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11859,7 +11862,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11873,7 +11876,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[575]) return func_03_5879(ctx);
+            if (!off[578]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11884,10 +11887,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[575]) return func_03_5879(ctx);
+            if (!off[578]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11901,10 +11904,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[575]) return func_03_5879(ctx);
+            if (!off[578]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11915,7 +11918,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[575]) return func_03_5879(ctx);
+            if (!off[578]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11927,7 +11930,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11938,10 +11941,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11952,10 +11955,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11970,10 +11973,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11997,7 +12000,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x58D3:
         if (bank == 0x03) {
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12007,7 +12010,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12015,10 +12018,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58DC:
         switch (bank) {
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12032,7 +12035,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12043,7 +12046,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12065,7 +12068,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12079,7 +12082,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12093,7 +12096,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12104,10 +12107,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12121,10 +12124,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12142,7 +12145,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x5908: case 0x5926: case 0x599B:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12153,7 +12156,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12171,27 +12174,27 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5912:
         if (bank == 0x03) {
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5914: case 0x5917:
         switch (bank) {
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12217,7 +12220,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12231,10 +12234,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12250,7 +12253,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12261,10 +12264,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[313]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[576]) return func_03_58c2(ctx);
+            if (!off[579]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12275,10 +12278,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[313]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[577]) return func_03_5930(ctx);
+            if (!off[580]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12289,7 +12292,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[313]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[577]) return func_03_5930(ctx);
+            if (!off[580]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12304,10 +12307,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[577]) return func_03_5930(ctx);
+            if (!off[580]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12319,10 +12322,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[577]) return func_03_5930(ctx);
+            if (!off[580]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12337,7 +12340,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[577]) return func_03_5930(ctx);
+            if (!off[580]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12348,7 +12351,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[313]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12359,7 +12362,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[577]) return func_03_5930(ctx);
+            if (!off[580]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12373,17 +12376,17 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x595F: case 0x596E:
         switch (bank) {
         case 0x03:
-            if (!off[577]) return func_03_5930(ctx);
+            if (!off[580]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5971:
         if (bank == 0x03) {
-            if (!off[577]) return func_03_5930(ctx);
+            if (!off[580]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12395,10 +12398,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[578]) return func_03_5979(ctx);
+            if (!off[581]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12406,10 +12409,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x597B: case 0x597D: case 0x5980: case 0x598A: case 0x598F: case 0x59B1:
         switch (bank) {
         case 0x03:
-            if (!off[578]) return func_03_5979(ctx);
+            if (!off[581]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12420,7 +12423,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[578]) return func_03_5979(ctx);
+            if (!off[581]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12437,10 +12440,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[578]) return func_03_5979(ctx);
+            if (!off[581]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12456,14 +12459,14 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x598C:
         if (bank == 0x03) {
-            if (!off[578]) return func_03_5979(ctx);
+            if (!off[581]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12476,7 +12479,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[578]) return func_03_5979(ctx);
+            if (!off[581]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12499,10 +12502,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[314]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[578]) return func_03_5979(ctx);
+            if (!off[581]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12513,7 +12516,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[314]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[578]) return func_03_5979(ctx);
+            if (!off[581]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12524,7 +12527,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[314]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12535,10 +12538,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[314]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[557]) return func_03_59d6(ctx);
+            if (!off[560]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12552,10 +12555,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[557]) return func_03_59d6(ctx);
+            if (!off[560]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12567,10 +12570,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[557]) return func_03_59d6(ctx);
+            if (!off[560]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12585,10 +12588,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[557]) return func_03_59d6(ctx);
+            if (!off[560]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12608,7 +12611,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12619,10 +12622,10 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[315]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[557]) return func_03_59d6(ctx);
+            if (!off[560]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12636,7 +12639,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[557]) return func_03_59d6(ctx);
+            if (!off[560]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12647,7 +12650,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[315]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12666,10 +12669,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[315]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[557]) return func_03_59d6(ctx);
+            if (!off[560]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12680,7 +12683,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[557]) return func_03_59d6(ctx);
+            if (!off[560]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12694,10 +12697,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[557]) return func_03_59d6(ctx);
+            if (!off[560]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12705,10 +12708,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A03:
         switch (bank) {
         case 0x03:
-            if (!off[557]) return func_03_59d6(ctx);
+            if (!off[560]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12719,10 +12722,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[557]) return func_03_59d6(ctx);
+            if (!off[560]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12737,7 +12740,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12751,7 +12754,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[557]) return func_03_59d6(ctx);
+            if (!off[560]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12769,7 +12772,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12786,7 +12789,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[315]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12801,10 +12804,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[568]) return func_03_5a10(ctx);
+            if (!off[571]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12812,10 +12815,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A12: case 0x5A1C:
         switch (bank) {
         case 0x03:
-            if (!off[568]) return func_03_5a10(ctx);
+            if (!off[571]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12840,7 +12843,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[568]) return func_03_5a10(ctx);
+            if (!off[571]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12851,7 +12854,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[568]) return func_03_5a10(ctx);
+            if (!off[571]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12862,10 +12865,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[315]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[568]) return func_03_5a10(ctx);
+            if (!off[571]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12879,7 +12882,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[569]) return func_03_5a34(ctx);
+            if (!off[572]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12893,17 +12896,17 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[569]) return func_03_5a34(ctx);
+            if (!off[572]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5A3A:
         if (bank == 0x03) {
-            if (!off[569]) return func_03_5a34(ctx);
+            if (!off[572]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12913,10 +12916,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[569]) return func_03_5a34(ctx);
+            if (!off[572]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12927,10 +12930,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[570]) return func_03_5a46(ctx);
+            if (!off[573]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12944,10 +12947,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[570]) return func_03_5a46(ctx);
+            if (!off[573]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12958,7 +12961,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[315]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[570]) return func_03_5a46(ctx);
+            if (!off[573]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12969,10 +12972,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[315]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[570]) return func_03_5a46(ctx);
+            if (!off[573]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12983,7 +12986,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[570]) return func_03_5a46(ctx);
+            if (!off[573]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12991,17 +12994,17 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A58:
         switch (bank) {
         case 0x03:
-            if (!off[570]) return func_03_5a46(ctx);
+            if (!off[573]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5A5A: case 0x5A5D: case 0x5A67: case 0x5AA7: case 0x5AD4: case 0x5AE3:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13012,10 +13015,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[571]) return func_03_5a5c(ctx);
+            if (!off[574]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13026,7 +13029,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[571]) return func_03_5a5c(ctx);
+            if (!off[574]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13043,7 +13046,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13058,10 +13061,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[571]) return func_03_5a5c(ctx);
+            if (!off[574]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13073,7 +13076,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13101,10 +13104,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[571]) return func_03_5a5c(ctx);
+            if (!off[574]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13112,10 +13115,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A84: case 0x5A91:
         switch (bank) {
         case 0x03:
-            if (!off[571]) return func_03_5a5c(ctx);
+            if (!off[574]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13126,7 +13129,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[571]) return func_03_5a5c(ctx);
+            if (!off[574]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13140,10 +13143,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[572]) return func_03_5a92(ctx);
+            if (!off[575]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13151,10 +13154,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A95:
         switch (bank) {
         case 0x03:
-            if (!off[572]) return func_03_5a92(ctx);
+            if (!off[575]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13165,10 +13168,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[572]) return func_03_5a92(ctx);
+            if (!off[575]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13179,7 +13182,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[572]) return func_03_5a92(ctx);
+            if (!off[575]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13195,10 +13198,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[573]) return func_03_5aa1(ctx);
+            if (!off[576]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13215,7 +13218,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[573]) return func_03_5aa1(ctx);
+            if (!off[576]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13227,10 +13230,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[573]) return func_03_5aa1(ctx);
+            if (!off[576]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13244,7 +13247,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[573]) return func_03_5aa1(ctx);
+            if (!off[576]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13255,10 +13258,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[573]) return func_03_5aa1(ctx);
+            if (!off[576]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13266,10 +13269,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AC7:
         switch (bank) {
         case 0x03:
-            if (!off[573]) return func_03_5aa1(ctx);
+            if (!off[576]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13280,14 +13283,14 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[573]) return func_03_5aa1(ctx);
+            if (!off[576]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5AD6:
         if (bank == 0x03) {
-            if (!off[573]) return func_03_5aa1(ctx);
+            if (!off[576]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13297,10 +13300,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13327,10 +13330,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13345,14 +13348,14 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5AE5:
         if (bank == 0x03) {
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13362,7 +13365,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13376,7 +13379,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13384,10 +13387,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AF2:
         switch (bank) {
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13404,10 +13407,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13431,10 +13434,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13445,10 +13448,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13473,10 +13476,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13488,7 +13491,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13504,7 +13507,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13518,7 +13521,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13529,7 +13532,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13540,7 +13543,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13553,7 +13556,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13562,17 +13565,17 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B76:
         switch (bank) {
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5B4C: case 0x5B57: case 0x5BFF:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13593,7 +13596,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13604,7 +13607,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13615,10 +13618,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13630,7 +13633,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13644,7 +13647,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13659,17 +13662,17 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x5B6C:
         if (bank == 0x03) {
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13679,10 +13682,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[705]) return func_0f_5b6d(ctx);
+            if (!off[708]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13696,10 +13699,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[705]) return func_0f_5b6d(ctx);
+            if (!off[708]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13713,13 +13716,13 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
-            if (!off[547]) return func_03_5ad9(ctx);
+            if (!off[550]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[705]) return func_0f_5b6d(ctx);
+            if (!off[708]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -13751,7 +13754,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[705]) return func_0f_5b6d(ctx);
+            if (!off[708]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13767,10 +13770,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13778,10 +13781,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B94: case 0x5BE4:
         switch (bank) {
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13792,7 +13795,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13805,10 +13808,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13819,10 +13822,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13833,7 +13836,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13847,7 +13850,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13858,7 +13861,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13880,10 +13883,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13898,7 +13901,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13909,10 +13912,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13926,7 +13929,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13944,7 +13947,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x5BD0:
         if (bank == 0x03) {
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13954,7 +13957,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13976,7 +13979,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13992,10 +13995,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14006,10 +14009,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14024,7 +14027,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14041,10 +14044,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14055,7 +14058,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14067,7 +14070,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14076,7 +14079,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C53: case 0x5C61: case 0x5C67: case 0x5C71: case 0x5C75: case 0x5C7A:
     case 0x5CB4: case 0x5CC0: case 0x5CD7: case 0x5CD9: case 0x5CE1: case 0x5CF1:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14086,7 +14089,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14094,10 +14097,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C1D:
         switch (bank) {
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14121,7 +14124,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5C2F: case 0x5C3F:
         if (bank == 0x03) {
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14131,7 +14134,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[452]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14145,7 +14148,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[452]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14165,10 +14168,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[452]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14182,7 +14185,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[452]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[548]) return func_03_5b92(ctx);
+            if (!off[551]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14196,10 +14199,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[452]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14210,10 +14213,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[452]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14227,7 +14230,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[453]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14238,17 +14241,17 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[453]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5C4B: case 0x5C8A: case 0x5C9C: case 0x5CC8: case 0x5CE4: case 0x5CEA:
         if (bank == 0x03) {
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14257,10 +14260,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CDC: case 0x5CE8: case 0x5CEC: case 0x5CF9:
         switch (bank) {
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14271,7 +14274,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[453]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14282,7 +14285,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[453]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14296,7 +14299,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[416]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14311,10 +14314,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[416]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14332,7 +14335,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[416]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14343,7 +14346,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[285]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14362,10 +14365,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[285]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14379,7 +14382,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[416]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14390,10 +14393,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[416]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14406,7 +14409,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[285]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14428,10 +14431,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[471]) return func_02_5c90(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14445,7 +14448,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[471]) return func_02_5c90(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14457,7 +14460,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14472,7 +14475,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14487,10 +14490,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14504,7 +14507,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14516,10 +14519,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14547,7 +14550,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14558,10 +14561,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14575,7 +14578,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14586,7 +14589,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14597,7 +14600,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14611,7 +14614,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14631,10 +14634,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14656,7 +14659,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14668,10 +14671,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14688,10 +14691,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14717,14 +14720,14 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[455]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5D0B:
         if (bank == 0x03) {
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14738,10 +14741,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[455]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14752,7 +14755,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14763,7 +14766,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[455]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14774,7 +14777,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[550]) return func_03_5c40(ctx);
+            if (!off[553]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14785,10 +14788,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14803,10 +14806,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[455]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14820,7 +14823,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[455]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14828,7 +14831,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D2F: case 0x5D41: case 0x5D55: case 0x5D60: case 0x5D6E: case 0x5D6F:
     case 0x5D76: case 0x5D8F: case 0x5D97: case 0x5DFE:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14838,14 +14841,14 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5D39: case 0x5D58: case 0x5D6A: case 0x5DBB: case 0x5DE6: case 0x5DF5:
         if (bank == 0x03) {
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14854,10 +14857,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DEA:
         switch (bank) {
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14868,10 +14871,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[455]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14882,7 +14885,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[455]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14893,10 +14896,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[457]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14907,7 +14910,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[457]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14918,7 +14921,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[457]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14939,7 +14942,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[456]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14951,7 +14954,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[287]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14966,10 +14969,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[456]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14985,7 +14988,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[456]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14996,10 +14999,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[456]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15013,10 +15016,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[287]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15033,7 +15036,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[456]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15045,7 +15048,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[287]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15067,7 +15070,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[456]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15088,7 +15091,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15102,10 +15105,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15116,7 +15119,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15141,7 +15144,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15152,10 +15155,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15172,7 +15175,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15183,10 +15186,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15200,7 +15203,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15214,7 +15217,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15225,7 +15228,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15239,10 +15242,10 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[544]) return func_03_5d2b(ctx);
+            if (!off[547]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15272,7 +15275,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[545]) return func_03_5e00(ctx);
+            if (!off[548]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15283,7 +15286,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[545]) return func_03_5e00(ctx);
+            if (!off[548]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15295,7 +15298,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15309,7 +15312,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[545]) return func_03_5e00(ctx);
+            if (!off[548]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15323,10 +15326,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[545]) return func_03_5e00(ctx);
+            if (!off[548]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15334,10 +15337,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E06:
         switch (bank) {
         case 0x03:
-            if (!off[545]) return func_03_5e00(ctx);
+            if (!off[548]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15355,7 +15358,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x5E08: case 0x5E0B: case 0x5E11: case 0x5E13:
         if (bank == 0x03) {
-            if (!off[545]) return func_03_5e00(ctx);
+            if (!off[548]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15368,7 +15371,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15379,10 +15382,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[545]) return func_03_5e00(ctx);
+            if (!off[548]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15396,7 +15399,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15404,7 +15407,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E18: case 0x5E48: case 0x5E75: case 0x5E89: case 0x5E8B: case 0x5EA9:
     case 0x5EAB: case 0x5EF1: case 0x5EFD:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15417,10 +15420,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[458]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15432,7 +15435,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15446,7 +15449,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[458]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15460,7 +15463,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[458]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15473,10 +15476,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15499,7 +15502,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[458]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15513,7 +15516,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[459]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15527,10 +15530,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[459]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15541,10 +15544,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[459]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15576,10 +15579,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[460]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15599,10 +15602,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E90: case 0x5E95: case 0x5E99:
         switch (bank) {
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15613,14 +15616,14 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[460]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5E44: case 0x5E93: case 0x5E9E: case 0x5EA4:
         if (bank == 0x03) {
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15633,7 +15636,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[460]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15647,7 +15650,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[460]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15664,10 +15667,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[460]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15681,7 +15684,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[461]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15695,10 +15698,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[461]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15709,10 +15712,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[461]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15734,13 +15737,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[461]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[706]) return func_0f_5e60(ctx);
+            if (!off[709]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15754,10 +15757,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[461]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[706]) return func_0f_5e60(ctx);
+            if (!off[709]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15771,10 +15774,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[462]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15788,10 +15791,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[462]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[706]) return func_0f_5e60(ctx);
+            if (!off[709]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15805,7 +15808,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[462]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15816,13 +15819,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[706]) return func_0f_5e60(ctx);
+            if (!off[709]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15833,7 +15836,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[462]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15847,13 +15850,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[462]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[706]) return func_0f_5e60(ctx);
+            if (!off[709]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -15873,7 +15876,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[462]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15898,10 +15901,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[706]) return func_0f_5e60(ctx);
+            if (!off[709]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15915,7 +15918,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[706]) return func_0f_5e60(ctx);
+            if (!off[709]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15926,7 +15929,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15940,10 +15943,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[706]) return func_0f_5e60(ctx);
+            if (!off[709]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15957,10 +15960,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15971,13 +15974,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[706]) return func_0f_5e60(ctx);
+            if (!off[709]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15988,7 +15991,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16002,7 +16005,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16019,10 +16022,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16037,7 +16040,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16059,7 +16062,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16079,7 +16082,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16090,10 +16093,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[551]) return func_03_5e15(ctx);
+            if (!off[554]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16104,10 +16107,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16121,10 +16124,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16137,10 +16140,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16148,10 +16151,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EAE: case 0x5EB2: case 0x5EB7: case 0x5EDF:
         switch (bank) {
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16163,7 +16166,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16174,7 +16177,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16188,7 +16191,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16203,10 +16206,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[472]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16226,7 +16229,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[472]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16240,10 +16243,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[473]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16254,10 +16257,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[473]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16268,7 +16271,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[473]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16282,7 +16285,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[473]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16313,10 +16316,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[474]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16327,10 +16330,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[474]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16344,7 +16347,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[474]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16358,7 +16361,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[474]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16369,7 +16372,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[474]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16391,10 +16394,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[474]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16405,7 +16408,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16416,7 +16419,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16427,7 +16430,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[474]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16441,7 +16444,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[474]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16453,10 +16456,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16478,7 +16481,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F65: case 0x5F68: case 0x5F6C: case 0x5F6F: case 0x5F72: case 0x5F7E:
     case 0x5FE5: case 0x5FEF: case 0x5FF6:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -16491,7 +16494,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[474]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16502,10 +16505,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[474]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16516,17 +16519,17 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F66: case 0x5F6A: case 0x5F6E: case 0x5F77: case 0x5F78: case 0x5F7A:
         switch (bank) {
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5F23: case 0x5F42: case 0x5F71: case 0x5FEC:
         if (bank == 0x03) {
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -16537,10 +16540,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[466]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16551,7 +16554,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[466]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16562,7 +16565,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[466]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16579,7 +16582,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16591,10 +16594,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16605,7 +16608,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16623,7 +16626,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16634,7 +16637,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16647,10 +16650,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16662,7 +16665,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[467]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16675,10 +16678,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[467]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16695,7 +16698,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[467]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16713,10 +16716,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[467]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16731,7 +16734,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[467]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16749,7 +16752,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[467]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16768,13 +16771,13 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FE0:
         switch (bank) {
         case 0x02:
-            if (!off[504]) return func_02_5fe0(ctx);
+            if (!off[507]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16782,10 +16785,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FE3: case 0x5FE9: case 0x5FF3:
         switch (bank) {
         case 0x02:
-            if (!off[504]) return func_02_5fe0(ctx);
+            if (!off[507]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16793,10 +16796,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FE6:
         switch (bank) {
         case 0x02:
-            if (!off[504]) return func_02_5fe0(ctx);
+            if (!off[507]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16807,13 +16810,13 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[504]) return func_02_5fe0(ctx);
+            if (!off[507]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16824,10 +16827,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[504]) return func_02_5fe0(ctx);
+            if (!off[507]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16838,10 +16841,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[504]) return func_02_5fe0(ctx);
+            if (!off[507]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16849,13 +16852,13 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FF5: case 0x5FFA: case 0x5FFD:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16863,10 +16866,10 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FF8:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16877,13 +16880,13 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16899,10 +16902,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6000:
         switch (bank) {
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16915,10 +16918,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16929,7 +16932,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16937,13 +16940,13 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6003: case 0x600D: case 0x6016:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16956,24 +16959,24 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6005:
         if (bank == 0x03) {
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6006:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16984,10 +16987,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16998,13 +17001,13 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[566]) return func_03_5ea7(ctx);
+            if (!off[569]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17016,7 +17019,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17026,7 +17029,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60A7: case 0x60AB: case 0x60B3: case 0x60C1: case 0x60C4: case 0x60D9:
     case 0x60EF:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17039,10 +17042,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[549]) return func_03_6017(ctx);
+            if (!off[552]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17052,17 +17055,17 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60D4:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6019:
         if (bank == 0x03) {
-            if (!off[549]) return func_03_6017(ctx);
+            if (!off[552]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17075,13 +17078,13 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[549]) return func_03_6017(ctx);
+            if (!off[552]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17090,13 +17093,13 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6083:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[549]) return func_03_6017(ctx);
+            if (!off[552]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17111,10 +17114,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6077: case 0x6082:
         switch (bank) {
         case 0x03:
-            if (!off[549]) return func_03_6017(ctx);
+            if (!off[552]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17126,7 +17129,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[549]) return func_03_6017(ctx);
+            if (!off[552]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17137,27 +17140,27 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[549]) return func_03_6017(ctx);
+            if (!off[552]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x605D: case 0x6086:
         if (bank == 0x02) {
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6073:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[549]) return func_03_6017(ctx);
+            if (!off[552]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17168,7 +17171,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[559]) return func_03_608b(ctx);
+            if (!off[562]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17176,10 +17179,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x608C: case 0x6091: case 0x6095: case 0x6099: case 0x60AE:
         switch (bank) {
         case 0x03:
-            if (!off[559]) return func_03_608b(ctx);
+            if (!off[562]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17190,10 +17193,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[559]) return func_03_608b(ctx);
+            if (!off[562]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17205,13 +17208,13 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[559]) return func_03_608b(ctx);
+            if (!off[562]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17222,10 +17225,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[559]) return func_03_608b(ctx);
+            if (!off[562]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17233,30 +17236,30 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60A3:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[559]) return func_03_608b(ctx);
+            if (!off[562]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60A4:
         if (bank == 0x03) {
-            if (!off[559]) return func_03_608b(ctx);
+            if (!off[562]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x60A8:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[559]) return func_03_608b(ctx);
+            if (!off[562]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17265,13 +17268,13 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60DD:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[560]) return func_03_60b0(ctx);
+            if (!off[563]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17282,13 +17285,13 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[560]) return func_03_60b0(ctx);
+            if (!off[563]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17300,27 +17303,27 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[560]) return func_03_60b0(ctx);
+            if (!off[563]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60BC: case 0x60CD: case 0x60DC:
         if (bank == 0x03) {
-            if (!off[560]) return func_03_60b0(ctx);
+            if (!off[563]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x60BF: case 0x60C7:
         switch (bank) {
         case 0x03:
-            if (!off[560]) return func_03_60b0(ctx);
+            if (!off[563]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17331,10 +17334,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[560]) return func_03_60b0(ctx);
+            if (!off[563]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17345,10 +17348,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[561]) return func_03_60de(ctx);
+            if (!off[564]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17356,10 +17359,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60DF: case 0x60FB:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[561]) return func_03_60de(ctx);
+            if (!off[564]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17367,10 +17370,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60E0: case 0x60F2: case 0x60F6: case 0x60FC: case 0x60FF:
         switch (bank) {
         case 0x03:
-            if (!off[561]) return func_03_60de(ctx);
+            if (!off[564]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17378,13 +17381,13 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60E4: case 0x60ED: case 0x60F0: case 0x60F3: case 0x60F5: case 0x60F8:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[561]) return func_03_60de(ctx);
+            if (!off[564]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17392,13 +17395,13 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60E7: case 0x60F1:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[707]) return func_0f_60e7(ctx);
+            if (!off[710]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17409,33 +17412,33 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[707]) return func_0f_60e7(ctx);
+            if (!off[710]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x60EA: case 0x60F9:
         if (bank == 0x03) {
-            if (!off[561]) return func_03_60de(ctx);
+            if (!off[564]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x60EC:
         switch (bank) {
         case 0x03:
-            if (!off[561]) return func_03_60de(ctx);
+            if (!off[564]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[707]) return func_0f_60e7(ctx);
+            if (!off[710]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17446,27 +17449,27 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[707]) return func_0f_60e7(ctx);
+            if (!off[710]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60F4: case 0x60FD:
         if (bank == 0x0F) {
-            if (!off[707]) return func_0f_60e7(ctx);
+            if (!off[710]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x60F7:
         switch (bank) {
         case 0x03:
-            if (!off[561]) return func_03_60de(ctx);
+            if (!off[564]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[707]) return func_0f_60e7(ctx);
+            if (!off[710]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17474,10 +17477,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60FA:
         switch (bank) {
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[707]) return func_0f_60e7(ctx);
+            if (!off[710]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17493,10 +17496,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6100: case 0x6101:
         switch (bank) {
         case 0x03:
-            if (!off[561]) return func_03_60de(ctx);
+            if (!off[564]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17504,20 +17507,20 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6102:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[561]) return func_03_60de(ctx);
+            if (!off[564]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6103: case 0x611E:
         if (bank == 0x03) {
-            if (!off[562]) return func_03_6103(ctx);
+            if (!off[565]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17525,10 +17528,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x611B: case 0x6120: case 0x6121:
         switch (bank) {
         case 0x03:
-            if (!off[562]) return func_03_6103(ctx);
+            if (!off[565]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17536,20 +17539,20 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6105: case 0x6116:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[562]) return func_03_6103(ctx);
+            if (!off[565]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6106: case 0x6108: case 0x6113:
         if (bank == 0x02) {
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17559,10 +17562,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[562]) return func_03_6103(ctx);
+            if (!off[565]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17573,7 +17576,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17586,7 +17589,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17594,10 +17597,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x610D:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[562]) return func_03_6103(ctx);
+            if (!off[565]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17611,17 +17614,17 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x61DD: case 0x61E2: case 0x61EB: case 0x61EE: case 0x61F5: case 0x61F8:
     case 0x61FB: case 0x61FD: case 0x61FE:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6110: case 0x6119:
         switch (bank) {
         case 0x02:
-            if (!off[500]) return func_02_5ff5(ctx);
+            if (!off[503]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17632,7 +17635,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[562]) return func_03_6103(ctx);
+            if (!off[565]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17649,10 +17652,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[563]) return func_03_6124(ctx);
+            if (!off[566]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17660,13 +17663,13 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6126: case 0x613B:
         switch (bank) {
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[563]) return func_03_6124(ctx);
+            if (!off[566]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17675,10 +17678,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x613D:
         switch (bank) {
         case 0x03:
-            if (!off[563]) return func_03_6124(ctx);
+            if (!off[566]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17688,10 +17691,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x61A6: case 0x61A9:
         switch (bank) {
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17702,13 +17705,13 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[563]) return func_03_6124(ctx);
+            if (!off[566]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17719,10 +17722,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[563]) return func_03_6124(ctx);
+            if (!off[566]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17733,7 +17736,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[563]) return func_03_6124(ctx);
+            if (!off[566]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17741,27 +17744,27 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6136: case 0x6138:
         switch (bank) {
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[563]) return func_03_6124(ctx);
+            if (!off[566]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6139:
         if (bank == 0x03) {
-            if (!off[563]) return func_03_6124(ctx);
+            if (!off[566]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x613E: case 0x6141: case 0x6155: case 0x6160:
         switch (bank) {
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[564]) return func_03_613e(ctx);
+            if (!off[567]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17772,17 +17775,17 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[564]) return func_03_613e(ctx);
+            if (!off[567]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6143: case 0x6145: case 0x6159:
         if (bank == 0x03) {
-            if (!off[564]) return func_03_613e(ctx);
+            if (!off[567]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17793,10 +17796,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17807,30 +17810,30 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[564]) return func_03_613e(ctx);
+            if (!off[567]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x6148: case 0x6183: case 0x618D: case 0x6190:
         if (bank == 0x02) {
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6149: case 0x614B: case 0x6153: case 0x6163:
         switch (bank) {
         case 0x03:
-            if (!off[564]) return func_03_613e(ctx);
+            if (!off[567]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17838,13 +17841,13 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x614D: case 0x6150: case 0x6156: case 0x615E: case 0x6165:
         switch (bank) {
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[564]) return func_03_613e(ctx);
+            if (!off[567]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17855,10 +17858,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[564]) return func_03_613e(ctx);
+            if (!off[567]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17869,7 +17872,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[564]) return func_03_613e(ctx);
+            if (!off[567]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17877,10 +17880,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6166: case 0x6170: case 0x6175: case 0x617B:
         switch (bank) {
         case 0x03:
-            if (!off[565]) return func_03_6166(ctx);
+            if (!off[568]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17888,13 +17891,13 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6168: case 0x616B:
         switch (bank) {
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[565]) return func_03_6166(ctx);
+            if (!off[568]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17905,14 +17908,14 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[565]) return func_03_6166(ctx);
+            if (!off[568]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x616D: case 0x6179:
         if (bank == 0x03) {
-            if (!off[565]) return func_03_6166(ctx);
+            if (!off[568]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17922,10 +17925,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[565]) return func_03_6166(ctx);
+            if (!off[568]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17936,13 +17939,13 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[565]) return func_03_6166(ctx);
+            if (!off[568]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17953,10 +17956,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[565]) return func_03_6166(ctx);
+            if (!off[568]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17967,7 +17970,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17978,7 +17981,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_61b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17989,10 +17992,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_61b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[481]) return func_02_6126(ctx);
+            if (!off[484]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18002,10 +18005,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x61FA:
         switch (bank) {
         case 0x02:
-            if (!off[505]) return func_02_61b3(ctx);
+            if (!off[508]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18022,7 +18025,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_61b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[505]) return func_02_61b3(ctx);
+            if (!off[508]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18033,17 +18036,17 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_61b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[505]) return func_02_61b3(ctx);
+            if (!off[508]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x61BB: case 0x61D6: case 0x61E0: case 0x61EF: case 0x61F4:
         if (bank == 0x02) {
-            if (!off[505]) return func_02_61b3(ctx);
+            if (!off[508]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18053,7 +18056,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18065,10 +18068,10 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[505]) return func_02_61b3(ctx);
+            if (!off[508]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18079,7 +18082,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[505]) return func_02_61b3(ctx);
+            if (!off[508]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18101,10 +18104,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6200:
         switch (bank) {
         case 0x02:
-            if (!off[505]) return func_02_61b3(ctx);
+            if (!off[508]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18116,10 +18119,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6267: case 0x6289: case 0x6290:
         switch (bank) {
         case 0x02:
-            if (!off[490]) return func_02_6201(ctx);
+            if (!off[493]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18132,7 +18135,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18145,10 +18148,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[490]) return func_02_6201(ctx);
+            if (!off[493]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18160,7 +18163,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62A1: case 0x62AB: case 0x62C0: case 0x62C7: case 0x62CA: case 0x62D7:
     case 0x62DA: case 0x62DD: case 0x62E4: case 0x62E6: case 0x62F0: case 0x62F3:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18170,7 +18173,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[490]) return func_02_6201(ctx);
+            if (!off[493]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18178,7 +18181,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x620A: case 0x621B: case 0x621E: case 0x6222: case 0x6224: case 0x6225:
     case 0x622D: case 0x6234: case 0x6241: case 0x6256: case 0x625D: case 0x626A:
         if (bank == 0x02) {
-            if (!off[490]) return func_02_6201(ctx);
+            if (!off[493]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18194,10 +18197,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18205,13 +18208,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x625E: case 0x6261: case 0x627B:
         switch (bank) {
         case 0x02:
-            if (!off[490]) return func_02_6201(ctx);
+            if (!off[493]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18222,10 +18225,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[490]) return func_02_6201(ctx);
+            if (!off[493]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18236,13 +18239,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[490]) return func_02_6201(ctx);
+            if (!off[493]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18251,7 +18254,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62A3: case 0x62B9: case 0x62C2: case 0x62CF: case 0x62D6: case 0x62E0:
     case 0x62EB:
         if (bank == 0x03) {
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18263,10 +18266,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18277,13 +18280,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[490]) return func_02_6201(ctx);
+            if (!off[493]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18294,10 +18297,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[490]) return func_02_6201(ctx);
+            if (!off[493]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18306,10 +18309,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62BF: case 0x62E9: case 0x62F1: case 0x62F7: case 0x62FC:
         switch (bank) {
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18317,10 +18320,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6275: case 0x627E:
         switch (bank) {
         case 0x02:
-            if (!off[490]) return func_02_6201(ctx);
+            if (!off[493]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18331,7 +18334,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[490]) return func_02_6201(ctx);
+            if (!off[493]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18349,7 +18352,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18360,14 +18363,14 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6291: case 0x6296: case 0x62D1:
         if (bank == 0x02) {
-            if (!off[491]) return func_02_6291(ctx);
+            if (!off[494]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18375,13 +18378,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62C9:
         switch (bank) {
         case 0x02:
-            if (!off[491]) return func_02_6291(ctx);
+            if (!off[494]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18392,10 +18395,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[491]) return func_02_6291(ctx);
+            if (!off[494]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18404,10 +18407,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62D4:
         switch (bank) {
         case 0x02:
-            if (!off[491]) return func_02_6291(ctx);
+            if (!off[494]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18418,7 +18421,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[491]) return func_02_6291(ctx);
+            if (!off[494]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18429,10 +18432,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[491]) return func_02_6291(ctx);
+            if (!off[494]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18444,13 +18447,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[491]) return func_02_6291(ctx);
+            if (!off[494]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18458,10 +18461,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62A5: case 0x62BB: case 0x62CC: case 0x62DB:
         switch (bank) {
         case 0x02:
-            if (!off[491]) return func_02_6291(ctx);
+            if (!off[494]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18472,20 +18475,20 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x62DE:
         if (bank == 0x02) {
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18495,10 +18498,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18506,10 +18509,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62E2: case 0x62F6:
         switch (bank) {
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18520,10 +18523,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18531,10 +18534,10 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62ED: case 0x62FB:
         switch (bank) {
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18545,7 +18548,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18553,13 +18556,13 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62F9: case 0x62FE:
         switch (bank) {
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18579,10 +18582,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18594,13 +18597,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18609,12 +18612,11 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x633E: case 0x6341: case 0x6361: case 0x6367: case 0x6380: case 0x6387:
     case 0x6389: case 0x638C: case 0x6397: case 0x639E: case 0x63A3: case 0x63AC:
     case 0x63B2: case 0x63B5: case 0x63B8: case 0x63BB: case 0x63BD: case 0x63C2:
-    case 0x63C3: case 0x63C6: case 0x63CB: case 0x63CE: case 0x63D1: case 0x63D5:
-    case 0x63D7: case 0x63D9: case 0x63DC: case 0x63DF: case 0x63E3: case 0x63E5:
-    case 0x63E7: case 0x63ED: case 0x63EE: case 0x63F3: case 0x63F4: case 0x63F6:
-    case 0x63F8: case 0x63FA:
+    case 0x63C3: case 0x63C6: case 0x63CB: case 0x63CE: case 0x63D1: case 0x63DC:
+    case 0x63DF: case 0x63E3: case 0x63E5: case 0x63E7: case 0x63ED: case 0x63EE:
+    case 0x63F3: case 0x63F4: case 0x63F6: case 0x63FA:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18622,13 +18624,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6343: case 0x634A: case 0x6353: case 0x6358: case 0x635F:
         switch (bank) {
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18638,17 +18640,16 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6371: case 0x6373: case 0x637A: case 0x637B: case 0x637F: case 0x6383:
     case 0x6392: case 0x6398: case 0x639D: case 0x63A6: case 0x63A8: case 0x63AF:
     case 0x63B1: case 0x63B7: case 0x63B9: case 0x63BA: case 0x63BC: case 0x63BE:
-    case 0x63BF: case 0x63C7: case 0x63CA: case 0x63CD: case 0x63CF: case 0x63D0:
-    case 0x63D3: case 0x63D4: case 0x63D8: case 0x63DA: case 0x63DB: case 0x63DD:
-    case 0x63E0: case 0x63E1: case 0x63E2: case 0x63E4: case 0x63E6: case 0x63E9:
-    case 0x63EA: case 0x63EF: case 0x63F0: case 0x63F2: case 0x63F7: case 0x63F9:
-    case 0x63FD:
+    case 0x63BF: case 0x63C7: case 0x63CA: case 0x63D4: case 0x63D8: case 0x63DA:
+    case 0x63DD: case 0x63E0: case 0x63E1: case 0x63E2: case 0x63E4: case 0x63E6:
+    case 0x63E9: case 0x63EA: case 0x63EF: case 0x63F0: case 0x63F2: case 0x63F7:
+    case 0x63F9: case 0x63FD:
         switch (bank) {
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18660,10 +18661,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18671,10 +18672,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6307: case 0x631D: case 0x6320: case 0x632F: case 0x635C:
         switch (bank) {
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18686,10 +18687,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18698,20 +18699,19 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6346:
         switch (bank) {
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6310: case 0x632D: case 0x6331: case 0x6375: case 0x6377: case 0x6378:
     case 0x6386: case 0x6393: case 0x63AD: case 0x63B3: case 0x63B4: case 0x63C1:
-    case 0x63C4: case 0x63C5: case 0x63CC: case 0x63D6: case 0x63DE: case 0x63EC:
-    case 0x63F5: case 0x63FB:
+    case 0x63C4: case 0x63C5: case 0x63D6: case 0x63DE: case 0x63EC: case 0x63F5:
         if (bank == 0x03) {
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18721,7 +18721,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18733,38 +18733,37 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6338: case 0x6349: case 0x634C: case 0x6357: case 0x636E: case 0x6370:
-    case 0x6372:
+    case 0x6338: case 0x6349: case 0x634C: case 0x6357: case 0x636E: case 0x6372:
         if (bank == 0x01) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6342: case 0x6345: case 0x636D:
+    case 0x6342: case 0x6345:
         switch (bank) {
         case 0x01:
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6355:
         if (bank == 0x02) {
-            if (!off[492]) return func_02_62dc(ctx);
+            if (!off[495]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6363: case 0x6365:
         if (bank == 0x02) {
-            if (!off[493]) return func_02_6363(ctx);
+            if (!off[496]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18774,13 +18773,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[493]) return func_02_6363(ctx);
+            if (!off[496]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18788,10 +18787,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6368: case 0x636A:
         switch (bank) {
         case 0x02:
-            if (!off[493]) return func_02_6363(ctx);
+            if (!off[496]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18802,10 +18801,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[493]) return func_02_6363(ctx);
+            if (!off[496]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18813,10 +18812,35 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x636C:
         switch (bank) {
         case 0x02:
-            if (!off[493]) return func_02_6363(ctx);
+            if (!off[496]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x636D:
+        switch (bank) {
+        case 0x01:
+            if (!off[266]) return func_01_6269(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[481]) return func_02_636d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[555]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6370:
+        switch (bank) {
+        case 0x01:
+            if (!off[266]) return func_01_6269(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[481]) return func_02_636d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18834,10 +18858,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[280]) return func_01_637c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18848,7 +18872,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[280]) return func_01_637c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18859,7 +18883,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[280]) return func_01_637c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18870,7 +18894,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[277]) return func_01_6391(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18887,10 +18911,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[277]) return func_01_6391(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18901,7 +18925,71 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[277]) return func_01_6391(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x63C9: case 0x63D2:
+        if (bank == 0x02) {
+            if (!off[482]) return func_02_63c9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x63CC:
+        switch (bank) {
+        case 0x02:
+            if (!off[482]) return func_02_63c9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[555]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x63CD: case 0x63CF: case 0x63D0: case 0x63D3: case 0x63DB:
+        switch (bank) {
+        case 0x02:
+            if (!off[482]) return func_02_63c9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[555]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[605]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x63D5: case 0x63D7: case 0x63D9:
+        switch (bank) {
+        case 0x02:
+            if (!off[482]) return func_02_63c9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[605]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x63F8:
+        switch (bank) {
+        case 0x02:
+            if (!off[483]) return func_02_63f8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[605]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x63FB:
+        switch (bank) {
+        case 0x02:
+            if (!off[483]) return func_02_63f8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18909,13 +18997,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63FC:
         switch (bank) {
         case 0x02:
-            if (!off[502]) return func_02_63fc(ctx);
+            if (!off[505]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[708]) return func_0f_63fc(ctx);
+            if (!off[711]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18923,13 +19011,13 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63FE:
         switch (bank) {
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[708]) return func_0f_63fc(ctx);
+            if (!off[711]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18937,10 +19025,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63FF:
         switch (bank) {
         case 0x02:
-            if (!off[502]) return func_02_63fc(ctx);
+            if (!off[505]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18962,23 +19050,23 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64D5: case 0x64D8: case 0x64DA: case 0x64DD: case 0x64E4: case 0x64E9:
     case 0x64F7: case 0x64F9:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6401: case 0x6403: case 0x640F: case 0x6418:
         switch (bank) {
         case 0x02:
-            if (!off[502]) return func_02_63fc(ctx);
+            if (!off[505]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[708]) return func_0f_63fc(ctx);
+            if (!off[711]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18994,10 +19082,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64BF: case 0x64C0: case 0x64C1: case 0x64C4: case 0x64C7:
         switch (bank) {
         case 0x02:
-            if (!off[502]) return func_02_63fc(ctx);
+            if (!off[505]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19005,13 +19093,13 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6406: case 0x6409: case 0x640C:
         switch (bank) {
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[708]) return func_0f_63fc(ctx);
+            if (!off[711]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19021,10 +19109,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64AB:
         switch (bank) {
         case 0x02:
-            if (!off[502]) return func_02_63fc(ctx);
+            if (!off[505]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19035,10 +19123,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x649A: case 0x64A0: case 0x64AF: case 0x64B4:
         switch (bank) {
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19046,10 +19134,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6412:
         switch (bank) {
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[708]) return func_0f_63fc(ctx);
+            if (!off[711]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19057,10 +19145,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6415:
         switch (bank) {
         case 0x02:
-            if (!off[502]) return func_02_63fc(ctx);
+            if (!off[505]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[708]) return func_0f_63fc(ctx);
+            if (!off[711]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19068,7 +19156,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x641E: case 0x6430: case 0x643A: case 0x643D: case 0x6459: case 0x6476:
     case 0x649F: case 0x64A3:
         if (bank == 0x03) {
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19082,13 +19170,13 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64AE: case 0x64B1:
         switch (bank) {
         case 0x02:
-            if (!off[502]) return func_02_63fc(ctx);
+            if (!off[505]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[552]) return func_03_625c(ctx);
+            if (!off[555]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19097,37 +19185,37 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6482: case 0x648C: case 0x648F: case 0x6495: case 0x64B5: case 0x64B8:
     case 0x64BE:
         if (bank == 0x02) {
-            if (!off[502]) return func_02_63fc(ctx);
+            if (!off[505]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x64C6: case 0x64D3: case 0x64D6:
         switch (bank) {
         case 0x03:
-            if (!off[553]) return func_03_64c6(ctx);
+            if (!off[556]) return func_03_64c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x64C8: case 0x64CC:
         if (bank == 0x02) {
-            if (!off[503]) return func_02_64c8(ctx);
+            if (!off[506]) return func_02_64c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x64C9: case 0x64CB: case 0x64CE: case 0x64D1:
         switch (bank) {
         case 0x02:
-            if (!off[503]) return func_02_64c8(ctx);
+            if (!off[506]) return func_02_64c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[553]) return func_03_64c6(ctx);
+            if (!off[556]) return func_03_64c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19135,10 +19223,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64CF: case 0x64D0: case 0x64D2:
         switch (bank) {
         case 0x02:
-            if (!off[503]) return func_02_64c8(ctx);
+            if (!off[506]) return func_02_64c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19155,7 +19243,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[475]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19166,10 +19254,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[475]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[553]) return func_03_64c6(ctx);
+            if (!off[556]) return func_03_64c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19180,7 +19268,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[475]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[555]) return func_03_64de(ctx);
+            if (!off[558]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19191,10 +19279,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[475]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[555]) return func_03_64de(ctx);
+            if (!off[558]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19205,10 +19293,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[475]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19219,7 +19307,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[475]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19228,10 +19316,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64FE:
         switch (bank) {
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19248,7 +19336,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[476]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19259,10 +19347,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[476]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19282,10 +19370,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[476]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19297,7 +19385,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6591: case 0x6597: case 0x659E: case 0x65BC: case 0x65CD: case 0x65D5:
     case 0x65DC: case 0x65E2: case 0x65EF: case 0x65F4: case 0x65FC:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19308,7 +19396,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[476]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19316,7 +19404,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6507: case 0x6530: case 0x6533: case 0x6539: case 0x654F: case 0x6570:
     case 0x65C5: case 0x65CB:
         if (bank == 0x03) {
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19326,7 +19414,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[476]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19343,10 +19431,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6584: case 0x65A2: case 0x65A5: case 0x65A8: case 0x65C3:
         switch (bank) {
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19358,10 +19446,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[477]) return func_02_6525(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19373,7 +19461,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[477]) return func_02_6525(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19392,7 +19480,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[478]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19404,10 +19492,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[478]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19424,7 +19512,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[478]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19436,7 +19524,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[479]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19448,10 +19536,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[479]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19468,7 +19556,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[479]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19482,10 +19570,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[480]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -19496,7 +19584,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[290]) return func_01_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19510,7 +19598,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[480]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19521,7 +19609,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[480]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19535,7 +19623,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[480]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19546,7 +19634,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[480]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19557,10 +19645,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[480]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19571,10 +19659,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[290]) return func_01_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19585,13 +19673,13 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[290]) return func_01_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -19602,10 +19690,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[290]) return func_01_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19613,10 +19701,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65BA: case 0x65C7: case 0x65DA: case 0x65FE:
         switch (bank) {
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19627,7 +19715,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[290]) return func_01_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19638,7 +19726,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[290]) return func_01_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19652,13 +19740,13 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65C1: case 0x65C9: case 0x65D8:
         switch (bank) {
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19669,27 +19757,27 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[290]) return func_01_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x65CF: case 0x65E7: case 0x65EA:
         if (bank == 0x02) {
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x65D2:
         switch (bank) {
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19700,10 +19788,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_01_65d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19714,7 +19802,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_01_65d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[554]) return func_03_64e0(ctx);
+            if (!off[557]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19725,10 +19813,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_01_65d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19739,7 +19827,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_01_65d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19750,13 +19838,13 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_01_65d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
-            if (!off[546]) return func_03_65db(ctx);
+            if (!off[549]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -19767,7 +19855,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_01_65d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19775,13 +19863,13 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65DE: case 0x65E1: case 0x65ED:
         switch (bank) {
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[546]) return func_03_65db(ctx);
+            if (!off[549]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19789,10 +19877,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65E0: case 0x65E5: case 0x65F2: case 0x65FF:
         switch (bank) {
         case 0x03:
-            if (!off[546]) return func_03_65db(ctx);
+            if (!off[549]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19803,10 +19891,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_01_65d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[546]) return func_03_65db(ctx);
+            if (!off[549]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19817,7 +19905,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_01_65d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[546]) return func_03_65db(ctx);
+            if (!off[549]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19828,10 +19916,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_01_65d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[546]) return func_03_65db(ctx);
+            if (!off[549]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19839,10 +19927,10 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65FB: case 0x65FD:
         switch (bank) {
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[546]) return func_03_65db(ctx);
+            if (!off[549]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19859,13 +19947,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x660E:
         switch (bank) {
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[546]) return func_03_65db(ctx);
+            if (!off[549]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19877,34 +19965,34 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x669C: case 0x66AB: case 0x66B2: case 0x66B4: case 0x66D1: case 0x66E0:
     case 0x66E3: case 0x66EE: case 0x66EF: case 0x66F4: case 0x66FA: case 0x66FC:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6606:
         switch (bank) {
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[546]) return func_03_65db(ctx);
+            if (!off[549]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x660A: case 0x660D: case 0x6611:
         if (bank == 0x03) {
-            if (!off[546]) return func_03_65db(ctx);
+            if (!off[549]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x660B:
         switch (bank) {
         case 0x02:
-            if (!off[501]) return func_02_65b7(ctx);
+            if (!off[504]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19912,10 +20000,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x660F:
         switch (bank) {
         case 0x02:
-            if (!off[494]) return func_02_660f(ctx);
+            if (!off[497]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[546]) return func_03_65db(ctx);
+            if (!off[549]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19923,13 +20011,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6612: case 0x6613:
         switch (bank) {
         case 0x02:
-            if (!off[494]) return func_02_660f(ctx);
+            if (!off[497]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[546]) return func_03_65db(ctx);
+            if (!off[549]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19940,10 +20028,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x665A: case 0x665F: case 0x666E: case 0x6672: case 0x667A: case 0x6681:
         switch (bank) {
         case 0x02:
-            if (!off[494]) return func_02_660f(ctx);
+            if (!off[497]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19951,10 +20039,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6615: case 0x6616:
         switch (bank) {
         case 0x03:
-            if (!off[546]) return func_03_65db(ctx);
+            if (!off[549]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19962,10 +20050,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6618: case 0x6629: case 0x662C:
         switch (bank) {
         case 0x02:
-            if (!off[494]) return func_02_660f(ctx);
+            if (!off[497]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[513]) return func_03_6618(ctx);
+            if (!off[516]) return func_03_6618(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19973,10 +20061,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x661A: case 0x661F: case 0x6624: case 0x6628: case 0x662D:
         switch (bank) {
         case 0x03:
-            if (!off[513]) return func_03_6618(ctx);
+            if (!off[516]) return func_03_6618(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19985,13 +20073,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6630: case 0x6632: case 0x6635: case 0x6637:
         switch (bank) {
         case 0x02:
-            if (!off[494]) return func_02_660f(ctx);
+            if (!off[497]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[513]) return func_03_6618(ctx);
+            if (!off[516]) return func_03_6618(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19999,23 +20087,23 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6625: case 0x6627: case 0x6638: case 0x663B: case 0x6645: case 0x6648:
     case 0x6653: case 0x6662: case 0x6664: case 0x6673: case 0x6676:
         if (bank == 0x02) {
-            if (!off[494]) return func_02_660f(ctx);
+            if (!off[497]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6634:
         if (bank == 0x03) {
-            if (!off[513]) return func_03_6618(ctx);
+            if (!off[516]) return func_03_6618(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x663F:
         switch (bank) {
         case 0x03:
-            if (!off[514]) return func_03_663f(ctx);
+            if (!off[517]) return func_03_663f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20023,10 +20111,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6641:
         switch (bank) {
         case 0x02:
-            if (!off[494]) return func_02_660f(ctx);
+            if (!off[497]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[514]) return func_03_663f(ctx);
+            if (!off[517]) return func_03_663f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20034,13 +20122,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6649: case 0x664E: case 0x6651:
         switch (bank) {
         case 0x02:
-            if (!off[494]) return func_02_660f(ctx);
+            if (!off[497]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[515]) return func_03_6649(ctx);
+            if (!off[518]) return func_03_6649(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20048,10 +20136,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x664C:
         switch (bank) {
         case 0x02:
-            if (!off[494]) return func_02_660f(ctx);
+            if (!off[497]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[515]) return func_03_6649(ctx);
+            if (!off[518]) return func_03_6649(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20059,10 +20147,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6652: case 0x6658: case 0x6659:
         switch (bank) {
         case 0x03:
-            if (!off[516]) return func_03_6652(ctx);
+            if (!off[519]) return func_03_6652(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20070,13 +20158,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6654: case 0x6657: case 0x665B: case 0x665E:
         switch (bank) {
         case 0x02:
-            if (!off[494]) return func_02_660f(ctx);
+            if (!off[497]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[516]) return func_03_6652(ctx);
+            if (!off[519]) return func_03_6652(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20084,10 +20172,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x665D: case 0x6660:
         switch (bank) {
         case 0x02:
-            if (!off[494]) return func_02_660f(ctx);
+            if (!off[497]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[516]) return func_03_6652(ctx);
+            if (!off[519]) return func_03_6652(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20095,10 +20183,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6663: case 0x6668: case 0x666B: case 0x6675: case 0x667F:
         switch (bank) {
         case 0x03:
-            if (!off[517]) return func_03_6663(ctx);
+            if (!off[520]) return func_03_6663(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20106,10 +20194,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6666: case 0x6667: case 0x666C: case 0x666F: case 0x667C:
         switch (bank) {
         case 0x02:
-            if (!off[494]) return func_02_660f(ctx);
+            if (!off[497]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[517]) return func_03_6663(ctx);
+            if (!off[520]) return func_03_6663(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20118,20 +20206,20 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x667B: case 0x667D: case 0x667E:
         switch (bank) {
         case 0x02:
-            if (!off[494]) return func_02_660f(ctx);
+            if (!off[497]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[517]) return func_03_6663(ctx);
+            if (!off[520]) return func_03_6663(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6671:
         if (bank == 0x03) {
-            if (!off[517]) return func_03_6663(ctx);
+            if (!off[520]) return func_03_6663(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20139,10 +20227,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6697: case 0x6699: case 0x66A3: case 0x66A4: case 0x66A9: case 0x66AF:
         switch (bank) {
         case 0x03:
-            if (!off[518]) return func_03_6686(ctx);
+            if (!off[521]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20150,10 +20238,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x668E:
         switch (bank) {
         case 0x02:
-            if (!off[495]) return func_02_668e(ctx);
+            if (!off[498]) return func_02_668e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[518]) return func_03_6686(ctx);
+            if (!off[521]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20161,10 +20249,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6690: case 0x6692:
         switch (bank) {
         case 0x02:
-            if (!off[495]) return func_02_668e(ctx);
+            if (!off[498]) return func_02_668e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20172,13 +20260,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6695:
         switch (bank) {
         case 0x02:
-            if (!off[495]) return func_02_668e(ctx);
+            if (!off[498]) return func_02_668e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[518]) return func_03_6686(ctx);
+            if (!off[521]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20186,47 +20274,47 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6696:
         switch (bank) {
         case 0x02:
-            if (!off[496]) return func_02_6696(ctx);
+            if (!off[499]) return func_02_6696(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[518]) return func_03_6686(ctx);
+            if (!off[521]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6698:
         if (bank == 0x02) {
-            if (!off[496]) return func_02_6696(ctx);
+            if (!off[499]) return func_02_6696(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x669A:
         switch (bank) {
         case 0x02:
-            if (!off[496]) return func_02_6696(ctx);
+            if (!off[499]) return func_02_6696(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x669B: case 0x669F: case 0x66A1: case 0x66A7: case 0x66AC:
         if (bank == 0x03) {
-            if (!off[518]) return func_03_6686(ctx);
+            if (!off[521]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x669D:
         switch (bank) {
         case 0x02:
-            if (!off[496]) return func_02_6696(ctx);
+            if (!off[499]) return func_02_6696(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[518]) return func_03_6686(ctx);
+            if (!off[521]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20234,13 +20322,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x669E:
         switch (bank) {
         case 0x02:
-            if (!off[497]) return func_02_669e(ctx);
+            if (!off[500]) return func_02_669e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[518]) return func_03_6686(ctx);
+            if (!off[521]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20248,27 +20336,27 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66A0: case 0x66A5:
         switch (bank) {
         case 0x02:
-            if (!off[497]) return func_02_669e(ctx);
+            if (!off[500]) return func_02_669e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66A2:
         if (bank == 0x02) {
-            if (!off[497]) return func_02_669e(ctx);
+            if (!off[500]) return func_02_669e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66A6:
         switch (bank) {
         case 0x02:
-            if (!off[498]) return func_02_66a6(ctx);
+            if (!off[501]) return func_02_66a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20276,13 +20364,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66A8: case 0x66AD:
         switch (bank) {
         case 0x02:
-            if (!off[498]) return func_02_66a6(ctx);
+            if (!off[501]) return func_02_66a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[518]) return func_03_6686(ctx);
+            if (!off[521]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20290,10 +20378,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66AA:
         switch (bank) {
         case 0x02:
-            if (!off[498]) return func_02_66a6(ctx);
+            if (!off[501]) return func_02_66a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[518]) return func_03_6686(ctx);
+            if (!off[521]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20301,10 +20389,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66AE:
         switch (bank) {
         case 0x02:
-            if (!off[499]) return func_02_66ae(ctx);
+            if (!off[502]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[518]) return func_03_6686(ctx);
+            if (!off[521]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20312,30 +20400,30 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66B0:
         switch (bank) {
         case 0x02:
-            if (!off[499]) return func_02_66ae(ctx);
+            if (!off[502]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[518]) return func_03_6686(ctx);
+            if (!off[521]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x66B1: case 0x66BE: case 0x66C0:
         if (bank == 0x02) {
-            if (!off[499]) return func_02_66ae(ctx);
+            if (!off[502]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66B3: case 0x66B5: case 0x66B6: case 0x66B9: case 0x66C5: case 0x66CA:
         switch (bank) {
         case 0x02:
-            if (!off[499]) return func_02_66ae(ctx);
+            if (!off[502]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20344,13 +20432,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66C4: case 0x66C6: case 0x66C7:
         switch (bank) {
         case 0x02:
-            if (!off[499]) return func_02_66ae(ctx);
+            if (!off[502]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[519]) return func_03_66b8(ctx);
+            if (!off[522]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20359,10 +20447,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66E6: case 0x66EA:
         switch (bank) {
         case 0x03:
-            if (!off[519]) return func_03_66b8(ctx);
+            if (!off[522]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20370,17 +20458,17 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66C2:
         switch (bank) {
         case 0x02:
-            if (!off[499]) return func_02_66ae(ctx);
+            if (!off[502]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[519]) return func_03_66b8(ctx);
+            if (!off[522]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66C9: case 0x66DC: case 0x66DD: case 0x66E7: case 0x66E9:
         if (bank == 0x03) {
-            if (!off[519]) return func_03_66b8(ctx);
+            if (!off[522]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20388,13 +20476,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66D5: case 0x66D7:
         switch (bank) {
         case 0x02:
-            if (!off[482]) return func_02_66cb(ctx);
+            if (!off[485]) return func_02_66cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[519]) return func_03_66b8(ctx);
+            if (!off[522]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20402,27 +20490,27 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66D3: case 0x66DA:
         switch (bank) {
         case 0x02:
-            if (!off[482]) return func_02_66cb(ctx);
+            if (!off[485]) return func_02_66cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[519]) return func_03_66b8(ctx);
+            if (!off[522]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66D6:
         if (bank == 0x02) {
-            if (!off[482]) return func_02_66cb(ctx);
+            if (!off[485]) return func_02_66cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66D9:
         switch (bank) {
         case 0x02:
-            if (!off[482]) return func_02_66cb(ctx);
+            if (!off[485]) return func_02_66cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20430,13 +20518,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66DB: case 0x66DF:
         switch (bank) {
         case 0x02:
-            if (!off[483]) return func_02_66db(ctx);
+            if (!off[486]) return func_02_66db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[519]) return func_03_66b8(ctx);
+            if (!off[522]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20444,10 +20532,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66DE: case 0x66E8:
         switch (bank) {
         case 0x02:
-            if (!off[483]) return func_02_66db(ctx);
+            if (!off[486]) return func_02_66db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20455,10 +20543,10 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66E2: case 0x66E5:
         switch (bank) {
         case 0x02:
-            if (!off[483]) return func_02_66db(ctx);
+            if (!off[486]) return func_02_66db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[519]) return func_03_66b8(ctx);
+            if (!off[522]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20466,13 +20554,13 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66EB: case 0x66ED: case 0x66F0: case 0x66F5:
         switch (bank) {
         case 0x02:
-            if (!off[483]) return func_02_66db(ctx);
+            if (!off[486]) return func_02_66db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[520]) return func_03_66eb(ctx);
+            if (!off[523]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20480,50 +20568,50 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66F1: case 0x66F3: case 0x66F7: case 0x66FF:
         switch (bank) {
         case 0x03:
-            if (!off[520]) return func_03_66eb(ctx);
+            if (!off[523]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66F2:
         if (bank == 0x02) {
-            if (!off[483]) return func_02_66db(ctx);
+            if (!off[486]) return func_02_66db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66F6:
         if (bank == 0x02) {
-            if (!off[484]) return func_02_66f6(ctx);
+            if (!off[487]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66F8: case 0x66FE:
         switch (bank) {
         case 0x02:
-            if (!off[484]) return func_02_66f6(ctx);
+            if (!off[487]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x66F9: case 0x66FD:
         if (bank == 0x03) {
-            if (!off[520]) return func_03_66eb(ctx);
+            if (!off[523]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x66FB:
         switch (bank) {
         case 0x02:
-            if (!off[484]) return func_02_66f6(ctx);
+            if (!off[487]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[520]) return func_03_66eb(ctx);
+            if (!off[523]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20539,10 +20627,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6700: case 0x6702: case 0x6708: case 0x670A:
         switch (bank) {
         case 0x02:
-            if (!off[484]) return func_02_66f6(ctx);
+            if (!off[487]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20551,10 +20639,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6719: case 0x671A:
         switch (bank) {
         case 0x03:
-            if (!off[520]) return func_03_66eb(ctx);
+            if (!off[523]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20562,13 +20650,13 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6705:
         switch (bank) {
         case 0x02:
-            if (!off[484]) return func_02_66f6(ctx);
+            if (!off[487]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[520]) return func_03_66eb(ctx);
+            if (!off[523]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20582,20 +20670,20 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67E4: case 0x67E6: case 0x67EF: case 0x67F2: case 0x67F5: case 0x67F7:
     case 0x67F8: case 0x67FE:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x670B: case 0x670D: case 0x6714:
         switch (bank) {
         case 0x02:
-            if (!off[485]) return func_02_670b(ctx);
+            if (!off[488]) return func_02_670b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[520]) return func_03_66eb(ctx);
+            if (!off[523]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20603,10 +20691,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x670C: case 0x6712:
         switch (bank) {
         case 0x02:
-            if (!off[485]) return func_02_670b(ctx);
+            if (!off[488]) return func_02_670b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20614,23 +20702,23 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x670E: case 0x6711: case 0x6713: case 0x6717:
         switch (bank) {
         case 0x02:
-            if (!off[485]) return func_02_670b(ctx);
+            if (!off[488]) return func_02_670b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[520]) return func_03_66eb(ctx);
+            if (!off[523]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6715:
         if (bank == 0x02) {
-            if (!off[485]) return func_02_670b(ctx);
+            if (!off[488]) return func_02_670b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6718: case 0x6720: case 0x6724: case 0x6727: case 0x6734: case 0x6736:
         if (bank == 0x02) {
-            if (!off[486]) return func_02_6718(ctx);
+            if (!off[489]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20638,30 +20726,30 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6735: case 0x673A: case 0x673B:
         switch (bank) {
         case 0x02:
-            if (!off[486]) return func_02_6718(ctx);
+            if (!off[489]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x671D:
         if (bank == 0x03) {
-            if (!off[520]) return func_03_66eb(ctx);
+            if (!off[523]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6726:
         switch (bank) {
         case 0x02:
-            if (!off[486]) return func_02_6718(ctx);
+            if (!off[489]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[521]) return func_03_6726(ctx);
+            if (!off[524]) return func_03_6726(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20669,10 +20757,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6728: case 0x672B: case 0x672C:
         switch (bank) {
         case 0x03:
-            if (!off[521]) return func_03_6726(ctx);
+            if (!off[524]) return func_03_6726(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20680,10 +20768,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x672D:
         switch (bank) {
         case 0x02:
-            if (!off[486]) return func_02_6718(ctx);
+            if (!off[489]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[521]) return func_03_6726(ctx);
+            if (!off[524]) return func_03_6726(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20691,10 +20779,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6731:
         switch (bank) {
         case 0x02:
-            if (!off[486]) return func_02_6718(ctx);
+            if (!off[489]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[522]) return func_03_6731(ctx);
+            if (!off[525]) return func_03_6731(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20702,10 +20790,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6733:
         switch (bank) {
         case 0x03:
-            if (!off[522]) return func_03_6731(ctx);
+            if (!off[525]) return func_03_6731(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20713,13 +20801,13 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6737: case 0x6739: case 0x673C:
         switch (bank) {
         case 0x02:
-            if (!off[486]) return func_02_6718(ctx);
+            if (!off[489]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_6737(ctx);
+            if (!off[526]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20730,10 +20818,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6791:
         switch (bank) {
         case 0x03:
-            if (!off[523]) return func_03_6737(ctx);
+            if (!off[526]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20741,10 +20829,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x673F:
         switch (bank) {
         case 0x02:
-            if (!off[486]) return func_02_6718(ctx);
+            if (!off[489]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[523]) return func_03_6737(ctx);
+            if (!off[526]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20753,13 +20841,13 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6759:
         switch (bank) {
         case 0x02:
-            if (!off[487]) return func_02_6740(ctx);
+            if (!off[490]) return func_02_6740(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_6737(ctx);
+            if (!off[526]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20767,34 +20855,34 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6744: case 0x6748: case 0x674F: case 0x6756: case 0x675C:
         switch (bank) {
         case 0x02:
-            if (!off[487]) return func_02_6740(ctx);
+            if (!off[490]) return func_02_6740(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x674E: case 0x6752: case 0x6758:
         if (bank == 0x02) {
-            if (!off[487]) return func_02_6740(ctx);
+            if (!off[490]) return func_02_6740(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6750: case 0x6753: case 0x675B:
         switch (bank) {
         case 0x02:
-            if (!off[487]) return func_02_6740(ctx);
+            if (!off[490]) return func_02_6740(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[523]) return func_03_6737(ctx);
+            if (!off[526]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x675D: case 0x676C:
         if (bank == 0x02) {
-            if (!off[488]) return func_02_675d(ctx);
+            if (!off[491]) return func_02_675d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20802,30 +20890,30 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6769: case 0x676D: case 0x676E: case 0x6770:
         switch (bank) {
         case 0x02:
-            if (!off[488]) return func_02_675d(ctx);
+            if (!off[491]) return func_02_675d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_6737(ctx);
+            if (!off[526]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x675F: case 0x6773: case 0x677A: case 0x678B: case 0x678E:
         if (bank == 0x03) {
-            if (!off[523]) return func_03_6737(ctx);
+            if (!off[526]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6762: case 0x6771:
         switch (bank) {
         case 0x02:
-            if (!off[488]) return func_02_675d(ctx);
+            if (!off[491]) return func_02_675d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[523]) return func_03_6737(ctx);
+            if (!off[526]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20833,10 +20921,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6765: case 0x676A:
         switch (bank) {
         case 0x02:
-            if (!off[488]) return func_02_675d(ctx);
+            if (!off[491]) return func_02_675d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20847,10 +20935,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[468]) return func_02_677c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[523]) return func_03_6737(ctx);
+            if (!off[526]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20862,7 +20950,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[468]) return func_02_677c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20873,7 +20961,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[468]) return func_02_677c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[523]) return func_03_6737(ctx);
+            if (!off[526]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20891,10 +20979,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[468]) return func_02_677c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_67a2(ctx);
+            if (!off[527]) return func_03_67a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20903,10 +20991,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67BD: case 0x67BE: case 0x67C0: case 0x67C3: case 0x67CC:
         switch (bank) {
         case 0x03:
-            if (!off[524]) return func_03_67a2(ctx);
+            if (!off[527]) return func_03_67a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20917,14 +21005,14 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[468]) return func_02_677c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[524]) return func_03_67a2(ctx);
+            if (!off[527]) return func_03_67a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x67AA: case 0x67B5: case 0x67BF: case 0x67C6: case 0x67C9:
         if (bank == 0x03) {
-            if (!off[524]) return func_03_67a2(ctx);
+            if (!off[527]) return func_03_67a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20941,10 +21029,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[469]) return func_02_67c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[524]) return func_03_67a2(ctx);
+            if (!off[527]) return func_03_67a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20955,7 +21043,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[469]) return func_02_67c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[524]) return func_03_67a2(ctx);
+            if (!off[527]) return func_03_67a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20968,7 +21056,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[469]) return func_02_67c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20979,7 +21067,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[469]) return func_02_67c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[709]) return func_0f_67d5(ctx);
+            if (!off[712]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20990,10 +21078,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[469]) return func_02_67c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[709]) return func_0f_67d5(ctx);
+            if (!off[712]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21001,17 +21089,17 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67DA: case 0x67DC: case 0x67DF: case 0x67E8: case 0x67EB: case 0x67F1:
         switch (bank) {
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[709]) return func_0f_67d5(ctx);
+            if (!off[712]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x67E2:
         if (bank == 0x0F) {
-            if (!off[709]) return func_0f_67d5(ctx);
+            if (!off[712]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21029,7 +21117,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[469]) return func_02_67c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21046,7 +21134,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6874: case 0x6876: case 0x687C: case 0x687E: case 0x6880: case 0x6881:
     case 0x6884: case 0x6886: case 0x6889: case 0x688C: case 0x688F:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21056,7 +21144,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[470]) return func_02_682d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21067,10 +21155,10 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x685C:
         switch (bank) {
         case 0x02:
-            if (!off[489]) return func_02_6831(ctx);
+            if (!off[492]) return func_02_6831(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21079,7 +21167,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6849: case 0x684B: case 0x684E: case 0x6854: case 0x6858: case 0x685B:
     case 0x685D: case 0x685F:
         if (bank == 0x02) {
-            if (!off[489]) return func_02_6831(ctx);
+            if (!off[492]) return func_02_6831(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21090,7 +21178,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[447]) return func_02_6860(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_5110(ctx);
+            if (!off[605]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21113,7 +21201,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x68B5: case 0x68B8: case 0x68C1: case 0x68C4: case 0x68C7: case 0x68CA:
     case 0x68D0: case 0x68D3:
         if (bank == 0x06) {
-            if (!off[605]) return func_06_68a3(ctx);
+            if (!off[608]) return func_06_68a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21124,7 +21212,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[447]) return func_02_6860(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[605]) return func_06_68a3(ctx);
+            if (!off[608]) return func_06_68a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21253,7 +21341,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6B83: case 0x6B85: case 0x6B88: case 0x6B8A: case 0x6B8D: case 0x6B90:
     case 0x6B93: case 0x6B96: case 0x6B99: case 0x6B9C: case 0x6B9F:
         if (bank == 0x0F) {
-            if (!off[710]) return func_0f_6b83(ctx);
+            if (!off[713]) return func_0f_6b83(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21261,7 +21349,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6BBF: case 0x6BC1: case 0x6BC3: case 0x6BC5: case 0x6BC7: case 0x6BC9:
     case 0x6BCB: case 0x6BCC: case 0x6BCD:
         if (bank == 0x03) {
-            if (!off[510]) return func_03_6bb5(ctx);
+            if (!off[513]) return func_03_6bb5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21300,7 +21388,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C5F: case 0x6C61: case 0x6C63: case 0x6C65: case 0x6C68: case 0x6C69:
     case 0x6C6C: case 0x6C6D: case 0x6C6F: case 0x6C71: case 0x6C73:
         if (bank == 0x03) {
-            if (!off[511]) return func_03_6c0e(ctx);
+            if (!off[514]) return func_03_6c0e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21308,7 +21396,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C8C: case 0x6C8F: case 0x6C9B: case 0x6C9D: case 0x6CA1: case 0x6CA4:
     case 0x6CA7: case 0x6CAA: case 0x6CAB: case 0x6CB1:
         if (bank == 0x03) {
-            if (!off[512]) return func_03_6c7d(ctx);
+            if (!off[515]) return func_03_6c7d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21316,10 +21404,10 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C9F: case 0x6CA6: case 0x6CA9: case 0x6CAC: case 0x6CAE: case 0x6CAF:
         switch (bank) {
         case 0x03:
-            if (!off[512]) return func_03_6c7d(ctx);
+            if (!off[515]) return func_03_6c7d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[603]) return func_06_6c8a(ctx);
+            if (!off[606]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21327,31 +21415,31 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C8D: case 0x6C8E: case 0x6C90: case 0x6C9C: case 0x6CA2: case 0x6CA3:
     case 0x6CB2: case 0x6CB5: case 0x6CB8: case 0x6CBB: case 0x6CBE: case 0x6CEE:
         if (bank == 0x06) {
-            if (!off[603]) return func_06_6c8a(ctx);
+            if (!off[606]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6CB4: case 0x6CB6: case 0x6CB7: case 0x6CB9: case 0x6CBA: case 0x6CBC:
     case 0x6CBD:
         if (bank == 0x03) {
-            if (!off[506]) return func_03_6cb4(ctx);
+            if (!off[509]) return func_03_6cb4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6CBF: case 0x6CC2: case 0x6CC5: case 0x6CC8: case 0x6CCE: case 0x6CD2:
     case 0x6CD7:
         if (bank == 0x03) {
-            if (!off[507]) return func_03_6cbf(ctx);
+            if (!off[510]) return func_03_6cbf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6CC1: case 0x6CC4: case 0x6CCA: case 0x6CCD: case 0x6CD6:
         switch (bank) {
         case 0x03:
-            if (!off[507]) return func_03_6cbf(ctx);
+            if (!off[510]) return func_03_6cbf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[603]) return func_06_6c8a(ctx);
+            if (!off[606]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21362,10 +21450,10 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[507]) return func_03_6cbf(ctx);
+            if (!off[510]) return func_03_6cbf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[603]) return func_06_6c8a(ctx);
+            if (!off[606]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21383,7 +21471,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[603]) return func_06_6c8a(ctx);
+            if (!off[606]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21394,7 +21482,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[507]) return func_03_6cbf(ctx);
+            if (!off[510]) return func_03_6cbf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21405,10 +21493,10 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[508]) return func_03_6cd9(ctx);
+            if (!off[511]) return func_03_6cd9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[603]) return func_06_6c8a(ctx);
+            if (!off[606]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21419,7 +21507,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[508]) return func_03_6cd9(ctx);
+            if (!off[511]) return func_03_6cd9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21427,10 +21515,10 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6CE2:
         switch (bank) {
         case 0x03:
-            if (!off[508]) return func_03_6cd9(ctx);
+            if (!off[511]) return func_03_6cd9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[603]) return func_06_6c8a(ctx);
+            if (!off[606]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21441,7 +21529,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[509]) return func_03_6ce3(ctx);
+            if (!off[512]) return func_03_6ce3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21449,17 +21537,17 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6CE4: case 0x6CE6: case 0x6CE9: case 0x6CED: case 0x6CF1: case 0x6CF2:
     case 0x6CF7:
         if (bank == 0x03) {
-            if (!off[509]) return func_03_6ce3(ctx);
+            if (!off[512]) return func_03_6ce3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6CE8: case 0x6CF0:
         switch (bank) {
         case 0x03:
-            if (!off[509]) return func_03_6ce3(ctx);
+            if (!off[512]) return func_03_6ce3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[603]) return func_06_6c8a(ctx);
+            if (!off[606]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21470,10 +21558,10 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[509]) return func_03_6ce3(ctx);
+            if (!off[512]) return func_03_6ce3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[603]) return func_06_6c8a(ctx);
+            if (!off[606]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21484,7 +21572,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[604]) return func_06_6cf3(ctx);
+            if (!off[607]) return func_06_6cf3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21492,10 +21580,10 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6CF5:
         switch (bank) {
         case 0x03:
-            if (!off[509]) return func_03_6ce3(ctx);
+            if (!off[512]) return func_03_6ce3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[604]) return func_06_6cf3(ctx);
+            if (!off[607]) return func_06_6cf3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21506,17 +21594,17 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[509]) return func_03_6ce3(ctx);
+            if (!off[512]) return func_03_6ce3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[604]) return func_06_6cf3(ctx);
+            if (!off[607]) return func_06_6cf3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6CFC: case 0x6CFD:
         if (bank == 0x06) {
-            if (!off[604]) return func_06_6cf3(ctx);
+            if (!off[607]) return func_06_6cf3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21539,7 +21627,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6D01:
         if (bank == 0x06) {
-            if (!off[604]) return func_06_6cf3(ctx);
+            if (!off[607]) return func_06_6cf3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21550,7 +21638,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[543]) return func_03_6d0f(ctx);
+            if (!off[546]) return func_03_6d0f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21558,7 +21646,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D12: case 0x6D16: case 0x6D1A: case 0x6D1E: case 0x6D20: case 0x6D28:
     case 0x6D2C: case 0x6D2E: case 0x6D32: case 0x6D34: case 0x6D38: case 0x6D3B:
         if (bank == 0x03) {
-            if (!off[543]) return func_03_6d0f(ctx);
+            if (!off[546]) return func_03_6d0f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21568,14 +21656,14 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[537]) return func_03_6d3c(ctx);
+            if (!off[540]) return func_03_6d3c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6D3E: case 0x6D40: case 0x6D41: case 0x6D45: case 0x6D50:
         if (bank == 0x03) {
-            if (!off[537]) return func_03_6d3c(ctx);
+            if (!off[540]) return func_03_6d3c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21585,7 +21673,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_6d46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[537]) return func_03_6d3c(ctx);
+            if (!off[540]) return func_03_6d3c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21610,7 +21698,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_6d46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[537]) return func_03_6d3c(ctx);
+            if (!off[540]) return func_03_6d3c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21634,7 +21722,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_6d46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[538]) return func_03_6d5d(ctx);
+            if (!off[541]) return func_03_6d5d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21642,13 +21730,13 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D61: case 0x6D64: case 0x6D72: case 0x6D73: case 0x6D75: case 0x6D78:
     case 0x6D7E: case 0x6D84:
         if (bank == 0x03) {
-            if (!off[538]) return func_03_6d5d(ctx);
+            if (!off[541]) return func_03_6d5d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6D87: case 0x6D89: case 0x6D9B: case 0x6D9C: case 0x6DA2: case 0x6DA5:
         if (bank == 0x03) {
-            if (!off[539]) return func_03_6d87(ctx);
+            if (!off[542]) return func_03_6d87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21658,7 +21746,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_6d46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[711]) return func_0f_6d8a(ctx);
+            if (!off[714]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21669,7 +21757,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_6d46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[539]) return func_03_6d87(ctx);
+            if (!off[542]) return func_03_6d87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21677,10 +21765,10 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D8C: case 0x6D8F: case 0x6D97:
         switch (bank) {
         case 0x03:
-            if (!off[539]) return func_03_6d87(ctx);
+            if (!off[542]) return func_03_6d87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[711]) return func_0f_6d8a(ctx);
+            if (!off[714]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21691,23 +21779,23 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_6d46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[539]) return func_03_6d87(ctx);
+            if (!off[542]) return func_03_6d87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[711]) return func_0f_6d8a(ctx);
+            if (!off[714]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6DA0:
         if (bank == 0x0F) {
-            if (!off[711]) return func_0f_6d8a(ctx);
+            if (!off[714]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6DA7: case 0x6DAB: case 0x6DAF: case 0x6DB1: case 0x6DBD: case 0x6DCB:
         if (bank == 0x03) {
-            if (!off[540]) return func_03_6da7(ctx);
+            if (!off[543]) return func_03_6da7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21718,7 +21806,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_6d46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[540]) return func_03_6da7(ctx);
+            if (!off[543]) return func_03_6da7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21726,10 +21814,10 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6DBC:
         switch (bank) {
         case 0x03:
-            if (!off[540]) return func_03_6da7(ctx);
+            if (!off[543]) return func_03_6da7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[582]) return func_06_6dbc(ctx);
+            if (!off[585]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21740,10 +21828,10 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_6d46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[540]) return func_03_6da7(ctx);
+            if (!off[543]) return func_03_6da7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[582]) return func_06_6dbc(ctx);
+            if (!off[585]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21754,14 +21842,14 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_6d46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[582]) return func_06_6dbc(ctx);
+            if (!off[585]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6DC3: case 0x6DC7: case 0x6DC9:
         if (bank == 0x06) {
-            if (!off[582]) return func_06_6dbc(ctx);
+            if (!off[585]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21772,7 +21860,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_6d46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[541]) return func_03_6dd0(ctx);
+            if (!off[544]) return func_03_6dd0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21780,13 +21868,13 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6DD4: case 0x6DD9: case 0x6DDA: case 0x6DE0: case 0x6DE3: case 0x6DE5:
     case 0x6DE6: case 0x6DE8: case 0x6DF1:
         if (bank == 0x03) {
-            if (!off[541]) return func_03_6dd0(ctx);
+            if (!off[544]) return func_03_6dd0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6DF7: case 0x6DFA: case 0x6DFC:
         if (bank == 0x03) {
-            if (!off[542]) return func_03_6df7(ctx);
+            if (!off[545]) return func_03_6df7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21796,7 +21884,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_6d46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[542]) return func_03_6df7(ctx);
+            if (!off[545]) return func_03_6df7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21841,7 +21929,7 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[446]) return func_02_6dfe(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[527]) return func_03_6e39(ctx);
+            if (!off[530]) return func_03_6e39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21849,7 +21937,7 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6E68: case 0x6E6A: case 0x6E6D: case 0x6E6F: case 0x6E72: case 0x6E75:
     case 0x6E78: case 0x6E7B: case 0x6E81:
         if (bank == 0x0F) {
-            if (!off[712]) return func_0f_6e68(ctx);
+            if (!off[715]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21869,17 +21957,17 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6EF4: case 0x6EF6: case 0x6EF8: case 0x6EF9: case 0x6EFB: case 0x6EFC:
     case 0x6EFE:
         if (bank == 0x03) {
-            if (!off[525]) return func_03_6e7a(ctx);
+            if (!off[528]) return func_03_6e7a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6E7E: case 0x6E84:
         switch (bank) {
         case 0x03:
-            if (!off[525]) return func_03_6e7a(ctx);
+            if (!off[528]) return func_03_6e7a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[712]) return func_0f_6e68(ctx);
+            if (!off[715]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21896,39 +21984,39 @@ void dorvex_dispatch_6f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6F0B: case 0x6F0D: case 0x6F0E: case 0x6F10: case 0x6F12: case 0x6F14:
     case 0x6F16:
         if (bank == 0x03) {
-            if (!off[525]) return func_03_6e7a(ctx);
+            if (!off[528]) return func_03_6e7a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F17: case 0x6F19: case 0x6F1A: case 0x6F1B: case 0x6F1C: case 0x6F1E:
     case 0x6F20: case 0x6F22:
         if (bank == 0x03) {
-            if (!off[529]) return func_03_6f17(ctx);
+            if (!off[532]) return func_03_6f17(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F23: case 0x6F26: case 0x6F28: case 0x6F29: case 0x6F2B: case 0x6F2E:
         if (bank == 0x03) {
-            if (!off[530]) return func_03_6f23(ctx);
+            if (!off[533]) return func_03_6f23(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F2F: case 0x6F32: case 0x6F34: case 0x6F36: case 0x6F37: case 0x6F3A:
     case 0x6F3C: case 0x6F3E: case 0x6F3F:
         if (bank == 0x03) {
-            if (!off[531]) return func_03_6f2f(ctx);
+            if (!off[534]) return func_03_6f2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F41: case 0x6F43: case 0x6F44: case 0x6F45: case 0x6F46: case 0x6F47:
         if (bank == 0x03) {
-            if (!off[532]) return func_03_6f41(ctx);
+            if (!off[535]) return func_03_6f41(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F48: case 0x6F4A: case 0x6F4D:
         if (bank == 0x03) {
-            if (!off[533]) return func_03_6f48(ctx);
+            if (!off[536]) return func_03_6f48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21936,13 +22024,13 @@ void dorvex_dispatch_6f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6F5A: case 0x6F5C: case 0x6F5D: case 0x6F5F: case 0x6F60: case 0x6F62:
     case 0x6F63: case 0x6F66:
         if (bank == 0x03) {
-            if (!off[535]) return func_03_6f4e(ctx);
+            if (!off[538]) return func_03_6f4e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F67: case 0x6F6A: case 0x6F6C: case 0x6F6F: case 0x6F72:
         if (bank == 0x03) {
-            if (!off[536]) return func_03_6f67(ctx);
+            if (!off[539]) return func_03_6f67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21951,20 +22039,20 @@ void dorvex_dispatch_6f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6F8A: case 0x6F8B: case 0x6F8E: case 0x6F91: case 0x6F93: case 0x6F94:
     case 0x6F96: case 0x6F98: case 0x6F99: case 0x6F9C:
         if (bank == 0x03) {
-            if (!off[526]) return func_03_6f73(ctx);
+            if (!off[529]) return func_03_6f73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6F9F:
         if (bank == 0x03) {
-            if (!off[528]) return func_03_6f9f(ctx);
+            if (!off[531]) return func_03_6f9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6FA0: case 0x6FA1: case 0x6FA4: case 0x6FA5: case 0x6FA6: case 0x6FA7:
     case 0x6FA8: case 0x6FA9:
         if (bank == 0x03) {
-            if (!off[534]) return func_03_6fa0(ctx);
+            if (!off[537]) return func_03_6fa0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22137,7 +22225,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x737D: case 0x737E: case 0x7382: case 0x738F: case 0x739C:
         if (bank == 0x0F) {
-            if (!off[607]) return func_0f_737d(ctx);
+            if (!off[610]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22147,7 +22235,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[362]) return func_01_7378(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[607]) return func_0f_737d(ctx);
+            if (!off[610]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22171,7 +22259,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_01_738e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[607]) return func_0f_737d(ctx);
+            if (!off[610]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22184,7 +22272,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_01_738e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[653]) return func_0f_73aa(ctx);
+            if (!off[656]) return func_0f_73aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22192,7 +22280,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73AE: case 0x73B7: case 0x73BE: case 0x73C2: case 0x73CC: case 0x73CE:
     case 0x73D1:
         if (bank == 0x0F) {
-            if (!off[653]) return func_0f_73aa(ctx);
+            if (!off[656]) return func_0f_73aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22203,14 +22291,14 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_01_738e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[654]) return func_0f_73d7(ctx);
+            if (!off[657]) return func_0f_73d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x73E1: case 0x73E4: case 0x73F5: case 0x73F8:
         if (bank == 0x0F) {
-            if (!off[654]) return func_0f_73d7(ctx);
+            if (!off[657]) return func_0f_73d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22233,7 +22321,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7408: case 0x740E: case 0x7411: case 0x7412: case 0x7415: case 0x7417:
     case 0x741A: case 0x741C: case 0x741F: case 0x7421: case 0x7424:
         if (bank == 0x0F) {
-            if (!off[655]) return func_0f_7408(ctx);
+            if (!off[658]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22243,7 +22331,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_01_738e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[655]) return func_0f_7408(ctx);
+            if (!off[658]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22254,7 +22342,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[655]) return func_0f_7408(ctx);
+            if (!off[658]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22275,7 +22363,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x742A: case 0x7430: case 0x7433: case 0x743C: case 0x743E: case 0x7441:
     case 0x7443: case 0x744B:
         if (bank == 0x0F) {
-            if (!off[656]) return func_0f_742a(ctx);
+            if (!off[659]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22286,7 +22374,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[656]) return func_0f_742a(ctx);
+            if (!off[659]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22298,7 +22386,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[657]) return func_0f_7473(ctx);
+            if (!off[660]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22306,7 +22394,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7478: case 0x7485: case 0x7487: case 0x748A: case 0x748C: case 0x7491:
     case 0x7494:
         if (bank == 0x0F) {
-            if (!off[657]) return func_0f_7473(ctx);
+            if (!off[660]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22324,7 +22412,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74A0: case 0x74A2: case 0x74A5: case 0x74A9: case 0x74B2: case 0x74B4:
     case 0x74B7: case 0x74B9: case 0x74BE:
         if (bank == 0x0F) {
-            if (!off[658]) return func_0f_74a0(ctx);
+            if (!off[661]) return func_0f_74a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22334,7 +22422,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[369]) return func_01_7493(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[658]) return func_0f_74a0(ctx);
+            if (!off[661]) return func_0f_74a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22342,7 +22430,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74D9: case 0x74DB: case 0x74DE: case 0x74E2: case 0x74E3: case 0x74E8:
     case 0x74EA: case 0x74F3: case 0x74F5: case 0x74FD: case 0x74FF:
         if (bank == 0x0F) {
-            if (!off[659]) return func_0f_74d9(ctx);
+            if (!off[662]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22352,7 +22440,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[369]) return func_01_7493(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[659]) return func_0f_74d9(ctx);
+            if (!off[662]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22363,7 +22451,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[370]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[659]) return func_0f_74d9(ctx);
+            if (!off[662]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22395,7 +22483,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[370]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[659]) return func_0f_74d9(ctx);
+            if (!off[662]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22403,7 +22491,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x750D: case 0x7512: case 0x7513: case 0x7517: case 0x751A: case 0x751C:
     case 0x7524: case 0x752B: case 0x752E:
         if (bank == 0x0F) {
-            if (!off[660]) return func_0f_750d(ctx);
+            if (!off[663]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22413,7 +22501,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[370]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[660]) return func_0f_750d(ctx);
+            if (!off[663]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22437,7 +22525,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[371]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[660]) return func_0f_750d(ctx);
+            if (!off[663]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22445,7 +22533,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x753E: case 0x7544: case 0x7547: case 0x7548: case 0x754B: case 0x754D:
     case 0x7550: case 0x755C: case 0x755F:
         if (bank == 0x0F) {
-            if (!off[661]) return func_0f_753e(ctx);
+            if (!off[664]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22455,7 +22543,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[371]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[661]) return func_0f_753e(ctx);
+            if (!off[664]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22467,7 +22555,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[371]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[662]) return func_0f_756f(ctx);
+            if (!off[665]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22475,7 +22563,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7574: case 0x7578: case 0x757E: case 0x7583: case 0x7586: case 0x7588:
     case 0x7590:
         if (bank == 0x0F) {
-            if (!off[662]) return func_0f_756f(ctx);
+            if (!off[665]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22486,7 +22574,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[371]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[663]) return func_0f_7598(ctx);
+            if (!off[666]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22494,7 +22582,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x759A: case 0x759D: case 0x75A2: case 0x75A5: case 0x75AC: case 0x75AF:
     case 0x75B1: case 0x75B4:
         if (bank == 0x0F) {
-            if (!off[663]) return func_0f_7598(ctx);
+            if (!off[666]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22505,7 +22593,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[371]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[664]) return func_0f_75c5(ctx);
+            if (!off[667]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22513,7 +22601,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75C7: case 0x75CA: case 0x75CE: case 0x75CF: case 0x75D4: case 0x75D9:
     case 0x75DE: case 0x75E6:
         if (bank == 0x0F) {
-            if (!off[664]) return func_0f_75c5(ctx);
+            if (!off[667]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22529,14 +22617,14 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[357]) return func_01_75ed(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[665]) return func_0f_75f2(ctx);
+            if (!off[668]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x75F4: case 0x75F7: case 0x75FB: case 0x75FF:
         if (bank == 0x0F) {
-            if (!off[665]) return func_0f_75f2(ctx);
+            if (!off[668]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22554,7 +22642,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[357]) return func_01_75ed(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[665]) return func_0f_75f2(ctx);
+            if (!off[668]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22568,7 +22656,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7604: case 0x7606: case 0x7609: case 0x760B: case 0x760E:
         if (bank == 0x0F) {
-            if (!off[665]) return func_0f_75f2(ctx);
+            if (!off[668]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22592,7 +22680,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7621: case 0x7626: case 0x762A: case 0x762B: case 0x7630: case 0x7635:
     case 0x763A:
         if (bank == 0x0F) {
-            if (!off[666]) return func_0f_7621(ctx);
+            if (!off[669]) return func_0f_7621(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22603,7 +22691,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[358]) return func_01_7614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[666]) return func_0f_7621(ctx);
+            if (!off[669]) return func_0f_7621(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22611,7 +22699,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7654: case 0x7656: case 0x7659: case 0x765A: case 0x765E: case 0x7661:
     case 0x7666: case 0x7671: case 0x7676: case 0x7679: case 0x767E:
         if (bank == 0x0F) {
-            if (!off[667]) return func_0f_7654(ctx);
+            if (!off[670]) return func_0f_7654(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22622,7 +22710,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[358]) return func_01_7614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[667]) return func_0f_7654(ctx);
+            if (!off[670]) return func_0f_7654(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22630,7 +22718,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7692: case 0x7694: case 0x7698: case 0x769B: case 0x769F: case 0x76A6:
     case 0x76AB: case 0x76B0:
         if (bank == 0x0F) {
-            if (!off[668]) return func_0f_7692(ctx);
+            if (!off[671]) return func_0f_7692(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22641,7 +22729,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[358]) return func_01_7614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[668]) return func_0f_7692(ctx);
+            if (!off[671]) return func_0f_7692(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22922,7 +23010,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[348]) return func_01_7920(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[669]) return func_0f_7926(ctx);
+            if (!off[672]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22933,7 +23021,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[431]) return func_02_791f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[669]) return func_0f_7926(ctx);
+            if (!off[672]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22947,14 +23035,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_792a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[669]) return func_0f_7926(ctx);
+            if (!off[672]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x792B:
         if (bank == 0x0F) {
-            if (!off[669]) return func_0f_7926(ctx);
+            if (!off[672]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22972,7 +23060,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_792a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[669]) return func_0f_7926(ctx);
+            if (!off[672]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22986,14 +23074,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_792a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[669]) return func_0f_7926(ctx);
+            if (!off[672]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x7943: case 0x7957: case 0x795C:
         if (bank == 0x0F) {
-            if (!off[670]) return func_0f_7943(ctx);
+            if (!off[673]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23003,7 +23091,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[349]) return func_01_7938(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[670]) return func_0f_7943(ctx);
+            if (!off[673]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23014,7 +23102,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_792a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[670]) return func_0f_7943(ctx);
+            if (!off[673]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23031,7 +23119,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[350]) return func_01_794d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[670]) return func_0f_7943(ctx);
+            if (!off[673]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23054,7 +23142,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[351]) return func_01_7954(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[670]) return func_0f_7943(ctx);
+            if (!off[673]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23087,7 +23175,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[433]) return func_02_795e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[670]) return func_0f_7943(ctx);
+            if (!off[673]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23119,7 +23207,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[433]) return func_02_795e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[671]) return func_0f_796b(ctx);
+            if (!off[674]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -23130,14 +23218,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[352]) return func_01_7967(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[671]) return func_0f_796b(ctx);
+            if (!off[674]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x796F: case 0x797D: case 0x7987:
         if (bank == 0x0F) {
-            if (!off[671]) return func_0f_796b(ctx);
+            if (!off[674]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23153,7 +23241,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[433]) return func_02_795e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[671]) return func_0f_796b(ctx);
+            if (!off[674]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23184,7 +23272,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_7979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[671]) return func_0f_796b(ctx);
+            if (!off[674]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -23195,7 +23283,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_7979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[671]) return func_0f_796b(ctx);
+            if (!off[674]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23226,14 +23314,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_7979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[672]) return func_0f_7997(ctx);
+            if (!off[675]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x7998: case 0x799B: case 0x79B3:
         if (bank == 0x0F) {
-            if (!off[672]) return func_0f_7997(ctx);
+            if (!off[675]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23243,7 +23331,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[353]) return func_01_798d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[672]) return func_0f_7997(ctx);
+            if (!off[675]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23254,7 +23342,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_7979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[672]) return func_0f_7997(ctx);
+            if (!off[675]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23285,7 +23373,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[435]) return func_02_79a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[672]) return func_0f_7997(ctx);
+            if (!off[675]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -23296,7 +23384,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[435]) return func_02_79a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[672]) return func_0f_7997(ctx);
+            if (!off[675]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23320,7 +23408,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[673]) return func_0f_79b4(ctx);
+            if (!off[676]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -23331,14 +23419,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[353]) return func_01_798d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[673]) return func_0f_79b4(ctx);
+            if (!off[676]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x79B9: case 0x79BC: case 0x79C6: case 0x79D0:
         if (bank == 0x0F) {
-            if (!off[673]) return func_0f_79b4(ctx);
+            if (!off[676]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23348,7 +23436,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[673]) return func_0f_79b4(ctx);
+            if (!off[676]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23360,14 +23448,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[674]) return func_0f_79d1(ctx);
+            if (!off[677]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x79D2: case 0x79D9: case 0x79DE: case 0x79E3: case 0x79ED:
         if (bank == 0x0F) {
-            if (!off[674]) return func_0f_79d1(ctx);
+            if (!off[677]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23397,7 +23485,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[674]) return func_0f_79d1(ctx);
+            if (!off[677]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -23408,14 +23496,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[675]) return func_0f_79ee(ctx);
+            if (!off[678]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x79EF: case 0x79FB:
         if (bank == 0x0F) {
-            if (!off[675]) return func_0f_79ee(ctx);
+            if (!off[678]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23429,7 +23517,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7A00: case 0x7A07: case 0x7A0A:
         if (bank == 0x0F) {
-            if (!off[675]) return func_0f_79ee(ctx);
+            if (!off[678]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23439,7 +23527,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[675]) return func_0f_79ee(ctx);
+            if (!off[678]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23458,14 +23546,14 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[676]) return func_0f_7a0b(ctx);
+            if (!off[679]) return func_0f_7a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x7A13: case 0x7A1D: case 0x7A1F: case 0x7A22: case 0x7A24: case 0x7A27:
         if (bank == 0x0F) {
-            if (!off[676]) return func_0f_7a0b(ctx);
+            if (!off[679]) return func_0f_7a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23473,7 +23561,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A3A: case 0x7A3C: case 0x7A3F: case 0x7A41: case 0x7A44: case 0x7A46:
     case 0x7A49:
         if (bank == 0x0F) {
-            if (!off[677]) return func_0f_7a2d(ctx);
+            if (!off[680]) return func_0f_7a2d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23623,7 +23711,7 @@ void dorvex_dispatch_7c(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7CFB: case 0x7CFE: case 0x7CFF:
         if (bank == 0x03) {
-            if (!off[567]) return func_03_7cfb(ctx);
+            if (!off[570]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23638,7 +23726,7 @@ void dorvex_dispatch_7d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7D00: case 0x7D01: case 0x7D02: case 0x7D03: case 0x7D04: case 0x7D06:
     case 0x7D07: case 0x7D09: case 0x7D0B: case 0x7D0D: case 0x7D10:
         if (bank == 0x03) {
-            if (!off[567]) return func_03_7cfb(ctx);
+            if (!off[570]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -38,6 +38,9 @@ u8 block_tile(int k) { return static_cast<u8>(0x40 + k); }
 u8 block_attribute(int k) { return static_cast<u8>(0xC0 ^ k); }
 u8 image_byte(int k) { return static_cast<u8>(0x11 + 3 * k); }  // byte k of time_bar_graphics
 u8 hud_byte(int k) { return static_cast<u8>(0x60 + k); }
+// High RAM from 0xFF90 holds this pattern, but for the two bank shadows.
+constexpr int kHramFirst = 0x10, kVramShadowAt = 0x7C, kWramShadowAt = 0x7A;
+u8 hram_byte(int k) { return static_cast<u8>(0xA5 ^ k); }
 
 const kit::BuiltImage& image_built() { return puzzle_image::built(); }
 
@@ -62,6 +65,8 @@ void vblank_state(gb_context* c, u8 vram_bank) {
     for (int k = 0; k < 40; ++k) kit::set_ram(c, static_cast<u16>(kHudRows + k), hud_byte(k));
     kit::set_ram(c, kPieceTiles, 4);
     kit::set_ram(c, kRequest, 0);
+    for (int k = kHramFirst; k < 0x7F; ++k)
+        if (k != kVramShadowAt && k != kWramShadowAt) c->hram[k] = hram_byte(k);
 }
 
 // One row of bar values and what the column shows: `empty` tiles 0xF5 from
@@ -77,12 +82,15 @@ struct Bar {
 
 // Bar values as the timer leaves them: 120 units (all full), 119 (the
 // partly filled tile on top, seven eighths), 0 (all empty but the last
-// tile), and a bar part way down.
+// tile), and a bar part way down; and a count with bit 7 alone set, which
+// draws no empty tiles and no partial tile, or no full tiles.
 const std::vector<Bar> kBars = {
     {"120 units", 0xFF, 15, 0, 0, false, 15, 0},
     {"119 units", 0, 14, 7, 0, true, 14, 7},
     {"0 units", 14, 0, 0, 14, true, 0, 0},
     {"part way", 5, 9, 3, 5, true, 9, 3},
+    {"empty count 0x80", 0x80, 15, 2, 0, false, 15, 2},
+    {"full count 0x80", 14, 0x80, 1, 14, true, 0, 1},
 };
 
 void set_bar(gb_context* c, const Bar& b) {
@@ -109,7 +117,8 @@ void expect_bar(const gb_context* t, int bank, const Bar& b) {
 }
 
 // What every call does: scroll 0, the shadow OAM in OAM, the status rows at
-// 0x9E00 and 0x9E20 in VRAM bank `bank`.
+// 0x9E00 and 0x9E20 in VRAM bank `bank`; no high-RAM byte written but the
+// VRAM bank's shadow.
 void expect_frame(const gb_context* t, int bank) {
     EXPECT_EQ(kit::io_register(t, 0xFF42), 0);
     EXPECT_EQ(kit::io_register(t, 0xFF43), 0);
@@ -117,6 +126,11 @@ void expect_frame(const gb_context* t, int bank) {
     for (int k = 0; k < 20; ++k) {
         EXPECT_EQ(kit::vram(t, bank, static_cast<u16>(0x9E00 + k)), hud_byte(k));
         EXPECT_EQ(kit::vram(t, bank, static_cast<u16>(0x9E20 + k)), hud_byte(20 + k));
+    }
+    for (int k = kHramFirst; k < 0x7F; ++k) {
+        if (k != kVramShadowAt && k != kWramShadowAt) {
+            EXPECT_EQ(t->hram[k], hram_byte(k)) << "high RAM 0xFF" << std::hex << 0x80 + k;
+        }
     }
 }
 

@@ -142,6 +142,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank02_puzzle_setup_test",
                                             "translated_bank02_puzzle_scene_test",
                                             "translated_bank02_puzzle_vblank_test",
+                                            "translated_bank02_puzzle_glide_test",
                                             "translated_bank02_course_rows_test",
                                             "translated_bank02_course_setup_test",
                                             "translated_bank02_course_frame_step_test",

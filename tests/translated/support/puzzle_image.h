@@ -1,10 +1,10 @@
 // The sliding puzzle's data on the home-bank image (scene 0x1D, game mode
 // 2): the settings rows, the random move's tables, the cursor-frame
 // template, the picture the graphics loader 0x366F reads (packed tiles, the
-// time bar's nine images, the tile map and the attribute map), the cursor
-// glide's stand-in (fixtures/puzzle_stand_ins.sm83), stand-in bytes for the
-// two stretches of the vertical-blank routine 02:677C that its listing
-// leaves to the image (fixtures/puzzle_vblank_gaps.sm83) and, for tests
+// time bar's nine images, the tile map and the attribute map), stand-in
+// bytes for the stretches of the cursor glide 02:636D and of the
+// vertical-blank routine 02:677C that their listings leave to the image
+// (fixtures/puzzle_glide_gaps.sm83, fixtures/puzzle_vblank_gaps.sm83) and, for tests
 // that run the puzzle's own vertical blank, entry 2 of the game-mode table
 // pointed at 02:677C.
 #pragma once
@@ -68,7 +68,7 @@ inline kit::ImageBuilder& add_to(kit::ImageBuilder& b) {
         tiles.push_back(picture_tile(k));
         attributes.push_back(picture_attribute(k));
     }
-    b.stand_ins({kit::fixture("puzzle_stand_ins.sm83"), kit::fixture("puzzle_vblank_gaps.sm83")})
+    b.stand_ins({kit::fixture("puzzle_glide_gaps.sm83"), kit::fixture("puzzle_vblank_gaps.sm83")})
         .patch_at(2, static_cast<uint16_t>(kit::guest_addr("puzzle_settings_table")), settings_rows(), "puzzle settings rows")
         .patch_at(2, kStepTable, {0x8E, 0x66, 0x96, 0x66, 0x9E, 0x66, 0xA6, 0x66}, "the random move's step routines")
         .patch_at(2, kReverseTable, {1, 0, 3, 2}, "the random move's reverse directions")
