@@ -33,6 +33,7 @@ void func_02_5e57(gb_context* ctx);
 void func_02_5e63(gb_context* ctx);
 void func_02_5ec2(gb_context* ctx);
 void func_02_5ed3(gb_context* ctx);
+void func_02_6831(gb_context* ctx);
 void func_02_699c(gb_context* ctx);
 void func_02_69b2(gb_context* ctx);
 void func_02_6a0c(gb_context* ctx);
@@ -47,6 +48,7 @@ void func_02_7979(gb_context* ctx);
 void func_02_79a0(gb_context* ctx);
 void func_02_79b2(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
+void func_1413(gb_context* ctx);
 void func_1474(gb_context* ctx);
 void func_1548(gb_context* ctx);
 void func_196b(gb_context* ctx);
@@ -7303,8 +7305,11 @@ void func_02_5f37(gb_context* ctx) { hide_oam_entries(ctx); }
 void func_02_5f3e(gb_context* ctx) { hide_oam_entries(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region hide_oam_run: bank 0x02, 161 instruction(s) in 1 routine(s):
+// Region hide_oam_run: bank 0x02, 228 instruction(s) in 4 routine(s):
 //   hide_oam_run                 0x5F3F-0x5FDF  exact
+//   mode2_vblank_routine         0x677C-0x67BD  reconstructed
+//   mode2_time_bar               0x67C2-0x6800  reconstructed
+//   mode2_status_rows            0x682D-0x6830  reconstructed
 // ---------------------------------------------------------------------------
 static void hide_oam_run(gb_context* ctx) {
     const u8* const off = gbrt_span_flags(ctx);
@@ -8149,6 +8154,622 @@ static void hide_oam_run(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x677C: L_677C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(468);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x677D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x677D: L_677D: {
+        // LDH (0xFF42),A
+        GBRT_COUNT_NATIVE(468);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF42, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x677F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x677F: L_677F: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(468);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6781;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6781: L_6781: {
+        // CALL 0xFF80
+        GBRT_COUNT_NATIVE(468);
+        gbrt_timed_call(ctx, 0xFF80, 0x6784);
+        return;
+    }
+    case 0x6784: L_6784: {
+        // LD A,(0xDCD1)
+        GBRT_COUNT_NATIVE(468);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
+        ctx->pc = 0x6787;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6787: L_6787: {
+        // AND A
+        GBRT_COUNT_NATIVE(468);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6788;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6788: L_6788: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(468);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x678D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x678D) == 0x02) goto L_678D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x678A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x678A: L_678A: {
+        // JP 0x67C2
+        GBRT_COUNT_NATIVE(468);
+        gbrt_timed_jump(ctx, 0x67C2, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[469] && gb_rom_bank_of(ctx, 0x67C2) == 0x02) goto L_67C2;
+        return;
+    }
+    case 0x678D: L_678D: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(468);
+        ctx->a = 0x00;
+        ctx->pc = 0x678F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x678F: L_678F: {
+        // LD (0xDCD1),A
+        GBRT_COUNT_NATIVE(468);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
+        ctx->pc = 0x6792;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6792: L_6792: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(468);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
+        ctx->pc = 0x6795;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6795: L_6795: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(468);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6796;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6796: L_6796: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(468);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
+        ctx->pc = 0x6799;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6799: L_6799: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(468);
+        ctx->h = ctx->a;
+        ctx->pc = 0x679A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x679A: L_679A: {
+        // LD A,(0xDCD2)
+        GBRT_COUNT_NATIVE(468);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
+        ctx->pc = 0x679D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x679D: L_679D: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(468);
+        ctx->e = ctx->a;
+        ctx->pc = 0x679E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x679E: L_679E: {
+        // LD A,(0xDCD3)
+        GBRT_COUNT_NATIVE(468);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
+        ctx->pc = 0x67A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67A1: L_67A1: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(468);
+        ctx->d = ctx->a;
+        ctx->pc = 0x67A2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67A2: L_67A2: {
+        // CALL 0x6831
+        GBRT_COUNT_NATIVE(468);
+        gbrt_timed_call(ctx, 0x6831, 0x67A5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[492] && gb_rom_bank_of(ctx, 0x6831) == 0x02) return func_02_6831(ctx);
+        return;
+    }
+    case 0x67A5: L_67A5: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(468);
+        ctx->a = 0x01;
+        ctx->pc = 0x67A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67A7: L_67A7: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(468);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
+        ctx->pc = 0x67A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67A9: L_67A9: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(468);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x67AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67AB: L_67AB: {
+        // LD A,(0xDCD6)
+        GBRT_COUNT_NATIVE(468);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
+        ctx->pc = 0x67AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67AE: L_67AE: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(468);
+        ctx->l = ctx->a;
+        ctx->pc = 0x67AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67AF: L_67AF: {
+        // LD A,(0xDCD7)
+        GBRT_COUNT_NATIVE(468);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
+        ctx->pc = 0x67B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B2: L_67B2: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(468);
+        ctx->h = ctx->a;
+        ctx->pc = 0x67B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B3: L_67B3: {
+        // LD A,(0xDCD2)
+        GBRT_COUNT_NATIVE(468);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
+        ctx->pc = 0x67B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B6: L_67B6: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(468);
+        ctx->e = ctx->a;
+        ctx->pc = 0x67B7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B7: L_67B7: {
+        // LD A,(0xDCD3)
+        GBRT_COUNT_NATIVE(468);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
+        ctx->pc = 0x67BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67BA: L_67BA: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(468);
+        ctx->d = ctx->a;
+        ctx->pc = 0x67BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67BB: L_67BB: {
+        // CALL 0x6831
+        GBRT_COUNT_NATIVE(468);
+        gbrt_timed_call(ctx, 0x6831, 0x67BE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[492] && gb_rom_bank_of(ctx, 0x6831) == 0x02) return func_02_6831(ctx);
+        return;
+    }
+    case 0x67C2: L_67C2: {
+        // LD HL,0x9811
+        GBRT_COUNT_NATIVE(469);
+        ctx->hl = 0x9811;
+        ctx->pc = 0x67C5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67C5: L_67C5: {
+        // LD DE,0x0020
+        GBRT_COUNT_NATIVE(469);
+        ctx->de = 0x0020;
+        ctx->pc = 0x67C8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67C8: L_67C8: {
+        // LD A,(0xDCE7)
+        GBRT_COUNT_NATIVE(469);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE7, 16);
+        ctx->pc = 0x67CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67CB: L_67CB: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(469);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x67CD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67CD: L_67CD: {
+        // JR Z,12
+        GBRT_COUNT_NATIVE(469);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x67DB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[469] && gb_rom_bank_of(ctx, 0x67DB) == 0x02) goto L_67DB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x67CF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67CF: L_67CF: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(469);
+        ctx->c = ctx->a;
+        ctx->pc = 0x67D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67D0: L_67D0: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(469);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x67D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67D2: L_67D2: {
+        // JP NZ,0x67DE
+        GBRT_COUNT_NATIVE(469);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x67DE, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[469] && gb_rom_bank_of(ctx, 0x67DE) == 0x02) goto L_67DE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x67D5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67D5: L_67D5: {
+        // LD (HL),0xF5
+        GBRT_COUNT_NATIVE(469);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xF5);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x67D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67D7: L_67D7: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(469);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x67D8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67D8: L_67D8: {
+        // DEC C
+        GBRT_COUNT_NATIVE(469);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x67D9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67D9: L_67D9: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(469);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x67D5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[469] && gb_rom_bank_of(ctx, 0x67D5) == 0x02) goto L_67D5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x67DB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67DB: L_67DB: {
+        // LD (HL),0xF4
+        GBRT_COUNT_NATIVE(469);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xF4);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x67DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67DD: L_67DD: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(469);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x67DE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67DE: L_67DE: {
+        // LD A,(0xDCE6)
+        GBRT_COUNT_NATIVE(469);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE6, 16);
+        ctx->pc = 0x67E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E1: L_67E1: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(469);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x67E3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E3: L_67E3: {
+        // JR Z,11
+        GBRT_COUNT_NATIVE(469);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x67F0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[469] && gb_rom_bank_of(ctx, 0x67F0) == 0x02) goto L_67F0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x67E5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E5: L_67E5: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(469);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x67E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E7: L_67E7: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(469);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x67F0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[469] && gb_rom_bank_of(ctx, 0x67F0) == 0x02) goto L_67F0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x67E9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E9: L_67E9: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(469);
+        ctx->c = ctx->a;
+        ctx->pc = 0x67EA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67EA: L_67EA: {
+        // LD (HL),0xF6
+        GBRT_COUNT_NATIVE(469);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xF6);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x67EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67EC: L_67EC: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(469);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x67ED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67ED: L_67ED: {
+        // DEC C
+        GBRT_COUNT_NATIVE(469);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x67EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67EE: L_67EE: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(469);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x67EA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[469] && gb_rom_bank_of(ctx, 0x67EA) == 0x02) goto L_67EA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x67F0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67F0: L_67F0: {
+        // LD A,(0xDCE5)
+        GBRT_COUNT_NATIVE(469);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE5, 16);
+        ctx->pc = 0x67F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67F3: L_67F3: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(469);
+        ctx->l = ctx->a;
+        ctx->pc = 0x67F4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67F4: L_67F4: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(469);
+        ctx->h = 0x00;
+        ctx->pc = 0x67F6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67F6: L_67F6: {
+        // LD DE,0x8F40
+        GBRT_COUNT_NATIVE(469);
+        ctx->de = 0x8F40;
+        ctx->pc = 0x67F9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67F9: L_67F9: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(469);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x67FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67FA: L_67FA: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(469);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x67FB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67FB: L_67FB: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(469);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x67FC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67FC: L_67FC: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(469);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x67FD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67FD: L_67FD: {
+        // LD BC,0xCCEE
+        GBRT_COUNT_NATIVE(469);
+        ctx->bc = 0xCCEE;
+        ctx->pc = 0x6800;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6800: L_6800: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(469);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x6801;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        return;
+    }
+    case 0x682D: L_682D: {
+        // CALL 0x1413
+        GBRT_COUNT_NATIVE(470);
+        gbrt_timed_call(ctx, 0x1413, 0x6830);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[26] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
+        return;
+    }
+    case 0x6830: L_6830: {
+        // RET
+        GBRT_COUNT_NATIVE(470);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     }
 }
 void func_02_5f80(gb_context* ctx) { hide_oam_run(ctx); }
@@ -8171,6 +8792,32 @@ void func_02_5fd9(gb_context* ctx) { hide_oam_run(ctx); }
 void func_02_5fdc(gb_context* ctx) { hide_oam_run(ctx); }
 void func_02_5fde(gb_context* ctx) { hide_oam_run(ctx); }
 void func_02_5fdf(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_677c(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_6788(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_678d(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_6795(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_679a(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67ab(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67af(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67b7(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67bb(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67c2(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67c8(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67cb(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67cd(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67cf(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67d0(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67d5(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67db(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67de(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67e5(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67ea(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67f0(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67f9(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_67fa(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_6800(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_682d(gb_context* ctx) { hide_oam_run(ctx); }
+void func_02_6830(gb_context* ctx) { hide_oam_run(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region run_speed_step_tail: bank 0x02, 3 instruction(s) in 1 routine(s):
@@ -8183,7 +8830,7 @@ void func_02_5c90(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C90: L_5C90: {
         // RST 08H
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_rst(ctx, 0x0008, 0x5C91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -8191,7 +8838,7 @@ void func_02_5c90(gb_context* ctx) {
     }
     case 0x5C97: L_5C97: {
         // RET
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8210,7 +8857,7 @@ static void count_b_hold(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EC2: L_5EC2: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(472);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8218,7 +8865,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // AND A
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(472);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -8227,7 +8874,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // RET Z
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(472);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8238,7 +8885,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC7: L_5EC7: {
         // LD A,(0xDFCB)
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(472);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCB, 16);
         ctx->pc = 0x5ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8246,7 +8893,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // CP 0xFA
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(472);
         gb_cp8(ctx, 0xFA);
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -8255,11 +8902,11 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(472);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5ED2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[469] && gb_rom_bank_of(ctx, 0x5ED2) == 0x02) goto L_5ED2;
+            if (!off[472] && gb_rom_bank_of(ctx, 0x5ED2) == 0x02) goto L_5ED2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ECE, 8);
@@ -8268,7 +8915,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECE: L_5ECE: {
         // INC A
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(472);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5ECF;
         gb_tick(ctx, 4);
@@ -8277,7 +8924,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECF: L_5ECF: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(472);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5ED2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8285,7 +8932,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ED2: L_5ED2: {
         // RET
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8305,7 +8952,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ED3: L_5ED3: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8313,7 +8960,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED5: L_5ED5: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(473);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x5ED7;
         gb_tick(ctx, 8);
@@ -8322,11 +8969,11 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(473);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EDE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[470] && gb_rom_bank_of(ctx, 0x5EDE) == 0x02) goto L_5EDE;
+            if (!off[473] && gb_rom_bank_of(ctx, 0x5EDE) == 0x02) goto L_5EDE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ED9, 8);
@@ -8335,7 +8982,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED9: L_5ED9: {
         // XOR A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(473);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EDA;
         gb_tick(ctx, 4);
@@ -8344,7 +8991,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EDA: L_5EDA: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(473);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8352,13 +8999,13 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EDD: L_5EDD: {
         // RET
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5EDE: L_5EDE: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8366,7 +9013,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE1: L_5EE1: {
         // AND A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(473);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EE2;
         gb_tick(ctx, 4);
@@ -8375,7 +9022,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE2: L_5EE2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(473);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8386,7 +9033,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // XOR A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(473);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -8395,7 +9042,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(473);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5EE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8403,7 +9050,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // RET
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8423,7 +9070,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EE8: L_5EE8: {
         // LD A,(0xDFCD)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCD, 16);
         ctx->pc = 0x5EEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8431,7 +9078,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EEB: L_5EEB: {
         // AND A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EEC;
         gb_tick(ctx, 4);
@@ -8440,7 +9087,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EEC: L_5EEC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8451,15 +9098,15 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EED: L_5EED: {
         // CALL 0x5ED3
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         gbrt_timed_call(ctx, 0x5ED3, 0x5EF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[470] && gb_rom_bank_of(ctx, 0x5ED3) == 0x02) return func_02_5ed3(ctx);
+        if (!off[473] && gb_rom_bank_of(ctx, 0x5ED3) == 0x02) return func_02_5ed3(ctx);
         return;
     }
     case 0x5EF0: L_5EF0: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x5EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8467,7 +9114,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->l = ctx->a;
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -8476,7 +9123,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x5EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8484,7 +9131,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->h = ctx->a;
         ctx->pc = 0x5EF6;
         gb_tick(ctx, 4);
@@ -8493,7 +9140,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // LD A,(0xDDC2)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_timed_fast_read8(ctx, 0xDDC2, 16);
         ctx->pc = 0x5EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8501,7 +9148,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF9: L_5EF9: {
         // AND A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EFA;
         gb_tick(ctx, 4);
@@ -8510,11 +9157,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x5F04) == 0x02) goto L_5F04;
+            if (!off[474] && gb_rom_bank_of(ctx, 0x5F04) == 0x02) goto L_5F04;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFC, 8);
@@ -8523,7 +9170,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x5EFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8531,7 +9178,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->l = ctx->a;
         ctx->pc = 0x5F00;
         gb_tick(ctx, 4);
@@ -8540,7 +9187,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x5F03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8548,7 +9195,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F03: L_5F03: {
         // LD H,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->h = ctx->a;
         ctx->pc = 0x5F04;
         gb_tick(ctx, 4);
@@ -8557,7 +9204,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F04: L_5F04: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5F07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8565,7 +9212,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F07: L_5F07: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x5F09;
         gb_tick(ctx, 8);
@@ -8574,11 +9221,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // JR NZ,26
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[474] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F0B, 8);
@@ -8587,7 +9234,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0B: L_5F0B: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8595,7 +9242,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x5F0F;
         gb_tick(ctx, 8);
@@ -8604,11 +9251,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0F: L_5F0F: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[474] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F11, 8);
@@ -8617,15 +9264,15 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // CALL 0x5EC2
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         gbrt_timed_call(ctx, 0x5EC2, 0x5F14);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[469] && gb_rom_bank_of(ctx, 0x5EC2) == 0x02) return func_02_5ec2(ctx);
+        if (!off[472] && gb_rom_bank_of(ctx, 0x5EC2) == 0x02) return func_02_5ec2(ctx);
         return;
     }
     case 0x5F14: L_5F14: {
         // LD A,(0xDFCB)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCB, 16);
         ctx->pc = 0x5F17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8633,7 +9280,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F17: L_5F17: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5F19;
         gb_tick(ctx, 8);
@@ -8642,11 +9289,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // JR C,10
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[474] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F1B, 8);
@@ -8655,7 +9302,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1B: L_5F1B: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x5F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8663,7 +9310,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1D: L_5F1D: {
         // ADD A,0x2E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         gb_add8(ctx, 0x2E);
         ctx->pc = 0x5F1F;
         gb_tick(ctx, 8);
@@ -8672,7 +9319,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1F: L_5F1F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->l = ctx->a;
         ctx->pc = 0x5F20;
         gb_tick(ctx, 4);
@@ -8681,7 +9328,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x5F22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8689,7 +9336,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F22: L_5F22: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F24;
         gb_tick(ctx, 8);
@@ -8698,7 +9345,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F24: L_5F24: {
         // LD H,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->h = ctx->a;
         ctx->pc = 0x5F25;
         gb_tick(ctx, 4);
@@ -8707,7 +9354,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F25: L_5F25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = ctx->l;
         ctx->pc = 0x5F26;
         gb_tick(ctx, 4);
@@ -8716,7 +9363,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         gb_timed_fast_write8(ctx, 0xDC72, ctx->a, 16);
         ctx->pc = 0x5F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8724,7 +9371,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F29: L_5F29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = ctx->h;
         ctx->pc = 0x5F2A;
         gb_tick(ctx, 4);
@@ -8733,7 +9380,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F2A: L_5F2A: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         gb_timed_fast_write8(ctx, 0xDC73, ctx->a, 16);
         ctx->pc = 0x5F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8741,7 +9388,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F2D: L_5F2D: {
         // RET
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(474);
         gbrt_timed_ret(ctx);
         return;
     }

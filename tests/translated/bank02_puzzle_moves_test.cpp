@@ -3,7 +3,7 @@
 // nothing past that), the slide a held A or B starts next to the empty
 // cell, the range test, and the opening shuffle's random move with its step
 // routines, each against what the board must show afterwards. The cursor's
-// glide (02:636D) is a counting stand-in here.
+// glide (02:636D) is a counting stand-in here (its listing left out).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -99,6 +99,7 @@ void expect_upload(const gb_context* t, u16 block, int column, int row) {
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img =
         builder()
+            .without_listing("puzzle_cursor_glide.sm83")
             .stand_ins({kit::fixture("puzzle_stand_ins.sm83")})
             .patch_at(2, kStepTable,
                       {kStepRoutines[0] & 0xFF, kStepRoutines[0] >> 8, kStepRoutines[1] & 0xFF, kStepRoutines[1] >> 8,

@@ -8,7 +8,8 @@
 // frame by frame, and a board one move from solved, won with 60 units left:
 // the 60 frames, the next scene, the bonus life screen waiting for a new
 // press. The vertical blank runs the real handler 0x0DBA with entry 2 of the
-// game-mode table at the stand-in that uploads the queued blocks.
+// game-mode table at the puzzle's own routine 02:677C (the queued blocks,
+// the time bar, the sprite DMA).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -44,7 +45,7 @@ u8 buttons_line(u8 dv_buttons) { return static_cast<u8>(~(dv_buttons >> 4)); }
 
 class Bank02PuzzleScene : public kit::TranslatedTest {
 protected:
-    Bank02PuzzleScene() : TranslatedTest(puzzle_image::with_vblank_uploads(), {"setup_game_mode_2", "mode2_frame_step"}) {}
+    Bank02PuzzleScene() : TranslatedTest(puzzle_image::with_mode2_vblank(), {"setup_game_mode_2", "mode2_frame_step"}) {}
     void TearDown() override {
         g_joypad_dpad = 0xFF;
         g_joypad_buttons = 0xFF;
@@ -61,7 +62,7 @@ void put_cursor(Lockstep& run, int c, int r) {
 }
 
 TEST_F(Bank02PuzzleScene, FromTheLoopSetUpSlideAndWinWithTheBonus) {
-    const kit::BuiltImage& img = puzzle_image::with_vblank_uploads();
+    const kit::BuiltImage& img = puzzle_image::with_mode2_vblank();
     g_joypad_dpad = 0xFF;
     g_joypad_buttons = buttons_line(DV_BUTTON_START);  // past the title, and through the opening's wait
     auto t = machine(img.bytes, true), i = machine(img.bytes, false);
@@ -99,9 +100,13 @@ TEST_F(Bank02PuzzleScene, FromTheLoopSetUpSlideAndWinWithTheBonus) {
     const int empty = puzzle_checks::expect_permutation(m, kGrid);
     ASSERT_GE(empty, 0);
     EXPECT_EQ(puzzle_checks::wrong_blocks(m, kGrid, kTiles, true), 0) << "cell blocks unlike their pieces'";
-    for (int row = 0; row < 15; ++row) EXPECT_EQ(kit::vram(m, 1, static_cast<u16>(0x9811 + 32 * row)), 6) << "row " << row;
+    for (int row = 0; row < 15; ++row) {
+        EXPECT_EQ(kit::vram(m, 1, static_cast<u16>(0x9811 + 32 * row)), 6) << "row " << row;
+        EXPECT_EQ(kit::vram(m, 0, static_cast<u16>(0x9811 + 32 * row)), 0xF6) << "120 units: a full bar, row " << row;
+    }
     for (const char* span : {"setup_game_mode_2", "mode2_frame_step", "puzzle_intro_and_shuffle", "grid_random_move",
-                             "init_puzzle_cells", "copy_piece_block", "puzzle_timer_tick", "upload_time_bar_tiles"})
+                             "init_puzzle_cells", "copy_piece_block", "puzzle_timer_tick", "upload_time_bar_tiles",
+                             "mode2_vblank_routine", "mode2_time_bar", "mode2_status_rows"})
         EXPECT_GT(set_up.native_in(span), 0u) << span;
 
     // The loop stores the frame and calls it.

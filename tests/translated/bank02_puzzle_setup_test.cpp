@@ -1,6 +1,6 @@
 // The puzzle's set-up (bank 2, game mode 2, 02:5FF5) on the home-bank image
-// with the puzzle's data and the vertical-blank stand-in that uploads the
-// queued piece blocks: called as the scene loop calls it, with the LCD off
+// with the puzzle's data and its own vertical-blank routine 02:677C, which
+// uploads the queued piece blocks: called as the scene loop calls it, with the LCD off
 // and A held, for each difficulty's settings row (a 3 x 3 board of 5-tile
 // pieces, the 4 x 4 board of 4-tile pieces, a 4 x 4 board of 3-tile pieces
 // that leaves part of the 16 x 16 area outside the board). It selects game
@@ -36,13 +36,14 @@ constexpr u16 kBank1StepCalls = 0xDAD0;
 
 class Bank02PuzzleSetUp : public kit::TranslatedTest {
 protected:
-    Bank02PuzzleSetUp() : TranslatedTest(puzzle_image::with_vblank_uploads(), {"setup_game_mode_2", "mode2_frame_step"}) {}
+    Bank02PuzzleSetUp() : TranslatedTest(puzzle_image::with_mode2_vblank(), {"setup_game_mode_2", "mode2_frame_step"}) {}
 };
 
 // A machine as the scene loop leaves it before the far call: the LCD off,
 // the vertical-blank interrupt enabled for when the set-up switches it on,
-// game mode 0, dirty puzzle variables.
+// game mode 0, dirty puzzle variables, the sprite DMA routine in high RAM.
 void before_set_up(gb_context* m, u8 difficulty) {
+    puzzle_image::put_oam_dma(m);
     kit::set_ram(m, guest::difficulty_level, difficulty);
     kit::set_ram(m, guest::game_mode, 0);
     kit::set_ram(m, kit::guest_addr("lcdc_shadow"), 0x11);
@@ -71,7 +72,8 @@ TEST_F(Bank02PuzzleSetUp, EachSettingsRowGivesItsShuffledBoard) {
         c.spans = {"setup_game_mode_2", "mode2_frame_step", "puzzle_intro_and_shuffle", "init_puzzle_cells",
                    "copy_piece_block", "grid_init_cursor_state", "puzzle_timer_tick"};
         // The vertical-blank handler's interpreted entry and return and the
-        // stand-ins, every frame; 01:4557; the two return points.
+        // stand-in bytes in the puzzle's vertical blank, every frame;
+        // 01:4557; the two return points.
         c.max_interpreted_share = 0.05;
         c.max_frames = 500;
         c.setup = [d](gb_context* m) { before_set_up(m, d); };
@@ -123,7 +125,7 @@ TEST_F(Bank02PuzzleSetUp, EachSettingsRowGivesItsShuffledBoard) {
         };
         cases.push_back(c);
     }
-    kit::run_cases(puzzle_image::with_vblank_uploads(), cases, kit::from_rom_bank(2));
+    kit::run_cases(puzzle_image::with_mode2_vblank(), cases, kit::from_rom_bank(2));
 }
 
 // The set-up stopped before its frame (02:610D): the board built in solved
@@ -131,7 +133,7 @@ TEST_F(Bank02PuzzleSetUp, EachSettingsRowGivesItsShuffledBoard) {
 // puzzle_column/puzzle_row on the bottom-right cell, one count off the
 // countdown.
 TEST_F(Bank02PuzzleSetUp, BeforeItsFrameTheSolvedBoardIsOnTheMap) {
-    const kit::BuiltImage& img = puzzle_image::with_vblank_uploads();
+    const kit::BuiltImage& img = puzzle_image::with_mode2_vblank();
     auto t = machine(img.bytes, true);
     ASSERT_TRUE(t);
     kit::RoutineCall call;

@@ -141,6 +141,8 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank02_puzzle_frame_test",
                                             "translated_bank02_puzzle_setup_test",
                                             "translated_bank02_puzzle_scene_test",
+                                            "translated_bank02_puzzle_vblank_test",
+                                            "translated_bank02_puzzle_glide_test",
                                             "translated_bank02_course_rows_test",
                                             "translated_bank02_course_setup_test",
                                             "translated_bank02_course_frame_step_test",

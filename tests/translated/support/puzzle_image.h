@@ -1,11 +1,12 @@
 // The sliding puzzle's data on the home-bank image (scene 0x1D, game mode
 // 2): the settings rows, the random move's tables, the cursor-frame
 // template, the picture the graphics loader 0x366F reads (packed tiles, the
-// time bar's nine images, the tile map and the attribute map), the cursor
-// glide's stand-in (fixtures/puzzle_stand_ins.sm83) and, for tests that
-// want the queued piece blocks on the map, a vertical-blank stand-in
-// (fixtures/puzzle_vblank_stand_in.sm83) behind entry 2 of the game-mode
-// table.
+// time bar's nine images, the tile map and the attribute map), stand-in
+// bytes for the stretches of the cursor glide 02:636D and of the
+// vertical-blank routine 02:677C that their listings leave to the image
+// (fixtures/puzzle_glide_gaps.sm83, fixtures/puzzle_vblank_gaps.sm83) and, for tests
+// that run the puzzle's own vertical blank, entry 2 of the game-mode table
+// pointed at 02:677C.
 #pragma once
 
 #include <cstdint>
@@ -67,7 +68,7 @@ inline kit::ImageBuilder& add_to(kit::ImageBuilder& b) {
         tiles.push_back(picture_tile(k));
         attributes.push_back(picture_attribute(k));
     }
-    b.stand_ins({kit::fixture("puzzle_stand_ins.sm83")})
+    b.stand_ins({kit::fixture("puzzle_glide_gaps.sm83"), kit::fixture("puzzle_vblank_gaps.sm83")})
         .patch_at(2, static_cast<uint16_t>(kit::guest_addr("puzzle_settings_table")), settings_rows(), "puzzle settings rows")
         .patch_at(2, kStepTable, {0x8E, 0x66, 0x96, 0x66, 0x9E, 0x66, 0xA6, 0x66}, "the random move's step routines")
         .patch_at(2, kReverseTable, {1, 0, 3, 2}, "the random move's reverse directions")
@@ -89,12 +90,11 @@ inline const kit::BuiltImage& built() {
     return img;
 }
 
-// The same with the vertical-blank stand-in behind game mode 2.
-inline const kit::BuiltImage& with_vblank_uploads() {
+// The same with the puzzle's vertical-blank routine behind game mode 2.
+inline const kit::BuiltImage& with_mode2_vblank() {
     static const kit::BuiltImage img = [] {
         kit::ImageBuilder b = home_bank::builder();
-        add_to(b).stand_ins({kit::fixture("puzzle_vblank_stand_in.sm83")});
-        kit::BuiltImage out = b.build();
+        kit::BuiltImage out = add_to(b).build();
         const uint16_t entry = static_cast<uint16_t>(kit::guest_addr("game_mode_vblank_table") + 2 * 2);
         if (out.ok()) {
             out.bytes[entry] = 0x7C;
@@ -103,6 +103,12 @@ inline const kit::BuiltImage& with_vblank_uploads() {
         return out;
     }();
     return img;
+}
+
+// The sprite DMA routine in high RAM at 0xFF80, where the boot copies it
+// from ROM 0x0B7D: the puzzle's vertical blank calls it.
+inline void put_oam_dma(gb_context* c) {
+    for (int k = 0; k < 10; ++k) c->hram[k] = built().bytes[0x0B7D + k];
 }
 
 }  // namespace puzzle_image
