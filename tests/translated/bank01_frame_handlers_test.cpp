@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/call_log.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -53,11 +54,7 @@ const kit::BuiltImage& image() {
     return built;
 }
 
-std::vector<u8> call_log(const gb_context* c) {
-    std::vector<u8> l;
-    for (int n = 1; n <= kit::ram(c, kCallLog); ++n) l.push_back(kit::ram(c, static_cast<u16>(kCallLog + n)));
-    return l;
-}
+std::vector<u8> call_log(const gb_context* c) { return kit::logged_calls(c, kCallLog); }
 
 class Bank01FrameHandlers : public kit::TranslatedTest {
 protected:
@@ -93,7 +90,7 @@ void motion_setup(gb_context* c, const Motion& m) {
 // call, stepped to 0 and no further), the clamp at 0x0280 (also with the
 // camera scrolled back), the exit timer (0xEF -> 0xF0 requests 0x0A, 0xF0
 // -> 0xF1 does not, 0xFF -> 0 and stops), and the modes: 1 waits for step
-// 6 and then sinks at once, 3 sinks (carrying into the high byte), others
+// 6 (the high nibble of 0xFFC7 only) and then sinks at once, 3 sinks (carrying into the high byte), others
 // walk and rise while player_y's low byte is 0x68 or more.
 TEST_F(Bank01FrameHandlers, EntryMotionLatchTimerAndModes) {
     struct Row {
@@ -126,6 +123,8 @@ TEST_F(Bank01FrameHandlers, EntryMotionLatchTimerAndModes) {
         {"mode 1, odd frame, step 6", {0, 0, 0, 0x0100, 0, 3, 2, 1, 0x60, 0x00FF},
          0, 0, 0x0100, 0, 0, 1, 0x00FF, {}},
         {"mode 1, step 5", {0, 0, 0, 0x0100, 0, 2, 2, 1, 0x5F, 0x00FF},
+         0, 0, 0x0100, 0, 0, 1, 0x00FF, {}},
+        {"mode 1, step 1 (0xFFC7 = 0x10)", {0, 0, 0, 0x0100, 0, 2, 2, 1, 0x10, 0x00FF},
          0, 0, 0x0100, 0, 0, 1, 0x00FF, {}},
         {"mode 1, step 6: mode 3 and sinks", {0, 0, 0, 0x0100, 0, 2, 2, 1, 0x60, 0x00FF},
          0, 0, 0x0100, 0, 0, 3, 0x0100, {}},
@@ -184,6 +183,7 @@ TEST_F(Bank01FrameHandlers, AnimatedTilesTriggerAndPairRotation) {
         {"y 0x0100", 0x0B00, 0x0100, 1, 0, 2, 1, kNoSequence, 0, 0, 0},
         {"state 0 at the threshold", 0x0AF0, 0x0090, 0, 0, 0, 1, 0x2E14, 0, 0, 1},
         {"state 1 below 0x0B40", 0x0B3F, 0x0090, 1, 0, 0, 1, kNoSequence, 1, 0, 1},
+        {"state 1 at 0x0AF0: high byte below 0x0B", 0x0AF0, 0x0090, 1, 0, 0, 1, kNoSequence, 1, 0, 1},
         {"state 1 at 0x0B40", 0x0B40, 0x0090, 1, 0, 0, 2, kNoSequence, 1, 1, 1},
         {"state 1 at 0x0C00, 0xFFDB set", 0x0C00, 0x0000, 1, 0x20, 0, 2, kNoSequence, 0, 1, 1},
         {"state 2", 0x0AF0, 0x0000, 2, 0, 2, 2, kNoSequence, 1, 0, 0},

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "support/call_log.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -26,7 +27,7 @@
 #include "support/routine_lockstep.h"
 #include "support/status_split.h"
 #include "support/translated_test.h"
-#include "support/unpacker_stream.h"
+#include "support/scene_tile_patterns.h"
 
 using namespace home_bank;
 
@@ -56,18 +57,6 @@ constexpr u16 kFrameBytes = 0xC700;                      // type 0x18's sprite m
 constexpr u8 kEntryTypeA = 0x18;
 
 u8 frame_byte(int frame) { return static_cast<u8>(0x60 + frame); }
-
-// The home tile load 0x2C8D unpacks 04:645E: a short stream.
-const unpacker_stream::Stream& bank4_patterns() {
-    static const unpacker_stream::Stream s = [] {
-        unpacker_stream::Stream p(unpacker_stream::Signature::Rnx);
-        for (u8 b : {0x81, 0x42, 0x24, 0x18}) p.literal(b);
-        p.match(8, 4);
-        p.end(false);
-        return p;
-    }();
-    return s;
-}
 
 // Five stamp positions, distinct low bytes, in tile_map_buffer.
 constexpr u16 kStampAt[5] = {0xC850, 0xC861, 0xC872, 0xC883, 0xC894};
@@ -99,17 +88,13 @@ const kit::BuiltImage& image() {
             .patch_at(1, kTypeRecord, record, "object type 0x18's record")
             .patch_at(1, kFrameList, frames, "type 0x18's frame list")
             .patch("stamp_position_table", stamps)
-            .patch_at(4, 0x645E, bank4_patterns().bytes, "the patterns of the home tile load")
+            .patch_at(4, kit::kScenePatternsAt, kit::scene_tile_patterns().bytes, "the patterns of the home tile load")
             .build();
     }();
     return built;
 }
 
-std::vector<u8> call_log(const gb_context* c) {
-    std::vector<u8> l;
-    for (int n = 1; n <= kit::ram(c, kCallLog); ++n) l.push_back(kit::ram(c, static_cast<u16>(kCallLog + n)));
-    return l;
-}
+std::vector<u8> call_log(const gb_context* c) { return kit::logged_calls(c, kCallLog); }
 
 class Bank01LevelSetups : public kit::TranslatedTest {
 protected:
