@@ -164,6 +164,20 @@ TEST_F(Bank01FrameHandlers, EntryMotionLatchTimerAndModes) {
     kit::run_cases(image(), cases, kit::from_rom_bank(1));
 }
 
+// Bank 1 mapped, the call log empty, no sequence, the flags clear; the
+// player, the trigger state, 0xFFDB and the pair index as given.
+void tiles_setup(gb_context* c, u16 x, u16 y, u8 state, u8 vertical, u8 index) {
+    kit::map_rom_bank(c, 1);
+    kit::bus_write(c, kCallLog, 0);
+    kit::bus_write16(c, guest::player_x, x);
+    kit::bus_write16(c, guest::player_y, y);
+    kit::bus_write(c, kTriggerState, state);
+    kit::bus_write(c, kVertical, vertical);
+    kit::bus_write(c, kPairIndex, index);
+    kit::bus_write16(c, guest::sequence_address, kNoSequence);
+    for (u16 a : {kLevelEnd, kExitArmed, kObjectHold}) kit::bus_write(c, a, 0);
+}
+
 // The animated-tiles handler's trigger (from 0x0AF0 with player_y <= 0x90;
 // 0x2E14 at state 0 without the level-end test; from 0x0B40 in state 1 the
 // two flags and state 2) and its dispatch: tile_pair_index one on, 2 back
@@ -195,17 +209,7 @@ TEST_F(Bank01FrameHandlers, AnimatedTilesTriggerAndPairRotation) {
         k.entry = kAnimatedTiles;
         k.spans = {"animated_tiles_handler"};
         k.max_interpreted_share = 0.5;  // the pair handlers' stand-ins
-        k.setup = [r](gb_context* c) {
-            kit::map_rom_bank(c, 1);
-            kit::bus_write(c, kCallLog, 0);
-            kit::bus_write16(c, guest::player_x, r.x);
-            kit::bus_write16(c, guest::player_y, r.y);
-            kit::bus_write(c, kTriggerState, r.state);
-            kit::bus_write(c, kVertical, r.vertical);
-            kit::bus_write(c, kPairIndex, r.index);
-            kit::bus_write16(c, guest::sequence_address, kNoSequence);
-            for (u16 a : {kLevelEnd, kExitArmed, kObjectHold}) kit::bus_write(c, a, 0);
-        };
+        k.setup = [r](gb_context* c) { tiles_setup(c, r.x, r.y, r.state, r.vertical, r.index); };
         k.check = [r](gb_context* t) {
             EXPECT_EQ(kit::ram(t, kTriggerState), r.state_after);
             EXPECT_EQ(kit::ram16(t, guest::sequence_address), r.sequence);
@@ -234,15 +238,7 @@ TEST_F(Bank01FrameHandlers, HandlersInLockstep) {
         call.entry = kAnimatedTiles;
         call.spans = {"animated_tiles_handler"};
         call.max_interpreted_share = 0.5;
-        call.setup = [](gb_context* c) {
-            kit::map_rom_bank(c, 1);
-            kit::bus_write(c, kCallLog, 0);
-            kit::bus_write16(c, guest::player_x, 0x0B40);
-            kit::bus_write16(c, guest::player_y, 0x0010);
-            kit::bus_write(c, kTriggerState, 1);
-            kit::bus_write(c, kVertical, 0);
-            kit::bus_write(c, kPairIndex, 2);
-        };
+        call.setup = [](gb_context* c) { tiles_setup(c, 0x0B40, 0x0010, 1, 0, 2); };
         kit::run_routine_lockstep(image(), call, [](gb_context* t) { EXPECT_EQ(kit::ram(t, kTriggerState), 2); });
     }
 }
