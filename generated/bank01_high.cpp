@@ -40,7 +40,7 @@ static void compute_area_bounds(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6107: L_6107: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x610A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -48,7 +48,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x610A: L_610A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x610C;
         gb_tick(ctx, 8);
@@ -57,7 +57,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x610C: L_610C: {
         // LD (0xDC7F),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC7F, ctx->a, 16);
         ctx->pc = 0x610F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -65,7 +65,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x610F: L_610F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6112;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -73,7 +73,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6112: L_6112: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x6114;
         gb_tick(ctx, 8);
@@ -82,7 +82,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6114: L_6114: {
         // LD (0xDC80),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC80, ctx->a, 16);
         ctx->pc = 0x6117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -90,7 +90,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x611A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -98,7 +98,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x611C;
         gb_tick(ctx, 8);
@@ -107,7 +107,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x611C: L_611C: {
         // LD (0xDC81),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC81, ctx->a, 16);
         ctx->pc = 0x611F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -115,7 +115,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x611F: L_611F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -123,7 +123,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6122: L_6122: {
         // ADD A,0x68
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0x68);
         ctx->pc = 0x6124;
         gb_tick(ctx, 8);
@@ -132,7 +132,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6124: L_6124: {
         // LD (0xDC82),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC82, ctx->a, 16);
         ctx->pc = 0x6127;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -140,7 +140,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6127: L_6127: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x612A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -148,7 +148,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x612A: L_612A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x612C;
         gb_tick(ctx, 8);
@@ -157,7 +157,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x612C: L_612C: {
         // LD (0xDC83),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC83, ctx->a, 16);
         ctx->pc = 0x612F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -165,7 +165,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x612F: L_612F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x6132;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -173,7 +173,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6132: L_6132: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x6134;
         gb_tick(ctx, 8);
@@ -182,7 +182,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // LD (0xDC84),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC84, ctx->a, 16);
         ctx->pc = 0x6137;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -190,7 +190,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6137: L_6137: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x613A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -198,7 +198,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x613A: L_613A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x613C;
         gb_tick(ctx, 8);
@@ -207,7 +207,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x613C: L_613C: {
         // LD (0xDC85),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC85, ctx->a, 16);
         ctx->pc = 0x613F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -215,7 +215,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x6142;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -223,7 +223,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6142: L_6142: {
         // ADD A,0x90
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0x90);
         ctx->pc = 0x6144;
         gb_tick(ctx, 8);
@@ -232,7 +232,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6144: L_6144: {
         // LD (0xDC86),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC86, ctx->a, 16);
         ctx->pc = 0x6147;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -240,7 +240,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6147: L_6147: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x614A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -248,7 +248,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x614A: L_614A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x614C;
         gb_tick(ctx, 8);
@@ -257,7 +257,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x614C: L_614C: {
         // LD (0xDC87),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC87, ctx->a, 16);
         ctx->pc = 0x614F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -265,7 +265,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x614F: L_614F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6152;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -273,7 +273,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6152: L_6152: {
         // ADD A,0x96
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0x96);
         ctx->pc = 0x6154;
         gb_tick(ctx, 8);
@@ -282,7 +282,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6154: L_6154: {
         // LD (0xDC88),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC88, ctx->a, 16);
         ctx->pc = 0x6157;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -290,7 +290,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6157: L_6157: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x615A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -298,7 +298,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x615A: L_615A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x615C;
         gb_tick(ctx, 8);
@@ -307,7 +307,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x615C: L_615C: {
         // LD (0xDC89),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC89, ctx->a, 16);
         ctx->pc = 0x615F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -315,7 +315,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x615F: L_615F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6162;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -323,7 +323,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6162: L_6162: {
         // ADD A,0x7C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0x7C);
         ctx->pc = 0x6164;
         gb_tick(ctx, 8);
@@ -332,7 +332,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6164: L_6164: {
         // LD (0xDC8A),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC8A, ctx->a, 16);
         ctx->pc = 0x6167;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -340,7 +340,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6167: L_6167: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x616A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -348,7 +348,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x616A: L_616A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x616C;
         gb_tick(ctx, 8);
@@ -357,7 +357,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x616C: L_616C: {
         // LD (0xDC8B),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC8B, ctx->a, 16);
         ctx->pc = 0x616F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -365,7 +365,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x616F: L_616F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x6172;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -373,7 +373,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6172: L_6172: {
         // ADD A,0xAA
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0xAA);
         ctx->pc = 0x6174;
         gb_tick(ctx, 8);
@@ -382,7 +382,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6174: L_6174: {
         // LD (0xDC8C),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC8C, ctx->a, 16);
         ctx->pc = 0x6177;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -390,7 +390,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6177: L_6177: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x617A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -398,7 +398,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x617A: L_617A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x617C;
         gb_tick(ctx, 8);
@@ -407,7 +407,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x617C: L_617C: {
         // LD (0xDC8D),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC8D, ctx->a, 16);
         ctx->pc = 0x617F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -415,7 +415,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x617F: L_617F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x6182;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -423,7 +423,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6182: L_6182: {
         // ADD A,0x7C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0x7C);
         ctx->pc = 0x6184;
         gb_tick(ctx, 8);
@@ -432,7 +432,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6184: L_6184: {
         // LD (0xDC8E),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC8E, ctx->a, 16);
         ctx->pc = 0x6187;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -440,7 +440,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6187: L_6187: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x618A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -448,7 +448,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x618A: L_618A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x618C;
         gb_tick(ctx, 8);
@@ -457,7 +457,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x618C: L_618C: {
         // LD (0xDC8F),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC8F, ctx->a, 16);
         ctx->pc = 0x618F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -465,7 +465,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x618F: L_618F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6192;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -473,7 +473,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6192: L_6192: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x6194;
         gb_tick(ctx, 8);
@@ -482,7 +482,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6194: L_6194: {
         // LD (0xDC90),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC90, ctx->a, 16);
         ctx->pc = 0x6197;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -490,7 +490,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6197: L_6197: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x619A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -498,7 +498,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x619A: L_619A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x619C;
         gb_tick(ctx, 8);
@@ -507,7 +507,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x619C: L_619C: {
         // LD (0xDC91),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC91, ctx->a, 16);
         ctx->pc = 0x619F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -515,7 +515,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x619F: L_619F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x61A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -523,7 +523,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61A2: L_61A2: {
         // ADD A,0x6E
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0x6E);
         ctx->pc = 0x61A4;
         gb_tick(ctx, 8);
@@ -532,7 +532,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61A4: L_61A4: {
         // LD (0xDC92),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC92, ctx->a, 16);
         ctx->pc = 0x61A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -540,7 +540,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61A7: L_61A7: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x61AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -548,7 +548,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61AA: L_61AA: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x61AC;
         gb_tick(ctx, 8);
@@ -557,7 +557,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61AC: L_61AC: {
         // LD (0xDC93),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDC93, ctx->a, 16);
         ctx->pc = 0x61AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -565,7 +565,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61AF: L_61AF: {
         // RET
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -585,7 +585,7 @@ void func_01_61b0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x61B0: L_61B0: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x61B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -593,7 +593,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B2: L_61B2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x61B4;
         gb_tick(ctx, 8);
@@ -602,7 +602,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B4: L_61B4: {
         // RET Z
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -613,7 +613,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B5: L_61B5: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x61B7;
         gb_tick(ctx, 8);
@@ -622,7 +622,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B7: L_61B7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         ctx->l = ctx->a;
         ctx->pc = 0x61B8;
         gb_tick(ctx, 4);
@@ -631,7 +631,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B8: L_61B8: {
         // LD A,0xC2
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = 0xC2;
         ctx->pc = 0x61BA;
         gb_tick(ctx, 8);
@@ -640,7 +640,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61BA: L_61BA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x61BC;
         gb_tick(ctx, 8);
@@ -649,7 +649,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61BC: L_61BC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         ctx->h = ctx->a;
         ctx->pc = 0x61BD;
         gb_tick(ctx, 4);
@@ -658,7 +658,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61BD: L_61BD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -668,7 +668,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61BE: L_61BE: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x61C0;
         gb_tick(ctx, 8);
@@ -677,7 +677,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61C0: L_61C0: {
         // RET NZ
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -688,7 +688,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61C1: L_61C1: {
         // CALL 0x2D11
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_call(ctx, 0x2D11, 0x61C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[262] && gb_rom_bank_of(ctx, 0x2D11) == 0x00) return func_2d11(ctx);
@@ -696,7 +696,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61C4: L_61C4: {
         // RET
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -715,7 +715,7 @@ static void level_exit_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6391: L_6391: {
         // LD A,(0xC2ED)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2ED, 16);
         ctx->pc = 0x6394;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -723,7 +723,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x6394: L_6394: {
         // AND A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6395;
         gb_tick(ctx, 4);
@@ -732,7 +732,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x6395: L_6395: {
         // RET Z
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -743,7 +743,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x6396: L_6396: {
         // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x6399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -751,7 +751,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x6399: L_6399: {
         // ADD A,0xA8
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         gb_add8(ctx, 0xA8);
         ctx->pc = 0x639B;
         gb_tick(ctx, 8);
@@ -760,7 +760,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x639B: L_639B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->e = ctx->a;
         ctx->pc = 0x639C;
         gb_tick(ctx, 4);
@@ -769,7 +769,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x639C: L_639C: {
         // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x639F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -777,7 +777,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x639F: L_639F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x63A1;
         gb_tick(ctx, 8);
@@ -786,7 +786,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A1: L_63A1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->d = ctx->a;
         ctx->pc = 0x63A2;
         gb_tick(ctx, 4);
@@ -795,7 +795,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A2: L_63A2: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x63A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -803,7 +803,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A4: L_63A4: {
         // CP D
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x63A5;
         gb_tick(ctx, 4);
@@ -812,11 +812,11 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A5: L_63A5: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[277] && gb_rom_bank_of(ctx, 0x63AA) == 0x01) goto L_63AA;
+            if (!off[290] && gb_rom_bank_of(ctx, 0x63AA) == 0x01) goto L_63AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x63A7, 8);
@@ -825,7 +825,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A7: L_63A7: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x63A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -833,7 +833,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A9: L_63A9: {
         // CP E
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x63AA;
         gb_tick(ctx, 4);
@@ -842,7 +842,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63AA: L_63AA: {
         // RET C
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -853,7 +853,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63AB: L_63AB: {
         // CALL 0x2A97
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         gbrt_timed_call(ctx, 0x2A97, 0x63AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[251] && gb_rom_bank_of(ctx, 0x2A97) == 0x00) return func_2a97(ctx);
@@ -861,7 +861,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63AE: L_63AE: {
         // RET
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -881,7 +881,7 @@ static void door_entry_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CC7: L_6CC7: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x6CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -889,7 +889,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CC9: L_6CC9: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6CCB;
         gb_tick(ctx, 8);
@@ -898,7 +898,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CCB: L_6CCB: {
         // RET NZ
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -909,7 +909,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CCC: L_6CCC: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -917,7 +917,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CCF: L_6CCF: {
         // AND A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CD0;
         gb_tick(ctx, 4);
@@ -926,7 +926,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD0: L_6CD0: {
         // RET NZ
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -937,7 +937,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD1: L_6CD1: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6CD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -945,7 +945,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD3: L_6CD3: {
         // AND A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CD4;
         gb_tick(ctx, 4);
@@ -954,7 +954,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD4: L_6CD4: {
         // RET NZ
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -965,7 +965,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD5: L_6CD5: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x6CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -973,7 +973,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD8: L_6CD8: {
         // AND A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CD9;
         gb_tick(ctx, 4);
@@ -982,7 +982,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD9: L_6CD9: {
         // RET NZ
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -993,7 +993,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CDA: L_6CDA: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6CDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1001,7 +1001,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CDC: L_6CDC: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x6CDE;
         gb_tick(ctx, 8);
@@ -1010,7 +1010,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CDE: L_6CDE: {
         // RET Z
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1021,7 +1021,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CDF: L_6CDF: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6CE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1029,7 +1029,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CE1: L_6CE1: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x6CE3;
         gb_tick(ctx, 8);
@@ -1038,11 +1038,11 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CE3: L_6CE3: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CFB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x6CFB) == 0x01) goto L_6CFB;
+            if (!off[291] && gb_rom_bank_of(ctx, 0x6CFB) == 0x01) goto L_6CFB;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CE5, 8);
@@ -1051,7 +1051,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CE5: L_6CE5: {
         // LD A,0xEE
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0xEE;
         ctx->pc = 0x6CE7;
         gb_tick(ctx, 8);
@@ -1060,7 +1060,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CE7: L_6CE7: {
         // LD (0xDFA9),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
         ctx->pc = 0x6CEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1068,7 +1068,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CEA: L_6CEA: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0xFF;
         ctx->pc = 0x6CEC;
         gb_tick(ctx, 8);
@@ -1077,7 +1077,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CEC: L_6CEC: {
         // LD (0xDFAA),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
         ctx->pc = 0x6CEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1085,7 +1085,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CEF: L_6CEF: {
         // RST 08H
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_rst(ctx, 0x0008, 0x6CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1093,7 +1093,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CF3: L_6CF3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1103,7 +1103,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CF4: L_6CF4: {
         // CP 0x36
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_cp8(ctx, 0x36);
         ctx->pc = 0x6CF6;
         gb_tick(ctx, 8);
@@ -1112,11 +1112,11 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CF6: L_6CF6: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x6CFA) == 0x01) goto L_6CFA;
+            if (!off[291] && gb_rom_bank_of(ctx, 0x6CFA) == 0x01) goto L_6CFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CF8, 8);
@@ -1125,7 +1125,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CF8: L_6CF8: {
         // CP 0x37
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_cp8(ctx, 0x37);
         ctx->pc = 0x6CFA;
         gb_tick(ctx, 8);
@@ -1134,7 +1134,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // RET NZ
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1145,13 +1145,13 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CFB: L_6CFB: {
         // CALL 0x6B14
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x6B14, 0x6CFE);
         return;
     }
     case 0x6CFE: L_6CFE: {
         // AND A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CFF;
         gb_tick(ctx, 4);
@@ -1160,7 +1160,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CFF: L_6CFF: {
         // RET Z
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1171,7 +1171,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D00: L_6D00: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x6D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1179,7 +1179,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // XOR A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D04;
         gb_tick(ctx, 4);
@@ -1188,7 +1188,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D04: L_6D04: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x6D07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1196,7 +1196,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D07: L_6D07: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1204,7 +1204,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // LD (0xDFB0),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xDFB0, ctx->a, 16);
         ctx->pc = 0x6D0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1212,7 +1212,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D0B: L_6D0B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1220,7 +1220,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D0C: L_6D0C: {
         // LD (0xDFB1),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xDFB1, ctx->a, 16);
         ctx->pc = 0x6D0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1228,7 +1228,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D0F: L_6D0F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1236,7 +1236,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D10: L_6D10: {
         // LD (0xDFB2),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xDFB2, ctx->a, 16);
         ctx->pc = 0x6D13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1244,7 +1244,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D13: L_6D13: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1252,7 +1252,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // LD (0xDFB3),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xDFB3, ctx->a, 16);
         ctx->pc = 0x6D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1260,7 +1260,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D17: L_6D17: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1268,7 +1268,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // LD (0xC2F0),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xC2F0, ctx->a, 16);
         ctx->pc = 0x6D1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1276,7 +1276,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D1B: L_6D1B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1284,7 +1284,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D1C: L_6D1C: {
         // LD (0xC2F1),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xC2F1, ctx->a, 16);
         ctx->pc = 0x6D1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1292,7 +1292,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D1F: L_6D1F: {
         // LD HL,0xDFB2
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = 0xDFB2;
         ctx->pc = 0x6D22;
         gb_tick(ctx, 12);
@@ -1301,7 +1301,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D22: L_6D22: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1309,7 +1309,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D23: L_6D23: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1319,7 +1319,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D24: L_6D24: {
         // LD L,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->l = ctx->a;
         ctx->pc = 0x6D25;
         gb_tick(ctx, 4);
@@ -1328,7 +1328,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D25: L_6D25: {
         // OR H
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_or8(ctx, ctx->h);
         ctx->pc = 0x6D26;
         gb_tick(ctx, 4);
@@ -1337,11 +1337,11 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D26: L_6D26: {
         // JP Z,0x6D3D
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D3D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x6D3D) == 0x01) goto L_6D3D;
+            if (!off[291] && gb_rom_bank_of(ctx, 0x6D3D) == 0x01) goto L_6D3D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D29, 12);
@@ -1350,7 +1350,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D29: L_6D29: {
         // XOR A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D2A;
         gb_tick(ctx, 4);
@@ -1359,7 +1359,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D2A: L_6D2A: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x6D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1367,7 +1367,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D2D: L_6D2D: {
         // LD (0xFFCC),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 16);
         ctx->pc = 0x6D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1375,7 +1375,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D30: L_6D30: {
         // LD (0xFFD2),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 16);
         ctx->pc = 0x6D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1383,7 +1383,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D33: L_6D33: {
         // LD (0xFFC8),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 16);
         ctx->pc = 0x6D36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1391,7 +1391,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D36: L_6D36: {
         // LD HL,0x2E60
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = 0x2E60;
         ctx->pc = 0x6D39;
         gb_tick(ctx, 12);
@@ -1400,7 +1400,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D39: L_6D39: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x2D56, 0x6D3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -1408,13 +1408,13 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D3C: L_6D3C: {
         // RET
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D3D: L_6D3D: {
         // LD A,0x68
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x68;
         ctx->pc = 0x6D3F;
         gb_tick(ctx, 8);
@@ -1423,7 +1423,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D3F: L_6D3F: {
         // LD (0xDFB2),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xDFB2, ctx->a, 16);
         ctx->pc = 0x6D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1431,7 +1431,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D42: L_6D42: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1441,7 +1441,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D43: L_6D43: {
         // INC HL
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6D44;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1449,7 +1449,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // LD (0xDFB3),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xDFB3, ctx->a, 16);
         ctx->pc = 0x6D47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1457,7 +1457,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D47: L_6D47: {
         // XOR A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D48;
         gb_tick(ctx, 4);
@@ -1466,7 +1466,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D48: L_6D48: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x6D4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1474,7 +1474,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D4B: L_6D4B: {
         // LD (0xFFCC),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 16);
         ctx->pc = 0x6D4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1482,7 +1482,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // LD (0xFFD2),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 16);
         ctx->pc = 0x6D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1490,7 +1490,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // LD (0xFFC8),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 16);
         ctx->pc = 0x6D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1498,7 +1498,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LD HL,0x2E65
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = 0x2E65;
         ctx->pc = 0x6D57;
         gb_tick(ctx, 12);
@@ -1507,7 +1507,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D57: L_6D57: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x2D56, 0x6D5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -1515,7 +1515,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // RET
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1539,7 +1539,7 @@ void func_01_61c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x61C5: L_61C5: {
         // XOR A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x61C6;
         gb_tick(ctx, 4);
@@ -1548,7 +1548,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61C6: L_61C6: {
         // LD (0xDF59),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDF59, ctx->a, 16);
         ctx->pc = 0x61C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1556,7 +1556,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61C9: L_61C9: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC95, ctx->a, 16);
         ctx->pc = 0x61CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1564,7 +1564,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61CC: L_61CC: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDF5B, ctx->a, 16);
         ctx->pc = 0x61CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1572,7 +1572,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61CF: L_61CF: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDF5A, ctx->a, 16);
         ctx->pc = 0x61D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1580,7 +1580,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61D2: L_61D2: {
         // LD (0xDF9B),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDF9B, ctx->a, 16);
         ctx->pc = 0x61D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1588,7 +1588,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61D5: L_61D5: {
         // LD (0xDF9C),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDF9C, ctx->a, 16);
         ctx->pc = 0x61D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1596,7 +1596,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61D8: L_61D8: {
         // LD (0xDF5E),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDF5E, ctx->a, 16);
         ctx->pc = 0x61DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1604,7 +1604,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61DB: L_61DB: {
         // LD (0xDF5F),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDF5F, ctx->a, 16);
         ctx->pc = 0x61DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1612,7 +1612,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61DE: L_61DE: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x61E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1620,7 +1620,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61E1: L_61E1: {
         // LD (0xDFD5),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDFD5, ctx->a, 16);
         ctx->pc = 0x61E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1628,7 +1628,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61E4: L_61E4: {
         // LD (0xC483),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC483, ctx->a, 16);
         ctx->pc = 0x61E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1636,7 +1636,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61E7: L_61E7: {
         // LD (0xDF8A),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDF8A, ctx->a, 16);
         ctx->pc = 0x61EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1644,7 +1644,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61EA: L_61EA: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC485, ctx->a, 16);
         ctx->pc = 0x61ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1652,7 +1652,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61ED: L_61ED: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC486, ctx->a, 16);
         ctx->pc = 0x61F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1660,7 +1660,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61F0: L_61F0: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC487, ctx->a, 16);
         ctx->pc = 0x61F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1668,7 +1668,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61F3: L_61F3: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC488, ctx->a, 16);
         ctx->pc = 0x61F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1676,7 +1676,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61F6: L_61F6: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC6E, ctx->a, 16);
         ctx->pc = 0x61F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1684,7 +1684,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61F9: L_61F9: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC6F, ctx->a, 16);
         ctx->pc = 0x61FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1692,7 +1692,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61FC: L_61FC: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC70, ctx->a, 16);
         ctx->pc = 0x61FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1700,7 +1700,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61FF: L_61FF: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC71, ctx->a, 16);
         ctx->pc = 0x6202;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1708,7 +1708,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6202: L_6202: {
         // LD (0xC482),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC482, ctx->a, 16);
         ctx->pc = 0x6205;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1716,7 +1716,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6205: L_6205: {
         // LD (0xDFB8),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
         ctx->pc = 0x6208;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1724,7 +1724,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6208: L_6208: {
         // LD (0xDFB9),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
         ctx->pc = 0x620B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1732,7 +1732,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x620B: L_620B: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x620E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1740,7 +1740,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x620E: L_620E: {
         // LD (0xDFCC),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDFCC, ctx->a, 16);
         ctx->pc = 0x6211;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1748,7 +1748,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6211: L_6211: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x6214;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1756,7 +1756,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6214: L_6214: {
         // LD (0xDDC2),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDDC2, ctx->a, 16);
         ctx->pc = 0x6217;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1764,7 +1764,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6217: L_6217: {
         // LD (0xC2EA),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC2EA, ctx->a, 16);
         ctx->pc = 0x621A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1772,7 +1772,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x621A: L_621A: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x621D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1780,7 +1780,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x621D: L_621D: {
         // LD (0xDEDC),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDEDC, ctx->a, 16);
         ctx->pc = 0x6220;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1788,7 +1788,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6220: L_6220: {
         // LD (0xDEDD),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDEDD, ctx->a, 16);
         ctx->pc = 0x6223;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1796,7 +1796,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6223: L_6223: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDEE8, ctx->a, 16);
         ctx->pc = 0x6226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1804,7 +1804,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6226: L_6226: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC2ED, ctx->a, 16);
         ctx->pc = 0x6229;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1812,7 +1812,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6229: L_6229: {
         // LD (0xC2EF),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC2EF, ctx->a, 16);
         ctx->pc = 0x622C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1820,7 +1820,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x622C: L_622C: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC2EE, ctx->a, 16);
         ctx->pc = 0x622F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1828,7 +1828,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x622F: L_622F: {
         // LD (0xC3E2),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC3E2, ctx->a, 16);
         ctx->pc = 0x6232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1836,7 +1836,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6232: L_6232: {
         // LD (0xC3DF),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC3DF, ctx->a, 16);
         ctx->pc = 0x6235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1844,7 +1844,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6235: L_6235: {
         // LD (0xC3E0),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC3E0, ctx->a, 16);
         ctx->pc = 0x6238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1852,7 +1852,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6238: L_6238: {
         // LD (0xC4AD),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC4AD, ctx->a, 16);
         ctx->pc = 0x623B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1860,7 +1860,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x623B: L_623B: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = 0xFF;
         ctx->pc = 0x623D;
         gb_tick(ctx, 8);
@@ -1869,7 +1869,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x623D: L_623D: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDF84, ctx->a, 16);
         ctx->pc = 0x6240;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1877,7 +1877,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6240: L_6240: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x6242;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1885,7 +1885,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6242: L_6242: {
         // LD HL,0x6266
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         ctx->hl = 0x6266;
         ctx->pc = 0x6245;
         gb_tick(ctx, 12);
@@ -1894,7 +1894,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6245: L_6245: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x6248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1902,7 +1902,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6248: L_6248: {
         // LD E,A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         ctx->e = ctx->a;
         ctx->pc = 0x6249;
         gb_tick(ctx, 4);
@@ -1911,7 +1911,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6249: L_6249: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         ctx->d = 0x00;
         ctx->pc = 0x624B;
         gb_tick(ctx, 8);
@@ -1920,7 +1920,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x624B: L_624B: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x624C;
         gb_tick(ctx, 8);
@@ -1929,7 +1929,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x624C: L_624C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1939,7 +1939,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x624D: L_624D: {
         // LD (0xC3E1),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC3E1, ctx->a, 16);
         ctx->pc = 0x6250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1947,7 +1947,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6250: L_6250: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1955,7 +1955,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6252: L_6252: {
         // LD DE,0x4724
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         ctx->de = 0x4724;
         ctx->pc = 0x6255;
         gb_tick(ctx, 12);
@@ -1964,7 +1964,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6255: L_6255: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x1CE5, 0x6258);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[185] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -1972,7 +1972,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6258: L_6258: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x1AD7, 0x625B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[215] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -1980,7 +1980,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x625B: L_625B: {
         // INC HL
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x625C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1988,7 +1988,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x625C: L_625C: {
         // LD (0xC2F3),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC2F3, ctx->a, 16);
         ctx->pc = 0x625F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1996,7 +1996,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x1AD7, 0x6262);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[215] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -2004,7 +2004,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // LD (0xC2F4),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xC2F4, ctx->a, 16);
         ctx->pc = 0x6265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2012,7 +2012,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // RET
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2031,7 +2031,7 @@ static void scene_row_flag(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x637C: L_637C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(293);
         ctx->b = ctx->a;
         ctx->pc = 0x637D;
         gb_tick(ctx, 4);
@@ -2040,7 +2040,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x637D: L_637D: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(293);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x637E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2048,7 +2048,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x637E: L_637E: {
         // LD DE,0x4723
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(293);
         ctx->de = 0x4723;
         ctx->pc = 0x6381;
         gb_tick(ctx, 12);
@@ -2057,7 +2057,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6381: L_6381: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(293);
         gbrt_timed_call(ctx, 0x1CE5, 0x6384);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[185] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -2065,7 +2065,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6384: L_6384: {
         // POP DE
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(293);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6385;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2073,7 +2073,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6385: L_6385: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(293);
         gbrt_timed_call(ctx, 0x1AD7, 0x6388);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[215] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -2081,7 +2081,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6388: L_6388: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(293);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x638A;
         gb_tick(ctx, 8);
@@ -2090,7 +2090,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x638A: L_638A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(293);
         ctx->a = ctx->b;
         ctx->pc = 0x638B;
         gb_tick(ctx, 4);
@@ -2099,11 +2099,11 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x638B: L_638B: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(293);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x638F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x638F) == 0x01) goto L_638F;
+            if (!off[293] && gb_rom_bank_of(ctx, 0x638F) == 0x01) goto L_638F;
             return;
         }
         gbrt_timed_jump(ctx, 0x638D, 8);
@@ -2112,7 +2112,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x638D: L_638D: {
         // AND A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(293);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x638E;
         gb_tick(ctx, 4);
@@ -2121,13 +2121,13 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x638E: L_638E: {
         // RET
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(293);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x638F: L_638F: {
         // SCF
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(293);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -2138,7 +2138,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6390: L_6390: {
         // RET
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(293);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2158,7 +2158,7 @@ static void scene_start_reset(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F4C: L_5F4C: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(294);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x5F4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2166,7 +2166,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // AND A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(294);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -2175,11 +2175,11 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(294);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F57, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x5F57) == 0x01) goto L_5F57;
+            if (!off[294] && gb_rom_bank_of(ctx, 0x5F57) == 0x01) goto L_5F57;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F52, 8);
@@ -2188,7 +2188,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(294);
         ctx->a = 0x01;
         ctx->pc = 0x5F54;
         gb_tick(ctx, 8);
@@ -2197,7 +2197,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F54: L_5F54: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(294);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2205,7 +2205,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F57: L_5F57: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(294);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x5F5A;
         gb_tick(ctx, 12);
@@ -2214,7 +2214,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5A: L_5F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(294);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F5B;
         gb_tick(ctx, 4);
@@ -2223,7 +2223,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5B: L_5F5B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(294);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2231,7 +2231,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5C: L_5F5C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(294);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2239,7 +2239,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(294);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2247,7 +2247,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5E: L_5F5E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(294);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2257,7 +2257,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5F: L_5F5F: {
         // RET
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(294);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2277,7 +2277,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F60: L_5F60: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = 0x08;
         ctx->pc = 0x5F62;
         gb_tick(ctx, 8);
@@ -2286,7 +2286,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F62: L_5F62: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x5F64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2294,7 +2294,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F64: L_5F64: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->hl = 0xDD46;
         ctx->pc = 0x5F67;
         gb_tick(ctx, 12);
@@ -2303,7 +2303,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5F69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2311,7 +2311,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F69: L_5F69: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x5F6B;
         gb_tick(ctx, 8);
@@ -2320,11 +2320,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F6B: L_5F6B: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F6D, 8);
@@ -2333,7 +2333,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F6D: L_5F6D: {
         // LD HL,0xDDB6
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->hl = 0xDDB6;
         ctx->pc = 0x5F70;
         gb_tick(ctx, 12);
@@ -2342,15 +2342,15 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F70: L_5F70: {
         // JP 0x6028
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_jump(ctx, 0x6028, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[282] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+        if (!off[295] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
         return;
     }
     case 0x5F73: L_5F73: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2360,7 +2360,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F74: L_5F74: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x5F76;
         gb_tick(ctx, 8);
@@ -2369,11 +2369,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F76: L_5F76: {
         // JP Z,0x5F86
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F86, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5F86) == 0x01) goto L_5F86;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x5F86) == 0x01) goto L_5F86;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F79, 12);
@@ -2382,7 +2382,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F79: L_5F79: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = 0xC4;
         ctx->pc = 0x5F7B;
         gb_tick(ctx, 8);
@@ -2391,7 +2391,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F7B: L_5F7B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->c = ctx->a;
         ctx->pc = 0x5F7C;
         gb_tick(ctx, 4);
@@ -2400,7 +2400,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F7C: L_5F7C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -2410,7 +2410,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F7D: L_5F7D: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x5F7F;
         gb_tick(ctx, 8);
@@ -2419,11 +2419,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F7F: L_5F7F: {
         // JP Z,0x5F92
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F92, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5F92) == 0x01) goto L_5F92;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x5F92) == 0x01) goto L_5F92;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F82, 12);
@@ -2432,7 +2432,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F82: L_5F82: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x5F84;
         gb_tick(ctx, 8);
@@ -2441,11 +2441,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F84: L_5F84: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5F92) == 0x01) goto L_5F92;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x5F92) == 0x01) goto L_5F92;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F86, 8);
@@ -2454,7 +2454,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F86: L_5F86: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->l;
         ctx->pc = 0x5F87;
         gb_tick(ctx, 4);
@@ -2463,7 +2463,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x5F89;
         gb_tick(ctx, 8);
@@ -2472,7 +2472,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F89: L_5F89: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x5F8A;
         gb_tick(ctx, 4);
@@ -2481,7 +2481,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F8A: L_5F8A: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x5F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2489,7 +2489,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F8C: L_5F8C: {
         // DEC A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5F8D;
         gb_tick(ctx, 4);
@@ -2498,7 +2498,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x5F8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2506,11 +2506,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F8F: L_5F8F: {
         // JR NZ,-30
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F91, 8);
@@ -2519,13 +2519,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // RET
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5F92: L_5F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2533,7 +2533,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F93: L_5F93: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->l;
         ctx->pc = 0x5F94;
         gb_tick(ctx, 4);
@@ -2542,7 +2542,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // INC A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5F95;
         gb_tick(ctx, 4);
@@ -2551,7 +2551,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F95: L_5F95: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x5F96;
         gb_tick(ctx, 4);
@@ -2560,7 +2560,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F96: L_5F96: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2570,7 +2570,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5F98;
         gb_tick(ctx, 4);
@@ -2579,7 +2579,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F98: L_5F98: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x5F9A;
         gb_tick(ctx, 8);
@@ -2588,7 +2588,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -2597,7 +2597,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x5F9D;
         gb_tick(ctx, 8);
@@ -2606,7 +2606,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9D: L_5F9D: {
         // SUB L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5F9E;
         gb_tick(ctx, 4);
@@ -2615,7 +2615,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -2624,7 +2624,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2632,7 +2632,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // LD E,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->e = ctx->a;
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -2641,7 +2641,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2651,7 +2651,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA2: L_5FA2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->h = ctx->a;
         ctx->pc = 0x5FA3;
         gb_tick(ctx, 4);
@@ -2660,7 +2660,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA3: L_5FA3: {
         // LD L,E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->e;
         ctx->pc = 0x5FA4;
         gb_tick(ctx, 4);
@@ -2669,7 +2669,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2679,7 +2679,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // INC HL
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5FA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2687,7 +2687,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2697,7 +2697,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA7: L_5FA7: {
         // SLA C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x5FA9;
         gb_tick(ctx, 8);
@@ -2706,7 +2706,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA9: L_5FA9: {
         // SLA B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x5FAB;
         gb_tick(ctx, 8);
@@ -2715,7 +2715,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FAB: L_5FAB: {
         // SLA C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x5FAD;
         gb_tick(ctx, 8);
@@ -2724,7 +2724,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FAD: L_5FAD: {
         // SLA B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x5FAF;
         gb_tick(ctx, 8);
@@ -2733,7 +2733,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FAF: L_5FAF: {
         // SLA B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x5FB1;
         gb_tick(ctx, 8);
@@ -2742,7 +2742,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB1: L_5FB1: {
         // POP HL
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2750,7 +2750,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->l;
         ctx->pc = 0x5FB3;
         gb_tick(ctx, 4);
@@ -2759,7 +2759,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB3: L_5FB3: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x5FB5;
         gb_tick(ctx, 8);
@@ -2768,7 +2768,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB5: L_5FB5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 4);
@@ -2777,7 +2777,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2785,7 +2785,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // SUB B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5FB8;
         gb_tick(ctx, 4);
@@ -2794,7 +2794,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB8: L_5FB8: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5FBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2802,7 +2802,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FBA: L_5FBA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2810,7 +2810,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FBD;
         gb_tick(ctx, 8);
@@ -2819,7 +2819,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5FBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2827,7 +2827,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FBF: L_5FBF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2835,7 +2835,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // SUB C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5FC1;
         gb_tick(ctx, 4);
@@ -2844,7 +2844,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC1: L_5FC1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5FC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2852,7 +2852,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC3: L_5FC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2860,7 +2860,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FC6;
         gb_tick(ctx, 8);
@@ -2869,7 +2869,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC6: L_5FC6: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2877,7 +2877,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC8: L_5FC8: {
         // CALL 0x1A60
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_call(ctx, 0x1A60, 0x5FCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A60) == 0x00) return func_1a60(ctx);
@@ -2885,7 +2885,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // OR A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5FCC;
         gb_tick(ctx, 4);
@@ -2894,11 +2894,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FCC: L_5FCC: {
         // JP NZ,0x5FDB
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FDB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5FDB) == 0x01) goto L_5FDB;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x5FDB) == 0x01) goto L_5FDB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FCF, 12);
@@ -2907,7 +2907,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->l;
         ctx->pc = 0x5FD0;
         gb_tick(ctx, 4);
@@ -2916,7 +2916,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD0: L_5FD0: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x5FD2;
         gb_tick(ctx, 8);
@@ -2925,7 +2925,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD2: L_5FD2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x5FD3;
         gb_tick(ctx, 4);
@@ -2934,7 +2934,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD3: L_5FD3: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x5FD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2942,7 +2942,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD5: L_5FD5: {
         // DEC A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5FD6;
         gb_tick(ctx, 4);
@@ -2951,7 +2951,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD6: L_5FD6: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x5FD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2959,11 +2959,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD8: L_5FD8: {
         // JR NZ,-103
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FDA, 8);
@@ -2972,13 +2972,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // RET
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FDB: L_5FDB: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x5FDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2986,7 +2986,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = ctx->a;
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -2995,7 +2995,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3003,7 +3003,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE1: L_5FE1: {
         // SUB B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5FE2;
         gb_tick(ctx, 4);
@@ -3012,7 +3012,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE2: L_5FE2: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x5FE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3020,7 +3020,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE4: L_5FE4: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5FE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3028,7 +3028,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE7: L_5FE7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = ctx->a;
         ctx->pc = 0x5FE8;
         gb_tick(ctx, 4);
@@ -3037,7 +3037,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE8: L_5FE8: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5FEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3045,7 +3045,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FEA: L_5FEA: {
         // SUB B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5FEB;
         gb_tick(ctx, 4);
@@ -3054,7 +3054,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5FED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3062,7 +3062,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FED: L_5FED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3070,7 +3070,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FEE: L_5FEE: {
         // LD D,0xC4
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->d = 0xC4;
         ctx->pc = 0x5FF0;
         gb_tick(ctx, 8);
@@ -3079,7 +3079,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF0: L_5FF0: {
         // LD E,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->e = ctx->a;
         ctx->pc = 0x5FF1;
         gb_tick(ctx, 4);
@@ -3088,7 +3088,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF1: L_5FF1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3098,7 +3098,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF2: L_5FF2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x5FF4;
         gb_tick(ctx, 8);
@@ -3107,11 +3107,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF4: L_5FF4: {
         // JP Z,0x6008
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x6008) == 0x01) goto L_6008;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x6008) == 0x01) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FF7, 12);
@@ -3120,7 +3120,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF7: L_5FF7: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x5FF9;
         gb_tick(ctx, 8);
@@ -3129,11 +3129,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x6008) == 0x01) goto L_6008;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x6008) == 0x01) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FFB, 8);
@@ -3142,7 +3142,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FFB: L_5FFB: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->l;
         ctx->pc = 0x5FFC;
         gb_tick(ctx, 4);
@@ -3151,7 +3151,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FFC: L_5FFC: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 8);
@@ -3160,7 +3160,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x5FFF;
         gb_tick(ctx, 4);
@@ -3169,7 +3169,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FFF: L_5FFF: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x6001;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3177,7 +3177,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6001: L_6001: {
         // DEC A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6002;
         gb_tick(ctx, 4);
@@ -3186,7 +3186,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x6004;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3194,11 +3194,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6004: L_6004: {
         // JP NZ,0x5F73
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x6007, 12);
@@ -3207,13 +3207,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // RET
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6008: L_6008: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6009;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3221,7 +3221,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6009: L_6009: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x600A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3229,7 +3229,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x600A: L_600A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->c = ctx->a;
         ctx->pc = 0x600B;
         gb_tick(ctx, 4);
@@ -3238,7 +3238,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x600B: L_600B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x600C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3246,7 +3246,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x600C: L_600C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x600E;
         gb_tick(ctx, 8);
@@ -3255,7 +3255,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x600E: L_600E: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x6010;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3263,7 +3263,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6010: L_6010: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3273,7 +3273,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6011: L_6011: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x6013;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3281,7 +3281,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6013: L_6013: {
         // LD A,C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->c;
         ctx->pc = 0x6014;
         gb_tick(ctx, 4);
@@ -3290,7 +3290,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6014: L_6014: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_call(ctx, 0x1BCA, 0x6017);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -3298,7 +3298,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6017: L_6017: {
         // CALL 0x1B76
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_call(ctx, 0x1B76, 0x601A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[217] && gb_rom_bank_of(ctx, 0x1B76) == 0x00) return func_1b76(ctx);
@@ -3306,7 +3306,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601A: L_601A: {
         // POP HL
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x601B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3314,7 +3314,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601B: L_601B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->l;
         ctx->pc = 0x601C;
         gb_tick(ctx, 4);
@@ -3323,7 +3323,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601C: L_601C: {
         // ADD A,0x0E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_add8(ctx, 0x0E);
         ctx->pc = 0x601E;
         gb_tick(ctx, 8);
@@ -3332,7 +3332,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601E: L_601E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x601F;
         gb_tick(ctx, 4);
@@ -3341,7 +3341,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601F: L_601F: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x6021;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3349,7 +3349,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6021: L_6021: {
         // DEC A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6022;
         gb_tick(ctx, 4);
@@ -3358,7 +3358,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6022: L_6022: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x6024;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3366,11 +3366,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6024: L_6024: {
         // JP NZ,0x5F73
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x6027, 12);
@@ -3379,13 +3379,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6027: L_6027: {
         // RET
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6028: L_6028: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3395,7 +3395,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6029: L_6029: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x602B;
         gb_tick(ctx, 8);
@@ -3404,11 +3404,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x602B: L_602B: {
         // JP Z,0x603B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x603B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x603B) == 0x01) goto L_603B;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x603B) == 0x01) goto L_603B;
             return;
         }
         gbrt_timed_jump(ctx, 0x602E, 12);
@@ -3417,7 +3417,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x602E: L_602E: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = 0xC4;
         ctx->pc = 0x6030;
         gb_tick(ctx, 8);
@@ -3426,7 +3426,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6030: L_6030: {
         // LD C,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->c = ctx->a;
         ctx->pc = 0x6031;
         gb_tick(ctx, 4);
@@ -3435,7 +3435,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6031: L_6031: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3445,7 +3445,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6032: L_6032: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6034;
         gb_tick(ctx, 8);
@@ -3454,11 +3454,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6034: L_6034: {
         // JP Z,0x6047
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6047, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x6047) == 0x01) goto L_6047;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x6047) == 0x01) goto L_6047;
             return;
         }
         gbrt_timed_jump(ctx, 0x6037, 12);
@@ -3467,7 +3467,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6037: L_6037: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x6039;
         gb_tick(ctx, 8);
@@ -3476,11 +3476,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6039: L_6039: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6047, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x6047) == 0x01) goto L_6047;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x6047) == 0x01) goto L_6047;
             return;
         }
         gbrt_timed_jump(ctx, 0x603B, 8);
@@ -3489,7 +3489,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x603B: L_603B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->l;
         ctx->pc = 0x603C;
         gb_tick(ctx, 4);
@@ -3498,7 +3498,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x603C: L_603C: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x603E;
         gb_tick(ctx, 8);
@@ -3507,7 +3507,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x603E: L_603E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x603F;
         gb_tick(ctx, 4);
@@ -3516,7 +3516,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x603F: L_603F: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x6041;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3524,7 +3524,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6041: L_6041: {
         // DEC A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6042;
         gb_tick(ctx, 4);
@@ -3533,7 +3533,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6042: L_6042: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x6044;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3541,11 +3541,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6044: L_6044: {
         // JR NZ,-30
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6028, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
             return;
         }
         gbrt_timed_jump(ctx, 0x6046, 8);
@@ -3554,13 +3554,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6046: L_6046: {
         // RET
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6047: L_6047: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6048;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3568,7 +3568,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6048: L_6048: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->l;
         ctx->pc = 0x6049;
         gb_tick(ctx, 4);
@@ -3577,7 +3577,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6049: L_6049: {
         // INC A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x604A;
         gb_tick(ctx, 4);
@@ -3586,7 +3586,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604A: L_604A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x604B;
         gb_tick(ctx, 4);
@@ -3595,7 +3595,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604B: L_604B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3605,7 +3605,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604C: L_604C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x604D;
         gb_tick(ctx, 4);
@@ -3614,7 +3614,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604D: L_604D: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x604F;
         gb_tick(ctx, 8);
@@ -3623,7 +3623,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604F: L_604F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x6050;
         gb_tick(ctx, 4);
@@ -3632,7 +3632,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6050: L_6050: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x6052;
         gb_tick(ctx, 8);
@@ -3641,7 +3641,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6052: L_6052: {
         // SUB L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x6053;
         gb_tick(ctx, 4);
@@ -3650,7 +3650,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6053: L_6053: {
         // LD H,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->h = ctx->a;
         ctx->pc = 0x6054;
         gb_tick(ctx, 4);
@@ -3659,7 +3659,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6054: L_6054: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6055;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3667,7 +3667,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6055: L_6055: {
         // LD E,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->e = ctx->a;
         ctx->pc = 0x6056;
         gb_tick(ctx, 4);
@@ -3676,7 +3676,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6056: L_6056: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3686,7 +3686,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6057: L_6057: {
         // LD H,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->h = ctx->a;
         ctx->pc = 0x6058;
         gb_tick(ctx, 4);
@@ -3695,7 +3695,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6058: L_6058: {
         // LD L,E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->e;
         ctx->pc = 0x6059;
         gb_tick(ctx, 4);
@@ -3704,7 +3704,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6059: L_6059: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3714,7 +3714,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x605A: L_605A: {
         // INC HL
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x605B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3722,7 +3722,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x605B: L_605B: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3732,7 +3732,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x605C: L_605C: {
         // SLA C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x605E;
         gb_tick(ctx, 8);
@@ -3741,7 +3741,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x605E: L_605E: {
         // SLA B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x6060;
         gb_tick(ctx, 8);
@@ -3750,7 +3750,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6060: L_6060: {
         // SLA C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x6062;
         gb_tick(ctx, 8);
@@ -3759,7 +3759,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6062: L_6062: {
         // SLA B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x6064;
         gb_tick(ctx, 8);
@@ -3768,7 +3768,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6064: L_6064: {
         // SLA B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x6066;
         gb_tick(ctx, 8);
@@ -3777,7 +3777,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6066: L_6066: {
         // POP HL
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6067;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3785,7 +3785,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6067: L_6067: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->l;
         ctx->pc = 0x6068;
         gb_tick(ctx, 4);
@@ -3794,7 +3794,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6068: L_6068: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x606A;
         gb_tick(ctx, 8);
@@ -3803,7 +3803,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606A: L_606A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x606B;
         gb_tick(ctx, 4);
@@ -3812,7 +3812,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606B: L_606B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x606C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3820,7 +3820,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606C: L_606C: {
         // SUB B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x606D;
         gb_tick(ctx, 4);
@@ -3829,7 +3829,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606D: L_606D: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x606F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3837,7 +3837,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606F: L_606F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3845,7 +3845,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6070: L_6070: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6072;
         gb_tick(ctx, 8);
@@ -3854,7 +3854,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6072: L_6072: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3862,7 +3862,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6074: L_6074: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6075;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3870,7 +3870,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6075: L_6075: {
         // SUB C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6076;
         gb_tick(ctx, 4);
@@ -3879,7 +3879,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6076: L_6076: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6078;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3887,7 +3887,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6078: L_6078: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6079;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3895,7 +3895,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6079: L_6079: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x607B;
         gb_tick(ctx, 8);
@@ -3904,7 +3904,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x607B: L_607B: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x607D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3912,7 +3912,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x607D: L_607D: {
         // CALL 0x1A60
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_call(ctx, 0x1A60, 0x6080);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A60) == 0x00) return func_1a60(ctx);
@@ -3920,7 +3920,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6080: L_6080: {
         // OR A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x6081;
         gb_tick(ctx, 4);
@@ -3929,11 +3929,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6081: L_6081: {
         // JP NZ,0x6090
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6090, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x6090) == 0x01) goto L_6090;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x6090) == 0x01) goto L_6090;
             return;
         }
         gbrt_timed_jump(ctx, 0x6084, 12);
@@ -3942,7 +3942,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6084: L_6084: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->l;
         ctx->pc = 0x6085;
         gb_tick(ctx, 4);
@@ -3951,7 +3951,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6085: L_6085: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x6087;
         gb_tick(ctx, 8);
@@ -3960,7 +3960,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6087: L_6087: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x6088;
         gb_tick(ctx, 4);
@@ -3969,7 +3969,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6088: L_6088: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x608A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3977,7 +3977,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x608A: L_608A: {
         // DEC A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x608B;
         gb_tick(ctx, 4);
@@ -3986,7 +3986,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x608B: L_608B: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x608D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3994,11 +3994,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x608D: L_608D: {
         // JR NZ,-103
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6028, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
             return;
         }
         gbrt_timed_jump(ctx, 0x608F, 8);
@@ -4007,13 +4007,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x608F: L_608F: {
         // RET
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6090: L_6090: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6093;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4021,7 +4021,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6093: L_6093: {
         // LD B,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = ctx->a;
         ctx->pc = 0x6094;
         gb_tick(ctx, 4);
@@ -4030,7 +4030,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6094: L_6094: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x6097;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4038,7 +4038,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6097: L_6097: {
         // LD C,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->c = ctx->a;
         ctx->pc = 0x6098;
         gb_tick(ctx, 4);
@@ -4047,7 +4047,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6098: L_6098: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x609A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4055,7 +4055,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x609A: L_609A: {
         // SUB B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x609B;
         gb_tick(ctx, 4);
@@ -4064,7 +4064,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x609B: L_609B: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x609D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4072,7 +4072,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x609D: L_609D: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x609F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4080,7 +4080,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x609F: L_609F: {
         // SBC A,C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sbc8(ctx, ctx->c);
         ctx->pc = 0x60A0;
         gb_tick(ctx, 4);
@@ -4089,7 +4089,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A0: L_60A0: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x60A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4097,7 +4097,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A2: L_60A2: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x60A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4105,7 +4105,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A5: L_60A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = ctx->a;
         ctx->pc = 0x60A6;
         gb_tick(ctx, 4);
@@ -4114,7 +4114,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A6: L_60A6: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x60A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4122,7 +4122,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A9: L_60A9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->c = ctx->a;
         ctx->pc = 0x60AA;
         gb_tick(ctx, 4);
@@ -4131,7 +4131,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60AA: L_60AA: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x60AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4139,7 +4139,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60AC: L_60AC: {
         // SUB B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x60AD;
         gb_tick(ctx, 4);
@@ -4148,7 +4148,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60AD: L_60AD: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x60AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4156,7 +4156,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60AF: L_60AF: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x60B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4164,7 +4164,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B1: L_60B1: {
         // SBC A,C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sbc8(ctx, ctx->c);
         ctx->pc = 0x60B2;
         gb_tick(ctx, 4);
@@ -4173,7 +4173,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B2: L_60B2: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x60B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4181,7 +4181,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B4: L_60B4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x60B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4189,7 +4189,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B5: L_60B5: {
         // LD D,0xC4
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->d = 0xC4;
         ctx->pc = 0x60B7;
         gb_tick(ctx, 8);
@@ -4198,7 +4198,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B7: L_60B7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->e = ctx->a;
         ctx->pc = 0x60B8;
         gb_tick(ctx, 4);
@@ -4207,7 +4207,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B8: L_60B8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4217,7 +4217,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B9: L_60B9: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x60BB;
         gb_tick(ctx, 8);
@@ -4226,11 +4226,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60BB: L_60BB: {
         // JP Z,0x60CF
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60CF, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x60CF) == 0x01) goto L_60CF;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x60CF) == 0x01) goto L_60CF;
             return;
         }
         gbrt_timed_jump(ctx, 0x60BE, 12);
@@ -4239,7 +4239,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60BE: L_60BE: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x60C0;
         gb_tick(ctx, 8);
@@ -4248,11 +4248,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C0: L_60C0: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60CF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x60CF) == 0x01) goto L_60CF;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x60CF) == 0x01) goto L_60CF;
             return;
         }
         gbrt_timed_jump(ctx, 0x60C2, 8);
@@ -4261,7 +4261,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C2: L_60C2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->l;
         ctx->pc = 0x60C3;
         gb_tick(ctx, 4);
@@ -4270,7 +4270,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // SUB 0x11
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, 0x11);
         ctx->pc = 0x60C5;
         gb_tick(ctx, 8);
@@ -4279,7 +4279,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C5: L_60C5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x60C6;
         gb_tick(ctx, 4);
@@ -4288,7 +4288,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C6: L_60C6: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x60C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4296,7 +4296,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // DEC A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x60C9;
         gb_tick(ctx, 4);
@@ -4305,7 +4305,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C9: L_60C9: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x60CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4313,11 +4313,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // JP NZ,0x6028
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6028, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
             return;
         }
         gbrt_timed_jump(ctx, 0x60CE, 12);
@@ -4326,13 +4326,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // RET
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x60CF: L_60CF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x60D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4340,7 +4340,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D0: L_60D0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x60D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4348,7 +4348,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D1: L_60D1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->c = ctx->a;
         ctx->pc = 0x60D2;
         gb_tick(ctx, 4);
@@ -4357,7 +4357,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D2: L_60D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x60D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4365,7 +4365,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D3: L_60D3: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D5;
         gb_tick(ctx, 8);
@@ -4374,7 +4374,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D5: L_60D5: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x60D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4382,7 +4382,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4392,7 +4392,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D8: L_60D8: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x60DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4400,7 +4400,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60DA: L_60DA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->c;
         ctx->pc = 0x60DB;
         gb_tick(ctx, 4);
@@ -4409,7 +4409,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_call(ctx, 0x1BCA, 0x60DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -4417,7 +4417,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60DE: L_60DE: {
         // CALL 0x1B76
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_call(ctx, 0x1B76, 0x60E1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[217] && gb_rom_bank_of(ctx, 0x1B76) == 0x00) return func_1b76(ctx);
@@ -4425,7 +4425,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E1: L_60E1: {
         // POP HL
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x60E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4433,7 +4433,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->l;
         ctx->pc = 0x60E3;
         gb_tick(ctx, 4);
@@ -4442,7 +4442,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E3: L_60E3: {
         // SUB 0x12
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, 0x12);
         ctx->pc = 0x60E5;
         gb_tick(ctx, 8);
@@ -4451,7 +4451,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E5: L_60E5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x60E6;
         gb_tick(ctx, 4);
@@ -4460,7 +4460,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E6: L_60E6: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x60E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4468,7 +4468,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // DEC A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x60E9;
         gb_tick(ctx, 4);
@@ -4477,7 +4477,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E9: L_60E9: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x60EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4485,11 +4485,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60EB: L_60EB: {
         // JP NZ,0x6028
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6028, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
             return;
         }
         gbrt_timed_jump(ctx, 0x60EE, 12);
@@ -4498,7 +4498,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60EE: L_60EE: {
         // RET
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4564,7 +4564,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5B59: L_5B59: {
         // LD A,L
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->l;
         ctx->pc = 0x5B5A;
         gb_tick(ctx, 4);
@@ -4573,7 +4573,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B5A: L_5B5A: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5B5C;
         gb_tick(ctx, 8);
@@ -4582,11 +4582,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B5C: L_5B5C: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B61, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x5B61) == 0x01) goto L_5B61;
+            if (!off[296] && gb_rom_bank_of(ctx, 0x5B61) == 0x01) goto L_5B61;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B5E, 8);
@@ -4595,7 +4595,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B5E: L_5B5E: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -4606,7 +4606,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B61: L_5B61: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4616,7 +4616,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B62: L_5B62: {
         // OR A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B63;
         gb_tick(ctx, 4);
@@ -4625,11 +4625,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B63: L_5B63: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B6E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x5B6E) == 0x01) goto L_5B6E;
+            if (!off[296] && gb_rom_bank_of(ctx, 0x5B6E) == 0x01) goto L_5B6E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B65, 8);
@@ -4638,7 +4638,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B65: L_5B65: {
         // LD A,C
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->c;
         ctx->pc = 0x5B66;
         gb_tick(ctx, 4);
@@ -4647,7 +4647,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B66: L_5B66: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4655,7 +4655,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B67: L_5B67: {
         // LD A,B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->b;
         ctx->pc = 0x5B68;
         gb_tick(ctx, 4);
@@ -4664,7 +4664,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B68: L_5B68: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4672,7 +4672,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B69: L_5B69: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4682,7 +4682,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6A: L_5B6A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4690,7 +4690,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6B: L_5B6B: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4698,7 +4698,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6D: L_5B6D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4706,7 +4706,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6E: L_5B6E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->b;
         ctx->pc = 0x5B6F;
         gb_tick(ctx, 4);
@@ -4715,7 +4715,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6F: L_5B6F: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B71;
         gb_tick(ctx, 8);
@@ -4724,7 +4724,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B71: L_5B71: {
         // LD B,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->b = ctx->a;
         ctx->pc = 0x5B72;
         gb_tick(ctx, 4);
@@ -4733,7 +4733,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B72: L_5B72: {
         // DEC DE
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5B73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4741,7 +4741,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B73: L_5B73: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4751,7 +4751,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B74: L_5B74: {
         // OR A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B75;
         gb_tick(ctx, 4);
@@ -4760,11 +4760,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B75: L_5B75: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B80, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x5B80) == 0x01) goto L_5B80;
+            if (!off[296] && gb_rom_bank_of(ctx, 0x5B80) == 0x01) goto L_5B80;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B77, 8);
@@ -4773,7 +4773,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B77: L_5B77: {
         // LD A,C
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->c;
         ctx->pc = 0x5B78;
         gb_tick(ctx, 4);
@@ -4782,7 +4782,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B78: L_5B78: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4790,7 +4790,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B79: L_5B79: {
         // LD A,B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->b;
         ctx->pc = 0x5B7A;
         gb_tick(ctx, 4);
@@ -4799,7 +4799,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7A: L_5B7A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4807,7 +4807,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7B: L_5B7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4817,7 +4817,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7C: L_5B7C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4825,7 +4825,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7D: L_5B7D: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4833,7 +4833,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7F: L_5B7F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4841,7 +4841,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B80: L_5B80: {
         // LD A,B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->b;
         ctx->pc = 0x5B81;
         gb_tick(ctx, 4);
@@ -4850,7 +4850,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B81: L_5B81: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B83;
         gb_tick(ctx, 8);
@@ -4859,7 +4859,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B83: L_5B83: {
         // LD B,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->b = ctx->a;
         ctx->pc = 0x5B84;
         gb_tick(ctx, 4);
@@ -4868,7 +4868,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B84: L_5B84: {
         // DEC DE
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5B85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4876,7 +4876,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B85: L_5B85: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4886,7 +4886,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B86: L_5B86: {
         // OR A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B87;
         gb_tick(ctx, 4);
@@ -4895,11 +4895,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B87: L_5B87: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x5B92) == 0x01) goto L_5B92;
+            if (!off[296] && gb_rom_bank_of(ctx, 0x5B92) == 0x01) goto L_5B92;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B89, 8);
@@ -4908,7 +4908,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B89: L_5B89: {
         // LD A,C
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->c;
         ctx->pc = 0x5B8A;
         gb_tick(ctx, 4);
@@ -4917,7 +4917,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8A: L_5B8A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4925,7 +4925,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8B: L_5B8B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->b;
         ctx->pc = 0x5B8C;
         gb_tick(ctx, 4);
@@ -4934,7 +4934,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8C: L_5B8C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4942,7 +4942,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8D: L_5B8D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4952,7 +4952,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8E: L_5B8E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4960,7 +4960,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8F: L_5B8F: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4968,7 +4968,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B91: L_5B91: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4976,7 +4976,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B92: L_5B92: {
         // LD A,B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->b;
         ctx->pc = 0x5B93;
         gb_tick(ctx, 4);
@@ -4985,7 +4985,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B93: L_5B93: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B95;
         gb_tick(ctx, 8);
@@ -4994,7 +4994,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B95: L_5B95: {
         // LD B,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->b = ctx->a;
         ctx->pc = 0x5B96;
         gb_tick(ctx, 4);
@@ -5003,7 +5003,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B96: L_5B96: {
         // DEC DE
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5B97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5011,7 +5011,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B97: L_5B97: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5021,7 +5021,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B98: L_5B98: {
         // OR A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B99;
         gb_tick(ctx, 4);
@@ -5030,11 +5030,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B99: L_5B99: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x5BA4) == 0x01) goto L_5BA4;
+            if (!off[296] && gb_rom_bank_of(ctx, 0x5BA4) == 0x01) goto L_5BA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B9B, 8);
@@ -5043,7 +5043,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9B: L_5B9B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->c;
         ctx->pc = 0x5B9C;
         gb_tick(ctx, 4);
@@ -5052,7 +5052,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9C: L_5B9C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5060,7 +5060,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9D: L_5B9D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->b;
         ctx->pc = 0x5B9E;
         gb_tick(ctx, 4);
@@ -5069,7 +5069,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9E: L_5B9E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5077,7 +5077,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9F: L_5B9F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5087,7 +5087,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA0: L_5BA0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5095,7 +5095,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA1: L_5BA1: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5BA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5103,7 +5103,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA3: L_5BA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5111,7 +5111,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA4: L_5BA4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->b;
         ctx->pc = 0x5BA5;
         gb_tick(ctx, 4);
@@ -5120,7 +5120,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA5: L_5BA5: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BA7;
         gb_tick(ctx, 8);
@@ -5129,7 +5129,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA7: L_5BA7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->b = ctx->a;
         ctx->pc = 0x5BA8;
         gb_tick(ctx, 4);
@@ -5138,7 +5138,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA8: L_5BA8: {
         // DEC DE
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5BA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5146,7 +5146,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA9: L_5BA9: {
         // LD A,E
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->e;
         ctx->pc = 0x5BAA;
         gb_tick(ctx, 4);
@@ -5155,7 +5155,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAA: L_5BAA: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BAC;
         gb_tick(ctx, 8);
@@ -5164,7 +5164,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAC: L_5BAC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->e = ctx->a;
         ctx->pc = 0x5BAD;
         gb_tick(ctx, 4);
@@ -5173,7 +5173,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAD: L_5BAD: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x5BAE;
         gb_tick(ctx, 4);
@@ -5182,7 +5182,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAE: L_5BAE: {
         // SUB E
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5BAF;
         gb_tick(ctx, 4);
@@ -5191,7 +5191,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAF: L_5BAF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->d = ctx->a;
         ctx->pc = 0x5BB0;
         gb_tick(ctx, 4);
@@ -5200,7 +5200,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB0: L_5BB0: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5BB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5208,7 +5208,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB2: L_5BB2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->b = ctx->a;
         ctx->pc = 0x5BB3;
         gb_tick(ctx, 4);
@@ -5217,7 +5217,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB3: L_5BB3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->c;
         ctx->pc = 0x5BB4;
         gb_tick(ctx, 4);
@@ -5226,7 +5226,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB4: L_5BB4: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BB6;
         gb_tick(ctx, 8);
@@ -5235,7 +5235,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB6: L_5BB6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->c = ctx->a;
         ctx->pc = 0x5BB7;
         gb_tick(ctx, 4);
@@ -5244,7 +5244,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB7: L_5BB7: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5252,7 +5252,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB9: L_5BB9: {
         // DEC A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BBA;
         gb_tick(ctx, 4);
@@ -5261,7 +5261,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BBA: L_5BBA: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5BBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5269,11 +5269,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BBC: L_5BBC: {
         // JR NZ,-101
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B59, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x5B59) == 0x01) goto L_5B59;
+            if (!off[296] && gb_rom_bank_of(ctx, 0x5B59) == 0x01) goto L_5B59;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BBE, 8);
@@ -5282,7 +5282,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BBE: L_5BBE: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -5307,7 +5307,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BC1: L_5BC1: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5BC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5315,7 +5315,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC3: L_5BC3: {
         // DEC A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BC4;
         gb_tick(ctx, 4);
@@ -5324,7 +5324,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC4: L_5BC4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->e = ctx->a;
         ctx->pc = 0x5BC5;
         gb_tick(ctx, 4);
@@ -5333,7 +5333,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC5: L_5BC5: {
         // SUB A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5BC6;
         gb_tick(ctx, 4);
@@ -5342,7 +5342,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC6: L_5BC6: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5BC8;
         gb_tick(ctx, 8);
@@ -5351,7 +5351,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC8: L_5BC8: {
         // DEC E
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5BC9;
         gb_tick(ctx, 4);
@@ -5360,11 +5360,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC9: L_5BC9: {
         // JP NZ,0x5BC6
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BC6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x5BC6) == 0x01) goto L_5BC6;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x5BC6) == 0x01) goto L_5BC6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BCC, 12);
@@ -5373,7 +5373,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCC: L_5BCC: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5BCD;
         gb_tick(ctx, 4);
@@ -5382,7 +5382,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCD: L_5BCD: {
         // LD E,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->e = ctx->a;
         ctx->pc = 0x5BCE;
         gb_tick(ctx, 4);
@@ -5391,7 +5391,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCE: L_5BCE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->h;
         ctx->pc = 0x5BCF;
         gb_tick(ctx, 4);
@@ -5400,7 +5400,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCF: L_5BCF: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5BD1;
         gb_tick(ctx, 8);
@@ -5409,7 +5409,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD1: L_5BD1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->d = ctx->a;
         ctx->pc = 0x5BD2;
         gb_tick(ctx, 4);
@@ -5418,7 +5418,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD2: L_5BD2: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5BD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5426,7 +5426,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD4: L_5BD4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->h = ctx->a;
         ctx->pc = 0x5BD5;
         gb_tick(ctx, 4);
@@ -5435,7 +5435,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD5: L_5BD5: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5BD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5443,7 +5443,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD7: L_5BD7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->l = ctx->a;
         ctx->pc = 0x5BD8;
         gb_tick(ctx, 4);
@@ -5452,7 +5452,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD8: L_5BD8: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5BDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5460,7 +5460,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDA: L_5BDA: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5468,7 +5468,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDC: L_5BDC: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5BDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5476,7 +5476,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDE: L_5BDE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->b = ctx->a;
         ctx->pc = 0x5BDF;
         gb_tick(ctx, 4);
@@ -5485,7 +5485,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDF: L_5BDF: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5BE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5493,7 +5493,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE1: L_5BE1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->c = ctx->a;
         ctx->pc = 0x5BE2;
         gb_tick(ctx, 4);
@@ -5502,7 +5502,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE2: L_5BE2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->l;
         ctx->pc = 0x5BE3;
         gb_tick(ctx, 4);
@@ -5511,7 +5511,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE3: L_5BE3: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5BE5;
         gb_tick(ctx, 8);
@@ -5520,11 +5520,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE5: L_5BE5: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BEA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x5BEA) == 0x01) goto L_5BEA;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x5BEA) == 0x01) goto L_5BEA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE7, 8);
@@ -5533,7 +5533,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE7: L_5BE7: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -5544,7 +5544,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEA: L_5BEA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5554,7 +5554,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEB: L_5BEB: {
         // OR A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5BEC;
         gb_tick(ctx, 4);
@@ -5563,11 +5563,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEC: L_5BEC: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BF7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x5BF7) == 0x01) goto L_5BF7;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x5BF7) == 0x01) goto L_5BF7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BEE, 8);
@@ -5576,7 +5576,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEE: L_5BEE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->c;
         ctx->pc = 0x5BEF;
         gb_tick(ctx, 4);
@@ -5585,7 +5585,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEF: L_5BEF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5593,7 +5593,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF0: L_5BF0: {
         // LD A,B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->b;
         ctx->pc = 0x5BF1;
         gb_tick(ctx, 4);
@@ -5602,7 +5602,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF1: L_5BF1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5610,7 +5610,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF2: L_5BF2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5620,7 +5620,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF3: L_5BF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5628,7 +5628,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF4: L_5BF4: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5BF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5636,7 +5636,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF6: L_5BF6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5644,7 +5644,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF7: L_5BF7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->b;
         ctx->pc = 0x5BF8;
         gb_tick(ctx, 4);
@@ -5653,7 +5653,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF8: L_5BF8: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BFA;
         gb_tick(ctx, 8);
@@ -5662,7 +5662,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFA: L_5BFA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->b = ctx->a;
         ctx->pc = 0x5BFB;
         gb_tick(ctx, 4);
@@ -5671,7 +5671,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFB: L_5BFB: {
         // INC DE
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5679,7 +5679,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFC: L_5BFC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5689,7 +5689,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFD: L_5BFD: {
         // OR A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5BFE;
         gb_tick(ctx, 4);
@@ -5698,11 +5698,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFE: L_5BFE: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C09, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x5C09) == 0x01) goto L_5C09;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x5C09) == 0x01) goto L_5C09;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C00, 8);
@@ -5711,7 +5711,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C00: L_5C00: {
         // LD A,C
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->c;
         ctx->pc = 0x5C01;
         gb_tick(ctx, 4);
@@ -5720,7 +5720,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C01: L_5C01: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5728,7 +5728,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C02: L_5C02: {
         // LD A,B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->b;
         ctx->pc = 0x5C03;
         gb_tick(ctx, 4);
@@ -5737,7 +5737,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C03: L_5C03: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5745,7 +5745,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C04: L_5C04: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5755,7 +5755,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C05: L_5C05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5763,7 +5763,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C06: L_5C06: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5771,7 +5771,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C08: L_5C08: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5779,7 +5779,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C09: L_5C09: {
         // LD A,B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->b;
         ctx->pc = 0x5C0A;
         gb_tick(ctx, 4);
@@ -5788,7 +5788,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0A: L_5C0A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C0C;
         gb_tick(ctx, 8);
@@ -5797,7 +5797,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0C: L_5C0C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->b = ctx->a;
         ctx->pc = 0x5C0D;
         gb_tick(ctx, 4);
@@ -5806,7 +5806,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0D: L_5C0D: {
         // INC DE
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5814,7 +5814,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0E: L_5C0E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5824,7 +5824,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0F: L_5C0F: {
         // OR A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C10;
         gb_tick(ctx, 4);
@@ -5833,11 +5833,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C10: L_5C10: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C1B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x5C1B) == 0x01) goto L_5C1B;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x5C1B) == 0x01) goto L_5C1B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C12, 8);
@@ -5846,7 +5846,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C12: L_5C12: {
         // LD A,C
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->c;
         ctx->pc = 0x5C13;
         gb_tick(ctx, 4);
@@ -5855,7 +5855,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C13: L_5C13: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5863,7 +5863,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C14: L_5C14: {
         // LD A,B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->b;
         ctx->pc = 0x5C15;
         gb_tick(ctx, 4);
@@ -5872,7 +5872,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C15: L_5C15: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5880,7 +5880,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C16: L_5C16: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5890,7 +5890,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C17: L_5C17: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5898,7 +5898,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C18: L_5C18: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5906,7 +5906,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1A: L_5C1A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5914,7 +5914,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1B: L_5C1B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->b;
         ctx->pc = 0x5C1C;
         gb_tick(ctx, 4);
@@ -5923,7 +5923,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1C: L_5C1C: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C1E;
         gb_tick(ctx, 8);
@@ -5932,7 +5932,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1E: L_5C1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->b = ctx->a;
         ctx->pc = 0x5C1F;
         gb_tick(ctx, 4);
@@ -5941,7 +5941,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1F: L_5C1F: {
         // INC DE
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5949,7 +5949,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C20: L_5C20: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5959,7 +5959,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C21: L_5C21: {
         // OR A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C22;
         gb_tick(ctx, 4);
@@ -5968,11 +5968,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C22: L_5C22: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x5C2D) == 0x01) goto L_5C2D;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x5C2D) == 0x01) goto L_5C2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C24, 8);
@@ -5981,7 +5981,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C24: L_5C24: {
         // LD A,C
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->c;
         ctx->pc = 0x5C25;
         gb_tick(ctx, 4);
@@ -5990,7 +5990,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C25: L_5C25: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5998,7 +5998,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C26: L_5C26: {
         // LD A,B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->b;
         ctx->pc = 0x5C27;
         gb_tick(ctx, 4);
@@ -6007,7 +6007,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C27: L_5C27: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6015,7 +6015,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C28: L_5C28: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6025,7 +6025,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C29: L_5C29: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6033,7 +6033,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2A: L_5C2A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6041,7 +6041,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2C: L_5C2C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6049,7 +6049,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2D: L_5C2D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->b;
         ctx->pc = 0x5C2E;
         gb_tick(ctx, 4);
@@ -6058,7 +6058,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2E: L_5C2E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C30;
         gb_tick(ctx, 8);
@@ -6067,7 +6067,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C30: L_5C30: {
         // LD B,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->b = ctx->a;
         ctx->pc = 0x5C31;
         gb_tick(ctx, 4);
@@ -6076,7 +6076,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C31: L_5C31: {
         // INC DE
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6084,7 +6084,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C32: L_5C32: {
         // LD A,E
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->e;
         ctx->pc = 0x5C33;
         gb_tick(ctx, 4);
@@ -6093,7 +6093,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C33: L_5C33: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x5C35;
         gb_tick(ctx, 8);
@@ -6102,7 +6102,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C35: L_5C35: {
         // LD E,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->e = ctx->a;
         ctx->pc = 0x5C36;
         gb_tick(ctx, 4);
@@ -6111,7 +6111,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C36: L_5C36: {
         // LD A,D
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->d;
         ctx->pc = 0x5C37;
         gb_tick(ctx, 4);
@@ -6120,7 +6120,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5C39;
         gb_tick(ctx, 8);
@@ -6129,7 +6129,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // LD D,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->d = ctx->a;
         ctx->pc = 0x5C3A;
         gb_tick(ctx, 4);
@@ -6138,7 +6138,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3A: L_5C3A: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5C3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6146,7 +6146,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3C: L_5C3C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->b = ctx->a;
         ctx->pc = 0x5C3D;
         gb_tick(ctx, 4);
@@ -6155,7 +6155,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3D: L_5C3D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->c;
         ctx->pc = 0x5C3E;
         gb_tick(ctx, 4);
@@ -6164,7 +6164,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3E: L_5C3E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C40;
         gb_tick(ctx, 8);
@@ -6173,7 +6173,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C40: L_5C40: {
         // LD C,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->c = ctx->a;
         ctx->pc = 0x5C41;
         gb_tick(ctx, 4);
@@ -6182,7 +6182,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C41: L_5C41: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5C43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6190,7 +6190,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C43: L_5C43: {
         // DEC A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C44;
         gb_tick(ctx, 4);
@@ -6199,7 +6199,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C44: L_5C44: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6207,11 +6207,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C46: L_5C46: {
         // JR NZ,-102
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BE2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x5BE2) == 0x01) goto L_5BE2;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x5BE2) == 0x01) goto L_5BE2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C48, 8);
@@ -6220,7 +6220,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C48: L_5C48: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -6251,7 +6251,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C55: L_5C55: {
         // LD E,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->e = ctx->a;
         ctx->pc = 0x5C56;
         gb_tick(ctx, 4);
@@ -6260,7 +6260,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C56: L_5C56: {
         // SUB A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5C57;
         gb_tick(ctx, 4);
@@ -6269,7 +6269,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C57: L_5C57: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5C59;
         gb_tick(ctx, 8);
@@ -6278,7 +6278,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C59: L_5C59: {
         // DEC E
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5C5A;
         gb_tick(ctx, 4);
@@ -6287,11 +6287,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // JP NZ,0x5C57
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C57, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[285] && gb_rom_bank_of(ctx, 0x5C57) == 0x01) goto L_5C57;
+            if (!off[298] && gb_rom_bank_of(ctx, 0x5C57) == 0x01) goto L_5C57;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C5D, 12);
@@ -6300,7 +6300,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5D: L_5C5D: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5C5E;
         gb_tick(ctx, 4);
@@ -6309,7 +6309,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5E: L_5C5E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->e = ctx->a;
         ctx->pc = 0x5C5F;
         gb_tick(ctx, 4);
@@ -6318,7 +6318,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5F: L_5C5F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->h;
         ctx->pc = 0x5C60;
         gb_tick(ctx, 4);
@@ -6327,7 +6327,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C62;
         gb_tick(ctx, 8);
@@ -6336,7 +6336,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // LD D,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->d = ctx->a;
         ctx->pc = 0x5C63;
         gb_tick(ctx, 4);
@@ -6345,7 +6345,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C63: L_5C63: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5C65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6353,7 +6353,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C65: L_5C65: {
         // LD H,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->h = ctx->a;
         ctx->pc = 0x5C66;
         gb_tick(ctx, 4);
@@ -6362,7 +6362,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5C68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6370,7 +6370,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // LD L,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->l = ctx->a;
         ctx->pc = 0x5C69;
         gb_tick(ctx, 4);
@@ -6379,7 +6379,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C69: L_5C69: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5C6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6387,7 +6387,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C6B: L_5C6B: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6395,7 +6395,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C6D: L_5C6D: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5C6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6403,7 +6403,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C6F: L_5C6F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = ctx->a;
         ctx->pc = 0x5C70;
         gb_tick(ctx, 4);
@@ -6412,7 +6412,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C70: L_5C70: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5C72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6420,7 +6420,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // LD C,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->c = ctx->a;
         ctx->pc = 0x5C73;
         gb_tick(ctx, 4);
@@ -6429,7 +6429,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C73: L_5C73: {
         // LD A,L
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->l;
         ctx->pc = 0x5C74;
         gb_tick(ctx, 4);
@@ -6438,7 +6438,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C74: L_5C74: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5C76;
         gb_tick(ctx, 8);
@@ -6447,11 +6447,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C76: L_5C76: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C7B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[285] && gb_rom_bank_of(ctx, 0x5C7B) == 0x01) goto L_5C7B;
+            if (!off[298] && gb_rom_bank_of(ctx, 0x5C7B) == 0x01) goto L_5C7B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C78, 8);
@@ -6460,7 +6460,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C78: L_5C78: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -6471,7 +6471,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6481,7 +6481,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7C: L_5C7C: {
         // OR A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C7D;
         gb_tick(ctx, 4);
@@ -6490,11 +6490,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7D: L_5C7D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[285] && gb_rom_bank_of(ctx, 0x5C88) == 0x01) goto L_5C88;
+            if (!off[298] && gb_rom_bank_of(ctx, 0x5C88) == 0x01) goto L_5C88;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C7F, 8);
@@ -6503,7 +6503,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->c;
         ctx->pc = 0x5C80;
         gb_tick(ctx, 4);
@@ -6512,7 +6512,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C80: L_5C80: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6520,7 +6520,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C81: L_5C81: {
         // LD A,B
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->b;
         ctx->pc = 0x5C82;
         gb_tick(ctx, 4);
@@ -6529,7 +6529,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C82: L_5C82: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6537,7 +6537,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C83: L_5C83: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6547,7 +6547,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6555,7 +6555,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C85: L_5C85: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6563,7 +6563,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6571,7 +6571,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C88: L_5C88: {
         // LD A,B
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->b;
         ctx->pc = 0x5C89;
         gb_tick(ctx, 4);
@@ -6580,7 +6580,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C89: L_5C89: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C8B;
         gb_tick(ctx, 8);
@@ -6589,7 +6589,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8B: L_5C8B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = ctx->a;
         ctx->pc = 0x5C8C;
         gb_tick(ctx, 4);
@@ -6598,7 +6598,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8C: L_5C8C: {
         // DEC DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5C8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6606,7 +6606,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8D: L_5C8D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6616,7 +6616,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8E: L_5C8E: {
         // OR A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C8F;
         gb_tick(ctx, 4);
@@ -6625,11 +6625,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8F: L_5C8F: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C9A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[285] && gb_rom_bank_of(ctx, 0x5C9A) == 0x01) goto L_5C9A;
+            if (!off[298] && gb_rom_bank_of(ctx, 0x5C9A) == 0x01) goto L_5C9A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C91, 8);
@@ -6638,7 +6638,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C91: L_5C91: {
         // LD A,C
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->c;
         ctx->pc = 0x5C92;
         gb_tick(ctx, 4);
@@ -6647,7 +6647,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C92: L_5C92: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6655,7 +6655,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C93: L_5C93: {
         // LD A,B
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->b;
         ctx->pc = 0x5C94;
         gb_tick(ctx, 4);
@@ -6664,7 +6664,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C94: L_5C94: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6672,7 +6672,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C95: L_5C95: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6682,7 +6682,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C96: L_5C96: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6690,7 +6690,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C97: L_5C97: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6698,7 +6698,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C99: L_5C99: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6706,7 +6706,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9A: L_5C9A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->b;
         ctx->pc = 0x5C9B;
         gb_tick(ctx, 4);
@@ -6715,7 +6715,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9B: L_5C9B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C9D;
         gb_tick(ctx, 8);
@@ -6724,7 +6724,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9D: L_5C9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = ctx->a;
         ctx->pc = 0x5C9E;
         gb_tick(ctx, 4);
@@ -6733,7 +6733,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9E: L_5C9E: {
         // DEC DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5C9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6741,7 +6741,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9F: L_5C9F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6751,7 +6751,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA0: L_5CA0: {
         // OR A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5CA1;
         gb_tick(ctx, 4);
@@ -6760,11 +6760,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA1: L_5CA1: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CAC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[285] && gb_rom_bank_of(ctx, 0x5CAC) == 0x01) goto L_5CAC;
+            if (!off[298] && gb_rom_bank_of(ctx, 0x5CAC) == 0x01) goto L_5CAC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CA3, 8);
@@ -6773,7 +6773,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA3: L_5CA3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->c;
         ctx->pc = 0x5CA4;
         gb_tick(ctx, 4);
@@ -6782,7 +6782,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA4: L_5CA4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6790,7 +6790,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA5: L_5CA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->b;
         ctx->pc = 0x5CA6;
         gb_tick(ctx, 4);
@@ -6799,7 +6799,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA6: L_5CA6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6807,7 +6807,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA7: L_5CA7: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6817,7 +6817,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA8: L_5CA8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6825,7 +6825,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA9: L_5CA9: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5CAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6833,7 +6833,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAB: L_5CAB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6841,7 +6841,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LD A,B
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->b;
         ctx->pc = 0x5CAD;
         gb_tick(ctx, 4);
@@ -6850,7 +6850,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAD: L_5CAD: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CAF;
         gb_tick(ctx, 8);
@@ -6859,7 +6859,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAF: L_5CAF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = ctx->a;
         ctx->pc = 0x5CB0;
         gb_tick(ctx, 4);
@@ -6868,7 +6868,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // DEC DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6876,7 +6876,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB1: L_5CB1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6886,7 +6886,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // OR A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5CB3;
         gb_tick(ctx, 4);
@@ -6895,11 +6895,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB3: L_5CB3: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CBE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[285] && gb_rom_bank_of(ctx, 0x5CBE) == 0x01) goto L_5CBE;
+            if (!off[298] && gb_rom_bank_of(ctx, 0x5CBE) == 0x01) goto L_5CBE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CB5, 8);
@@ -6908,7 +6908,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB5: L_5CB5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->c;
         ctx->pc = 0x5CB6;
         gb_tick(ctx, 4);
@@ -6917,7 +6917,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6925,7 +6925,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB7: L_5CB7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->b;
         ctx->pc = 0x5CB8;
         gb_tick(ctx, 4);
@@ -6934,7 +6934,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6942,7 +6942,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB9: L_5CB9: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6952,7 +6952,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6960,7 +6960,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBB: L_5CBB: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5CBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6968,7 +6968,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6976,7 +6976,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBE: L_5CBE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->b;
         ctx->pc = 0x5CBF;
         gb_tick(ctx, 4);
@@ -6985,7 +6985,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBF: L_5CBF: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CC1;
         gb_tick(ctx, 8);
@@ -6994,7 +6994,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC1: L_5CC1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = ctx->a;
         ctx->pc = 0x5CC2;
         gb_tick(ctx, 4);
@@ -7003,7 +7003,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC2: L_5CC2: {
         // DEC DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5CC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7011,7 +7011,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC3: L_5CC3: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5CC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7019,7 +7019,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC5: L_5CC5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = ctx->a;
         ctx->pc = 0x5CC6;
         gb_tick(ctx, 4);
@@ -7028,7 +7028,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC6: L_5CC6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->c;
         ctx->pc = 0x5CC7;
         gb_tick(ctx, 4);
@@ -7037,7 +7037,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC7: L_5CC7: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CC9;
         gb_tick(ctx, 8);
@@ -7046,7 +7046,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC9: L_5CC9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->c = ctx->a;
         ctx->pc = 0x5CCA;
         gb_tick(ctx, 4);
@@ -7055,7 +7055,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCA: L_5CCA: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5CCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7063,7 +7063,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCC: L_5CCC: {
         // DEC A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5CCD;
         gb_tick(ctx, 4);
@@ -7072,7 +7072,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7080,11 +7080,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCF: L_5CCF: {
         // JR NZ,-94
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[285] && gb_rom_bank_of(ctx, 0x5C73) == 0x01) goto L_5C73;
+            if (!off[298] && gb_rom_bank_of(ctx, 0x5C73) == 0x01) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD1, 8);
@@ -7093,7 +7093,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CD1: L_5CD1: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -7120,7 +7120,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CE6: L_5CE6: {
         // LD A,L
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->l;
         ctx->pc = 0x5CE7;
         gb_tick(ctx, 4);
@@ -7129,7 +7129,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CE7: L_5CE7: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5CE9;
         gb_tick(ctx, 8);
@@ -7138,11 +7138,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CEE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x5CEE) == 0x01) goto L_5CEE;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5CEE) == 0x01) goto L_5CEE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CEB, 8);
@@ -7151,7 +7151,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CEB: L_5CEB: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -7162,7 +7162,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CEE: L_5CEE: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7172,7 +7172,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CEF: L_5CEF: {
         // OR A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5CF0;
         gb_tick(ctx, 4);
@@ -7181,11 +7181,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF0: L_5CF0: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CFB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x5CFB) == 0x01) goto L_5CFB;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5CFB) == 0x01) goto L_5CFB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF2, 8);
@@ -7194,7 +7194,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF2: L_5CF2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->c;
         ctx->pc = 0x5CF3;
         gb_tick(ctx, 4);
@@ -7203,7 +7203,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF3: L_5CF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7211,7 +7211,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF4: L_5CF4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->b;
         ctx->pc = 0x5CF5;
         gb_tick(ctx, 4);
@@ -7220,7 +7220,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7228,7 +7228,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF6: L_5CF6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7238,7 +7238,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF7: L_5CF7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7246,7 +7246,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5CFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7254,7 +7254,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFA: L_5CFA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7262,7 +7262,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->b;
         ctx->pc = 0x5CFC;
         gb_tick(ctx, 4);
@@ -7271,7 +7271,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFC: L_5CFC: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CFE;
         gb_tick(ctx, 8);
@@ -7280,7 +7280,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFE: L_5CFE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = ctx->a;
         ctx->pc = 0x5CFF;
         gb_tick(ctx, 4);
@@ -7289,7 +7289,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFF: L_5CFF: {
         // INC DE
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7297,7 +7297,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D00: L_5D00: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7307,7 +7307,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // OR A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D02;
         gb_tick(ctx, 4);
@@ -7316,11 +7316,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D02: L_5D02: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D0D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x5D0D) == 0x01) goto L_5D0D;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5D0D) == 0x01) goto L_5D0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D04, 8);
@@ -7329,7 +7329,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D04: L_5D04: {
         // LD A,C
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->c;
         ctx->pc = 0x5D05;
         gb_tick(ctx, 4);
@@ -7338,7 +7338,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7346,7 +7346,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D06: L_5D06: {
         // LD A,B
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->b;
         ctx->pc = 0x5D07;
         gb_tick(ctx, 4);
@@ -7355,7 +7355,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D07: L_5D07: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7363,7 +7363,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7373,7 +7373,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D09: L_5D09: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7381,7 +7381,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7389,7 +7389,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0C: L_5D0C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7397,7 +7397,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->b;
         ctx->pc = 0x5D0E;
         gb_tick(ctx, 4);
@@ -7406,7 +7406,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0E: L_5D0E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D10;
         gb_tick(ctx, 8);
@@ -7415,7 +7415,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // LD B,A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = ctx->a;
         ctx->pc = 0x5D11;
         gb_tick(ctx, 4);
@@ -7424,7 +7424,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D11: L_5D11: {
         // INC DE
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7432,7 +7432,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D12: L_5D12: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7442,7 +7442,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D13: L_5D13: {
         // OR A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D14;
         gb_tick(ctx, 4);
@@ -7451,11 +7451,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D14: L_5D14: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x5D1F) == 0x01) goto L_5D1F;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5D1F) == 0x01) goto L_5D1F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D16, 8);
@@ -7464,7 +7464,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // LD A,C
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->c;
         ctx->pc = 0x5D17;
         gb_tick(ctx, 4);
@@ -7473,7 +7473,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D17: L_5D17: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7481,7 +7481,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D18: L_5D18: {
         // LD A,B
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->b;
         ctx->pc = 0x5D19;
         gb_tick(ctx, 4);
@@ -7490,7 +7490,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7498,7 +7498,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1A: L_5D1A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7508,7 +7508,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1B: L_5D1B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7516,7 +7516,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1C: L_5D1C: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7524,7 +7524,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1E: L_5D1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7532,7 +7532,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->b;
         ctx->pc = 0x5D20;
         gb_tick(ctx, 4);
@@ -7541,7 +7541,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D20: L_5D20: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D22;
         gb_tick(ctx, 8);
@@ -7550,7 +7550,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D22: L_5D22: {
         // LD B,A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = ctx->a;
         ctx->pc = 0x5D23;
         gb_tick(ctx, 4);
@@ -7559,7 +7559,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D23: L_5D23: {
         // INC DE
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7567,7 +7567,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7577,7 +7577,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D25: L_5D25: {
         // OR A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D26;
         gb_tick(ctx, 4);
@@ -7586,11 +7586,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D31, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x5D31) == 0x01) goto L_5D31;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5D31) == 0x01) goto L_5D31;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D28, 8);
@@ -7599,7 +7599,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D28: L_5D28: {
         // LD A,C
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->c;
         ctx->pc = 0x5D29;
         gb_tick(ctx, 4);
@@ -7608,7 +7608,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7616,7 +7616,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2A: L_5D2A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->b;
         ctx->pc = 0x5D2B;
         gb_tick(ctx, 4);
@@ -7625,7 +7625,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2B: L_5D2B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7633,7 +7633,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7643,7 +7643,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2D: L_5D2D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7651,7 +7651,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2E: L_5D2E: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7659,7 +7659,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D30: L_5D30: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7667,7 +7667,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // LD A,B
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->b;
         ctx->pc = 0x5D32;
         gb_tick(ctx, 4);
@@ -7676,7 +7676,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D32: L_5D32: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D34;
         gb_tick(ctx, 8);
@@ -7685,7 +7685,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D34: L_5D34: {
         // LD B,A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = ctx->a;
         ctx->pc = 0x5D35;
         gb_tick(ctx, 4);
@@ -7694,7 +7694,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // INC DE
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7702,7 +7702,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D36: L_5D36: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7712,7 +7712,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D37: L_5D37: {
         // OR A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D38;
         gb_tick(ctx, 4);
@@ -7721,11 +7721,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D43, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x5D43) == 0x01) goto L_5D43;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5D43) == 0x01) goto L_5D43;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D3A, 8);
@@ -7734,7 +7734,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3A: L_5D3A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->c;
         ctx->pc = 0x5D3B;
         gb_tick(ctx, 4);
@@ -7743,7 +7743,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3B: L_5D3B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7751,7 +7751,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->b;
         ctx->pc = 0x5D3D;
         gb_tick(ctx, 4);
@@ -7760,7 +7760,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3D: L_5D3D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7768,7 +7768,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3E: L_5D3E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7778,7 +7778,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7786,7 +7786,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D40: L_5D40: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7794,7 +7794,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7802,7 +7802,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D43: L_5D43: {
         // LD A,B
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->b;
         ctx->pc = 0x5D44;
         gb_tick(ctx, 4);
@@ -7811,7 +7811,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D44: L_5D44: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D46;
         gb_tick(ctx, 8);
@@ -7820,7 +7820,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D46: L_5D46: {
         // LD B,A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = ctx->a;
         ctx->pc = 0x5D47;
         gb_tick(ctx, 4);
@@ -7829,7 +7829,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D47: L_5D47: {
         // INC DE
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7837,7 +7837,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D48: L_5D48: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5D4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7845,7 +7845,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = ctx->a;
         ctx->pc = 0x5D4B;
         gb_tick(ctx, 4);
@@ -7854,7 +7854,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4B: L_5D4B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->c;
         ctx->pc = 0x5D4C;
         gb_tick(ctx, 4);
@@ -7863,7 +7863,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4C: L_5D4C: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D4E;
         gb_tick(ctx, 8);
@@ -7872,7 +7872,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4E: L_5D4E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->c = ctx->a;
         ctx->pc = 0x5D4F;
         gb_tick(ctx, 4);
@@ -7881,7 +7881,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4F: L_5D4F: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7889,7 +7889,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D51: L_5D51: {
         // DEC A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5D52;
         gb_tick(ctx, 4);
@@ -7898,7 +7898,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D52: L_5D52: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7906,11 +7906,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D54: L_5D54: {
         // JR NZ,-112
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x5CE6) == 0x01) goto L_5CE6;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5CE6) == 0x01) goto L_5CE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D56, 8);
@@ -7919,7 +7919,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D56: L_5D56: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -7949,7 +7949,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D71: L_5D71: {
         // LD C,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->c = ctx->a;
         ctx->pc = 0x5D72;
         gb_tick(ctx, 4);
@@ -7958,7 +7958,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D72: L_5D72: {
         // LD A,L
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->l;
         ctx->pc = 0x5D73;
         gb_tick(ctx, 4);
@@ -7967,7 +7967,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D73: L_5D73: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5D75;
         gb_tick(ctx, 8);
@@ -7976,11 +7976,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D75: L_5D75: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D7A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[287] && gb_rom_bank_of(ctx, 0x5D7A) == 0x01) goto L_5D7A;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x5D7A) == 0x01) goto L_5D7A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D77, 8);
@@ -7989,7 +7989,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D77: L_5D77: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -8000,7 +8000,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7A: L_5D7A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8010,7 +8010,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7B: L_5D7B: {
         // OR A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D7C;
         gb_tick(ctx, 4);
@@ -8019,11 +8019,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[287] && gb_rom_bank_of(ctx, 0x5D87) == 0x01) goto L_5D87;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x5D87) == 0x01) goto L_5D87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D7E, 8);
@@ -8032,7 +8032,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7E: L_5D7E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->c;
         ctx->pc = 0x5D7F;
         gb_tick(ctx, 4);
@@ -8041,7 +8041,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7F: L_5D7F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8049,7 +8049,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D80: L_5D80: {
         // LD A,B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5D81;
         gb_tick(ctx, 4);
@@ -8058,7 +8058,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D81: L_5D81: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8066,7 +8066,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8076,7 +8076,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D83: L_5D83: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8084,7 +8084,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8092,7 +8092,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8100,7 +8100,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D87: L_5D87: {
         // LD A,B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5D88;
         gb_tick(ctx, 4);
@@ -8109,7 +8109,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D88: L_5D88: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D8A;
         gb_tick(ctx, 8);
@@ -8118,7 +8118,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->b = ctx->a;
         ctx->pc = 0x5D8B;
         gb_tick(ctx, 4);
@@ -8127,7 +8127,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8B: L_5D8B: {
         // DEC DE
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5D8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8135,7 +8135,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8C: L_5D8C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8145,7 +8145,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // OR A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D8E;
         gb_tick(ctx, 4);
@@ -8154,11 +8154,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8E: L_5D8E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[287] && gb_rom_bank_of(ctx, 0x5D99) == 0x01) goto L_5D99;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x5D99) == 0x01) goto L_5D99;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D90, 8);
@@ -8167,7 +8167,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // LD A,C
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->c;
         ctx->pc = 0x5D91;
         gb_tick(ctx, 4);
@@ -8176,7 +8176,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D91: L_5D91: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8184,7 +8184,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D92: L_5D92: {
         // LD A,B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5D93;
         gb_tick(ctx, 4);
@@ -8193,7 +8193,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8201,7 +8201,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D94: L_5D94: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8211,7 +8211,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D95: L_5D95: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8219,7 +8219,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8227,7 +8227,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D98: L_5D98: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8235,7 +8235,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // LD A,B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5D9A;
         gb_tick(ctx, 4);
@@ -8244,7 +8244,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9A: L_5D9A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D9C;
         gb_tick(ctx, 8);
@@ -8253,7 +8253,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->b = ctx->a;
         ctx->pc = 0x5D9D;
         gb_tick(ctx, 4);
@@ -8262,7 +8262,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9D: L_5D9D: {
         // DEC DE
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8270,7 +8270,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9E: L_5D9E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8280,7 +8280,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // OR A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5DA0;
         gb_tick(ctx, 4);
@@ -8289,11 +8289,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA0: L_5DA0: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[287] && gb_rom_bank_of(ctx, 0x5DAB) == 0x01) goto L_5DAB;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x5DAB) == 0x01) goto L_5DAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DA2, 8);
@@ -8302,7 +8302,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA2: L_5DA2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->c;
         ctx->pc = 0x5DA3;
         gb_tick(ctx, 4);
@@ -8311,7 +8311,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8319,7 +8319,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA4: L_5DA4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5DA5;
         gb_tick(ctx, 4);
@@ -8328,7 +8328,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA5: L_5DA5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8336,7 +8336,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA6: L_5DA6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8346,7 +8346,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA7: L_5DA7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8354,7 +8354,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA8: L_5DA8: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5DAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8362,7 +8362,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8370,7 +8370,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5DAC;
         gb_tick(ctx, 4);
@@ -8379,7 +8379,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAC: L_5DAC: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DAE;
         gb_tick(ctx, 8);
@@ -8388,7 +8388,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAE: L_5DAE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->b = ctx->a;
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 4);
@@ -8397,7 +8397,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // DEC DE
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5DB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8405,7 +8405,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8415,7 +8415,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB1: L_5DB1: {
         // OR A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5DB2;
         gb_tick(ctx, 4);
@@ -8424,11 +8424,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DBD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[287] && gb_rom_bank_of(ctx, 0x5DBD) == 0x01) goto L_5DBD;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x5DBD) == 0x01) goto L_5DBD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB4, 8);
@@ -8437,7 +8437,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB4: L_5DB4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->c;
         ctx->pc = 0x5DB5;
         gb_tick(ctx, 4);
@@ -8446,7 +8446,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8454,7 +8454,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB6: L_5DB6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5DB7;
         gb_tick(ctx, 4);
@@ -8463,7 +8463,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8471,7 +8471,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB8: L_5DB8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8481,7 +8481,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB9: L_5DB9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8489,7 +8489,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8497,7 +8497,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8505,7 +8505,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBD: L_5DBD: {
         // LD A,B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5DBE;
         gb_tick(ctx, 4);
@@ -8514,7 +8514,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DC0;
         gb_tick(ctx, 8);
@@ -8523,7 +8523,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC0: L_5DC0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->b = ctx->a;
         ctx->pc = 0x5DC1;
         gb_tick(ctx, 4);
@@ -8532,7 +8532,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // DEC DE
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8540,7 +8540,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC2: L_5DC2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8550,7 +8550,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC3: L_5DC3: {
         // OR A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5DC4;
         gb_tick(ctx, 4);
@@ -8559,11 +8559,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC4: L_5DC4: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DCF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[287] && gb_rom_bank_of(ctx, 0x5DCF) == 0x01) goto L_5DCF;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x5DCF) == 0x01) goto L_5DCF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DC6, 8);
@@ -8572,7 +8572,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->c;
         ctx->pc = 0x5DC7;
         gb_tick(ctx, 4);
@@ -8581,7 +8581,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC7: L_5DC7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8589,7 +8589,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // LD A,B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5DC9;
         gb_tick(ctx, 4);
@@ -8598,7 +8598,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC9: L_5DC9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8606,7 +8606,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8616,7 +8616,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCB: L_5DCB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8624,7 +8624,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCC: L_5DCC: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8632,7 +8632,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8640,7 +8640,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCF: L_5DCF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 4);
@@ -8649,7 +8649,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -8658,7 +8658,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->b = ctx->a;
         ctx->pc = 0x5DD3;
         gb_tick(ctx, 4);
@@ -8667,7 +8667,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD3: L_5DD3: {
         // DEC DE
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5DD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8675,7 +8675,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->e;
         ctx->pc = 0x5DD5;
         gb_tick(ctx, 4);
@@ -8684,7 +8684,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD5: L_5DD5: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x5DD7;
         gb_tick(ctx, 8);
@@ -8693,7 +8693,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->e = ctx->a;
         ctx->pc = 0x5DD8;
         gb_tick(ctx, 4);
@@ -8702,7 +8702,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD8: L_5DD8: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x5DD9;
         gb_tick(ctx, 4);
@@ -8711,7 +8711,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD9: L_5DD9: {
         // SUB E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5DDA;
         gb_tick(ctx, 4);
@@ -8720,7 +8720,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDA: L_5DDA: {
         // LD D,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->d = ctx->a;
         ctx->pc = 0x5DDB;
         gb_tick(ctx, 4);
@@ -8729,7 +8729,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8737,7 +8737,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->b = ctx->a;
         ctx->pc = 0x5DDE;
         gb_tick(ctx, 4);
@@ -8746,7 +8746,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->c;
         ctx->pc = 0x5DDF;
         gb_tick(ctx, 4);
@@ -8755,7 +8755,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDF: L_5DDF: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DE1;
         gb_tick(ctx, 8);
@@ -8764,7 +8764,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE1: L_5DE1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->c = ctx->a;
         ctx->pc = 0x5DE2;
         gb_tick(ctx, 4);
@@ -8773,7 +8773,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE2: L_5DE2: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5DE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8781,7 +8781,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE4: L_5DE4: {
         // DEC A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DE5;
         gb_tick(ctx, 4);
@@ -8790,7 +8790,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE5: L_5DE5: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8798,11 +8798,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // JR NZ,-119
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D72, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[287] && gb_rom_bank_of(ctx, 0x5D72) == 0x01) goto L_5D72;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x5D72) == 0x01) goto L_5D72;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE9, 8);
@@ -8811,7 +8811,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -8839,7 +8839,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DEC: L_5DEC: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8847,7 +8847,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DEE: L_5DEE: {
         // DEC A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DEF;
         gb_tick(ctx, 4);
@@ -8856,7 +8856,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->e = ctx->a;
         ctx->pc = 0x5DF0;
         gb_tick(ctx, 4);
@@ -8865,7 +8865,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF0: L_5DF0: {
         // SUB A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5DF1;
         gb_tick(ctx, 4);
@@ -8874,7 +8874,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF1: L_5DF1: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x5DF3;
         gb_tick(ctx, 8);
@@ -8883,7 +8883,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF3: L_5DF3: {
         // DEC E
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5DF4;
         gb_tick(ctx, 4);
@@ -8892,11 +8892,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF4: L_5DF4: {
         // JP NZ,0x5DF1
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DF1, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[288] && gb_rom_bank_of(ctx, 0x5DF1) == 0x01) goto L_5DF1;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5DF1) == 0x01) goto L_5DF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DF7, 12);
@@ -8905,7 +8905,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF7: L_5DF7: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5DF8;
         gb_tick(ctx, 4);
@@ -8914,7 +8914,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF8: L_5DF8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->e = ctx->a;
         ctx->pc = 0x5DF9;
         gb_tick(ctx, 4);
@@ -8923,7 +8923,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF9: L_5DF9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->h;
         ctx->pc = 0x5DFA;
         gb_tick(ctx, 4);
@@ -8932,7 +8932,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFA: L_5DFA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DFC;
         gb_tick(ctx, 8);
@@ -8941,7 +8941,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFC: L_5DFC: {
         // LD D,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->d = ctx->a;
         ctx->pc = 0x5DFD;
         gb_tick(ctx, 4);
@@ -8950,7 +8950,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFD: L_5DFD: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8958,7 +8958,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFF: L_5DFF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->h = ctx->a;
         ctx->pc = 0x5E00;
         gb_tick(ctx, 4);
@@ -8967,7 +8967,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E00: L_5E00: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5E02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8975,7 +8975,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E02: L_5E02: {
         // LD L,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->l = ctx->a;
         ctx->pc = 0x5E03;
         gb_tick(ctx, 4);
@@ -8984,7 +8984,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E03: L_5E03: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5E05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8992,7 +8992,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E05: L_5E05: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5E07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9000,7 +9000,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E07: L_5E07: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5E09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9008,7 +9008,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E09: L_5E09: {
         // LD B,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x5E0A;
         gb_tick(ctx, 4);
@@ -9017,7 +9017,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0A: L_5E0A: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5E0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9025,7 +9025,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0C: L_5E0C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->c = ctx->a;
         ctx->pc = 0x5E0D;
         gb_tick(ctx, 4);
@@ -9034,7 +9034,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0D: L_5E0D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->l;
         ctx->pc = 0x5E0E;
         gb_tick(ctx, 4);
@@ -9043,7 +9043,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0E: L_5E0E: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5E10;
         gb_tick(ctx, 8);
@@ -9052,11 +9052,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E10: L_5E10: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E15, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[288] && gb_rom_bank_of(ctx, 0x5E15) == 0x01) goto L_5E15;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5E15) == 0x01) goto L_5E15;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E12, 8);
@@ -9065,7 +9065,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E12: L_5E12: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -9076,7 +9076,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E15: L_5E15: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9086,7 +9086,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E16: L_5E16: {
         // OR A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E17;
         gb_tick(ctx, 4);
@@ -9095,11 +9095,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[288] && gb_rom_bank_of(ctx, 0x5E22) == 0x01) goto L_5E22;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5E22) == 0x01) goto L_5E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E19, 8);
@@ -9108,7 +9108,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->c;
         ctx->pc = 0x5E1A;
         gb_tick(ctx, 4);
@@ -9117,7 +9117,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1A: L_5E1A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9125,7 +9125,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1B: L_5E1B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5E1C;
         gb_tick(ctx, 4);
@@ -9134,7 +9134,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1C: L_5E1C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9142,7 +9142,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9152,7 +9152,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1E: L_5E1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9160,7 +9160,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1F: L_5E1F: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9168,7 +9168,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E21: L_5E21: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9176,7 +9176,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // LD A,B
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5E23;
         gb_tick(ctx, 4);
@@ -9185,7 +9185,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E23: L_5E23: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E25;
         gb_tick(ctx, 8);
@@ -9194,7 +9194,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E25: L_5E25: {
         // LD B,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x5E26;
         gb_tick(ctx, 4);
@@ -9203,7 +9203,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // INC DE
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9211,7 +9211,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E27: L_5E27: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9221,7 +9221,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E28: L_5E28: {
         // OR A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E29;
         gb_tick(ctx, 4);
@@ -9230,11 +9230,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E29: L_5E29: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[288] && gb_rom_bank_of(ctx, 0x5E34) == 0x01) goto L_5E34;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5E34) == 0x01) goto L_5E34;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E2B, 8);
@@ -9243,7 +9243,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2B: L_5E2B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->c;
         ctx->pc = 0x5E2C;
         gb_tick(ctx, 4);
@@ -9252,7 +9252,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9260,7 +9260,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2D: L_5E2D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5E2E;
         gb_tick(ctx, 4);
@@ -9269,7 +9269,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2E: L_5E2E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9277,7 +9277,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2F: L_5E2F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9287,7 +9287,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9295,7 +9295,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E31: L_5E31: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9303,7 +9303,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E33: L_5E33: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9311,7 +9311,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E34: L_5E34: {
         // LD A,B
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5E35;
         gb_tick(ctx, 4);
@@ -9320,7 +9320,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E37;
         gb_tick(ctx, 8);
@@ -9329,7 +9329,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E37: L_5E37: {
         // LD B,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x5E38;
         gb_tick(ctx, 4);
@@ -9338,7 +9338,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // INC DE
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9346,7 +9346,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E39: L_5E39: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9356,7 +9356,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3A: L_5E3A: {
         // OR A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 4);
@@ -9365,11 +9365,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[288] && gb_rom_bank_of(ctx, 0x5E46) == 0x01) goto L_5E46;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5E46) == 0x01) goto L_5E46;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E3D, 8);
@@ -9378,7 +9378,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3D: L_5E3D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->c;
         ctx->pc = 0x5E3E;
         gb_tick(ctx, 4);
@@ -9387,7 +9387,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9395,7 +9395,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3F: L_5E3F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5E40;
         gb_tick(ctx, 4);
@@ -9404,7 +9404,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E40: L_5E40: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9412,7 +9412,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E41: L_5E41: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9422,7 +9422,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E42: L_5E42: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9430,7 +9430,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E43: L_5E43: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9438,7 +9438,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E45: L_5E45: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9446,7 +9446,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD A,B
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5E47;
         gb_tick(ctx, 4);
@@ -9455,7 +9455,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E47: L_5E47: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E49;
         gb_tick(ctx, 8);
@@ -9464,7 +9464,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // LD B,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x5E4A;
         gb_tick(ctx, 4);
@@ -9473,7 +9473,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4A: L_5E4A: {
         // INC DE
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9481,7 +9481,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9491,7 +9491,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4C: L_5E4C: {
         // OR A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E4D;
         gb_tick(ctx, 4);
@@ -9500,11 +9500,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4D: L_5E4D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E58, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[288] && gb_rom_bank_of(ctx, 0x5E58) == 0x01) goto L_5E58;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5E58) == 0x01) goto L_5E58;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E4F, 8);
@@ -9513,7 +9513,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4F: L_5E4F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->c;
         ctx->pc = 0x5E50;
         gb_tick(ctx, 4);
@@ -9522,7 +9522,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E50: L_5E50: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9530,7 +9530,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // LD A,B
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5E52;
         gb_tick(ctx, 4);
@@ -9539,7 +9539,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E52: L_5E52: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9547,7 +9547,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9557,7 +9557,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E54: L_5E54: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9565,7 +9565,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E55: L_5E55: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9573,7 +9573,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E57: L_5E57: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9581,7 +9581,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E58: L_5E58: {
         // LD A,B
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5E59;
         gb_tick(ctx, 4);
@@ -9590,7 +9590,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E5B;
         gb_tick(ctx, 8);
@@ -9599,7 +9599,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5B: L_5E5B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x5E5C;
         gb_tick(ctx, 4);
@@ -9608,7 +9608,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // INC DE
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9616,7 +9616,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5D: L_5E5D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9626,7 +9626,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5E: L_5E5E: {
         // OR A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E5F;
         gb_tick(ctx, 4);
@@ -9635,11 +9635,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5F: L_5E5F: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E6A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[288] && gb_rom_bank_of(ctx, 0x5E6A) == 0x01) goto L_5E6A;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5E6A) == 0x01) goto L_5E6A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E61, 8);
@@ -9648,7 +9648,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E61: L_5E61: {
         // LD A,C
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->c;
         ctx->pc = 0x5E62;
         gb_tick(ctx, 4);
@@ -9657,7 +9657,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E62: L_5E62: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9665,7 +9665,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E63: L_5E63: {
         // LD A,B
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5E64;
         gb_tick(ctx, 4);
@@ -9674,7 +9674,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E64: L_5E64: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9682,7 +9682,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9692,7 +9692,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9700,7 +9700,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E67: L_5E67: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9708,7 +9708,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9716,7 +9716,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6A: L_5E6A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5E6B;
         gb_tick(ctx, 4);
@@ -9725,7 +9725,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6B: L_5E6B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E6D;
         gb_tick(ctx, 8);
@@ -9734,7 +9734,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x5E6E;
         gb_tick(ctx, 4);
@@ -9743,7 +9743,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6E: L_5E6E: {
         // INC DE
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9751,7 +9751,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->e;
         ctx->pc = 0x5E70;
         gb_tick(ctx, 4);
@@ -9760,7 +9760,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // SUB 0x0A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_sub8(ctx, 0x0A);
         ctx->pc = 0x5E72;
         gb_tick(ctx, 8);
@@ -9769,7 +9769,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->e = ctx->a;
         ctx->pc = 0x5E73;
         gb_tick(ctx, 4);
@@ -9778,7 +9778,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E73: L_5E73: {
         // LD A,D
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->d;
         ctx->pc = 0x5E74;
         gb_tick(ctx, 4);
@@ -9787,7 +9787,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E74: L_5E74: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E76;
         gb_tick(ctx, 8);
@@ -9796,7 +9796,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E76: L_5E76: {
         // LD D,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->d = ctx->a;
         ctx->pc = 0x5E77;
         gb_tick(ctx, 4);
@@ -9805,7 +9805,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E77: L_5E77: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5E79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9813,7 +9813,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LD B,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x5E7A;
         gb_tick(ctx, 4);
@@ -9822,7 +9822,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7A: L_5E7A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->c;
         ctx->pc = 0x5E7B;
         gb_tick(ctx, 4);
@@ -9831,7 +9831,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E7D;
         gb_tick(ctx, 8);
@@ -9840,7 +9840,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->c = ctx->a;
         ctx->pc = 0x5E7E;
         gb_tick(ctx, 4);
@@ -9849,7 +9849,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7E: L_5E7E: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5E80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9857,7 +9857,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E80: L_5E80: {
         // DEC A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E81;
         gb_tick(ctx, 4);
@@ -9866,7 +9866,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9874,11 +9874,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E83: L_5E83: {
         // JR NZ,-120
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[288] && gb_rom_bank_of(ctx, 0x5E0D) == 0x01) goto L_5E0D;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5E0D) == 0x01) goto L_5E0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E85, 8);
@@ -9887,7 +9887,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -9924,7 +9924,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E94: L_5E94: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x5E96;
         gb_tick(ctx, 8);
@@ -9933,7 +9933,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // DEC E
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5E97;
         gb_tick(ctx, 4);
@@ -9942,11 +9942,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E97: L_5E97: {
         // JP NZ,0x5E94
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E94, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[289] && gb_rom_bank_of(ctx, 0x5E94) == 0x01) goto L_5E94;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5E94) == 0x01) goto L_5E94;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E9A, 12);
@@ -9955,7 +9955,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9A: L_5E9A: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5E9B;
         gb_tick(ctx, 4);
@@ -9964,7 +9964,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9B: L_5E9B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->e = ctx->a;
         ctx->pc = 0x5E9C;
         gb_tick(ctx, 4);
@@ -9973,7 +9973,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9C: L_5E9C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->h;
         ctx->pc = 0x5E9D;
         gb_tick(ctx, 4);
@@ -9982,7 +9982,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9D: L_5E9D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E9F;
         gb_tick(ctx, 8);
@@ -9991,7 +9991,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->d = ctx->a;
         ctx->pc = 0x5EA0;
         gb_tick(ctx, 4);
@@ -10000,7 +10000,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA0: L_5EA0: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5EA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10008,7 +10008,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA2: L_5EA2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->h = ctx->a;
         ctx->pc = 0x5EA3;
         gb_tick(ctx, 4);
@@ -10017,7 +10017,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10025,7 +10025,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->l = ctx->a;
         ctx->pc = 0x5EA6;
         gb_tick(ctx, 4);
@@ -10034,7 +10034,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA6: L_5EA6: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10042,7 +10042,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA8: L_5EA8: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5EAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10050,7 +10050,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAA: L_5EAA: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10058,7 +10058,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAC: L_5EAC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x5EAD;
         gb_tick(ctx, 4);
@@ -10067,7 +10067,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAD: L_5EAD: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10075,7 +10075,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->c = ctx->a;
         ctx->pc = 0x5EB0;
         gb_tick(ctx, 4);
@@ -10084,7 +10084,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB0: L_5EB0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->l;
         ctx->pc = 0x5EB1;
         gb_tick(ctx, 4);
@@ -10093,7 +10093,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB1: L_5EB1: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5EB3;
         gb_tick(ctx, 8);
@@ -10102,11 +10102,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB3: L_5EB3: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[289] && gb_rom_bank_of(ctx, 0x5EB8) == 0x01) goto L_5EB8;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5EB8) == 0x01) goto L_5EB8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EB5, 8);
@@ -10115,7 +10115,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB5: L_5EB5: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -10126,7 +10126,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10136,7 +10136,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB9: L_5EB9: {
         // OR A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5EBA;
         gb_tick(ctx, 4);
@@ -10145,11 +10145,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[289] && gb_rom_bank_of(ctx, 0x5EC5) == 0x01) goto L_5EC5;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5EC5) == 0x01) goto L_5EC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EBC, 8);
@@ -10158,7 +10158,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->c;
         ctx->pc = 0x5EBD;
         gb_tick(ctx, 4);
@@ -10167,7 +10167,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBD: L_5EBD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10175,7 +10175,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBE: L_5EBE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5EBF;
         gb_tick(ctx, 4);
@@ -10184,7 +10184,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBF: L_5EBF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10192,7 +10192,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10202,7 +10202,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10210,7 +10210,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC2: L_5EC2: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10218,7 +10218,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10226,7 +10226,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -10235,7 +10235,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EC8;
         gb_tick(ctx, 8);
@@ -10244,7 +10244,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC8: L_5EC8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 4);
@@ -10253,7 +10253,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // DEC DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10261,7 +10261,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10271,7 +10271,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECB: L_5ECB: {
         // OR A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 4);
@@ -10280,11 +10280,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ED7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[289] && gb_rom_bank_of(ctx, 0x5ED7) == 0x01) goto L_5ED7;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5ED7) == 0x01) goto L_5ED7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ECE, 8);
@@ -10293,7 +10293,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECE: L_5ECE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->c;
         ctx->pc = 0x5ECF;
         gb_tick(ctx, 4);
@@ -10302,7 +10302,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECF: L_5ECF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10310,7 +10310,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED0: L_5ED0: {
         // LD A,B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5ED1;
         gb_tick(ctx, 4);
@@ -10319,7 +10319,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10327,7 +10327,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED2: L_5ED2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10337,7 +10337,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED3: L_5ED3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10345,7 +10345,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED4: L_5ED4: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5ED6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10353,7 +10353,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED6: L_5ED6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10361,7 +10361,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5ED8;
         gb_tick(ctx, 4);
@@ -10370,7 +10370,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED8: L_5ED8: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EDA;
         gb_tick(ctx, 8);
@@ -10379,7 +10379,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDA: L_5EDA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x5EDB;
         gb_tick(ctx, 4);
@@ -10388,7 +10388,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDB: L_5EDB: {
         // DEC DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5EDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10396,7 +10396,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDC: L_5EDC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10406,7 +10406,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDD: L_5EDD: {
         // OR A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5EDE;
         gb_tick(ctx, 4);
@@ -10415,11 +10415,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDE: L_5EDE: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EE9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[289] && gb_rom_bank_of(ctx, 0x5EE9) == 0x01) goto L_5EE9;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5EE9) == 0x01) goto L_5EE9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EE0, 8);
@@ -10428,7 +10428,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE0: L_5EE0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->c;
         ctx->pc = 0x5EE1;
         gb_tick(ctx, 4);
@@ -10437,7 +10437,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE1: L_5EE1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10445,7 +10445,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE2: L_5EE2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5EE3;
         gb_tick(ctx, 4);
@@ -10454,7 +10454,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10462,7 +10462,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10472,7 +10472,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE5: L_5EE5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10480,7 +10480,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE6: L_5EE6: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5EE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10488,7 +10488,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE8: L_5EE8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10496,7 +10496,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE9: L_5EE9: {
         // LD A,B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5EEA;
         gb_tick(ctx, 4);
@@ -10505,7 +10505,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEA: L_5EEA: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EEC;
         gb_tick(ctx, 8);
@@ -10514,7 +10514,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEC: L_5EEC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x5EED;
         gb_tick(ctx, 4);
@@ -10523,7 +10523,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EED: L_5EED: {
         // DEC DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5EEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10531,7 +10531,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEE: L_5EEE: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10541,7 +10541,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEF: L_5EEF: {
         // OR A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5EF0;
         gb_tick(ctx, 4);
@@ -10550,11 +10550,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF0: L_5EF0: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EFB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[289] && gb_rom_bank_of(ctx, 0x5EFB) == 0x01) goto L_5EFB;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5EFB) == 0x01) goto L_5EFB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EF2, 8);
@@ -10563,7 +10563,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->c;
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -10572,7 +10572,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10580,7 +10580,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF4: L_5EF4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5EF5;
         gb_tick(ctx, 4);
@@ -10589,7 +10589,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10597,7 +10597,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10607,7 +10607,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF7: L_5EF7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10615,7 +10615,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF8: L_5EF8: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5EFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10623,7 +10623,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10631,7 +10631,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5EFC;
         gb_tick(ctx, 4);
@@ -10640,7 +10640,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EFE;
         gb_tick(ctx, 8);
@@ -10649,7 +10649,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFE: L_5EFE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x5EFF;
         gb_tick(ctx, 4);
@@ -10658,7 +10658,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // DEC DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10666,7 +10666,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10676,7 +10676,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F01: L_5F01: {
         // OR A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5F02;
         gb_tick(ctx, 4);
@@ -10685,11 +10685,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F02: L_5F02: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F0D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[289] && gb_rom_bank_of(ctx, 0x5F0D) == 0x01) goto L_5F0D;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5F0D) == 0x01) goto L_5F0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F04, 8);
@@ -10698,7 +10698,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F04: L_5F04: {
         // LD A,C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->c;
         ctx->pc = 0x5F05;
         gb_tick(ctx, 4);
@@ -10707,7 +10707,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F05: L_5F05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10715,7 +10715,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F06: L_5F06: {
         // LD A,B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5F07;
         gb_tick(ctx, 4);
@@ -10724,7 +10724,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F07: L_5F07: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10732,7 +10732,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F08: L_5F08: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10742,7 +10742,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10750,7 +10750,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0A: L_5F0A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5F0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10758,7 +10758,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0C: L_5F0C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10766,7 +10766,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5F0E;
         gb_tick(ctx, 4);
@@ -10775,7 +10775,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0E: L_5F0E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5F10;
         gb_tick(ctx, 8);
@@ -10784,7 +10784,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F10: L_5F10: {
         // LD B,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x5F11;
         gb_tick(ctx, 4);
@@ -10793,7 +10793,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // DEC DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10801,7 +10801,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F12: L_5F12: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10809,7 +10809,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F14: L_5F14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x5F15;
         gb_tick(ctx, 4);
@@ -10818,7 +10818,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F15: L_5F15: {
         // LD A,C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->c;
         ctx->pc = 0x5F16;
         gb_tick(ctx, 4);
@@ -10827,7 +10827,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F16: L_5F16: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5F18;
         gb_tick(ctx, 8);
@@ -10836,7 +10836,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F18: L_5F18: {
         // LD C,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->c = ctx->a;
         ctx->pc = 0x5F19;
         gb_tick(ctx, 4);
@@ -10845,7 +10845,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5F1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10853,7 +10853,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F1B: L_5F1B: {
         // DEC A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5F1C;
         gb_tick(ctx, 4);
@@ -10862,7 +10862,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F1C: L_5F1C: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5F1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10870,11 +10870,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F1E: L_5F1E: {
         // JR NZ,-112
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[289] && gb_rom_bank_of(ctx, 0x5EB0) == 0x01) goto L_5EB0;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5EB0) == 0x01) goto L_5EB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F20, 8);
@@ -10883,7 +10883,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -10921,7 +10921,7 @@ static void surface_speed_class(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x65A4: L_65A4: {
         // LDH A,(0xFFD1)
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD1, 12);
         ctx->pc = 0x65A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10929,7 +10929,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65A6: L_65A6: {
         // AND A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x65A7;
         gb_tick(ctx, 4);
@@ -10938,11 +10938,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65A7: L_65A7: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65BE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[290] && gb_rom_bank_of(ctx, 0x65BE) == 0x01) goto L_65BE;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x65BE) == 0x01) goto L_65BE;
             return;
         }
         gbrt_timed_jump(ctx, 0x65A9, 8);
@@ -10951,7 +10951,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65A9: L_65A9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x65AB;
         gb_tick(ctx, 8);
@@ -10960,11 +10960,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65AB: L_65AB: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[290] && gb_rom_bank_of(ctx, 0x65C0) == 0x01) goto L_65C0;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x65C0) == 0x01) goto L_65C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x65AD, 8);
@@ -10973,7 +10973,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65AD: L_65AD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x65AF;
         gb_tick(ctx, 8);
@@ -10982,11 +10982,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65AF: L_65AF: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65C8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[290] && gb_rom_bank_of(ctx, 0x65C8) == 0x01) goto L_65C8;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x65C8) == 0x01) goto L_65C8;
             return;
         }
         gbrt_timed_jump(ctx, 0x65B1, 8);
@@ -10995,7 +10995,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B1: L_65B1: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x65B3;
         gb_tick(ctx, 8);
@@ -11004,11 +11004,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B3: L_65B3: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65BB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[290] && gb_rom_bank_of(ctx, 0x65BB) == 0x01) goto L_65BB;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x65BB) == 0x01) goto L_65BB;
             return;
         }
         gbrt_timed_jump(ctx, 0x65B5, 8);
@@ -11017,7 +11017,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B5: L_65B5: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x65B7;
         gb_tick(ctx, 8);
@@ -11026,11 +11026,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B7: L_65B7: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65BB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[290] && gb_rom_bank_of(ctx, 0x65BB) == 0x01) goto L_65BB;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x65BB) == 0x01) goto L_65BB;
             return;
         }
         gbrt_timed_jump(ctx, 0x65B9, 8);
@@ -11039,15 +11039,15 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B9: L_65B9: {
         // JR 3
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_jump(ctx, 0x65BE, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x65BE) == 0x01) goto L_65BE;
+        if (!off[303] && gb_rom_bank_of(ctx, 0x65BE) == 0x01) goto L_65BE;
         return;
     }
     case 0x65BB: L_65BB: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = 0x03;
         ctx->pc = 0x65BD;
         gb_tick(ctx, 8);
@@ -11056,13 +11056,13 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65BD: L_65BD: {
         // RET
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65BE: L_65BE: {
         // XOR A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x65BF;
         gb_tick(ctx, 4);
@@ -11071,13 +11071,13 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65BF: L_65BF: {
         // RET
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65C0: L_65C0: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x65C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11085,7 +11085,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65C2: L_65C2: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x65C4;
         gb_tick(ctx, 8);
@@ -11094,11 +11094,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65C4: L_65C4: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[290] && gb_rom_bank_of(ctx, 0x65D1) == 0x01) goto L_65D1;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x65D1) == 0x01) goto L_65D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x65C6, 8);
@@ -11107,15 +11107,15 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65C6: L_65C6: {
         // JR 6
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_jump(ctx, 0x65CE, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x65CE) == 0x01) goto L_65CE;
+        if (!off[303] && gb_rom_bank_of(ctx, 0x65CE) == 0x01) goto L_65CE;
         return;
     }
     case 0x65C8: L_65C8: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x65CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11123,7 +11123,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65CA: L_65CA: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x65CC;
         gb_tick(ctx, 8);
@@ -11132,11 +11132,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65CC: L_65CC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[290] && gb_rom_bank_of(ctx, 0x65D1) == 0x01) goto L_65D1;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x65D1) == 0x01) goto L_65D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x65CE, 8);
@@ -11145,7 +11145,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65CE: L_65CE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = 0x01;
         ctx->pc = 0x65D0;
         gb_tick(ctx, 8);
@@ -11154,13 +11154,13 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65D0: L_65D0: {
         // RET
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65D1: L_65D1: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = 0x02;
         ctx->pc = 0x65D3;
         gb_tick(ctx, 8);
@@ -11169,7 +11169,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65D3: L_65D3: {
         // RET
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11195,7 +11195,7 @@ static void surface_type_update(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x65D4: L_65D4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x65D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11203,7 +11203,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65D6: L_65D6: {
         // AND A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x65D7;
         gb_tick(ctx, 4);
@@ -11212,11 +11212,11 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65D7: L_65D7: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[291] && gb_rom_bank_of(ctx, 0x65E8) == 0x01) goto L_65E8;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x65E8) == 0x01) goto L_65E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x65D9, 8);
@@ -11225,7 +11225,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65D9: L_65D9: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x65DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11233,7 +11233,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65DB: L_65DB: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x65DD;
         gb_tick(ctx, 8);
@@ -11242,11 +11242,11 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65DD: L_65DD: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[291] && gb_rom_bank_of(ctx, 0x65E8) == 0x01) goto L_65E8;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x65E8) == 0x01) goto L_65E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x65DF, 8);
@@ -11255,7 +11255,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65DF: L_65DF: {
         // RST 08H
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_rst(ctx, 0x0008, 0x65E0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -11263,7 +11263,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E3: L_65E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11273,7 +11273,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E4: L_65E4: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x65E6;
         gb_tick(ctx, 8);
@@ -11282,11 +11282,11 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E6: L_65E6: {
         // JR C,4
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65EC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[291] && gb_rom_bank_of(ctx, 0x65EC) == 0x01) goto L_65EC;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x65EC) == 0x01) goto L_65EC;
             return;
         }
         gbrt_timed_jump(ctx, 0x65E8, 8);
@@ -11295,7 +11295,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E8: L_65E8: {
         // XOR A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x65E9;
         gb_tick(ctx, 4);
@@ -11304,7 +11304,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E9: L_65E9: {
         // LDH (0xFFD1),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         gb_timed_fast_write8(ctx, 0xFFD1, ctx->a, 12);
         ctx->pc = 0x65EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11312,13 +11312,13 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65EB: L_65EB: {
         // RET
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65EC: L_65EC: {
         // SRL A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x65EE;
         gb_tick(ctx, 8);
@@ -11327,7 +11327,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65EE: L_65EE: {
         // SRL A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x65F0;
         gb_tick(ctx, 8);
@@ -11336,7 +11336,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F0: L_65F0: {
         // LD HL,0x65FB
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         ctx->hl = 0x65FB;
         ctx->pc = 0x65F3;
         gb_tick(ctx, 12);
@@ -11345,7 +11345,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F3: L_65F3: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         ctx->d = 0x00;
         ctx->pc = 0x65F5;
         gb_tick(ctx, 8);
@@ -11354,7 +11354,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F5: L_65F5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         ctx->e = ctx->a;
         ctx->pc = 0x65F6;
         gb_tick(ctx, 4);
@@ -11363,7 +11363,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F6: L_65F6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x65F7;
         gb_tick(ctx, 8);
@@ -11372,7 +11372,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F7: L_65F7: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11382,7 +11382,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F8: L_65F8: {
         // LDH (0xFFD1),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         gb_timed_fast_write8(ctx, 0xFFD1, ctx->a, 12);
         ctx->pc = 0x65FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11390,7 +11390,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65FA: L_65FA: {
         // RET
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -83,6 +83,7 @@ TEST_F(Bank01HblankCopies, TileCopyLandsEveryByteFromEveryMode) {
         u16 dest;
         u16 end_bc;
         u8 end_ly;
+        u8 lyc = 0x99;  // a line the copies never reach
     };
     const Row rows[] = {
         {"at an HBlank's start", At::HBlankStart, 0x9000, 0x9010, 0x12},
@@ -93,6 +94,10 @@ TEST_F(Bank01HblankCopies, TileCopyLandsEveryByteFromEveryMode) {
         {"a page's last tile: the final INC BC carries", At::OamSearch, 0x90F0, 0x9100, 0x11},
         {"from 0x90F8: wraps inside the page", At::OamSearch, 0x90F8, 0x9008, 0x11},
         {"from 0x90F5: the first run's last INC C wraps", At::OamSearch, 0x90F5, 0x9005, 0x11},
+        // The waits look at the mode bits only: LY = LYC on either run's
+        // line (STAT bit 2 set there) moves no run.
+        {"LYC on the second run's line", At::OamSearch, 0x9000, 0x9010, 0x11, 0x11},
+        {"LYC on the first run's line", At::OamSearch, 0x9000, 0x9010, 0x11, 0x10},
     };
     std::vector<kit::Case> cases;
     for (const Row& r : rows) {
@@ -100,7 +105,10 @@ TEST_F(Bank01HblankCopies, TileCopyLandsEveryByteFromEveryMode) {
         k.name = r.name;
         k.entry = kTileCopy;
         k.spans = {"hblank_vram_copy"};
-        k.setup = [r](gb_context* c) { prepare(c, r.dest, r.at, 0x10); };
+        k.setup = [r](gb_context* c) {
+            prepare(c, r.dest, r.at, 0x10);
+            kit::bus_write(c, 0xFF45, r.lyc);
+        };
         k.check = [r](gb_context* t) {
             std::vector<u16> written;
             for (int i = 0; i < 16; ++i) {
@@ -125,23 +133,30 @@ TEST_F(Bank01HblankCopies, TileCopyLandsEveryByteFromEveryMode) {
 
 // The longer copy's end: runs of 9, 9 and 5 bytes, 23 in all, with INC BC
 // after the 7th (a tile's end) and after the last. From 0x90F9 the first
-// INC BC crosses into the next page; from 0x90E9 the last one does.
+// INC BC crosses into the next page; from 0x90E9 the last one does. Begun
+// on the last visible line, the copy ends on line 1 of the next frame.
 TEST_F(Bank01HblankCopies, LongerCopyCrossesIntoTheNextTile) {
     struct Row {
         const char* name;
         u16 from, bc_after;
         u16 untouched;  // a byte the copy must skip
         const char* why;
+        u8 line = 0x20, end_ly = 0x22;  // the first run's line, the last run's
     };
     std::vector<kit::Case> cases;
     for (const Row& r : {Row{"from 0x90F9", 0x90F9, 0x9110, 0x9000, "the 7th byte's INC BC carries"},
-                         Row{"from 0x90E9", 0x90E9, 0x9100, 0x90E8, "nothing before the start"}}) {
+                         Row{"from 0x90E9", 0x90E9, 0x9100, 0x90E8, "nothing before the start"},
+                         // The first run on the last visible line: the
+                         // second waits through the vertical blank for line
+                         // 0, the third takes line 1.
+                         Row{"across the vertical blank", 0x9000, 0x9017, 0x9017, "nothing past the copy", 0x8F,
+                             0x01}}) {
         kit::Case k;
         k.name = r.name;
         k.entry = kRunStart;
         k.spans = {"hblank_copy_tail"};
         k.max_interpreted_share = 0.1;  // the stand-in's four instructions
-        k.setup = [r](gb_context* c) { prepare(c, r.from, At::OamSearch, 0x20); };
+        k.setup = [r](gb_context* c) { prepare(c, r.from, At::OamSearch, r.line); };
         k.check = [r](gb_context* t) {
             for (int i = 0; i < 23; ++i) {
                 const u16 a = static_cast<u16>(r.from + i);
@@ -152,7 +167,7 @@ TEST_F(Bank01HblankCopies, LongerCopyCrossesIntoTheNextTile) {
             EXPECT_EQ(t->hl, kSource + 23);
             EXPECT_EQ(t->bc, r.bc_after) << "the last INC BC";
             EXPECT_EQ(t->a, source_byte(22));
-            EXPECT_EQ(kit::bus_read(t, kLy), 0x22) << "three runs on lines 0x20-0x22";
+            EXPECT_EQ(kit::bus_read(t, kLy), r.end_ly) << "three runs on consecutive lines";
         };
         cases.push_back(k);
     }

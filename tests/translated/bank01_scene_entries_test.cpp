@@ -29,7 +29,7 @@
 #include "support/routine_harness.h"
 #include "support/routine_lockstep.h"
 #include "support/translated_test.h"
-#include "support/unpacker_stream.h"
+#include "support/scene_tile_patterns.h"
 
 using namespace home_bank;
 
@@ -66,17 +66,8 @@ constexpr u32 kFrame = 70224;  // cycles per frame at single speed
 
 u8 tile_pair_byte(int k) { return static_cast<u8>(0xB0 + k); }
 // The home tile load that set-up D runs unpacks 04:645E to 0x9140 of VRAM
-// bank 1: a short stream of 12 bytes.
-const unpacker_stream::Stream& bank4_patterns() {
-    static const unpacker_stream::Stream s = [] {
-        unpacker_stream::Stream p(unpacker_stream::Signature::Rnx);
-        for (u8 b : {0x81, 0x42, 0x24, 0x18}) p.literal(b);
-        p.match(8, 4);
-        p.end(false);
-        return p;
-    }();
-    return s;
-}
+// bank 1.
+const unpacker_stream::Stream& bank4_patterns() { return kit::scene_tile_patterns(); }
 u8 tile_c_byte(int k) { return static_cast<u8>(0x3C ^ (k * 7)); }
 
 const kit::BuiltImage& image() {

@@ -13,6 +13,8 @@
 // harness.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <string>
 #include <vector>
 
@@ -227,6 +229,7 @@ kit::BuiltImage build_image() {
     files.push_back(kit::guest_dir() + "/bank06/metatile_expander.sm83");
     files.push_back(kit::guest_dir() + "/bank03/anim_primitives.sm83");
     files.push_back(kit::guest_dir() + "/bank01/frame_wait.sm83");
+    files.push_back(kit::guest_dir() + "/bank01/position_triggers.sm83");
     std::vector<u8> modes;
     for (int mode = 0; mode <= 10; ++mode) {
         modes.push_back(kGameModeStandIn & 0xFF);
@@ -1176,6 +1179,51 @@ TEST_F(HomeBankLevelFrame, StandingStepPutsThePlayerOnTheObject) {
         EXPECT_EQ(kit::bus_read(ctx, guest::current_rom_bank), 1);
         EXPECT_EQ(ctx->rom_bank, 1u);
     }
+}
+
+// Bank 1's position check 01:48CB as the level's handler, called by the
+// real frame through 0x1496 with bank 1 mapped, six frames in lockstep: in
+// state 1 on y = 0x0070 the player walks right 1 a frame from x = 0x0C61;
+// every frame sets level_end_flag, and the frame whose handler sees x =
+// 0x0C64 starts sequence 0x2E46 and goes to state 2, which then stays. The
+// hazard check (the stand-in at 01:7614) runs first on every frame. Prints
+// the share of the run's guest instructions that ran natively.
+TEST_F(HomeBankLevelFrame, PositionCheckHandlerStepsOnTheRealLevelLoop) {
+    auto t = machine(level_image().bytes, true), i = machine(level_image().bytes, false);
+    ASSERT_TRUE(t && i);
+    const u16 state = kit::guest_addr("position_check_state");
+    const u16 level_end = kit::guest_addr("level_end_flag");
+    Level l;
+    l.handler = 0x48CB;
+    l.y = 0x0070;
+    l.x = 0x0C61;
+    l.x_step = 1;
+    start_frames(t.get(), i.get(), l);
+    for (gb_context* ctx : {t.get(), i.get()}) kit::bus_write(ctx, state, 1);
+    const kit::CountMark from = kit::mark(t.get());
+    Lockstep ls(t.get(), i.get());
+    gb_context* ctx = t.get();
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE("frame " + std::to_string(n));
+        if (n > 1) {
+            ASSERT_EQ(ls.step(), "");
+        }
+        kit::bus_write(ctx, level_end, 0);
+        kit::bus_write(i.get(), level_end, 0);
+        ASSERT_EQ(ls.until_pc(kFrameReturn, 4000000), "");
+        const bool passed = l.x + n - 1 >= 0x0C64;  // the x the handler saw
+        EXPECT_EQ(kit::bus_read(ctx, state), passed ? 2 : 1);
+        EXPECT_EQ(kit::bus_read16(ctx, guest::sequence_address), passed ? 0x2E46 : 0x0000);
+        EXPECT_EQ(kit::bus_read(ctx, level_end), 1);
+        const std::vector<u8> log = call_log(ctx);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.front(), 0x14) << "the hazard check first";
+    }
+    const kit::Counted counted = kit::since(from, t.get());
+    EXPECT_GT(counted.native_in("player_position_check"), 6u * 20u);
+    EXPECT_GT(counted.native_in("level_frame"), 6u * 100u);
+    std::cout << "position check on the level loop: " << counted.native_total << " native, " << counted.interpreted
+              << " interpreted (" << 100.0 * (1.0 - counted.interpreted_share()) << " % native)\n";
 }
 
 }  // namespace

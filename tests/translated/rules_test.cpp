@@ -155,7 +155,10 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank02_game_mode_vblanks_test",
                                             "translated_bank02_mode3_layers_timer_test",
                                             "translated_bank01_door_entry_test",
-                                            "translated_bank01_walking_test"};
+                                            "translated_bank01_walking_test",
+                                            "translated_bank01_position_triggers_test",
+                                            "translated_bank01_level_setups_test",
+                                            "translated_bank01_frame_handlers_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",
