@@ -73,9 +73,16 @@ static void copy_image(u8* copy, const u8* data, size_t size) {
         // Up to the next page boundary of the copy.
         const uintptr_t next = (reinterpret_cast<uintptr_t>(copy + at) | (k_page - 1)) + 1;
         const size_t end = std::min(size, at + static_cast<size_t>(next - reinterpret_cast<uintptr_t>(copy + at)));
-        bool zero = true;
-        for (size_t i = at; i < end && zero; i++) zero = data[i] == 0;
-        if (!zero) std::memcpy(copy + at, data + at, end - at);
+        // Every byte ORed together, eight at a time.
+        u64 any = 0;
+        size_t i = at;
+        for (; i + 8 <= end; i += 8) {
+            u64 word;
+            std::memcpy(&word, data + i, sizeof word);
+            any |= word;
+        }
+        for (; i < end; i++) any |= data[i];
+        if (any != 0) std::memcpy(copy + at, data + at, end - at);
         at = end;
     }
 }
