@@ -4,8 +4,14 @@
 #   (a) back-to-color and (b) cpu_instrs from the conformance ROMs, run by the
 #       interpreter (no translation matches them), and
 #   (c) the test kit's synthetic boot image with the title screen, run by the
-#       translated code (each build writes the image from its own listings, so
-#       its translation matches it),
+#       translated code: one image file for both builds, written once by the
+#       earlier commit from its own listings, so both run the same guest
+#       instructions (routines listed since then stay stand-ins in it; where a
+#       later translation no longer matches the image's bytes, that build
+#       interprets them). Before the rounds each build runs it once with
+#       --coverage and the guest instruction counts are printed side by side,
+#       and the script stops if they differ: a translated ratio means
+#       something only over the same work,
 # the two builds taking turns image by image, round after round, on a core
 # kept for timing runs. Each figure is the best of --repeat runs, timed by the
 # runner's own CPU time (perf stat's task-clock, so time spent waiting for the
@@ -60,13 +66,24 @@ echo "building $sha and this checkout ..."
 configure_and_build "$base_src" "build/compare/$sha/build"
 configure_and_build "$root" build/compare/head
 
-# The kit's image, written by each build from its own listings.
-kit_image() { # source dir, build dir, output
-  "$2/tools/kit-image/dorvex-kit-image" --listings "$1/guest" \
-    --stand-ins "$1/tests/translated/fixtures/home_bank_stand_ins.sm83" --title --out "$3" >/dev/null
+# The kit's image, written once by the earlier commit from its own listings
+# and run by both builds.
+kit=build/compare/$sha/kit.gbc
+"build/compare/$sha/build/tools/kit-image/dorvex-kit-image" --listings "$base_src/guest" \
+  --stand-ins "$base_src/tests/translated/fixtures/home_bank_stand_ins.sm83" --title --out "$kit" 2>"build/compare/$sha/kit-image.log"
+
+# The same work: the guest instructions of each build's run of the image
+# (the coverage table's "all" row: native, interpreted, native share).
+workload() { # runner
+  "$1" --frames "$frames" --coverage "$kit" | awk '$1 == "all" { print $2 + $3, $4 }'
 }
-kit_image "$base_src" "build/compare/$sha/build" "build/compare/$sha/kit.gbc"
-kit_image "$root" build/compare/head build/compare/head/kit.gbc
+base_work=$(workload "build/compare/$sha/build/tools/runner/dorvex-run")
+head_work=$(workload build/compare/head/tools/runner/dorvex-run)
+echo "kit image, $frames frames: guest instructions, native share: $sha $base_work, head $head_work"
+if [ "${base_work%% *}" != "${head_work%% *}" ]; then
+  echo "the two builds ran different work on the kit image: no translated ratio" >&2
+  exit 1
+fi
 
 roms=${DORVEX_TESTROMS:-$root/../shared/testroms}
 names=()
@@ -82,8 +99,8 @@ for rom in homebrew/back-to-color/back-to-color.gbc blargg/cpu_instrs/cpu_instrs
   fi
 done
 names+=("kit image (translated)")
-base_images+=("build/compare/$sha/kit.gbc")
-head_images+=("build/compare/head/kit.gbc")
+base_images+=("$kit")
+head_images+=("$kit")
 
 if perf stat -x, -e task-clock true >/dev/null 2>&1; then
   timing="CPU time (task-clock)"

@@ -8,6 +8,7 @@
 #include "clock.h"
 #include "dma.h"
 #include "ppu.h"
+#include "ppu_quiet.h"
 #include "trace.h"
 
 namespace {
@@ -57,8 +58,23 @@ u8 joypad_lines(const gb_context* ctx, int which) {
     return which == 0 ? g_joypad_dpad : g_joypad_buttons;
 }
 
+// Whether the picture unit's registers already read what they would after
+// gb_ppu_catch_up: it is left behind inside a line's drawing, where the dots
+// it is owed end before the drawing can (so LY, STAT and the palette data
+// ports keep their values), and no h-blank DMA stall waits to be charged. A
+// register read then needs no catch-up; the owed dots are drawn later in one
+// run, with the same registers and memories as now, since every write that
+// could change them catches the unit up first.
+bool ppu_reads_settled(const gb_context* ctx) {
+    const gb_ppu* ppu = ctx->ppu;
+    if (!ppu || !(ppu->lcdc & 0x80) || ppu->mode != PPU_MODE_DRAW) return false;
+    if (ctx->stall_cycles != 0 && !ctx->stall_guard) return false;
+    if (ctx->oam_dma_active || ctx->oam_dma_pending || gbrt_force_full_tick == 1) return false;
+    return ctx->cycles - ctx->ppu_synced_cycles < ppu_draw_quiet_dots(ppu, ctx);
+}
+
 u8 ppu_register_or_stored(gb_context* ctx, u16 addr) {
-    gb_ppu_catch_up(ctx);
+    if (!ppu_reads_settled(ctx)) gb_ppu_catch_up(ctx);
     if (ctx->ppu) return ppu_read_register(ctx->ppu, addr);
     return ctx->io[addr - 0xFF00];
 }

@@ -2,6 +2,8 @@
 #include "cartridge.h"
 #include "regions.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -59,6 +61,32 @@ static void clear_cart_clock(gb_context* ctx) {
     ctx->rtc_running = 1;
 }
 
+// Copies an image into zeroed memory, leaving out the stretches of whole
+// memory pages that are zero in the image: those already read as zero, and
+// a large zeroed block comes fresh from the system, where a page nobody
+// writes takes no memory. A sparse image (test images are mostly empty
+// banks) then keeps only its used pages resident.
+static void copy_image(u8* copy, const u8* data, size_t size) {
+    constexpr uintptr_t k_page = 4096;
+    size_t at = 0;
+    while (at < size) {
+        // Up to the next page boundary of the copy.
+        const uintptr_t next = (reinterpret_cast<uintptr_t>(copy + at) | (k_page - 1)) + 1;
+        const size_t end = std::min(size, at + static_cast<size_t>(next - reinterpret_cast<uintptr_t>(copy + at)));
+        // Every byte ORed together, eight at a time.
+        u64 any = 0;
+        size_t i = at;
+        for (; i + 8 <= end; i += 8) {
+            u64 word;
+            std::memcpy(&word, data + i, sizeof word);
+            any |= word;
+        }
+        for (; i < end; i++) any |= data[i];
+        if (any != 0) std::memcpy(copy + at, data + at, end - at);
+        at = end;
+    }
+}
+
 static bool install_image(gb_context* ctx, const u8* data, size_t size) {
     if (!ctx) return false;
     gbrt_data_mod_unload(ctx);
@@ -67,14 +95,14 @@ static bool install_image(gb_context* ctx, const u8* data, size_t size) {
     ctx->rom = nullptr;
     ctx->rom_size = 0;
     // malloc(0) may legally return null; an empty image still gets a copy.
-    u8* copy = static_cast<u8*>(std::malloc(size ? size : 1));
+    u8* copy = static_cast<u8*>(std::calloc(size ? size : 1, 1));
     if (!copy) return false;
     if (size) {
         if (!data) {
             std::free(copy);
             return false;
         }
-        std::memcpy(copy, data, size);
+        copy_image(copy, data, size);
     }
     ctx->rom = copy;
     ctx->rom_size = size;

@@ -363,7 +363,7 @@ namespace {
         // the objects it reads, nor when every step is forced to be full.
         const bool may_lag = !ctx->oam_dma_active && !ctx->oam_dma_pending && gbrt_force_full_tick != 1;
         if (ppu->mode == PPU_MODE_DRAW) {
-            const u32 ahead = ppu_draw_quiet_dots(ppu, ctx);
+            const u32 ahead = ppu_draw_unseen_dots(ppu, ctx);
             if (dots < ahead && may_lag) return ahead;
         } else if (dots < ppu_quiet_dots(ppu, ctx)) {
             ppu->dot += dots;
@@ -417,7 +417,7 @@ u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead, bool cart_clock) {
     if (const gb_ppu* ppu = ctx->ppu; ppu && (ppu->lcdc & 0x80)) {
         const u32 owed = ctx->cycles - ctx->ppu_synced_cycles;
         const u32 ahead = ppu_ahead != 0 ? ppu_ahead
-            : ppu->mode == PPU_MODE_DRAW ? ppu_draw_quiet_dots(ppu, ctx)
+            : ppu->mode == PPU_MODE_DRAW ? ppu_draw_unseen_dots(ppu, ctx)
                                          : ppu_unseen_dots(ppu, ctx);
         if (ahead <= owed) return 0;
         if (ahead - owed < quiet) quiet = ahead - owed;

@@ -97,3 +97,22 @@ static inline u32 ppu_unseen_dots(const gb_ppu* ppu, const gb_context* ctx) {
     }
     return ppu_quiet_dots(ppu, ctx);
 }
+
+// ppu_draw_quiet_dots for the clock, which may also leave the unit behind
+// past the end of the drawing when nothing there can be seen: no h-blank DMA
+// waits for it, neither the mode-0 nor the mode-2 STAT source is enabled, the
+// line is not the last before v-blank, and LYC is not enabled on the next
+// line's number (then the unit runs on until the end of the next line's OAM
+// scan). The line ends 376 dots after its drawing began whatever the drawing
+// took (a longer drawing only ends it later), and from there on the bounds of
+// ppu_unseen_dots's h-blank case apply. Never less than ppu_draw_quiet_dots.
+static inline u32 ppu_draw_unseen_dots(const gb_ppu* ppu, const gb_context* ctx) {
+    const u32 draw = ppu_draw_quiet_dots(ppu, ctx);
+    if (draw == 0 || ppu->lcd_startup != 0 || ppu->line >= 143 || ppu->dot >= 376 || ctx->hdma_hblank_active ||
+        (ppu->stat & 0x28))
+        return draw;
+    constexpr u32 kShortestDraw = 12 + 160;
+    const u32 line_end = 376 - ppu->dot;
+    const u32 ahead = ((ppu->stat & 0x40) && ppu->line + 1u == ppu->lyc) ? line_end + 80 : line_end + 80 + kShortestDraw;
+    return ahead > draw ? ahead : draw;
+}

@@ -166,6 +166,39 @@ TEST(ImageInstall, SecondImageReplacesTheFirstAndClearsTheClock) {
     EXPECT_EQ(f.ctx->ext_ram_size, 0u);
 }
 
+TEST(ImageInstall, SparseImagesAreCopiedWhole) {
+    // The copy leaves out stretches of zero pages: the bytes either side of
+    // every page edge, wherever the copy's pages fall, must still arrive.
+    struct Case {
+        const char* name;
+        size_t size;
+        std::vector<size_t> set; // the non-zero bytes
+        bool edges;              // and both sides of every 4 KiB edge
+    };
+    const Case cases[] = {
+        {"all zero", 0x100000, {}, false},
+        {"first and last byte", 0x100000, {0, 0xFFFFF}, false},
+        {"both sides of every 4 KiB edge", 0x40000, {}, true},
+        {"a lone byte in a late bank", 0x100000, {0xC1234}, false},
+        {"shorter than a page", 100, {99}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<u8> image(c.size, 0);
+        std::vector<size_t> set = c.set;
+        if (c.edges)
+            for (size_t edge = 0x1000; edge < c.size; edge += 0x1000) set.insert(set.end(), {edge - 1, edge});
+        for (size_t at : set) image[at] = static_cast<u8>(0x5A ^ (at >> 12));
+        Fresh f;
+        // A dense image first, so that the sparse one replaces real bytes.
+        std::vector<u8> dense = make_image(c.size, 0x00);
+        ASSERT_TRUE(gb_context_load_rom(f.ctx, dense.data(), dense.size()));
+        ASSERT_TRUE(gb_context_load_rom(f.ctx, image.data(), image.size()));
+        ASSERT_EQ(f.ctx->rom_size, c.size);
+        EXPECT_EQ(std::memcmp(f.ctx->rom, image.data(), c.size), 0);
+    }
+}
+
 gb_data_mod* make_patch_table() {
     auto* table = static_cast<gb_data_mod*>(std::calloc(1, sizeof(gb_data_mod)));
     table->count = 2;

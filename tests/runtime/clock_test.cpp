@@ -3,11 +3,14 @@
 // cartridge clock and the charging of owed DMA stall cycles.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <random>
 #include <vector>
 
 #include "apu.h"
 #include "clock.h"
+#include "ppu.h"
 #include "machine_fixture.h"
 #include "trace.h"
 
@@ -455,6 +458,88 @@ TEST(ClockWithPictureUnit, CatchUpBringsThePictureUnitToTheCycleCount) {
     EXPECT_EQ(ctx->ppu_synced_cycles, ctx->cycles);
     ctx->cycles += 456;
     EXPECT_EQ(static_cast<u8>(gb_read8(ctx, 0xFF44) - ly_before) % 154, 1);
+}
+
+// The clock leaves the picture unit behind, and LY and STAT reads inside a
+// line's drawing answer without catching it up. Each machine pair ticks the
+// same steps, one of them with every step forced full (so it is caught up
+// at every step and at every read); LY, STAT and IF must agree after every
+// step (IF cleared after each comparison, so each request shows at its own
+// step), with reads at only some steps so that the clock's lag shows in IF
+// between them, and the whole picture unit must agree at the end.
+TEST(ClockWithPictureUnit, LaggingUnitReadsAndRequestsLikeAnEagerOne) {
+    struct Case {
+        const char* name;
+        u8 stat; // interrupt sources enabled
+        u8 lyc;
+        bool objects_and_window;
+        bool double_speed;
+        bool hblank_dma;
+    };
+    const Case cases[] = {
+        {"no sources", 0x00, 0, false, false, false},
+        {"mode-0 source", 0x08, 0, true, false, false},
+        {"mode-2 source", 0x20, 0, false, false, false},
+        {"LYC source on a drawn line", 0x40, 61, true, false, false},
+        {"LYC source on the last line before v-blank", 0x40, 143, false, false, false},
+        {"v-blank source, double speed", 0x10, 0, true, true, false},
+        {"h-blank DMA", 0x00, 0, true, false, true},
+    };
+    const u32 steps[] = {4, 8, 12, 16, 20, 24, 4, 4, 8, 12, 28, 4, 36, 8};
+    std::vector<u8> image = make_image(1u << 15, 0x00);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Machine lazy(Model::CgbNative, &image), eager(Model::CgbNative, &image);
+        for (gb_context* ctx : {lazy.ctx, eager.ctx}) {
+            for (u32 i = 0; i < GB_VRAM_SIZE; i++) ctx->vram[i] = static_cast<u8>(i * 37 + (i >> 9));
+            if (c.objects_and_window) {
+                for (u32 i = 0; i < 10; i++) { // ten objects on lines 56-71, two of them off the left edge
+                    ctx->oam[i * 4] = static_cast<u8>(72 + i);
+                    ctx->oam[i * 4 + 1] = static_cast<u8>(i < 2 ? i * 3 : 20 + i * 13);
+                }
+                gb_write8(ctx, 0xFF4A, 50); // WY
+                gb_write8(ctx, 0xFF4B, 60); // WX
+                gb_write8(ctx, 0xFF40, 0xB3);
+            }
+            gb_write8(ctx, 0xFF45, c.lyc);
+            gb_write8(ctx, 0xFF41, c.stat);
+            if (c.hblank_dma) { // WRAM 0xC000 to tiles 0x8800, 0x80 blocks in h-blanks
+                gb_write8(ctx, 0xFF51, 0xC0);
+                gb_write8(ctx, 0xFF52, 0x00);
+                gb_write8(ctx, 0xFF53, 0x08);
+                gb_write8(ctx, 0xFF54, 0x00);
+                gb_write8(ctx, 0xFF55, 0xFF);
+            }
+            ctx->double_speed = c.double_speed ? 1 : 0;
+            ctx->ime = 0;
+            ctx->io[IO_IF] = 0;
+        }
+        const u32 frames_of_steps = (c.double_speed ? 2 : 1) * 2 * 70224;
+        u32 cycles = 0;
+        for (u32 i = 0; cycles < frames_of_steps; i++) {
+            const u32 n = steps[i % std::size(steps)];
+            cycles += n;
+            gb_tick(lazy.ctx, n);
+            gbrt_force_full_tick = 1;
+            gb_tick(eager.ctx, n);
+            const bool read = i % 3 == 0;
+            const u8 eager_stat = read ? gb_read8(eager.ctx, 0xFF41) : 0;
+            const u8 eager_ly = read ? gb_read8(eager.ctx, 0xFF44) : 0;
+            gbrt_force_full_tick = 0;
+            if (read) {
+                ASSERT_EQ(gb_read8(lazy.ctx, 0xFF41), eager_stat) << "step " << i << ", cycle " << cycles;
+                ASSERT_EQ(gb_read8(lazy.ctx, 0xFF44), eager_ly) << "step " << i << ", cycle " << cycles;
+            }
+            ASSERT_EQ(lazy.ctx->io[IO_IF], eager.ctx->io[IO_IF]) << "step " << i << ", cycle " << cycles;
+            ASSERT_EQ(lazy.ctx->cycles, eager.ctx->cycles) << "step " << i; // h-blank DMA stalls charged alike
+            lazy.ctx->io[IO_IF] = 0;
+            eager.ctx->io[IO_IF] = 0;
+        }
+        gb_ppu_catch_up(lazy.ctx);
+        gb_ppu_catch_up(eager.ctx);
+        EXPECT_EQ(std::memcmp(lazy.ctx->ppu, eager.ctx->ppu, sizeof(gb_ppu)), 0) << "picture units differ";
+        EXPECT_EQ(std::memcmp(lazy.ctx->vram, eager.ctx->vram, GB_VRAM_SIZE), 0) << "video memory differs";
+    }
 }
 
 } // namespace
