@@ -4,6 +4,7 @@
 #pragma GCC diagnostic ignored "-Wunused-label"
 
 static void actor_logic_region(gb_context* ctx);
+static void scene17_poses_region(gb_context* ctx);
 static void action_byte_poses_region(gb_context* ctx);
 static void action_map_test_region(gb_context* ctx);
 static void air_pose_region(gb_context* ctx);
@@ -52,12 +53,8 @@ void rst_08(gb_context* ctx);
 void rst_10(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region actor_logic_region: bank 0x03, 253 instruction(s) in 5 routine(s):
-//   actor_logic                  0x67D6-0x68AE  reconstructed
-//   scene17_poses                0x68AF-0x6912  reconstructed
-//   push_poses                   0x6913-0x693B  reconstructed
-//   action_timer_pose            0x693C-0x694A  reconstructed
-//   exit_poses                   0x694B-0x69DB  reconstructed
+// Region actor_logic_region: bank 0x03, 96 instruction(s) in 1 routine(s):
+//   actor_logic                  0x67D6-0x68A5  reconstructed
 // ---------------------------------------------------------------------------
 void func_03_67d6(gb_context* ctx) { actor_logic_region(ctx); }
 static void actor_logic_region(gb_context* ctx) {
@@ -87,8 +84,6 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(503);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68AF, 16);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[504] && gb_rom_bank_of(ctx, 0x68AF) == 0x03) goto L_68AF;
             return;
         }
         gbrt_timed_jump(ctx, 0x67DD, 12);
@@ -117,8 +112,6 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(503);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x694B, 16);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[507] && gb_rom_bank_of(ctx, 0x694B) == 0x03) goto L_694B;
             return;
         }
         gbrt_timed_jump(ctx, 0x67E4, 12);
@@ -203,8 +196,6 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(503);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6913, 16);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[505] && gb_rom_bank_of(ctx, 0x6913) == 0x03) goto L_6913;
             return;
         }
         gbrt_timed_jump(ctx, 0x67FA, 12);
@@ -233,8 +224,6 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(503);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x693C, 16);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[506] && gb_rom_bank_of(ctx, 0x693C) == 0x03) goto L_693C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6801, 12);
@@ -343,239 +332,223 @@ static void actor_logic_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x6819: L_6819: {
-        // JR NZ,20
+        // JP NZ,0x6830
         GBRT_COUNT_NATIVE(503);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x682F, 12);
+            gbrt_timed_jump(ctx, 0x6830, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[503] && gb_rom_bank_of(ctx, 0x682F) == 0x03) goto L_682F;
+            if (!off[503] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
             return;
         }
-        gbrt_timed_jump(ctx, 0x681B, 8);
+        gbrt_timed_jump(ctx, 0x681C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x681B: L_681B: {
+    case 0x681C: L_681C: {
         // LDH A,(0xFFDE)
         GBRT_COUNT_NATIVE(503);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDE, 12);
-        ctx->pc = 0x681D;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x681D: L_681D: {
-        // AND A
-        GBRT_COUNT_NATIVE(503);
-        gb_and8(ctx, ctx->a);
         ctx->pc = 0x681E;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x681E: L_681E: {
-        // JR Z,15
+        // AND A
         GBRT_COUNT_NATIVE(503);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x682F, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[503] && gb_rom_bank_of(ctx, 0x682F) == 0x03) goto L_682F;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6820, 8);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x681F;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6820: L_6820: {
+    case 0x681F: L_681F: {
+        // JR Z,15
+        GBRT_COUNT_NATIVE(503);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6830, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[503] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6821, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6821: L_6821: {
         // LD A,0x04
         GBRT_COUNT_NATIVE(503);
         ctx->a = 0x04;
-        ctx->pc = 0x6822;
+        ctx->pc = 0x6823;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6822: L_6822: {
+    case 0x6823: L_6823: {
         // RST 10H
         GBRT_COUNT_NATIVE(503);
-        gbrt_timed_rst(ctx, 0x0010, 0x6823);
+        gbrt_timed_rst(ctx, 0x0010, 0x6824);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
         return;
     }
-    case 0x6823: L_6823: {
+    case 0x6824: L_6824: {
         // LD A,0x1B
         GBRT_COUNT_NATIVE(503);
         ctx->a = 0x1B;
-        ctx->pc = 0x6825;
+        ctx->pc = 0x6826;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6825: L_6825: {
+    case 0x6826: L_6826: {
         // LDH (0xFFC6),A
         GBRT_COUNT_NATIVE(503);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
-        ctx->pc = 0x6827;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6827: L_6827: {
-        // XOR A
-        GBRT_COUNT_NATIVE(503);
-        gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6828;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6828: L_6828: {
-        // LDH (0xFFC7),A
+        // XOR A
         GBRT_COUNT_NATIVE(503);
-        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
-        ctx->pc = 0x682A;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x682A: L_682A: {
-        // LD A,0x80
-        GBRT_COUNT_NATIVE(503);
-        ctx->a = 0x80;
-        ctx->pc = 0x682C;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x682C: L_682C: {
-        // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(503);
-        gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
-        ctx->pc = 0x682F;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x682F: L_682F: {
-        // LD A,(0xDFA1)
-        GBRT_COUNT_NATIVE(503);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFA1, 16);
-        ctx->pc = 0x6832;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6832: L_6832: {
-        // CP 0x01
-        GBRT_COUNT_NATIVE(503);
-        gb_cp8(ctx, 0x01);
-        ctx->pc = 0x6834;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6834: L_6834: {
-        // JR Z,64
-        GBRT_COUNT_NATIVE(503);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x6876, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[503] && gb_rom_bank_of(ctx, 0x6876) == 0x03) goto L_6876;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6836, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6836: L_6836: {
-        // CP 0x02
-        GBRT_COUNT_NATIVE(503);
-        gb_cp8(ctx, 0x02);
-        ctx->pc = 0x6838;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6838: L_6838: {
-        // JR Z,80
-        GBRT_COUNT_NATIVE(503);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x688A, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[503] && gb_rom_bank_of(ctx, 0x688A) == 0x03) goto L_688A;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x683A, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x683A: L_683A: {
-        // LD A,(0xDFA5)
-        GBRT_COUNT_NATIVE(503);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFA5, 16);
-        ctx->pc = 0x683D;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x683D: L_683D: {
-        // AND A
-        GBRT_COUNT_NATIVE(503);
-        gb_and8(ctx, ctx->a);
-        ctx->pc = 0x683E;
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6829;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x683E: L_683E: {
+    case 0x6829: L_6829: {
+        // LDH (0xFFC7),A
+        GBRT_COUNT_NATIVE(503);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
+        ctx->pc = 0x682B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x682B: L_682B: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(503);
+        ctx->a = 0x80;
+        ctx->pc = 0x682D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x682D: L_682D: {
+        // LD (0xDF72),A
+        GBRT_COUNT_NATIVE(503);
+        gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
+        ctx->pc = 0x6830;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6830: L_6830: {
+        // LD A,(0xDFA1)
+        GBRT_COUNT_NATIVE(503);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA1, 16);
+        ctx->pc = 0x6833;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6833: L_6833: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(503);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x6835;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6835: L_6835: {
+        // JP Z,0x687D
+        GBRT_COUNT_NATIVE(503);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x687D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[503] && gb_rom_bank_of(ctx, 0x687D) == 0x03) goto L_687D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6838, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6838: L_6838: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(503);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x683A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x683A: L_683A: {
+        // JP Z,0x6A32
+        GBRT_COUNT_NATIVE(503);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6A32, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x683D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x683D: L_683D: {
+        // LD A,(0xDFA5)
+        GBRT_COUNT_NATIVE(503);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA5, 16);
+        ctx->pc = 0x6840;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6840: L_6840: {
+        // AND A
+        GBRT_COUNT_NATIVE(503);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6841;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6841: L_6841: {
         // JP NZ,0x6B31
         GBRT_COUNT_NATIVE(503);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B31, 16);
             return;
         }
-        gbrt_timed_jump(ctx, 0x6841, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6841: L_6841: {
-        // LD A,(0xDFA6)
-        GBRT_COUNT_NATIVE(503);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
-        ctx->pc = 0x6844;
+        gbrt_timed_jump(ctx, 0x6844, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6844: L_6844: {
-        // AND A
+        // LD A,(0xDFA6)
         GBRT_COUNT_NATIVE(503);
-        gb_and8(ctx, ctx->a);
-        ctx->pc = 0x6845;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6845: L_6845: {
-        // JR Z,4
-        GBRT_COUNT_NATIVE(503);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x684B, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[503] && gb_rom_bank_of(ctx, 0x684B) == 0x03) goto L_684B;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6847, 8);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
+        ctx->pc = 0x6847;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6847: L_6847: {
-        // CALL 0x6BCF
+        // AND A
         GBRT_COUNT_NATIVE(503);
-        gbrt_timed_call(ctx, 0x6BCF, 0x684A);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6848;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[436] && gb_rom_bank_of(ctx, 0x6BCF) == 0x03) return func_03_6bcf(ctx);
-        return;
+        [[fallthrough]];
     }
-    case 0x684A: L_684A: {
-        // RET
+    case 0x6848: L_6848: {
+        // JP NZ,0x6876
         GBRT_COUNT_NATIVE(503);
-        gbrt_timed_ret(ctx);
-        return;
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6876, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[503] && gb_rom_bank_of(ctx, 0x6876) == 0x03) goto L_6876;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x684B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
     }
     case 0x684B: L_684B: {
         // LDH A,(0xFFC8)
@@ -703,12 +676,12 @@ static void actor_logic_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x6866: L_6866: {
-        // JR NZ,50
+        // JR NZ,41
         GBRT_COUNT_NATIVE(503);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x689A, 12);
+            gbrt_timed_jump(ctx, 0x6891, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[503] && gb_rom_bank_of(ctx, 0x689A) == 0x03) goto L_689A;
+            if (!off[503] && gb_rom_bank_of(ctx, 0x6891) == 0x03) goto L_6891;
             return;
         }
         gbrt_timed_jump(ctx, 0x6868, 8);
@@ -750,7 +723,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(503);
         gbrt_timed_call(ctx, 0x6C7D, 0x6871);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[522] && gb_rom_bank_of(ctx, 0x6C7D) == 0x03) return func_03_6c7d(ctx);
+        if (!off[523] && gb_rom_bank_of(ctx, 0x6C7D) == 0x03) return func_03_6c7d(ctx);
         return;
     }
     case 0x6871: L_6871: {
@@ -764,7 +737,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(503);
         gbrt_timed_call(ctx, 0x6C0E, 0x6875);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[521] && gb_rom_bank_of(ctx, 0x6C0E) == 0x03) return func_03_6c0e(ctx);
+        if (!off[522] && gb_rom_bank_of(ctx, 0x6C0E) == 0x03) return func_03_6c0e(ctx);
         return;
     }
     case 0x6875: L_6875: {
@@ -774,245 +747,197 @@ static void actor_logic_region(gb_context* ctx) {
         return;
     }
     case 0x6876: L_6876: {
-        // LD C,0x15
+        // LD A,(0xDFA6)
         GBRT_COUNT_NATIVE(503);
-        ctx->c = 0x15;
-        ctx->pc = 0x6878;
-        gb_tick(ctx, 8);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
+        ctx->pc = 0x6879;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x6878: L_6878: {
-        // CALL 0x6CBF
+    case 0x6879: L_6879: {
+        // CALL 0x6BCF
         GBRT_COUNT_NATIVE(503);
-        gbrt_timed_call(ctx, 0x6CBF, 0x687B);
+        gbrt_timed_call(ctx, 0x6BCF, 0x687C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[436] && gb_rom_bank_of(ctx, 0x6BCF) == 0x03) return func_03_6bcf(ctx);
         return;
     }
-    case 0x687B: L_687B: {
-        // LD B,0x00
-        GBRT_COUNT_NATIVE(503);
-        ctx->b = 0x00;
-        ctx->pc = 0x687D;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x687D: L_687D: {
-        // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(503);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
-        ctx->pc = 0x687F;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x687F: L_687F: {
-        // CP 0x10
-        GBRT_COUNT_NATIVE(503);
-        gb_cp8(ctx, 0x10);
-        ctx->pc = 0x6881;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6881: L_6881: {
-        // JP Z,0x6886
-        GBRT_COUNT_NATIVE(503);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x6886, 16);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[503] && gb_rom_bank_of(ctx, 0x6886) == 0x03) goto L_6886;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6884, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6884: L_6884: {
-        // LD B,0x10
-        GBRT_COUNT_NATIVE(503);
-        ctx->b = 0x10;
-        ctx->pc = 0x6886;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6886: L_6886: {
-        // LD A,B
-        GBRT_COUNT_NATIVE(503);
-        ctx->a = ctx->b;
-        ctx->pc = 0x6887;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6887: L_6887: {
-        // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(503);
-        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
-        ctx->pc = 0x6889;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6889: L_6889: {
+    case 0x687C: L_687C: {
         // RET
         GBRT_COUNT_NATIVE(503);
         gbrt_timed_ret(ctx);
         return;
     }
-    case 0x688A: L_688A: {
-        // LD C,0x16
+    case 0x687D: L_687D: {
+        // LD C,0x15
         GBRT_COUNT_NATIVE(503);
-        ctx->c = 0x16;
-        ctx->pc = 0x688C;
+        ctx->c = 0x15;
+        ctx->pc = 0x687F;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x688C: L_688C: {
+    case 0x687F: L_687F: {
         // CALL 0x6CBF
         GBRT_COUNT_NATIVE(503);
-        gbrt_timed_call(ctx, 0x6CBF, 0x688F);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6882);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
-    case 0x688F: L_688F: {
-        // RET C
+    case 0x6882: L_6882: {
+        // LD B,0x00
         GBRT_COUNT_NATIVE(503);
-        if (ctx->flag_c) {
-            gbrt_timed_ret_cc(ctx);
+        ctx->b = 0x00;
+        ctx->pc = 0x6884;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6884: L_6884: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(503);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6886;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6886: L_6886: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(503);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x6888;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6888: L_6888: {
+        // JP Z,0x688D
+        GBRT_COUNT_NATIVE(503);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x688D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[503] && gb_rom_bank_of(ctx, 0x688D) == 0x03) goto L_688D;
             return;
         }
-        gbrt_timed_jump(ctx, 0x6890, 8);
+        gbrt_timed_jump(ctx, 0x688B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x688B: L_688B: {
+        // LD B,0x10
+        GBRT_COUNT_NATIVE(503);
+        ctx->b = 0x10;
+        ctx->pc = 0x688D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x688D: L_688D: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(503);
+        ctx->a = ctx->b;
+        ctx->pc = 0x688E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x688E: L_688E: {
+        // LDH (0xFFC7),A
+        GBRT_COUNT_NATIVE(503);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
+        ctx->pc = 0x6890;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6890: L_6890: {
-        // CALL 0x6CD9
+        // RET
         GBRT_COUNT_NATIVE(503);
-        gbrt_timed_call(ctx, 0x6CD9, 0x6893);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[518] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        gbrt_timed_ret(ctx);
         return;
     }
-    case 0x6893: L_6893: {
-        // RET NC
+    case 0x6891: L_6891: {
+        // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(503);
-        if (!ctx->flag_c) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x6894, 8);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
+        ctx->pc = 0x6894;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6894: L_6894: {
-        // LD A,0x03
+        // CP 0x80
         GBRT_COUNT_NATIVE(503);
-        ctx->a = 0x03;
+        gb_cp8(ctx, 0x80);
         ctx->pc = 0x6896;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6896: L_6896: {
-        // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(503);
-        gb_timed_fast_write8(ctx, 0xDFA1, ctx->a, 16);
-        ctx->pc = 0x6899;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6899: L_6899: {
-        // RET
-        GBRT_COUNT_NATIVE(503);
-        gbrt_timed_ret(ctx);
-        return;
-    }
-    case 0x689A: L_689A: {
-        // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(503);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
-        ctx->pc = 0x689D;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x689D: L_689D: {
-        // CP 0x80
-        GBRT_COUNT_NATIVE(503);
-        gb_cp8(ctx, 0x80);
-        ctx->pc = 0x689F;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x689F: L_689F: {
         // RET Z
         GBRT_COUNT_NATIVE(503);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
-        gbrt_timed_jump(ctx, 0x68A0, 8);
+        gbrt_timed_jump(ctx, 0x6897, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x68A0: L_68A0: {
+    case 0x6897: L_6897: {
         // CALL 0x6CD9
         GBRT_COUNT_NATIVE(503);
-        gbrt_timed_call(ctx, 0x6CD9, 0x68A3);
+        gbrt_timed_call(ctx, 0x6CD9, 0x689A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[518] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[519] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
-    case 0x68A3: L_68A3: {
+    case 0x689A: L_689A: {
         // RET NC
         GBRT_COUNT_NATIVE(503);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
-        gbrt_timed_jump(ctx, 0x68A4, 8);
+        gbrt_timed_jump(ctx, 0x689B, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x68A4: L_68A4: {
+    case 0x689B: L_689B: {
         // LD A,0x2F
         GBRT_COUNT_NATIVE(503);
         ctx->a = 0x2F;
-        ctx->pc = 0x68A6;
+        ctx->pc = 0x689D;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x68A6: L_68A6: {
+    case 0x689D: L_689D: {
         // LDH (0xFFC6),A
         GBRT_COUNT_NATIVE(503);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
-        ctx->pc = 0x68A8;
+        ctx->pc = 0x689F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x68A8: L_68A8: {
+    case 0x689F: L_689F: {
         // LD A,0x00
         GBRT_COUNT_NATIVE(503);
         ctx->a = 0x00;
-        ctx->pc = 0x68AA;
+        ctx->pc = 0x68A1;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x68AA: L_68AA: {
+    case 0x68A1: L_68A1: {
         // LDH (0xFFC7),A
         GBRT_COUNT_NATIVE(503);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
-        ctx->pc = 0x68AC;
+        ctx->pc = 0x68A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x68AC: L_68AC: {
+    case 0x68A3: L_68A3: {
         // JP 0x67D6
         GBRT_COUNT_NATIVE(503);
         gbrt_timed_jump(ctx, 0x67D6, 16);
@@ -1020,6 +945,29 @@ static void actor_logic_region(gb_context* ctx) {
         if (!off[503] && gb_rom_bank_of(ctx, 0x67D6) == 0x03) goto L_67D6;
         return;
     }
+    }
+}
+void func_03_6830(gb_context* ctx) { actor_logic_region(ctx); }
+void func_03_6868(gb_context* ctx) { actor_logic_region(ctx); }
+void func_03_6872(gb_context* ctx) { actor_logic_region(ctx); }
+void func_03_6876(gb_context* ctx) { actor_logic_region(ctx); }
+void func_03_687d(gb_context* ctx) { actor_logic_region(ctx); }
+void func_03_688d(gb_context* ctx) { actor_logic_region(ctx); }
+void func_03_6891(gb_context* ctx) { actor_logic_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene17_poses_region: bank 0x03, 150 instruction(s) in 4 routine(s):
+//   scene17_poses                0x68AF-0x6912  reconstructed
+//   push_poses                   0x6913-0x693B  reconstructed
+//   action_timer_pose            0x693C-0x694A  reconstructed
+//   exit_poses                   0x694B-0x69DB  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_68af(gb_context* ctx) { scene17_poses_region(ctx); }
+static void scene17_poses_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
     case 0x68AF: L_68AF: {
         // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(504);
@@ -1092,7 +1040,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(504);
         gbrt_timed_call(ctx, 0x6CBF, 0x68C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x68C2: L_68C2: {
@@ -1236,7 +1184,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(504);
         gbrt_timed_call(ctx, 0x6CBF, 0x68DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x68DE: L_68DE: {
@@ -1255,7 +1203,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(504);
         gbrt_timed_call(ctx, 0x6CD9, 0x68E2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[518] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[519] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x68E2: L_68E2: {
@@ -1529,7 +1477,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(505);
         gbrt_timed_call(ctx, 0x6CBF, 0x6924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6924: L_6924: {
@@ -1616,7 +1564,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(505);
         gbrt_timed_call(ctx, 0x6CBF, 0x6937);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6937: L_6937: {
@@ -1688,7 +1636,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(506);
         gbrt_timed_call(ctx, 0x6CB4, 0x6949);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[516] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        if (!off[517] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
         return;
     }
     case 0x6949: L_6949: {
@@ -1792,7 +1740,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(507);
         gbrt_timed_call(ctx, 0x6CBF, 0x6960);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6960: L_6960: {
@@ -1936,7 +1884,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(507);
         gbrt_timed_call(ctx, 0x6CBF, 0x697E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x697E: L_697E: {
@@ -2201,7 +2149,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(507);
         gbrt_timed_call(ctx, 0x6CB4, 0x69B1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[516] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        if (!off[517] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
         return;
     }
     case 0x69B1: L_69B1: {
@@ -2252,7 +2200,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(507);
         gbrt_timed_call(ctx, 0x6CB4, 0x69BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[516] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        if (!off[517] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
         return;
     }
     case 0x69BD: L_69BD: {
@@ -2330,7 +2278,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(507);
         gbrt_timed_call(ctx, 0x6CBF, 0x69CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x69CF: L_69CF: {
@@ -2396,35 +2344,27 @@ static void actor_logic_region(gb_context* ctx) {
     }
     }
 }
-void func_03_682f(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_684b(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_6868(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_6872(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_6876(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_6886(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_688a(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_689a(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_68af(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_68cd(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_68d9(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_68ee(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_6913(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_6934(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_693c(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_694a(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_694b(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_6961(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_6975(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_6979(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_697b(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_6983(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_69a4(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_69b6(gb_context* ctx) { actor_logic_region(ctx); }
-void func_03_69ca(gb_context* ctx) { actor_logic_region(ctx); }
+void func_03_68cd(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_68d9(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_68ee(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_6913(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_6934(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_693c(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_694a(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_694b(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_6961(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_6975(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_6979(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_697b(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_6983(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_69a4(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_69b6(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_69ca(gb_context* ctx) { scene17_poses_region(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region action_byte_poses_region: bank 0x03, 37 instruction(s) in 1 routine(s):
+// Region action_byte_poses_region: bank 0x03, 45 instruction(s) in 2 routine(s):
 //   action_byte_poses            0x69EA-0x6A31  reconstructed
+//   lost_life_pose               0x6A32-0x6A41  reconstructed
 // ---------------------------------------------------------------------------
 void func_03_69ea(gb_context* ctx) { action_byte_poses_region(ctx); }
 static void action_byte_poses_region(gb_context* ctx) {
@@ -2638,7 +2578,7 @@ static void action_byte_poses_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(508);
         gbrt_timed_call(ctx, 0x6CBF, 0x6A16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6A16: L_6A16: {
@@ -2738,7 +2678,7 @@ static void action_byte_poses_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(508);
         gbrt_timed_call(ctx, 0x6CBF, 0x6A2D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6A2D: L_6A2D: {
@@ -2766,11 +2706,82 @@ static void action_byte_poses_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x6A32: L_6A32: {
+        // LD C,0x16
+        GBRT_COUNT_NATIVE(509);
+        ctx->c = 0x16;
+        ctx->pc = 0x6A34;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A34: L_6A34: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(509);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6A37);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6A37: L_6A37: {
+        // RET C
+        GBRT_COUNT_NATIVE(509);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A38, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A38: L_6A38: {
+        // CALL 0x6CD9
+        GBRT_COUNT_NATIVE(509);
+        gbrt_timed_call(ctx, 0x6CD9, 0x6A3B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[519] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        return;
+    }
+    case 0x6A3B: L_6A3B: {
+        // RET NC
+        GBRT_COUNT_NATIVE(509);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A3C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A3C: L_6A3C: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(509);
+        ctx->a = 0x03;
+        ctx->pc = 0x6A3E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A3E: L_6A3E: {
+        // LD (0xDFA1),A
+        GBRT_COUNT_NATIVE(509);
+        gb_timed_fast_write8(ctx, 0xDFA1, ctx->a, 16);
+        ctx->pc = 0x6A41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A41: L_6A41: {
+        // RET
+        GBRT_COUNT_NATIVE(509);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     }
 }
 void func_03_6a07(gb_context* ctx) { action_byte_poses_region(ctx); }
 void func_03_6a13(gb_context* ctx) { action_byte_poses_region(ctx); }
 void func_03_6a20(gb_context* ctx) { action_byte_poses_region(ctx); }
+void func_03_6a32(gb_context* ctx) { action_byte_poses_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region action_map_test_region: bank 0x03, 83 instruction(s) in 2 routine(s):
@@ -2785,7 +2796,7 @@ static void action_map_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6A53: L_6A53: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         ctx->b = 0x03;
         ctx->pc = 0x6A55;
         gb_tick(ctx, 8);
@@ -2794,7 +2805,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A55: L_6A55: {
         // CALL 0x34EB
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gbrt_timed_call(ctx, 0x34EB, 0x6A58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[36] && gb_rom_bank_of(ctx, 0x34EB) == 0x00) return func_34eb(ctx);
@@ -2802,7 +2813,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A58: L_6A58: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         ctx->a = 0x03;
         ctx->pc = 0x6A5A;
         gb_tick(ctx, 8);
@@ -2811,7 +2822,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A5A: L_6A5A: {
         // LD (0xDFA9),A
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
         ctx->pc = 0x6A5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2819,7 +2830,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A5D: L_6A5D: {
         // XOR A
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A5E;
         gb_tick(ctx, 4);
@@ -2828,7 +2839,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A5E: L_6A5E: {
         // LD (0xDFAA),A
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
         ctx->pc = 0x6A61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2836,7 +2847,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A61: L_6A61: {
         // RST 08H
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gbrt_timed_rst(ctx, 0x0008, 0x6A62);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -2844,7 +2855,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A65: L_6A65: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6A68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2852,7 +2863,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A68: L_6A68: {
         // LD B,A
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         ctx->b = ctx->a;
         ctx->pc = 0x6A69;
         gb_tick(ctx, 4);
@@ -2861,7 +2872,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A69: L_6A69: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2871,7 +2882,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6A: L_6A6A: {
         // CP B
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6A6B;
         gb_tick(ctx, 4);
@@ -2880,7 +2891,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6B: L_6A6B: {
         // RET C
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2891,7 +2902,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6C: L_6A6C: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x6A6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2899,7 +2910,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6F: L_6A6F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2910,7 +2921,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A70: L_6A70: {
         // RET C
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2921,7 +2932,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A71: L_6A71: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6A73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2929,7 +2940,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A73: L_6A73: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6A75;
         gb_tick(ctx, 8);
@@ -2938,11 +2949,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A75: L_6A75: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A85, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[509] && gb_rom_bank_of(ctx, 0x6A85) == 0x03) goto L_6A85;
+            if (!off[510] && gb_rom_bank_of(ctx, 0x6A85) == 0x03) goto L_6A85;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A77, 8);
@@ -2951,7 +2962,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A77: L_6A77: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6A79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2959,7 +2970,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A79: L_6A79: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6A7B;
         gb_tick(ctx, 8);
@@ -2968,7 +2979,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A7B: L_6A7B: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x6A7D;
         gb_tick(ctx, 8);
@@ -2977,7 +2988,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A7D: L_6A7D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6A7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2985,7 +2996,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A7F: L_6A7F: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6A81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2993,7 +3004,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A81: L_6A81: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6A83;
         gb_tick(ctx, 8);
@@ -3002,7 +3013,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A83: L_6A83: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6A85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3010,7 +3021,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A85: L_6A85: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         ctx->a = 0xC0;
         ctx->pc = 0x6A87;
         gb_tick(ctx, 8);
@@ -3019,7 +3030,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A87: L_6A87: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6A89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3027,7 +3038,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A89: L_6A89: {
         // XOR A
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A8A;
         gb_tick(ctx, 4);
@@ -3036,7 +3047,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A8A: L_6A8A: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6A8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3044,7 +3055,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A8C: L_6A8C: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3052,7 +3063,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A8E: L_6A8E: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x6A90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3060,7 +3071,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A90: L_6A90: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         ctx->a = 0x80;
         ctx->pc = 0x6A92;
         gb_tick(ctx, 8);
@@ -3069,7 +3080,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A92: L_6A92: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6A95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3077,13 +3088,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A95: L_6A95: {
         // RET
-        GBRT_COUNT_NATIVE(509);
+        GBRT_COUNT_NATIVE(510);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6A96: L_6A96: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6A98;
         gb_tick(ctx, 8);
@@ -3092,7 +3103,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A98: L_6A98: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6A9A;
         gb_tick(ctx, 8);
@@ -3101,11 +3112,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A9A: L_6A9A: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AA9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[510] && gb_rom_bank_of(ctx, 0x6AA9) == 0x03) goto L_6AA9;
+            if (!off[511] && gb_rom_bank_of(ctx, 0x6AA9) == 0x03) goto L_6AA9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A9C, 8);
@@ -3114,7 +3125,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A9C: L_6A9C: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6A9E;
         gb_tick(ctx, 8);
@@ -3123,11 +3134,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A9E: L_6A9E: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6ABA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[510] && gb_rom_bank_of(ctx, 0x6ABA) == 0x03) goto L_6ABA;
+            if (!off[511] && gb_rom_bank_of(ctx, 0x6ABA) == 0x03) goto L_6ABA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AA0, 8);
@@ -3136,7 +3147,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA0: L_6AA0: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x6AA2;
         gb_tick(ctx, 8);
@@ -3145,11 +3156,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA2: L_6AA2: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6ACA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[510] && gb_rom_bank_of(ctx, 0x6ACA) == 0x03) goto L_6ACA;
+            if (!off[511] && gb_rom_bank_of(ctx, 0x6ACA) == 0x03) goto L_6ACA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AA4, 8);
@@ -3158,7 +3169,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA4: L_6AA4: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x6AA6;
         gb_tick(ctx, 8);
@@ -3167,11 +3178,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA6: L_6AA6: {
         // JR Z,62
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[510] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
+            if (!off[511] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AA8, 8);
@@ -3180,13 +3191,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA8: L_6AA8: {
         // RET
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6AA9: L_6AA9: {
         // LD C,0x37
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         ctx->c = 0x37;
         ctx->pc = 0x6AAB;
         gb_tick(ctx, 8);
@@ -3195,15 +3206,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AAB: L_6AAB: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_call(ctx, 0x6CBF, 0x6AAE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6AAE: L_6AAE: {
         // RET C
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3214,15 +3225,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AAF: L_6AAF: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_call(ctx, 0x6CD9, 0x6AB2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[518] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[519] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6AB2: L_6AB2: {
         // RET NC
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3233,7 +3244,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB3: L_6AB3: {
         // XOR A
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6AB4;
         gb_tick(ctx, 4);
@@ -3242,7 +3253,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB4: L_6AB4: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3250,7 +3261,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB7: L_6AB7: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6AB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3258,13 +3269,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB9: L_6AB9: {
         // RET
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6ABA: L_6ABA: {
         // LD C,0x27
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         ctx->c = 0x27;
         ctx->pc = 0x6ABC;
         gb_tick(ctx, 8);
@@ -3273,15 +3284,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ABC: L_6ABC: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_call(ctx, 0x6CBF, 0x6ABF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6ABF: L_6ABF: {
         // RET C
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3292,15 +3303,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC0: L_6AC0: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_call(ctx, 0x6CD9, 0x6AC3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[518] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[519] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6AC3: L_6AC3: {
         // RET NC
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3311,7 +3322,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC4: L_6AC4: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         ctx->a = 0x30;
         ctx->pc = 0x6AC6;
         gb_tick(ctx, 8);
@@ -3320,7 +3331,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC6: L_6AC6: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3328,13 +3339,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC9: L_6AC9: {
         // RET
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6ACA: L_6ACA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6ACC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3342,7 +3353,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ACC: L_6ACC: {
         // AND A
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6ACD;
         gb_tick(ctx, 4);
@@ -3351,11 +3362,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ACD: L_6ACD: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[510] && gb_rom_bank_of(ctx, 0x6AD6) == 0x03) goto L_6AD6;
+            if (!off[511] && gb_rom_bank_of(ctx, 0x6AD6) == 0x03) goto L_6AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x6ACF, 8);
@@ -3364,7 +3375,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ACF: L_6ACF: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         ctx->a = 0x40;
         ctx->pc = 0x6AD1;
         gb_tick(ctx, 8);
@@ -3373,7 +3384,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AD1: L_6AD1: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3381,15 +3392,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AD4: L_6AD4: {
         // JR 16
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_jump(ctx, 0x6AE6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[510] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
+        if (!off[511] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
         return;
     }
     case 0x6AD6: L_6AD6: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6AD8;
         gb_tick(ctx, 8);
@@ -3398,7 +3409,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AD8: L_6AD8: {
         // LD C,0x29
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         ctx->c = 0x29;
         ctx->pc = 0x6ADA;
         gb_tick(ctx, 8);
@@ -3407,11 +3418,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ADA: L_6ADA: {
         // JR C,2
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6ADE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[510] && gb_rom_bank_of(ctx, 0x6ADE) == 0x03) goto L_6ADE;
+            if (!off[511] && gb_rom_bank_of(ctx, 0x6ADE) == 0x03) goto L_6ADE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6ADC, 8);
@@ -3420,7 +3431,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ADC: L_6ADC: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         ctx->c = 0x28;
         ctx->pc = 0x6ADE;
         gb_tick(ctx, 8);
@@ -3429,15 +3440,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ADE: L_6ADE: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_call(ctx, 0x6CBF, 0x6AE1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6AE1: L_6AE1: {
         // RET C
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3448,7 +3459,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AE2: L_6AE2: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_call(ctx, 0x35B5, 0x6AE5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -3456,13 +3467,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AE5: L_6AE5: {
         // RET
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6AE6: L_6AE6: {
         // LD C,0x2B
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         ctx->c = 0x2B;
         ctx->pc = 0x6AE8;
         gb_tick(ctx, 8);
@@ -3471,15 +3482,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AE8: L_6AE8: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_call(ctx, 0x6CBF, 0x6AEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6AEB: L_6AEB: {
         // RET C
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3490,15 +3501,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AEC: L_6AEC: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_call(ctx, 0x6CD9, 0x6AEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[518] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[519] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6AEF: L_6AEF: {
         // RET NC
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3509,7 +3520,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AF0: L_6AF0: {
         // XOR A
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6AF1;
         gb_tick(ctx, 4);
@@ -3518,7 +3529,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AF1: L_6AF1: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3526,7 +3537,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AF4: L_6AF4: {
         // RET
-        GBRT_COUNT_NATIVE(510);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3555,7 +3566,7 @@ static void air_pose_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6B0C: L_6B0C: {
         // LD C,0x19
-        GBRT_COUNT_NATIVE(511);
+        GBRT_COUNT_NATIVE(512);
         ctx->c = 0x19;
         ctx->pc = 0x6B0E;
         gb_tick(ctx, 8);
@@ -3564,21 +3575,21 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B0E: L_6B0E: {
         // CALL 0x6D0F
-        GBRT_COUNT_NATIVE(511);
+        GBRT_COUNT_NATIVE(512);
         gbrt_timed_call(ctx, 0x6D0F, 0x6B11);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[553] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[554] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6B11: L_6B11: {
         // RET
-        GBRT_COUNT_NATIVE(511);
+        GBRT_COUNT_NATIVE(512);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B12: L_6B12: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6B15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3586,7 +3597,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B15: L_6B15: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6B17;
         gb_tick(ctx, 8);
@@ -3595,7 +3606,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B17: L_6B17: {
         // RET Z
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3606,7 +3617,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B18: L_6B18: {
         // LD C,0x1E
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         ctx->c = 0x1E;
         ctx->pc = 0x6B1A;
         gb_tick(ctx, 8);
@@ -3615,15 +3626,15 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B1A: L_6B1A: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B1D: L_6B1D: {
         // RET C
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3634,7 +3645,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B1E: L_6B1E: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         gbrt_timed_call(ctx, 0x35B5, 0x6B21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -3642,13 +3653,13 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B21: L_6B21: {
         // RET
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B22: L_6B22: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6B25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3656,7 +3667,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B25: L_6B25: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6B27;
         gb_tick(ctx, 8);
@@ -3665,7 +3676,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B27: L_6B27: {
         // RET Z
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3676,7 +3687,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B28: L_6B28: {
         // XOR A
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6B29;
         gb_tick(ctx, 4);
@@ -3685,7 +3696,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B29: L_6B29: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6B2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3693,7 +3704,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B2B: L_6B2B: {
         // LD C,0x1B
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         ctx->c = 0x1B;
         ctx->pc = 0x6B2D;
         gb_tick(ctx, 8);
@@ -3702,21 +3713,21 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B2D: L_6B2D: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B30);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B30: L_6B30: {
         // RET
-        GBRT_COUNT_NATIVE(512);
+        GBRT_COUNT_NATIVE(513);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B31: L_6B31: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         ctx->c = 0x18;
         ctx->pc = 0x6B33;
         gb_tick(ctx, 8);
@@ -3725,15 +3736,15 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B33: L_6B33: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B36);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B36: L_6B36: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3741,7 +3752,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B38: L_6B38: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         ctx->b = 0x00;
         ctx->pc = 0x6B3A;
         gb_tick(ctx, 8);
@@ -3750,7 +3761,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B3A: L_6B3A: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x6B3C;
         gb_tick(ctx, 8);
@@ -3759,11 +3770,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B3C: L_6B3C: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[513] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            if (!off[514] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B3E, 8);
@@ -3772,7 +3783,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B3E: L_6B3E: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         ctx->b = 0x10;
         ctx->pc = 0x6B40;
         gb_tick(ctx, 8);
@@ -3781,7 +3792,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B40: L_6B40: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x6B42;
         gb_tick(ctx, 8);
@@ -3790,11 +3801,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B42: L_6B42: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[513] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            if (!off[514] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B44, 8);
@@ -3803,7 +3814,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B44: L_6B44: {
         // LD B,0x20
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         ctx->b = 0x20;
         ctx->pc = 0x6B46;
         gb_tick(ctx, 8);
@@ -3812,7 +3823,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B46: L_6B46: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x6B48;
         gb_tick(ctx, 8);
@@ -3821,11 +3832,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B48: L_6B48: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[513] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            if (!off[514] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B4A, 8);
@@ -3834,7 +3845,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4A: L_6B4A: {
         // LD B,0x30
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         ctx->b = 0x30;
         ctx->pc = 0x6B4C;
         gb_tick(ctx, 8);
@@ -3843,7 +3854,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4C: L_6B4C: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6B4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3851,7 +3862,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4E: L_6B4E: {
         // CP B
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6B4F;
         gb_tick(ctx, 4);
@@ -3860,11 +3871,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4F: L_6B4F: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[513] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
+            if (!off[514] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B51, 8);
@@ -3873,7 +3884,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B51: L_6B51: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6B54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3881,7 +3892,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B54: L_6B54: {
         // AND A
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6B55;
         gb_tick(ctx, 4);
@@ -3890,11 +3901,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B55: L_6B55: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[513] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
+            if (!off[514] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B57, 8);
@@ -3903,7 +3914,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B57: L_6B57: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         ctx->a = 0x80;
         ctx->pc = 0x6B59;
         gb_tick(ctx, 8);
@@ -3912,7 +3923,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B59: L_6B59: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6B5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3920,7 +3931,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B5C: L_6B5C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         ctx->a = ctx->b;
         ctx->pc = 0x6B5D;
         gb_tick(ctx, 4);
@@ -3929,7 +3940,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B5D: L_6B5D: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6B5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3937,7 +3948,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B5F: L_6B5F: {
         // RET
-        GBRT_COUNT_NATIVE(513);
+        GBRT_COUNT_NATIVE(514);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3961,7 +3972,7 @@ static void crouch_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6B64: L_6B64: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3969,7 +3980,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B67: L_6B67: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6B69;
         gb_tick(ctx, 8);
@@ -3978,11 +3989,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B69: L_6B69: {
         // JP Z,0x6B8F
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B8F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[514] && gb_rom_bank_of(ctx, 0x6B8F) == 0x03) goto L_6B8F;
+            if (!off[515] && gb_rom_bank_of(ctx, 0x6B8F) == 0x03) goto L_6B8F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B6C, 12);
@@ -3991,7 +4002,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B6C: L_6B6C: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6B6E;
         gb_tick(ctx, 8);
@@ -4000,11 +4011,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B6E: L_6B6E: {
         // JP Z,0x6BA8
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BA8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[514] && gb_rom_bank_of(ctx, 0x6BA8) == 0x03) goto L_6BA8;
+            if (!off[515] && gb_rom_bank_of(ctx, 0x6BA8) == 0x03) goto L_6BA8;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B71, 12);
@@ -4013,7 +4024,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B71: L_6B71: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6B73;
         gb_tick(ctx, 8);
@@ -4022,11 +4033,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B73: L_6B73: {
         // JP Z,0x6B95
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B95, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[514] && gb_rom_bank_of(ctx, 0x6B95) == 0x03) goto L_6B95;
+            if (!off[515] && gb_rom_bank_of(ctx, 0x6B95) == 0x03) goto L_6B95;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B76, 12);
@@ -4035,7 +4046,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B76: L_6B76: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6B78;
         gb_tick(ctx, 8);
@@ -4044,11 +4055,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B78: L_6B78: {
         // JP NZ,0x6B8E
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B8E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[514] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
+            if (!off[515] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B7B, 12);
@@ -4057,7 +4068,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B7B: L_6B7B: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         ctx->c = 0x01;
         ctx->pc = 0x6B7D;
         gb_tick(ctx, 8);
@@ -4066,23 +4077,23 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B7D: L_6B7D: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gbrt_timed_call(ctx, 0x6BB5, 0x6B80);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[520] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[521] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6B80: L_6B80: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B83);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B83: L_6B83: {
         // RET C
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4093,19 +4104,19 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B84: L_6B84: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gbrt_timed_call(ctx, 0x6CD9, 0x6B87);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[518] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[519] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6B87: L_6B87: {
         // JR NC,5
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B8E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[514] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
+            if (!off[515] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B89, 8);
@@ -4114,7 +4125,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B89: L_6B89: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         ctx->a = 0x02;
         ctx->pc = 0x6B8B;
         gb_tick(ctx, 8);
@@ -4123,7 +4134,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B8B: L_6B8B: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x6B8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4131,13 +4142,13 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B8E: L_6B8E: {
         // RET
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B8F: L_6B8F: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         ctx->a = 0x03;
         ctx->pc = 0x6B91;
         gb_tick(ctx, 8);
@@ -4146,7 +4157,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B91: L_6B91: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x6B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4154,13 +4165,13 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B94: L_6B94: {
         // RET
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B95: L_6B95: {
         // LD C,0x05
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         ctx->c = 0x05;
         ctx->pc = 0x6B97;
         gb_tick(ctx, 8);
@@ -4169,23 +4180,23 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B97: L_6B97: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gbrt_timed_call(ctx, 0x6BB5, 0x6B9A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[520] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[521] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6B9A: L_6B9A: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B9D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B9D: L_6B9D: {
         // RET C
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4196,15 +4207,15 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B9E: L_6B9E: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gbrt_timed_call(ctx, 0x6CD9, 0x6BA1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[518] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[519] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6BA1: L_6BA1: {
         // RET NC
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4215,7 +4226,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BA2: L_6BA2: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         ctx->a = 0x00;
         ctx->pc = 0x6BA4;
         gb_tick(ctx, 8);
@@ -4224,7 +4235,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BA4: L_6BA4: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x6BA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4232,13 +4243,13 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BA7: L_6BA7: {
         // RET
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6BA8: L_6BA8: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         ctx->c = 0x03;
         ctx->pc = 0x6BAA;
         gb_tick(ctx, 8);
@@ -4247,23 +4258,23 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BAA: L_6BAA: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gbrt_timed_call(ctx, 0x6BB5, 0x6BAD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[520] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[521] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6BAD: L_6BAD: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gbrt_timed_call(ctx, 0x6CBF, 0x6BB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6BB0: L_6BB0: {
         // RET C
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4274,7 +4285,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BB1: L_6BB1: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gbrt_timed_call(ctx, 0x35B5, 0x6BB4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -4282,7 +4293,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BB4: L_6BB4: {
         // RET
-        GBRT_COUNT_NATIVE(514);
+        GBRT_COUNT_NATIVE(515);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4305,7 +4316,7 @@ static void scene16_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CF8: L_6CF8: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(515);
+        GBRT_COUNT_NATIVE(516);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6CFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4313,7 +4324,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // AND A
-        GBRT_COUNT_NATIVE(515);
+        GBRT_COUNT_NATIVE(516);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CFB;
         gb_tick(ctx, 4);
@@ -4322,11 +4333,11 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFB: L_6CFB: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(515);
+        GBRT_COUNT_NATIVE(516);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D09, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[515] && gb_rom_bank_of(ctx, 0x6D09) == 0x03) goto L_6D09;
+            if (!off[516] && gb_rom_bank_of(ctx, 0x6D09) == 0x03) goto L_6D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CFD, 8);
@@ -4335,7 +4346,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFD: L_6CFD: {
         // LD C,0x2A
-        GBRT_COUNT_NATIVE(515);
+        GBRT_COUNT_NATIVE(516);
         ctx->c = 0x2A;
         ctx->pc = 0x6CFF;
         gb_tick(ctx, 8);
@@ -4344,15 +4355,15 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFF: L_6CFF: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(515);
+        GBRT_COUNT_NATIVE(516);
         gbrt_timed_call(ctx, 0x6CBF, 0x6D02);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6D02: L_6D02: {
         // RET C
-        GBRT_COUNT_NATIVE(515);
+        GBRT_COUNT_NATIVE(516);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4363,7 +4374,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(515);
+        GBRT_COUNT_NATIVE(516);
         ctx->a = 0x04;
         ctx->pc = 0x6D05;
         gb_tick(ctx, 8);
@@ -4372,7 +4383,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D05: L_6D05: {
         // CALL 0x35B2
-        GBRT_COUNT_NATIVE(515);
+        GBRT_COUNT_NATIVE(516);
         gbrt_timed_call(ctx, 0x35B2, 0x6D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B2) == 0x00) return func_35b2(ctx);
@@ -4380,13 +4391,13 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(515);
+        GBRT_COUNT_NATIVE(516);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D09: L_6D09: {
         // LD C,0x1D
-        GBRT_COUNT_NATIVE(515);
+        GBRT_COUNT_NATIVE(516);
         ctx->c = 0x1D;
         ctx->pc = 0x6D0B;
         gb_tick(ctx, 8);
@@ -4395,15 +4406,15 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D0B: L_6D0B: {
         // CALL 0x6D0F
-        GBRT_COUNT_NATIVE(515);
+        GBRT_COUNT_NATIVE(516);
         gbrt_timed_call(ctx, 0x6D0F, 0x6D0E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[553] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[554] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6D0E: L_6D0E: {
         // RET
-        GBRT_COUNT_NATIVE(515);
+        GBRT_COUNT_NATIVE(516);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4424,7 +4435,7 @@ static void anim_select_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CB4: L_6CB4: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(516);
+        GBRT_COUNT_NATIVE(517);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x6CB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4432,7 +4443,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB6: L_6CB6: {
         // CP C
-        GBRT_COUNT_NATIVE(516);
+        GBRT_COUNT_NATIVE(517);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6CB7;
         gb_tick(ctx, 4);
@@ -4441,11 +4452,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB7: L_6CB7: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(516);
+        GBRT_COUNT_NATIVE(517);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[517] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
+            if (!off[518] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CB9, 8);
@@ -4454,7 +4465,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB9: L_6CB9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(516);
+        GBRT_COUNT_NATIVE(517);
         ctx->a = ctx->c;
         ctx->pc = 0x6CBA;
         gb_tick(ctx, 4);
@@ -4463,7 +4474,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBA: L_6CBA: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(516);
+        GBRT_COUNT_NATIVE(517);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x6CBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4471,7 +4482,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBC: L_6CBC: {
         // LD A,B
-        GBRT_COUNT_NATIVE(516);
+        GBRT_COUNT_NATIVE(517);
         ctx->a = ctx->b;
         ctx->pc = 0x6CBD;
         gb_tick(ctx, 4);
@@ -4480,15 +4491,15 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBD: L_6CBD: {
         // JR 9
-        GBRT_COUNT_NATIVE(516);
+        GBRT_COUNT_NATIVE(517);
         gbrt_timed_jump(ctx, 0x6CC8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CC8) == 0x03) goto L_6CC8;
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CC8) == 0x03) goto L_6CC8;
         return;
     }
     case 0x6CBF: L_6CBF: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x6CC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4496,7 +4507,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC1: L_6CC1: {
         // CP C
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6CC2;
         gb_tick(ctx, 4);
@@ -4505,11 +4516,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC2: L_6CC2: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[517] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
+            if (!off[518] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CC4, 8);
@@ -4518,7 +4529,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC4: L_6CC4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         ctx->a = ctx->c;
         ctx->pc = 0x6CC5;
         gb_tick(ctx, 4);
@@ -4527,7 +4538,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC5: L_6CC5: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x6CC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4535,7 +4546,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC7: L_6CC7: {
         // XOR A
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6CC8;
         gb_tick(ctx, 4);
@@ -4544,7 +4555,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC8: L_6CC8: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6CCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4552,7 +4563,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCA: L_6CCA: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4560,7 +4571,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCD: L_6CCD: {
         // AND A
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CCE;
         gb_tick(ctx, 4);
@@ -4569,11 +4580,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCE: L_6CCE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[517] && gb_rom_bank_of(ctx, 0x6CD5) == 0x03) goto L_6CD5;
+            if (!off[518] && gb_rom_bank_of(ctx, 0x6CD5) == 0x03) goto L_6CD5;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CD0, 8);
@@ -4582,7 +4593,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD0: L_6CD0: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         ctx->a = 0x80;
         ctx->pc = 0x6CD2;
         gb_tick(ctx, 8);
@@ -4591,7 +4602,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD2: L_6CD2: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4599,7 +4610,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD5: L_6CD5: {
         // SCF
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -4610,13 +4621,13 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD6: L_6CD6: {
         // RET
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CD7: L_6CD7: {
         // AND A
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CD8;
         gb_tick(ctx, 4);
@@ -4625,7 +4636,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD8: L_6CD8: {
         // RET
-        GBRT_COUNT_NATIVE(517);
+        GBRT_COUNT_NATIVE(518);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4648,7 +4659,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CD9: L_6CD9: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(518);
+        GBRT_COUNT_NATIVE(519);
         gbrt_timed_call(ctx, 0x35B5, 0x6CDC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -4656,7 +4667,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDC: L_6CDC: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(518);
+        GBRT_COUNT_NATIVE(519);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4664,7 +4675,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDE: L_6CDE: {
         // AND A
-        GBRT_COUNT_NATIVE(518);
+        GBRT_COUNT_NATIVE(519);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CDF;
         gb_tick(ctx, 4);
@@ -4673,11 +4684,11 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDF: L_6CDF: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(518);
+        GBRT_COUNT_NATIVE(519);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CE2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[518] && gb_rom_bank_of(ctx, 0x6CE2) == 0x03) goto L_6CE2;
+            if (!off[519] && gb_rom_bank_of(ctx, 0x6CE2) == 0x03) goto L_6CE2;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CE1, 8);
@@ -4686,7 +4697,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CE1: L_6CE1: {
         // SCF
-        GBRT_COUNT_NATIVE(518);
+        GBRT_COUNT_NATIVE(519);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -4697,7 +4708,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CE2: L_6CE2: {
         // RET
-        GBRT_COUNT_NATIVE(518);
+        GBRT_COUNT_NATIVE(519);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4716,7 +4727,7 @@ void func_03_6ce3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CE3: L_6CE3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         ctx->c = ctx->a;
         ctx->pc = 0x6CE4;
         gb_tick(ctx, 4);
@@ -4725,7 +4736,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE4: L_6CE4: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x6CE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4733,7 +4744,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE6: L_6CE6: {
         // INC A
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6CE7;
         gb_tick(ctx, 4);
@@ -4742,7 +4753,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE7: L_6CE7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         ctx->a = ctx->c;
         ctx->pc = 0x6CE8;
         gb_tick(ctx, 4);
@@ -4751,7 +4762,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE8: L_6CE8: {
         // RET Z
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4762,7 +4773,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE9: L_6CE9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         ctx->l = ctx->a;
         ctx->pc = 0x6CEA;
         gb_tick(ctx, 4);
@@ -4771,7 +4782,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CEA: L_6CEA: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         ctx->h = 0x00;
         ctx->pc = 0x6CEC;
         gb_tick(ctx, 8);
@@ -4780,7 +4791,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CEC: L_6CEC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x6CED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4788,7 +4799,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CED: L_6CED: {
         // LD DE,0x0068
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         ctx->de = 0x0068;
         ctx->pc = 0x6CF0;
         gb_tick(ctx, 12);
@@ -4797,7 +4808,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF0: L_6CF0: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6CF1;
         gb_tick(ctx, 8);
@@ -4806,7 +4817,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF1: L_6CF1: {
         // POP DE
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4814,7 +4825,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF2: L_6CF2: {
         // BIT 7,(HL)
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         gb_bit(ctx, 7, gb_timed_read8(ctx, ctx->hl, 11));
         ctx->pc = 0x6CF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4822,7 +4833,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF4: L_6CF4: {
         // RET Z
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4833,7 +4844,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF5: L_6CF5: {
         // INC C
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x6CF6;
         gb_tick(ctx, 4);
@@ -4842,7 +4853,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF6: L_6CF6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         ctx->a = ctx->c;
         ctx->pc = 0x6CF7;
         gb_tick(ctx, 4);
@@ -4851,7 +4862,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF7: L_6CF7: {
         // RET
-        GBRT_COUNT_NATIVE(519);
+        GBRT_COUNT_NATIVE(520);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4870,7 +4881,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6BB5: L_6BB5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6BB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4878,7 +4889,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BB6: L_6BB6: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         gbrt_timed_call(ctx, 0x34DA, 0x6BB9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -4886,7 +4897,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BB9: L_6BB9: {
         // POP BC
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4894,7 +4905,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBA: L_6BBA: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x6BBC;
         gb_tick(ctx, 8);
@@ -4903,7 +4914,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBC: L_6BBC: {
         // RET Z
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4914,7 +4925,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBD: L_6BBD: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6BBF;
         gb_tick(ctx, 8);
@@ -4923,11 +4934,11 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBF: L_6BBF: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BC9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[520] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
+            if (!off[521] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BC1, 8);
@@ -4936,7 +4947,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC1: L_6BC1: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6BC3;
         gb_tick(ctx, 8);
@@ -4945,11 +4956,11 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC3: L_6BC3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BC9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[520] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
+            if (!off[521] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BC5, 8);
@@ -4958,7 +4969,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC5: L_6BC5: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         ctx->a = 0x06;
         ctx->pc = 0x6BC7;
         gb_tick(ctx, 8);
@@ -4967,15 +4978,15 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC7: L_6BC7: {
         // JR 2
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         gbrt_timed_jump(ctx, 0x6BCB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[520] && gb_rom_bank_of(ctx, 0x6BCB) == 0x03) goto L_6BCB;
+        if (!off[521] && gb_rom_bank_of(ctx, 0x6BCB) == 0x03) goto L_6BCB;
         return;
     }
     case 0x6BC9: L_6BC9: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         ctx->a = 0x0C;
         ctx->pc = 0x6BCB;
         gb_tick(ctx, 8);
@@ -4984,7 +4995,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCB: L_6BCB: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6BCC;
         gb_tick(ctx, 4);
@@ -4993,7 +5004,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCC: L_6BCC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         ctx->c = ctx->a;
         ctx->pc = 0x6BCD;
         gb_tick(ctx, 4);
@@ -5002,7 +5013,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCD: L_6BCD: {
         // RET
-        GBRT_COUNT_NATIVE(520);
+        GBRT_COUNT_NATIVE(521);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5023,7 +5034,7 @@ static void moving_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6C0E: L_6C0E: {
         // LD A,(0xDC67)
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
         ctx->pc = 0x6C11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5031,7 +5042,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C11: L_6C11: {
         // AND A
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6C12;
         gb_tick(ctx, 4);
@@ -5040,11 +5051,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C12: L_6C12: {
         // JR NZ,0
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C14, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[521] && gb_rom_bank_of(ctx, 0x6C14) == 0x03) goto L_6C14;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6C14) == 0x03) goto L_6C14;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C14, 8);
@@ -5053,7 +5064,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C14: L_6C14: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gbrt_timed_call(ctx, 0x34DA, 0x6C17);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -5061,7 +5072,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C17: L_6C17: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6C19;
         gb_tick(ctx, 8);
@@ -5070,11 +5081,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C19: L_6C19: {
         // JR Z,82
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[521] && gb_rom_bank_of(ctx, 0x6C6D) == 0x03) goto L_6C6D;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6C6D) == 0x03) goto L_6C6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C1B, 8);
@@ -5083,7 +5094,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1B: L_6C1B: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C1D;
         gb_tick(ctx, 8);
@@ -5092,11 +5103,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1D: L_6C1D: {
         // JR Z,82
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C71, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[521] && gb_rom_bank_of(ctx, 0x6C71) == 0x03) goto L_6C71;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6C71) == 0x03) goto L_6C71;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C1F, 8);
@@ -5105,7 +5116,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1F: L_6C1F: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6C21;
         gb_tick(ctx, 8);
@@ -5114,11 +5125,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C21: L_6C21: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[521] && gb_rom_bank_of(ctx, 0x6C2D) == 0x03) goto L_6C2D;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6C2D) == 0x03) goto L_6C2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C23, 8);
@@ -5127,7 +5138,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C23: L_6C23: {
         // LD C,0x2D
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->c = 0x2D;
         ctx->pc = 0x6C25;
         gb_tick(ctx, 8);
@@ -5136,15 +5147,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C25: L_6C25: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C28: L_6C28: {
         // RET C
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5155,7 +5166,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C29: L_6C29: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gbrt_timed_call(ctx, 0x35B5, 0x6C2C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -5163,13 +5174,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C2C: L_6C2C: {
         // RET
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C2D: L_6C2D: {
         // LDH A,(0xFFD2)
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 12);
         ctx->pc = 0x6C2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5177,7 +5188,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C2F: L_6C2F: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C31;
         gb_tick(ctx, 8);
@@ -5186,11 +5197,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C31: L_6C31: {
         // JP NZ,0x6C51
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C51, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[521] && gb_rom_bank_of(ctx, 0x6C51) == 0x03) goto L_6C51;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6C51) == 0x03) goto L_6C51;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C34, 12);
@@ -5199,7 +5210,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C34: L_6C34: {
         // LD C,0x2C
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->c = 0x2C;
         ctx->pc = 0x6C36;
         gb_tick(ctx, 8);
@@ -5208,15 +5219,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C36: L_6C36: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C39);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C39: L_6C39: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6C3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5224,7 +5235,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3B: L_6C3B: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x6C3D;
         gb_tick(ctx, 8);
@@ -5233,11 +5244,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3D: L_6C3D: {
         // JR C,8
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C47, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[521] && gb_rom_bank_of(ctx, 0x6C47) == 0x03) goto L_6C47;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6C47) == 0x03) goto L_6C47;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C3F, 8);
@@ -5246,7 +5257,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3F: L_6C3F: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6C41;
         gb_tick(ctx, 8);
@@ -5255,11 +5266,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C41: L_6C41: {
         // JR C,9
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[521] && gb_rom_bank_of(ctx, 0x6C4C) == 0x03) goto L_6C4C;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6C4C) == 0x03) goto L_6C4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C43, 8);
@@ -5268,7 +5279,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C43: L_6C43: {
         // XOR A
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6C44;
         gb_tick(ctx, 4);
@@ -5277,7 +5288,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C44: L_6C44: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5285,13 +5296,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C46: L_6C46: {
         // RET
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C47: L_6C47: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->a = 0x20;
         ctx->pc = 0x6C49;
         gb_tick(ctx, 8);
@@ -5300,7 +5311,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C49: L_6C49: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5308,13 +5319,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C4B: L_6C4B: {
         // RET
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C4C: L_6C4C: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->a = 0x10;
         ctx->pc = 0x6C4E;
         gb_tick(ctx, 8);
@@ -5323,7 +5334,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C4E: L_6C4E: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5331,13 +5342,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C50: L_6C50: {
         // RET
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C51: L_6C51: {
         // LD HL,0xDF6A
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->hl = 0xDF6A;
         ctx->pc = 0x6C54;
         gb_tick(ctx, 12);
@@ -5346,7 +5357,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C54: L_6C54: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5356,7 +5367,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C55: L_6C55: {
         // AND A
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6C56;
         gb_tick(ctx, 4);
@@ -5365,7 +5376,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C56: L_6C56: {
         // LD B,0x21
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->b = 0x21;
         ctx->pc = 0x6C58;
         gb_tick(ctx, 8);
@@ -5374,11 +5385,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C58: L_6C58: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[521] && gb_rom_bank_of(ctx, 0x6C5C) == 0x03) goto L_6C5C;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6C5C) == 0x03) goto L_6C5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C5A, 8);
@@ -5387,7 +5398,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5A: L_6C5A: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->b = 0x12;
         ctx->pc = 0x6C5C;
         gb_tick(ctx, 8);
@@ -5396,7 +5407,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5C: L_6C5C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5404,7 +5415,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5E: L_6C5E: {
         // CP B
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6C5F;
         gb_tick(ctx, 4);
@@ -5413,7 +5424,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5F: L_6C5F: {
         // LD C,0x39
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->c = 0x39;
         ctx->pc = 0x6C61;
         gb_tick(ctx, 8);
@@ -5422,11 +5433,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C61: L_6C61: {
         // JR C,2
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C65, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[521] && gb_rom_bank_of(ctx, 0x6C65) == 0x03) goto L_6C65;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6C65) == 0x03) goto L_6C65;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C63, 8);
@@ -5435,7 +5446,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C63: L_6C63: {
         // LD C,0x26
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->c = 0x26;
         ctx->pc = 0x6C65;
         gb_tick(ctx, 8);
@@ -5444,15 +5455,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C65: L_6C65: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C68);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C68: L_6C68: {
         // RET C
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5463,7 +5474,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C69: L_6C69: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gbrt_timed_call(ctx, 0x35B5, 0x6C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -5471,13 +5482,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C6C: L_6C6C: {
         // RET
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C6D: L_6C6D: {
         // LD C,0x3D
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->c = 0x3D;
         ctx->pc = 0x6C6F;
         gb_tick(ctx, 8);
@@ -5486,15 +5497,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C6F: L_6C6F: {
         // JR -76
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gbrt_timed_jump(ctx, 0x6C25, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[521] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
+        if (!off[522] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
         return;
     }
     case 0x6C71: L_6C71: {
         // LD C,0x3B
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         ctx->c = 0x3B;
         ctx->pc = 0x6C73;
         gb_tick(ctx, 8);
@@ -5503,10 +5514,10 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C73: L_6C73: {
         // JR -80
-        GBRT_COUNT_NATIVE(521);
+        GBRT_COUNT_NATIVE(522);
         gbrt_timed_jump(ctx, 0x6C25, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[521] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
+        if (!off[522] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
         return;
     }
     }
@@ -5534,7 +5545,7 @@ static void standing_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6C7D: L_6C7D: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6C80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5542,7 +5553,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C80: L_6C80: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C82;
         gb_tick(ctx, 8);
@@ -5551,11 +5562,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C82: L_6C82: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[522] && gb_rom_bank_of(ctx, 0x6C88) == 0x03) goto L_6C88;
+            if (!off[523] && gb_rom_bank_of(ctx, 0x6C88) == 0x03) goto L_6C88;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C84, 8);
@@ -5564,7 +5575,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C84: L_6C84: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6C86;
         gb_tick(ctx, 8);
@@ -5573,11 +5584,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C86: L_6C86: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[522] && gb_rom_bank_of(ctx, 0x6C8C) == 0x03) goto L_6C8C;
+            if (!off[523] && gb_rom_bank_of(ctx, 0x6C8C) == 0x03) goto L_6C8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C88, 8);
@@ -5586,7 +5597,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C88: L_6C88: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         ctx->c = 0x03;
         ctx->pc = 0x6C8A;
         gb_tick(ctx, 8);
@@ -5595,15 +5606,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C8A: L_6C8A: {
         // JR 21
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[522] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[523] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C8C: L_6C8C: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gbrt_timed_call(ctx, 0x34DA, 0x6C8F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -5611,7 +5622,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C8F: L_6C8F: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6C91;
         gb_tick(ctx, 8);
@@ -5620,11 +5631,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C91: L_6C91: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C97, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[522] && gb_rom_bank_of(ctx, 0x6C97) == 0x03) goto L_6C97;
+            if (!off[523] && gb_rom_bank_of(ctx, 0x6C97) == 0x03) goto L_6C97;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C93, 8);
@@ -5633,7 +5644,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C93: L_6C93: {
         // LD C,0x31
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         ctx->c = 0x31;
         ctx->pc = 0x6C95;
         gb_tick(ctx, 8);
@@ -5642,15 +5653,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C95: L_6C95: {
         // JR 10
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[522] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[523] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C97: L_6C97: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C99;
         gb_tick(ctx, 8);
@@ -5659,11 +5670,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C99: L_6C99: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C9F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[522] && gb_rom_bank_of(ctx, 0x6C9F) == 0x03) goto L_6C9F;
+            if (!off[523] && gb_rom_bank_of(ctx, 0x6C9F) == 0x03) goto L_6C9F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C9B, 8);
@@ -5672,7 +5683,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C9B: L_6C9B: {
         // LD C,0x33
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         ctx->c = 0x33;
         ctx->pc = 0x6C9D;
         gb_tick(ctx, 8);
@@ -5681,15 +5692,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C9D: L_6C9D: {
         // JR 2
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[522] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[523] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C9F: L_6C9F: {
         // LD C,0x2F
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         ctx->c = 0x2F;
         ctx->pc = 0x6CA1;
         gb_tick(ctx, 8);
@@ -5698,15 +5709,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA1: L_6CA1: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gbrt_timed_call(ctx, 0x6CBF, 0x6CA4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6CA4: L_6CA4: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5714,7 +5725,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA6: L_6CA6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         ctx->b = ctx->a;
         ctx->pc = 0x6CA7;
         gb_tick(ctx, 4);
@@ -5723,7 +5734,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA7: L_6CA7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CA9;
         gb_tick(ctx, 8);
@@ -5732,7 +5743,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA9: L_6CA9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         ctx->c = ctx->a;
         ctx->pc = 0x6CAA;
         gb_tick(ctx, 4);
@@ -5741,7 +5752,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAA: L_6CAA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         ctx->a = ctx->b;
         ctx->pc = 0x6CAB;
         gb_tick(ctx, 4);
@@ -5750,7 +5761,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAB: L_6CAB: {
         // INC A
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6CAC;
         gb_tick(ctx, 4);
@@ -5759,7 +5770,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAC: L_6CAC: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6CAE;
         gb_tick(ctx, 8);
@@ -5768,7 +5779,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAE: L_6CAE: {
         // OR C
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x6CAF;
         gb_tick(ctx, 4);
@@ -5777,7 +5788,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAF: L_6CAF: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5785,7 +5796,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CB1: L_6CB1: {
         // RET
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(523);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5809,7 +5820,7 @@ static void held_object_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6618: L_6618: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x661A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5817,7 +5828,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661A: L_661A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x661C;
         gb_tick(ctx, 8);
@@ -5826,11 +5837,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661C: L_661C: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[523] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[524] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x661E, 8);
@@ -5839,7 +5850,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661E: L_661E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x661F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5847,7 +5858,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661F: L_661F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5855,7 +5866,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6621: L_6621: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6623;
         gb_tick(ctx, 8);
@@ -5864,7 +5875,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6623: L_6623: {
         // LD E,A
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         ctx->e = ctx->a;
         ctx->pc = 0x6624;
         gb_tick(ctx, 4);
@@ -5873,7 +5884,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6624: L_6624: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6626;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5881,7 +5892,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6626: L_6626: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6628;
         gb_tick(ctx, 8);
@@ -5890,7 +5901,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6628: L_6628: {
         // LD D,A
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         ctx->d = ctx->a;
         ctx->pc = 0x6629;
         gb_tick(ctx, 4);
@@ -5899,7 +5910,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6629: L_6629: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         gbrt_timed_call(ctx, 0x14B3, 0x662C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -5907,7 +5918,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662C: L_662C: {
         // POP HL
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x662D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5915,7 +5926,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662D: L_662D: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x662F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5923,7 +5934,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662F: L_662F: {
         // CP E
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6630;
         gb_tick(ctx, 4);
@@ -5932,11 +5943,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6630: L_6630: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[523] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[524] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x6632, 8);
@@ -5945,7 +5956,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6632: L_6632: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -5955,13 +5966,13 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6634: L_6634: {
         // RET
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6635: L_6635: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -5971,7 +5982,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6637: L_6637: {
         // RET
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(524);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5990,7 +6001,7 @@ void func_03_663f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x663F: L_663F: {
         // LD D,0x04
-        GBRT_COUNT_NATIVE(524);
+        GBRT_COUNT_NATIVE(525);
         ctx->d = 0x04;
         ctx->pc = 0x6641;
         gb_tick(ctx, 8);
@@ -5999,7 +6010,7 @@ void func_03_663f(gb_context* ctx) {
     }
     case 0x6641: L_6641: {
         // JP 0x33C5
-        GBRT_COUNT_NATIVE(524);
+        GBRT_COUNT_NATIVE(525);
         gbrt_timed_jump(ctx, 0x33C5, 16);
         return;
     }
@@ -6018,7 +6029,7 @@ static void counted_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6649: L_6649: {
         // LD BC,0x0004
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(526);
         ctx->bc = 0x0004;
         ctx->pc = 0x664C;
         gb_tick(ctx, 12);
@@ -6027,7 +6038,7 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664C: L_664C: {
         // LD D,0x0C
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(526);
         ctx->d = 0x0C;
         ctx->pc = 0x664E;
         gb_tick(ctx, 8);
@@ -6036,13 +6047,13 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664E: L_664E: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(526);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
     case 0x6651: L_6651: {
         // RET
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(526);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6062,7 +6073,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6652: L_6652: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(527);
         ctx->e = 0x0A;
         ctx->pc = 0x6654;
         gb_tick(ctx, 8);
@@ -6071,7 +6082,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6654: L_6654: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(527);
         gbrt_timed_call(ctx, 0x2F74, 0x6657);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6079,7 +6090,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6657: L_6657: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(527);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6089,7 +6100,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6658: L_6658: {
         // AND A
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(527);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6659;
         gb_tick(ctx, 4);
@@ -6098,11 +6109,11 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6659: L_6659: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(527);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x665E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[526] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
+            if (!off[527] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
             return;
         }
         gbrt_timed_jump(ctx, 0x665B, 8);
@@ -6111,7 +6122,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665B: L_665B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(527);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -6121,13 +6132,13 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665D: L_665D: {
         // RET
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(527);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x665E: L_665E: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(527);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -6137,7 +6148,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6660: L_6660: {
         // RET
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(527);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6156,7 +6167,7 @@ static void blink_expire_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6663: L_6663: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gbrt_timed_call(ctx, 0x2F74, 0x6666);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6164,7 +6175,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6666: L_6666: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6174,7 +6185,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6667: L_6667: {
         // INC A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6668;
         gb_tick(ctx, 4);
@@ -6183,7 +6194,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6668: L_6668: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6193,7 +6204,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6669: L_6669: {
         // LD C,A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         ctx->c = ctx->a;
         ctx->pc = 0x666A;
         gb_tick(ctx, 4);
@@ -6202,7 +6213,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666A: L_666A: {
         // DEC DE
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6210,7 +6221,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666B: L_666B: {
         // DEC DE
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6218,7 +6229,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666C: L_666C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         ctx->a = ctx->c;
         ctx->pc = 0x666D;
         gb_tick(ctx, 4);
@@ -6227,7 +6238,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666D: L_666D: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x666F;
         gb_tick(ctx, 8);
@@ -6236,11 +6247,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666F: L_666F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6675, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[527] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
+            if (!off[528] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
             return;
         }
         gbrt_timed_jump(ctx, 0x6671, 8);
@@ -6249,7 +6260,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6671: L_6671: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gbrt_timed_call(ctx, 0x2F9A, 0x6674);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -6257,13 +6268,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6674: L_6674: {
         // RET
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6675: L_6675: {
         // BIT 3,C
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gb_bit(ctx, 3, ctx->c);
         ctx->pc = 0x6677;
         gb_tick(ctx, 8);
@@ -6272,11 +6283,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6677: L_6677: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x667D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[527] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
+            if (!off[528] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6679, 8);
@@ -6285,7 +6296,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6679: L_6679: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         ctx->a = 0x04;
         ctx->pc = 0x667B;
         gb_tick(ctx, 8);
@@ -6294,7 +6305,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667B: L_667B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6304,13 +6315,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667C: L_667C: {
         // RET
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x667D: L_667D: {
         // XOR A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x667E;
         gb_tick(ctx, 4);
@@ -6319,7 +6330,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667E: L_667E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6329,7 +6340,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667F: L_667F: {
         // RET
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(528);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6351,7 +6362,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6686: L_6686: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         ctx->e = 0x09;
         ctx->pc = 0x6688;
         gb_tick(ctx, 8);
@@ -6360,7 +6371,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6688: L_6688: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gbrt_timed_call(ctx, 0x2F74, 0x668B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6368,7 +6379,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668B: L_668B: {
         // LD A,(0xDFB6)
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB6, 16);
         ctx->pc = 0x668E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6376,7 +6387,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668E: L_668E: {
         // AND A
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x668F;
         gb_tick(ctx, 4);
@@ -6385,11 +6396,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668F: L_668F: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6695, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[528] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
+            if (!off[529] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
             return;
         }
         gbrt_timed_jump(ctx, 0x6691, 8);
@@ -6398,7 +6409,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6691: L_6691: {
         // LD E,0x02
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         ctx->e = 0x02;
         ctx->pc = 0x6693;
         gb_tick(ctx, 8);
@@ -6407,15 +6418,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6693: L_6693: {
         // JR 26
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[528] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[529] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x6695: L_6695: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6425,7 +6436,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6696: L_6696: {
         // AND A
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6697;
         gb_tick(ctx, 4);
@@ -6434,11 +6445,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6697: L_6697: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x669D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[528] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
+            if (!off[529] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6699, 8);
@@ -6447,7 +6458,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6699: L_6699: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         ctx->e = 0x00;
         ctx->pc = 0x669B;
         gb_tick(ctx, 8);
@@ -6456,15 +6467,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669B: L_669B: {
         // JR 18
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[528] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[529] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x669D: L_669D: {
         // INC DE
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x669E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6472,7 +6483,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669E: L_669E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6482,7 +6493,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669F: L_669F: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x66A1;
         gb_tick(ctx, 8);
@@ -6491,7 +6502,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A1: L_66A1: {
         // SWAP A
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x66A3;
         gb_tick(ctx, 8);
@@ -6500,7 +6511,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A3: L_66A3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6508,7 +6519,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A4: L_66A4: {
         // LD HL,0x66B4
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         ctx->hl = 0x66B4;
         ctx->pc = 0x66A7;
         gb_tick(ctx, 12);
@@ -6517,7 +6528,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A7: L_66A7: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x66A8;
         gb_tick(ctx, 4);
@@ -6526,7 +6537,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A8: L_66A8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         ctx->l = ctx->a;
         ctx->pc = 0x66A9;
         gb_tick(ctx, 4);
@@ -6535,7 +6546,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A9: L_66A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         ctx->a = ctx->h;
         ctx->pc = 0x66AA;
         gb_tick(ctx, 4);
@@ -6544,7 +6555,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AA: L_66AA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66AC;
         gb_tick(ctx, 8);
@@ -6553,7 +6564,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AC: L_66AC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         ctx->h = ctx->a;
         ctx->pc = 0x66AD;
         gb_tick(ctx, 4);
@@ -6562,7 +6573,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AD: L_66AD: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6572,7 +6583,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AE: L_66AE: {
         // POP HL
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6580,7 +6591,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AF: L_66AF: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -6590,7 +6601,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66B0: L_66B0: {
         // RET
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(529);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6612,7 +6623,7 @@ static void paused_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66B8: L_66B8: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x66BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6620,7 +6631,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BA: L_66BA: {
         // ADD A,0x09
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_add8(ctx, 0x09);
         ctx->pc = 0x66BC;
         gb_tick(ctx, 8);
@@ -6629,7 +6640,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BC: L_66BC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         ctx->e = ctx->a;
         ctx->pc = 0x66BD;
         gb_tick(ctx, 4);
@@ -6638,7 +6649,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BD: L_66BD: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x66BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6646,7 +6657,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BF: L_66BF: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66C1;
         gb_tick(ctx, 8);
@@ -6655,7 +6666,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C1: L_66C1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         ctx->d = ctx->a;
         ctx->pc = 0x66C2;
         gb_tick(ctx, 4);
@@ -6664,7 +6675,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C2: L_66C2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6674,7 +6685,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C3: L_66C3: {
         // AND A
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x66C4;
         gb_tick(ctx, 4);
@@ -6683,11 +6694,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C4: L_66C4: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[529] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
+            if (!off[530] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x66C6, 8);
@@ -6696,7 +6707,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C6: L_66C6: {
         // DEC A
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x66C7;
         gb_tick(ctx, 4);
@@ -6705,7 +6716,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C7: L_66C7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6715,7 +6726,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C8: L_66C8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6726,7 +6737,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C9: L_66C9: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         ctx->a = 0x0B;
         ctx->pc = 0x66CB;
         gb_tick(ctx, 8);
@@ -6735,7 +6746,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CB: L_66CB: {
         // RST 10H
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gbrt_timed_rst(ctx, 0x0010, 0x66CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6743,13 +6754,13 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CC: L_66CC: {
         // RET
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x66CD: L_66CD: {
         // DEC DE
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6757,7 +6768,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CE: L_66CE: {
         // DEC DE
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6765,7 +6776,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CF: L_66CF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6775,7 +6786,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D0: L_66D0: {
         // AND 0xFB
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_and8(ctx, 0xFB);
         ctx->pc = 0x66D2;
         gb_tick(ctx, 8);
@@ -6784,7 +6795,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D2: L_66D2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6794,7 +6805,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D3: L_66D3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6802,7 +6813,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D4: L_66D4: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x66D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6810,7 +6821,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D5: L_66D5: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         ctx->d = 0x08;
         ctx->pc = 0x66D7;
         gb_tick(ctx, 8);
@@ -6819,7 +6830,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D7: L_66D7: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gbrt_timed_call(ctx, 0x33C5, 0x66DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -6827,7 +6838,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DA: L_66DA: {
         // POP DE
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6835,7 +6846,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DB: L_66DB: {
         // POP HL
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6843,7 +6854,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DC: L_66DC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6853,7 +6864,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DD: L_66DD: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x66DF;
         gb_tick(ctx, 8);
@@ -6862,11 +6873,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DF: L_66DF: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[529] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
+            if (!off[530] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x66E1, 8);
@@ -6875,7 +6886,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E1: L_66E1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6885,7 +6896,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E2: L_66E2: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x66E4;
         gb_tick(ctx, 8);
@@ -6894,7 +6905,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E4: L_66E4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6904,7 +6915,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E5: L_66E5: {
         // INC DE
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6912,7 +6923,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E6: L_66E6: {
         // INC DE
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6920,7 +6931,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E7: L_66E7: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x66E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6928,7 +6939,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E9: L_66E9: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6938,7 +6949,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66EA: L_66EA: {
         // RET
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(530);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6959,7 +6970,7 @@ static void state_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66EB: L_66EB: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         ctx->e = 0x09;
         ctx->pc = 0x66ED;
         gb_tick(ctx, 8);
@@ -6968,7 +6979,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66ED: L_66ED: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gbrt_timed_call(ctx, 0x2F74, 0x66F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6976,7 +6987,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F0: L_66F0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6986,7 +6997,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F1: L_66F1: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x66F3;
         gb_tick(ctx, 8);
@@ -6995,11 +7006,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F3: L_66F3: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[530] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[531] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F5, 8);
@@ -7008,7 +7019,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F5: L_66F5: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x66F7;
         gb_tick(ctx, 8);
@@ -7017,11 +7028,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F7: L_66F7: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[530] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
+            if (!off[531] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F9, 8);
@@ -7030,7 +7041,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F9: L_66F9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x66FB;
         gb_tick(ctx, 8);
@@ -7039,11 +7050,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FB: L_66FB: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[530] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[531] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66FD, 8);
@@ -7052,7 +7063,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FD: L_66FD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x66FF;
         gb_tick(ctx, 8);
@@ -7061,11 +7072,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FF: L_66FF: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6711, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[530] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+            if (!off[531] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
             return;
         }
         gbrt_timed_jump(ctx, 0x6701, 8);
@@ -7074,7 +7085,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6701: L_6701: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x6703;
         gb_tick(ctx, 8);
@@ -7083,11 +7094,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6703: L_6703: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6714, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[530] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
+            if (!off[531] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
             return;
         }
         gbrt_timed_jump(ctx, 0x6705, 8);
@@ -7096,7 +7107,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6705: L_6705: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x6707;
         gb_tick(ctx, 8);
@@ -7105,11 +7116,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6707: L_6707: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[530] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[531] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6709, 8);
@@ -7118,15 +7129,15 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6709: L_6709: {
         // JR 6
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gbrt_timed_jump(ctx, 0x6711, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[530] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+        if (!off[531] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
         return;
     }
     case 0x670B: L_670B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -7136,13 +7147,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x670D: L_670D: {
         // RET
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x670E: L_670E: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -7152,13 +7163,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6710: L_6710: {
         // RET
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6711: L_6711: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -7168,13 +7179,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6713: L_6713: {
         // RET
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6714: L_6714: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7182,7 +7193,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6716: L_6716: {
         // LD L,A
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         ctx->l = ctx->a;
         ctx->pc = 0x6717;
         gb_tick(ctx, 4);
@@ -7191,7 +7202,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6717: L_6717: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6719;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7199,7 +7210,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6719: L_6719: {
         // LD H,A
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         ctx->h = ctx->a;
         ctx->pc = 0x671A;
         gb_tick(ctx, 4);
@@ -7208,7 +7219,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671A: L_671A: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gbrt_timed_call(ctx, 0x3376, 0x671D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -7216,7 +7227,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671D: L_671D: {
         // RET
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(531);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7238,7 +7249,7 @@ void func_03_6726(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6726: L_6726: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(531);
+        GBRT_COUNT_NATIVE(532);
         ctx->e = 0x09;
         ctx->pc = 0x6728;
         gb_tick(ctx, 8);
@@ -7247,7 +7258,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x6728: L_6728: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(531);
+        GBRT_COUNT_NATIVE(532);
         gbrt_timed_call(ctx, 0x2F74, 0x672B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7255,7 +7266,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672B: L_672B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(531);
+        GBRT_COUNT_NATIVE(532);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7265,7 +7276,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672C: L_672C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(531);
+        GBRT_COUNT_NATIVE(532);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7275,7 +7286,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672D: L_672D: {
         // RET
-        GBRT_COUNT_NATIVE(531);
+        GBRT_COUNT_NATIVE(532);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7293,7 +7304,7 @@ void func_03_6731(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6731: L_6731: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(532);
+        GBRT_COUNT_NATIVE(533);
         ctx->d = 0x08;
         ctx->pc = 0x6733;
         gb_tick(ctx, 8);
@@ -7302,7 +7313,7 @@ void func_03_6731(gb_context* ctx) {
     }
     case 0x6733: L_6733: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(532);
+        GBRT_COUNT_NATIVE(533);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
@@ -7321,7 +7332,7 @@ static void platform_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6737: L_6737: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->e = 0x0C;
         ctx->pc = 0x6739;
         gb_tick(ctx, 8);
@@ -7330,7 +7341,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6739: L_6739: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gbrt_timed_call(ctx, 0x2F74, 0x673C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7338,7 +7349,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673C: L_673C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7348,7 +7359,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673D: L_673D: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x673F;
         gb_tick(ctx, 8);
@@ -7357,7 +7368,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673F: L_673F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7368,7 +7379,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6740: L_6740: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7378,7 +7389,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6741: L_6741: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6743;
         gb_tick(ctx, 8);
@@ -7387,11 +7398,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6743: L_6743: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[533] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[534] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6745, 8);
@@ -7400,7 +7411,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6745: L_6745: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->d = 0x08;
         ctx->pc = 0x6747;
         gb_tick(ctx, 8);
@@ -7409,7 +7420,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6747: L_6747: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gbrt_timed_call(ctx, 0x33C5, 0x674A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -7417,13 +7428,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674A: L_674A: {
         // RET
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x674B: L_674B: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->e = 0x0C;
         ctx->pc = 0x674D;
         gb_tick(ctx, 8);
@@ -7432,7 +7443,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674D: L_674D: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gbrt_timed_call(ctx, 0x2F74, 0x6750);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7440,7 +7451,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6750: L_6750: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7450,7 +7461,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6751: L_6751: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6753;
         gb_tick(ctx, 8);
@@ -7459,7 +7470,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6753: L_6753: {
         // RET NZ
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7470,7 +7481,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6754: L_6754: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7480,7 +7491,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6755: L_6755: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6757;
         gb_tick(ctx, 8);
@@ -7489,11 +7500,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6757: L_6757: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[533] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[534] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6759, 8);
@@ -7502,7 +7513,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6759: L_6759: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->d = 0x08;
         ctx->pc = 0x675B;
         gb_tick(ctx, 8);
@@ -7511,7 +7522,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675B: L_675B: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gbrt_timed_call(ctx, 0x33C5, 0x675E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -7519,13 +7530,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675E: L_675E: {
         // RET
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x675F: L_675F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->a = ctx->e;
         ctx->pc = 0x6760;
         gb_tick(ctx, 4);
@@ -7534,7 +7545,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6760: L_6760: {
         // SUB 0x05
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_sub8(ctx, 0x05);
         ctx->pc = 0x6762;
         gb_tick(ctx, 8);
@@ -7543,7 +7554,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6762: L_6762: {
         // LD E,A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->e = ctx->a;
         ctx->pc = 0x6763;
         gb_tick(ctx, 4);
@@ -7552,7 +7563,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6763: L_6763: {
         // LD A,D
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->a = ctx->d;
         ctx->pc = 0x6764;
         gb_tick(ctx, 4);
@@ -7561,7 +7572,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6764: L_6764: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6766;
         gb_tick(ctx, 8);
@@ -7570,7 +7581,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6766: L_6766: {
         // LD D,A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->d = ctx->a;
         ctx->pc = 0x6767;
         gb_tick(ctx, 4);
@@ -7579,7 +7590,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6767: L_6767: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6769;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7587,7 +7598,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6769: L_6769: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x676B;
         gb_tick(ctx, 8);
@@ -7596,11 +7607,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676B: L_676B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6773, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[533] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
+            if (!off[534] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
             return;
         }
         gbrt_timed_jump(ctx, 0x676D, 8);
@@ -7609,7 +7620,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676D: L_676D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7619,7 +7630,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676E: L_676E: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x6770;
         gb_tick(ctx, 8);
@@ -7628,7 +7639,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6770: L_6770: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7638,15 +7649,15 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6771: L_6771: {
         // JR 8
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gbrt_timed_jump(ctx, 0x677B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[533] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+        if (!off[534] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
         return;
     }
     case 0x6773: L_6773: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6775;
         gb_tick(ctx, 8);
@@ -7655,11 +7666,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6775: L_6775: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x677B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[533] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+            if (!off[534] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6777, 8);
@@ -7668,7 +7679,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6777: L_6777: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7678,7 +7689,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6778: L_6778: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x677A;
         gb_tick(ctx, 8);
@@ -7687,7 +7698,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677A: L_677A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7697,7 +7708,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677B: L_677B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->a = ctx->e;
         ctx->pc = 0x677C;
         gb_tick(ctx, 4);
@@ -7706,7 +7717,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677C: L_677C: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x677E;
         gb_tick(ctx, 8);
@@ -7715,7 +7726,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677E: L_677E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->e = ctx->a;
         ctx->pc = 0x677F;
         gb_tick(ctx, 4);
@@ -7724,7 +7735,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677F: L_677F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->a = ctx->d;
         ctx->pc = 0x6780;
         gb_tick(ctx, 4);
@@ -7733,7 +7744,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6780: L_6780: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6782;
         gb_tick(ctx, 8);
@@ -7742,7 +7753,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6782: L_6782: {
         // LD D,A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->d = ctx->a;
         ctx->pc = 0x6783;
         gb_tick(ctx, 4);
@@ -7751,7 +7762,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6783: L_6783: {
         // INC DE
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6784;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7759,7 +7770,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6784: L_6784: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7769,7 +7780,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6785: L_6785: {
         // DEC A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6786;
         gb_tick(ctx, 4);
@@ -7778,7 +7789,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6786: L_6786: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7788,7 +7799,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6787: L_6787: {
         // RET NZ
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7799,7 +7810,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6788: L_6788: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x678A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7807,7 +7818,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678A: L_678A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->l = ctx->a;
         ctx->pc = 0x678B;
         gb_tick(ctx, 4);
@@ -7816,7 +7827,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678B: L_678B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x678D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7824,7 +7835,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678D: L_678D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         ctx->h = ctx->a;
         ctx->pc = 0x678E;
         gb_tick(ctx, 4);
@@ -7833,7 +7844,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678E: L_678E: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gbrt_timed_call(ctx, 0x3376, 0x6791);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -7841,7 +7852,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6791: L_6791: {
         // RET
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(534);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7863,7 +7874,7 @@ void func_03_67a2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x67A2: L_67A2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7871,7 +7882,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A4: L_67A4: {
         // ADD A,0x0D
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         gb_add8(ctx, 0x0D);
         ctx->pc = 0x67A6;
         gb_tick(ctx, 8);
@@ -7880,7 +7891,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A6: L_67A6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->l = ctx->a;
         ctx->pc = 0x67A7;
         gb_tick(ctx, 4);
@@ -7889,7 +7900,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A7: L_67A7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7897,7 +7908,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A9: L_67A9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->h = ctx->a;
         ctx->pc = 0x67AA;
         gb_tick(ctx, 4);
@@ -7906,7 +7917,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AA: L_67AA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7916,7 +7927,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AB: L_67AB: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x67AD;
         gb_tick(ctx, 8);
@@ -7925,7 +7936,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AD: L_67AD: {
         // RET NZ
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7936,7 +7947,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AE: L_67AE: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x67B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7944,7 +7955,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B0: L_67B0: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x67B2;
         gb_tick(ctx, 8);
@@ -7953,7 +7964,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B2: L_67B2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7964,7 +7975,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B3: L_67B3: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7972,7 +7983,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B5: L_67B5: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x67B7;
         gb_tick(ctx, 8);
@@ -7981,7 +7992,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B7: L_67B7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->l = ctx->a;
         ctx->pc = 0x67B8;
         gb_tick(ctx, 4);
@@ -7990,7 +8001,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B8: L_67B8: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7998,7 +8009,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BA: L_67BA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->h = ctx->a;
         ctx->pc = 0x67BB;
         gb_tick(ctx, 4);
@@ -8007,7 +8018,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BB: L_67BB: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -8018,7 +8029,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BC: L_67BC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8028,7 +8039,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BD: L_67BD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BE;
         gb_tick(ctx, 4);
@@ -8037,7 +8048,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BE: L_67BE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BF;
         gb_tick(ctx, 4);
@@ -8046,7 +8057,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BF: L_67BF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->d = ctx->a;
         ctx->pc = 0x67C0;
         gb_tick(ctx, 4);
@@ -8055,7 +8066,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C0: L_67C0: {
         // CALL 0x3359
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         gbrt_timed_call(ctx, 0x3359, 0x67C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[22] && gb_rom_bank_of(ctx, 0x3359) == 0x00) return func_3359(ctx);
@@ -8063,7 +8074,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C3: L_67C3: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x67C5;
         gb_tick(ctx, 8);
@@ -8072,7 +8083,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C5: L_67C5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8083,7 +8094,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C6: L_67C6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8091,7 +8102,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C8: L_67C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->l = ctx->a;
         ctx->pc = 0x67C9;
         gb_tick(ctx, 4);
@@ -8100,7 +8111,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C9: L_67C9: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8108,7 +8119,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CB: L_67CB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         ctx->h = ctx->a;
         ctx->pc = 0x67CC;
         gb_tick(ctx, 4);
@@ -8117,7 +8128,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CC: L_67CC: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         gbrt_timed_call(ctx, 0x3376, 0x67CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -8125,7 +8136,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CF: L_67CF: {
         // RET
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(535);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8144,7 +8155,7 @@ static void landing_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6E7A: L_6E7A: {
         // LD A,0x5A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = 0x5A;
         ctx->pc = 0x6E7C;
         gb_tick(ctx, 8);
@@ -8153,7 +8164,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7C: L_6E7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6E7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8161,7 +8172,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7E: L_6E7E: {
         // LD A,0x6E
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = 0x6E;
         ctx->pc = 0x6E80;
         gb_tick(ctx, 8);
@@ -8170,7 +8181,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E80: L_6E80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6E82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8178,7 +8189,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E82: L_6E82: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6E84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8186,7 +8197,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E84: L_6E84: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6E86;
         gb_tick(ctx, 8);
@@ -8195,7 +8206,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E86: L_6E86: {
         // RET NZ
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8206,7 +8217,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E87: L_6E87: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x6E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8214,7 +8225,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E89: L_6E89: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6E8B;
         gb_tick(ctx, 8);
@@ -8223,7 +8234,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8B: L_6E8B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8234,7 +8245,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8C: L_6E8C: {
         // LD B,H
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->b = ctx->h;
         ctx->pc = 0x6E8D;
         gb_tick(ctx, 4);
@@ -8243,7 +8254,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8D: L_6E8D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = ctx->l;
         ctx->pc = 0x6E8E;
         gb_tick(ctx, 4);
@@ -8252,7 +8263,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8E: L_6E8E: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x6E90;
         gb_tick(ctx, 8);
@@ -8261,7 +8272,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E90: L_6E90: {
         // LD C,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->c = ctx->a;
         ctx->pc = 0x6E91;
         gb_tick(ctx, 4);
@@ -8270,7 +8281,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E91: L_6E91: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -8280,7 +8291,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E92: L_6E92: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6E94;
         gb_tick(ctx, 8);
@@ -8289,7 +8300,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E94: L_6E94: {
         // RET Z
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8300,7 +8311,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E95: L_6E95: {
         // LD B,H
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->b = ctx->h;
         ctx->pc = 0x6E96;
         gb_tick(ctx, 4);
@@ -8309,7 +8320,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E96: L_6E96: {
         // LD C,L
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->c = ctx->l;
         ctx->pc = 0x6E97;
         gb_tick(ctx, 4);
@@ -8318,7 +8329,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E97: L_6E97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8326,7 +8337,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E98: L_6E98: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8334,7 +8345,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9A: L_6E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8342,7 +8353,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9B: L_6E9B: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6E9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8350,7 +8361,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9D: L_6E9D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8358,7 +8369,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9E: L_6E9E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->e = ctx->a;
         ctx->pc = 0x6E9F;
         gb_tick(ctx, 4);
@@ -8367,7 +8378,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9F: L_6E9F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8377,7 +8388,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA0: L_6EA0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA1;
         gb_tick(ctx, 4);
@@ -8386,7 +8397,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA1: L_6EA1: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6EA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8394,7 +8405,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA3: L_6EA3: {
         // SUB E
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EA4;
         gb_tick(ctx, 4);
@@ -8403,7 +8414,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA4: L_6EA4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->e = ctx->a;
         ctx->pc = 0x6EA5;
         gb_tick(ctx, 4);
@@ -8412,7 +8423,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA5: L_6EA5: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6EA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8420,7 +8431,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA7: L_6EA7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EA8;
         gb_tick(ctx, 4);
@@ -8429,7 +8440,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA8: L_6EA8: {
         // LD D,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA9;
         gb_tick(ctx, 4);
@@ -8438,7 +8449,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA9: L_6EA9: {
         // LD HL,0x0010
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->hl = 0x0010;
         ctx->pc = 0x6EAC;
         gb_tick(ctx, 12);
@@ -8447,7 +8458,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAC: L_6EAC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EAD;
         gb_tick(ctx, 8);
@@ -8456,7 +8467,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAD: L_6EAD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x6EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8464,7 +8475,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAF: L_6EAF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB0;
         gb_tick(ctx, 4);
@@ -8473,7 +8484,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB0: L_6EB0: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x6EB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8481,7 +8492,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB2: L_6EB2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->d = ctx->a;
         ctx->pc = 0x6EB3;
         gb_tick(ctx, 4);
@@ -8490,7 +8501,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB3: L_6EB3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EB4;
         gb_tick(ctx, 8);
@@ -8499,7 +8510,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB4: L_6EB4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8509,7 +8520,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB5: L_6EB5: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x6EB7;
         gb_tick(ctx, 8);
@@ -8518,7 +8529,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB7: L_6EB7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB8;
         gb_tick(ctx, 4);
@@ -8527,7 +8538,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB8: L_6EB8: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->d = 0x00;
         ctx->pc = 0x6EBA;
         gb_tick(ctx, 8);
@@ -8536,7 +8547,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBA: L_6EBA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6EBC;
         gb_tick(ctx, 8);
@@ -8545,11 +8556,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBC: L_6EBC: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[535] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
+            if (!off[536] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EBE, 8);
@@ -8558,7 +8569,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBE: L_6EBE: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->d = 0xFF;
         ctx->pc = 0x6EC0;
         gb_tick(ctx, 8);
@@ -8567,7 +8578,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC0: L_6EC0: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6EC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8575,7 +8586,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC2: L_6EC2: {
         // SUB E
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EC3;
         gb_tick(ctx, 4);
@@ -8584,7 +8595,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC3: L_6EC3: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8592,7 +8603,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC5: L_6EC5: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6EC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8600,7 +8611,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC7: L_6EC7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EC8;
         gb_tick(ctx, 4);
@@ -8609,7 +8620,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC8: L_6EC8: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8617,7 +8628,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECA: L_6ECA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6ECC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8625,7 +8636,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECC: L_6ECC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->e = ctx->a;
         ctx->pc = 0x6ECD;
         gb_tick(ctx, 4);
@@ -8634,7 +8645,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECD: L_6ECD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6ECF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8642,7 +8653,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECF: L_6ECF: {
         // SUB E
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6ED0;
         gb_tick(ctx, 4);
@@ -8651,7 +8662,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED0: L_6ED0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->l = ctx->a;
         ctx->pc = 0x6ED1;
         gb_tick(ctx, 4);
@@ -8660,7 +8671,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED1: L_6ED1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6ED3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8668,7 +8679,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED3: L_6ED3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->d = ctx->a;
         ctx->pc = 0x6ED4;
         gb_tick(ctx, 4);
@@ -8677,7 +8688,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED4: L_6ED4: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x6ED6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8685,7 +8696,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED6: L_6ED6: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6ED7;
         gb_tick(ctx, 4);
@@ -8694,7 +8705,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED7: L_6ED7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6ED9;
         gb_tick(ctx, 8);
@@ -8703,11 +8714,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED9: L_6ED9: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EDC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[535] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
+            if (!off[536] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EDB, 8);
@@ -8716,7 +8727,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDB: L_6EDB: {
         // INC L
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x6EDC;
         gb_tick(ctx, 4);
@@ -8725,7 +8736,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDC: L_6EDC: {
         // LD A,L
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = ctx->l;
         ctx->pc = 0x6EDD;
         gb_tick(ctx, 4);
@@ -8734,7 +8745,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDD: L_6EDD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6EDF;
         gb_tick(ctx, 8);
@@ -8743,7 +8754,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDF: L_6EDF: {
         // RET NC
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8754,7 +8765,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE0: L_6EE0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = ctx->c;
         ctx->pc = 0x6EE1;
         gb_tick(ctx, 4);
@@ -8763,7 +8774,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE1: L_6EE1: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6EE3;
         gb_tick(ctx, 8);
@@ -8772,7 +8783,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE3: L_6EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->l = ctx->a;
         ctx->pc = 0x6EE4;
         gb_tick(ctx, 4);
@@ -8781,7 +8792,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE4: L_6EE4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = ctx->b;
         ctx->pc = 0x6EE5;
         gb_tick(ctx, 4);
@@ -8790,7 +8801,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE5: L_6EE5: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6EE7;
         gb_tick(ctx, 8);
@@ -8799,7 +8810,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE7: L_6EE7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->h = ctx->a;
         ctx->pc = 0x6EE8;
         gb_tick(ctx, 4);
@@ -8808,7 +8819,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE8: L_6EE8: {
         // SRL H
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEA;
         gb_tick(ctx, 8);
@@ -8817,7 +8828,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEA: L_6EEA: {
         // RR L
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EEC;
         gb_tick(ctx, 8);
@@ -8826,7 +8837,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEC: L_6EEC: {
         // SRL H
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEE;
         gb_tick(ctx, 8);
@@ -8835,7 +8846,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEE: L_6EEE: {
         // RR L
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF0;
         gb_tick(ctx, 8);
@@ -8844,7 +8855,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF0: L_6EF0: {
         // SRL H
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF2;
         gb_tick(ctx, 8);
@@ -8853,7 +8864,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF2: L_6EF2: {
         // RR L
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF4;
         gb_tick(ctx, 8);
@@ -8862,7 +8873,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF4: L_6EF4: {
         // SRL H
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF6;
         gb_tick(ctx, 8);
@@ -8871,7 +8882,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF6: L_6EF6: {
         // RR L
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF8;
         gb_tick(ctx, 8);
@@ -8880,7 +8891,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF8: L_6EF8: {
         // LD A,L
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = ctx->l;
         ctx->pc = 0x6EF9;
         gb_tick(ctx, 4);
@@ -8889,7 +8900,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF9: L_6EF9: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x6EFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8897,7 +8908,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFB: L_6EFB: {
         // XOR A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6EFC;
         gb_tick(ctx, 4);
@@ -8906,7 +8917,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFC: L_6EFC: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x6EFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8914,7 +8925,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFE: L_6EFE: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8922,7 +8933,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F00: L_6F00: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x6F02;
         gb_tick(ctx, 8);
@@ -8931,11 +8942,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F02: L_6F02: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[535] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
+            if (!off[536] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F04, 8);
@@ -8944,7 +8955,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F04: L_6F04: {
         // LD HL,0x000C
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->hl = 0x000C;
         ctx->pc = 0x6F07;
         gb_tick(ctx, 12);
@@ -8953,7 +8964,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F07: L_6F07: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F08;
         gb_tick(ctx, 8);
@@ -8962,7 +8973,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F08: L_6F08: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = 0x01;
         ctx->pc = 0x6F0A;
         gb_tick(ctx, 8);
@@ -8971,7 +8982,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0A: L_6F0A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6F0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8979,7 +8990,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0B: L_6F0B: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = 0x20;
         ctx->pc = 0x6F0D;
         gb_tick(ctx, 8);
@@ -8988,7 +8999,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0D: L_6F0D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8998,7 +9009,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0E: L_6F0E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6F10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9006,7 +9017,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F10: L_6F10: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x6F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9014,7 +9025,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F12: L_6F12: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9022,7 +9033,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F14: L_6F14: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x6F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9030,7 +9041,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F16: L_6F16: {
         // RET
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(536);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9052,7 +9063,7 @@ static void health_pickups_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F73: L_6F73: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         ctx->c = 0x00;
         ctx->pc = 0x6F75;
         gb_tick(ctx, 8);
@@ -9061,15 +9072,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F75: L_6F75: {
         // JR 10
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[536] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F77: L_6F77: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         ctx->c = 0x01;
         ctx->pc = 0x6F79;
         gb_tick(ctx, 8);
@@ -9078,15 +9089,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F79: L_6F79: {
         // JR 6
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[536] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7B: L_6F7B: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         ctx->c = 0x02;
         ctx->pc = 0x6F7D;
         gb_tick(ctx, 8);
@@ -9095,15 +9106,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F7D: L_6F7D: {
         // JR 2
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[536] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7F: L_6F7F: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         ctx->c = 0x03;
         ctx->pc = 0x6F81;
         gb_tick(ctx, 8);
@@ -9112,7 +9123,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F81: L_6F81: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x6F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9120,7 +9131,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F84: L_6F84: {
         // LD B,A
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         ctx->b = ctx->a;
         ctx->pc = 0x6F85;
         gb_tick(ctx, 4);
@@ -9129,7 +9140,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F85: L_6F85: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x6F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9137,7 +9148,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F88: L_6F88: {
         // CP B
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6F89;
         gb_tick(ctx, 4);
@@ -9146,7 +9157,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F89: L_6F89: {
         // RET Z
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9157,7 +9168,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8A: L_6F8A: {
         // INC A
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6F8B;
         gb_tick(ctx, 4);
@@ -9166,7 +9177,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8B: L_6F8B: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x6F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9174,7 +9185,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8E: L_6F8E: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x6F91;
         gb_tick(ctx, 12);
@@ -9183,7 +9194,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F91: L_6F91: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         ctx->b = 0x00;
         ctx->pc = 0x6F93;
         gb_tick(ctx, 8);
@@ -9192,7 +9203,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F93: L_6F93: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F94;
         gb_tick(ctx, 8);
@@ -9201,7 +9212,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F94: L_6F94: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -9211,7 +9222,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F96: L_6F96: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         ctx->a = 0x0A;
         ctx->pc = 0x6F98;
         gb_tick(ctx, 8);
@@ -9220,7 +9231,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F98: L_6F98: {
         // RST 10H
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         gbrt_timed_rst(ctx, 0x0010, 0x6F99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9228,7 +9239,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F99: L_6F99: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -9236,7 +9247,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F9C: L_6F9C: {
         // RET
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(537);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9253,7 +9264,7 @@ void func_03_6f81(gb_context* ctx) { health_pickups_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_03_6e39(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(537);
+    GBRT_COUNT_NATIVE(538);
     gbrt_timed_ret(ctx);
 }
 
@@ -9263,7 +9274,7 @@ void func_03_6e39(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_03_6f9f(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(538);
+    GBRT_COUNT_NATIVE(539);
     gbrt_timed_ret(ctx);
 }
 
@@ -9283,7 +9294,7 @@ static void damage_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F17: L_6F17: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(540);
         ctx->a = 0x06;
         ctx->pc = 0x6F19;
         gb_tick(ctx, 8);
@@ -9292,7 +9303,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F19: L_6F19: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(540);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F1A;
         gb_tick(ctx, 4);
@@ -9301,7 +9312,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1A: L_6F1A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(540);
         ctx->l = ctx->a;
         ctx->pc = 0x6F1B;
         gb_tick(ctx, 4);
@@ -9310,7 +9321,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1B: L_6F1B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(540);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9320,7 +9331,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1C: L_6F1C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(540);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6F1E;
         gb_tick(ctx, 8);
@@ -9329,7 +9340,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1E: L_6F1E: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(540);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6F20;
         gb_tick(ctx, 8);
@@ -9338,11 +9349,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F20: L_6F20: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(540);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[543] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+            if (!off[544] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F22, 8);
@@ -9351,13 +9362,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F22: L_6F22: {
         // RET
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(540);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F23: L_6F23: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(541);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9365,7 +9376,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F26: L_6F26: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(541);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F28;
         gb_tick(ctx, 8);
@@ -9374,7 +9385,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F28: L_6F28: {
         // RET NZ
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(541);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9385,7 +9396,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F29: L_6F29: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(541);
         ctx->c = 0x01;
         ctx->pc = 0x6F2B;
         gb_tick(ctx, 8);
@@ -9394,7 +9405,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2B: L_6F2B: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_call(ctx, 0x370A, 0x6F2E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -9402,13 +9413,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2E: L_6F2E: {
         // RET
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F2F: L_6F2F: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(542);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9416,7 +9427,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F32: L_6F32: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(542);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F34;
         gb_tick(ctx, 8);
@@ -9425,11 +9436,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F34: L_6F34: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(542);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[542] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F36, 8);
@@ -9438,13 +9449,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F36: L_6F36: {
         // RET
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(542);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F37: L_6F37: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(542);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9452,7 +9463,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3A: L_6F3A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(542);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F3C;
         gb_tick(ctx, 8);
@@ -9461,11 +9472,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3C: L_6F3C: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(542);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[542] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F3E, 8);
@@ -9474,21 +9485,21 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3E: L_6F3E: {
         // RET
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(542);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F3F: L_6F3F: {
         // JR 7
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(542);
         gbrt_timed_jump(ctx, 0x6F48, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[543] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+        if (!off[544] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
         return;
     }
     case 0x6F41: L_6F41: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(543);
         ctx->a = 0x0D;
         ctx->pc = 0x6F43;
         gb_tick(ctx, 8);
@@ -9497,7 +9508,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F43: L_6F43: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(543);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F44;
         gb_tick(ctx, 4);
@@ -9506,7 +9517,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F44: L_6F44: {
         // LD L,A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(543);
         ctx->l = ctx->a;
         ctx->pc = 0x6F45;
         gb_tick(ctx, 4);
@@ -9515,7 +9526,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F45: L_6F45: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(543);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9525,7 +9536,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F46: L_6F46: {
         // AND A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(543);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6F47;
         gb_tick(ctx, 4);
@@ -9534,19 +9545,19 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F47: L_6F47: {
         // RET Z
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(543);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6F48, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[543]) return;
+        if (off[544]) return;
         [[fallthrough]];
     }
     case 0x6F48: L_6F48: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(544);
         ctx->c = 0x01;
         ctx->pc = 0x6F4A;
         gb_tick(ctx, 8);
@@ -9555,7 +9566,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4A: L_6F4A: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(544);
         gbrt_timed_call(ctx, 0x370A, 0x6F4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -9563,7 +9574,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4D: L_6F4D: {
         // RET
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(544);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9587,7 +9598,7 @@ void func_03_6fa0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6FA0: L_6FA0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(545);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6FA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9595,7 +9606,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA1: L_6FA1: {
         // LD DE,0x0009
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(545);
         ctx->de = 0x0009;
         ctx->pc = 0x6FA4;
         gb_tick(ctx, 12);
@@ -9604,7 +9615,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA4: L_6FA4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(545);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6FA5;
         gb_tick(ctx, 8);
@@ -9613,7 +9624,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA5: L_6FA5: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(545);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9623,7 +9634,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA6: L_6FA6: {
         // POP HL
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(545);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6FA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9631,7 +9642,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA7: L_6FA7: {
         // AND A
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(545);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6FA8;
         gb_tick(ctx, 4);
@@ -9640,7 +9651,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA8: L_6FA8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(545);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9651,7 +9662,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA9: L_6FA9: {
         // JP 0x6F48
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(545);
         gbrt_timed_jump(ctx, 0x6F48, 16);
         return;
     }
@@ -9669,7 +9680,7 @@ void func_03_6f4e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F4E: L_6F4E: {
         // LD HL,0xDF87
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         ctx->hl = 0xDF87;
         ctx->pc = 0x6F51;
         gb_tick(ctx, 12);
@@ -9678,7 +9689,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F51: L_6F51: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -9689,7 +9700,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F52: L_6F52: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x6F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9697,7 +9708,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F55: L_6F55: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x6F57;
         gb_tick(ctx, 8);
@@ -9706,7 +9717,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F57: L_6F57: {
         // LD L,A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         ctx->l = ctx->a;
         ctx->pc = 0x6F58;
         gb_tick(ctx, 4);
@@ -9715,7 +9726,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F58: L_6F58: {
         // LD A,0xDC
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         ctx->a = 0xDC;
         ctx->pc = 0x6F5A;
         gb_tick(ctx, 8);
@@ -9724,7 +9735,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5A: L_6F5A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6F5C;
         gb_tick(ctx, 8);
@@ -9733,7 +9744,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5C: L_6F5C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         ctx->h = ctx->a;
         ctx->pc = 0x6F5D;
         gb_tick(ctx, 4);
@@ -9742,7 +9753,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5D: L_6F5D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         ctx->a = 0x01;
         ctx->pc = 0x6F5F;
         gb_tick(ctx, 8);
@@ -9751,7 +9762,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5F: L_6F5F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -9761,7 +9772,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F60: L_6F60: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         ctx->a = 0x0A;
         ctx->pc = 0x6F62;
         gb_tick(ctx, 8);
@@ -9770,7 +9781,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F62: L_6F62: {
         // RST 10H
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         gbrt_timed_rst(ctx, 0x0010, 0x6F63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9778,7 +9789,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F63: L_6F63: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F66);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -9786,7 +9797,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F66: L_6F66: {
         // RET
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(546);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9804,7 +9815,7 @@ void func_03_6f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F67: L_6F67: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(547);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x6F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9812,7 +9823,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6A: L_6F6A: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(547);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x6F6C;
         gb_tick(ctx, 8);
@@ -9821,7 +9832,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6C: L_6F6C: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(547);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x6F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9829,7 +9840,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6F: L_6F6F: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(547);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -9837,7 +9848,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F72: L_6F72: {
         // RET
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(547);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9862,15 +9873,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6D0F: L_6D0F: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         gbrt_timed_call(ctx, 0x6CBF, 0x6D12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[517] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[518] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9878,7 +9889,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D16;
         gb_tick(ctx, 8);
@@ -9887,11 +9898,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D16: L_6D16: {
         // JR C,30
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[553] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
+            if (!off[554] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D18, 8);
@@ -9900,7 +9911,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9908,7 +9919,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1A: L_6D1A: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D1C;
         gb_tick(ctx, 8);
@@ -9917,11 +9928,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1C: L_6D1C: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[553] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
+            if (!off[554] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1E, 8);
@@ -9930,7 +9941,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1E: L_6D1E: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         ctx->c = 0x00;
         ctx->pc = 0x6D20;
         gb_tick(ctx, 8);
@@ -9939,7 +9950,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D20: L_6D20: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9947,7 +9958,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D22: L_6D22: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D24;
         gb_tick(ctx, 8);
@@ -9956,11 +9967,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D24: L_6D24: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[553] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[554] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D26, 8);
@@ -9969,7 +9980,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D26: L_6D26: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         ctx->c = 0x10;
         ctx->pc = 0x6D28;
         gb_tick(ctx, 8);
@@ -9978,15 +9989,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D28: L_6D28: {
         // JR 14
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[553] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[554] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D2A: L_6D2A: {
         // LD C,0x30
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         ctx->c = 0x30;
         ctx->pc = 0x6D2C;
         gb_tick(ctx, 8);
@@ -9995,7 +10006,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2C: L_6D2C: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10003,7 +10014,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2E: L_6D2E: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D30;
         gb_tick(ctx, 8);
@@ -10012,11 +10023,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D30: L_6D30: {
         // JR C,6
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[553] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[554] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D32, 8);
@@ -10025,7 +10036,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D32: L_6D32: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         ctx->c = 0x40;
         ctx->pc = 0x6D34;
         gb_tick(ctx, 8);
@@ -10034,15 +10045,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D34: L_6D34: {
         // JR 2
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[553] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[554] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D36: L_6D36: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         ctx->c = 0x20;
         ctx->pc = 0x6D38;
         gb_tick(ctx, 8);
@@ -10051,7 +10062,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D38: L_6D38: {
         // LD A,C
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         ctx->a = ctx->c;
         ctx->pc = 0x6D39;
         gb_tick(ctx, 4);
@@ -10060,7 +10071,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D39: L_6D39: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10068,13 +10079,13 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3B: L_6D3B: {
         // RET
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(554);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D3C: L_6D3C: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10082,7 +10093,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D40;
         gb_tick(ctx, 8);
@@ -10091,7 +10102,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // RET Z
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10102,7 +10113,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D41: L_6D41: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10110,7 +10121,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D43: L_6D43: {
         // AND A
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 4);
@@ -10119,7 +10130,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // RET NZ
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10130,7 +10141,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D45: L_6D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D46;
         gb_tick(ctx, 4);
@@ -10139,7 +10150,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10147,7 +10158,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10155,7 +10166,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D4F;
         gb_tick(ctx, 12);
@@ -10164,7 +10175,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4F: L_6D4F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10174,7 +10185,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D50: L_6D50: {
         // AND A
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D51;
         gb_tick(ctx, 4);
@@ -10183,7 +10194,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // RET NZ
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10194,7 +10205,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = 0x3C;
         ctx->pc = 0x6D54;
         gb_tick(ctx, 8);
@@ -10203,7 +10214,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10211,7 +10222,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D57: L_6D57: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D5A;
         gb_tick(ctx, 12);
@@ -10220,15 +10231,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[552] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[553] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D5D: L_6D5D: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10236,7 +10247,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5F: L_6D5F: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D61;
         gb_tick(ctx, 8);
@@ -10245,7 +10256,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D61: L_6D61: {
         // RET Z
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10256,7 +10267,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10264,7 +10275,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -10273,7 +10284,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // RET NZ
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10284,7 +10295,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D66: L_6D66: {
         // XOR A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D67;
         gb_tick(ctx, 4);
@@ -10293,7 +10304,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10301,7 +10312,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10309,7 +10320,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D70;
         gb_tick(ctx, 12);
@@ -10318,7 +10329,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D70: L_6D70: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10328,7 +10339,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D72;
         gb_tick(ctx, 4);
@@ -10337,7 +10348,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D72: L_6D72: {
         // RET NZ
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10348,7 +10359,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = 0x3C;
         ctx->pc = 0x6D75;
         gb_tick(ctx, 8);
@@ -10357,7 +10368,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10365,7 +10376,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D78: L_6D78: {
         // LD HL,0x495D
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         ctx->hl = 0x495D;
         ctx->pc = 0x6D7B;
         gb_tick(ctx, 12);
@@ -10374,7 +10385,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_call(ctx, 0x371E, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -10382,7 +10393,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_call(ctx, 0x1AC6, 0x6D81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -10390,7 +10401,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D81: L_6D81: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D84;
         gb_tick(ctx, 12);
@@ -10399,15 +10410,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[552] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[553] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D87: L_6D87: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10415,7 +10426,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D89: L_6D89: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D8B;
         gb_tick(ctx, 8);
@@ -10424,7 +10435,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8B: L_6D8B: {
         // RET Z
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10435,7 +10446,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8C: L_6D8C: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10443,7 +10454,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // AND A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D8F;
         gb_tick(ctx, 4);
@@ -10452,7 +10463,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8F: L_6D8F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10463,7 +10474,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // XOR A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D91;
         gb_tick(ctx, 4);
@@ -10472,7 +10483,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D91: L_6D91: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10480,7 +10491,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D94: L_6D94: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10488,7 +10499,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D97: L_6D97: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6D9A;
         gb_tick(ctx, 12);
@@ -10497,7 +10508,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10507,7 +10518,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9B: L_6D9B: {
         // AND A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 4);
@@ -10516,7 +10527,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10527,7 +10538,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9D: L_6D9D: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         ctx->a = 0x3C;
         ctx->pc = 0x6D9F;
         gb_tick(ctx, 8);
@@ -10536,7 +10547,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9F: L_6D9F: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10544,7 +10555,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6DA5;
         gb_tick(ctx, 12);
@@ -10553,15 +10564,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA5: L_6DA5: {
         // JR 80
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[552] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[553] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DA7: L_6DA7: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10569,7 +10580,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DAB;
         gb_tick(ctx, 8);
@@ -10578,7 +10589,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAB: L_6DAB: {
         // RET Z
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10589,7 +10600,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAC: L_6DAC: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10597,7 +10608,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAE: L_6DAE: {
         // AND A
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DAF;
         gb_tick(ctx, 4);
@@ -10606,7 +10617,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAF: L_6DAF: {
         // RET NZ
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10617,7 +10628,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB0: L_6DB0: {
         // XOR A
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DB1;
         gb_tick(ctx, 4);
@@ -10626,7 +10637,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB1: L_6DB1: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10634,7 +10645,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB4: L_6DB4: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10642,7 +10653,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DBA;
         gb_tick(ctx, 12);
@@ -10651,7 +10662,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBA: L_6DBA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10661,7 +10672,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // AND A
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DBC;
         gb_tick(ctx, 4);
@@ -10670,7 +10681,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBC: L_6DBC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10681,7 +10692,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBD: L_6DBD: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         ctx->a = 0x3C;
         ctx->pc = 0x6DBF;
         gb_tick(ctx, 8);
@@ -10690,7 +10701,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10698,7 +10709,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC2: L_6DC2: {
         // LD HL,0x4961
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         ctx->hl = 0x4961;
         ctx->pc = 0x6DC5;
         gb_tick(ctx, 12);
@@ -10707,7 +10718,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC5: L_6DC5: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         gbrt_timed_call(ctx, 0x371E, 0x6DC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -10715,7 +10726,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC8: L_6DC8: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -10723,7 +10734,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCB: L_6DCB: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DCE;
         gb_tick(ctx, 12);
@@ -10732,15 +10743,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCE: L_6DCE: {
         // JR 39
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(551);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[552] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[553] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DD0: L_6DD0: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10748,7 +10759,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD2: L_6DD2: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DD4;
         gb_tick(ctx, 8);
@@ -10757,7 +10768,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD4: L_6DD4: {
         // RET Z
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10768,7 +10779,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10776,7 +10787,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // AND A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DD8;
         gb_tick(ctx, 4);
@@ -10785,7 +10796,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD8: L_6DD8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10796,7 +10807,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD9: L_6DD9: {
         // XOR A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DDA;
         gb_tick(ctx, 4);
@@ -10805,7 +10816,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDA: L_6DDA: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10813,7 +10824,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10821,7 +10832,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE0: L_6DE0: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DE3;
         gb_tick(ctx, 12);
@@ -10830,7 +10841,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE3: L_6DE3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10840,7 +10851,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE4: L_6DE4: {
         // AND A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DE5;
         gb_tick(ctx, 4);
@@ -10849,7 +10860,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE5: L_6DE5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10860,7 +10871,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE6: L_6DE6: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         ctx->a = 0x3C;
         ctx->pc = 0x6DE8;
         gb_tick(ctx, 8);
@@ -10869,7 +10880,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE8: L_6DE8: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10877,7 +10888,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LD HL,0x4963
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         ctx->hl = 0x4963;
         ctx->pc = 0x6DEE;
         gb_tick(ctx, 12);
@@ -10886,7 +10897,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEE: L_6DEE: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_call(ctx, 0x371E, 0x6DF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -10894,7 +10905,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF1: L_6DF1: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DF4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -10902,17 +10913,17 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF4: L_6DF4: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(552);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DF7;
         gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[552]) return;
+        if (off[553]) return;
         [[fallthrough]];
     }
     case 0x6DF7: L_6DF7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = 0x01;
         ctx->pc = 0x6DF9;
         gb_tick(ctx, 8);
@@ -10921,7 +10932,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF9: L_6DF9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(553);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10931,7 +10942,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFA: L_6DFA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = 0x02;
         ctx->pc = 0x6DFC;
         gb_tick(ctx, 8);
@@ -10940,7 +10951,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFC: L_6DFC: {
         // RST 10H
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_rst(ctx, 0x0010, 0x6DFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -10948,7 +10959,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFD: L_6DFD: {
         // RET
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_ret(ctx);
         return;
     }

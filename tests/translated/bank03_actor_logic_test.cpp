@@ -38,6 +38,7 @@ const u16 kVertical = kit::guest_addr("script_step");
 const u16 kVerticalAtStart = kit::guest_addr("movement_state_at_start");
 const u16 kPlayerState = kit::guest_addr("player_state");
 const u16 kKnockback = kit::guest_addr("knockback_active");
+const u16 kClimb = kit::guest_addr("climb_direction");
 const u16 kCrouch = kit::guest_addr("crouch_state");
 const u16 kStoredSpeed = kit::guest_addr("player_move_speed");
 const u16 kPose = kit::guest_addr("object_pose");
@@ -66,7 +67,7 @@ protected:
 // The player's bytes the chain reads; everything else 0.
 struct Player {
     u8 scene = 0x01, exit = 0, panel = 0, hold = 0, push = 0, timer = 0, action = 0, forced = 0;
-    u8 vertical = 0, vertical_at_start = 0, state = 0, knockback = 0, crouch = 0;
+    u8 vertical = 0, vertical_at_start = 0, state = 0, knockback = 0, climb = 0, crouch = 0;
     u8 stored_speed = 0, pose = 0, direction = 0, speed = 0, vertical_speed = 0;
     u8 object_flags = 0, exit_held = 0, entry_mode = 0, y = 0x40;
     u8 shown = 0x2F, step = 0x00, frame_state = kUploading;
@@ -86,6 +87,7 @@ void put(gb_context* c, const Player& p) {
     kit::bus_write(c, kVerticalAtStart, p.vertical_at_start);
     kit::bus_write(c, kPlayerState, p.state);
     kit::bus_write(c, kKnockback, p.knockback);
+    kit::bus_write(c, kClimb, p.climb);
     kit::bus_write(c, kCrouch, p.crouch);
     kit::bus_write(c, kStoredSpeed, p.stored_speed);
     kit::bus_write(c, kPose, p.pose);
@@ -245,12 +247,17 @@ TEST_F(Bank03ActorLogic, ChainPicksTheFirstStateThatHolds) {
          0x15, 0x00, 0x80, no_effect},
         {"losing a life, 0x16 first selected: not stepped", with([](Player& p) { p.state = 2; }), 0x16, 0x00, 0x80,
          [](gb_context* t) { EXPECT_EQ(kit::ram(t, kPlayerState), 2); }},
-        {"knock-back before the air", with([](Player& p) {
+        {"knock-back before climbing", with([](Player& p) {
              p.knockback = 5;
              p.speed = 0x0A;
-             p.vertical = 0x10;
+             p.climb = 5;
          }),
          0x18, 0x20, 0x80},
+        {"climbing 5 before the air: the pick's 0x36", with([](Player& p) {
+             p.climb = 5;
+             p.vertical = 0x10;
+         }),
+         0x36, 0x00, 0x80},
         {"in the air: 0x19 by the vertical step", with([](Player& p) {
              p.vertical = 0x20;
              p.vertical_speed = 0x10;
