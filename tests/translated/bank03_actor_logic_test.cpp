@@ -590,3 +590,81 @@ TEST_F(Bank03ActorLogic, Scene17PoseCreatesOneObjectOnStep4) {
 }
 
 }  // namespace
+
+namespace {
+
+// The action byte's map test at step 11, with a stand-in cell probe
+// (04:42EC: notes object_y + map_probe_offset at 0xCB68, returns HL = 0xCB6A,
+// the test's cell).
+const kit::BuiltImage& probe_image() {
+    static const kit::BuiltImage img =
+        player_anim::builder().stand_ins({kit::fixture("door_entry_stand_ins.sm83")}).build();
+    return img;
+}
+constexpr u16 kProbedY = 0xCB68, kCell = 0xCB6A;
+const u16 kSolidLow = kit::guest_addr("solid_cell_low");
+const u16 kFloorHigh = kit::guest_addr("floor_cell_high");
+const u16 kFraction = kit::guest_addr("motion_fraction");
+
+class Bank03ActorMapTest : public kit::TranslatedTest {
+protected:
+    Bank03ActorMapTest() : TranslatedTest(probe_image(), {"action_byte_poses", "action_map_test"}) {}
+};
+
+// 0x23 on step 11 asks the cell 3 below object_y: a cell from solid_cell_low
+// to floor_cell_high (both bounds in) lands the player on the next multiple
+// of 16 (kept when already one) and moves to step 12 with a frame staged;
+// any other cell leaves the step for the next frame.
+TEST_F(Bank03ActorMapTest, CellWithinTheFloorBoundsLandsOnStep12) {
+    struct Row {
+        const char* name;
+        u8 cell;
+        u16 y;
+        bool lands;
+        u16 y_after;
+    };
+    const Row rows[] = {
+        {"the low bound", 0x20, 0x0125, true, 0x0130},   {"the high bound", 0x24, 0x01F5, true, 0x0200},
+        {"below the low bound", 0x1F, 0x0125, false, 0x0125}, {"above the high bound", 0x25, 0x0125, false, 0x0125},
+        {"on a multiple of 16", 0x22, 0x0140, true, 0x0140},
+    };
+    std::vector<kit::Case> cases;
+    for (const Row& r : rows) {
+        kit::Case k;
+        k.name = r.name;
+        k.entry = kActorLogic;
+        k.spans = {"actor_logic", "action_byte_poses", "action_map_test"};
+        k.max_interpreted_share = 0.3;  // the stand-in probe
+        k.setup = [r](gb_context* c) {
+            Player p;
+            p.action = 2;
+            p.shown = 0x23;
+            p.step = 0xB0;
+            p.vertical = 0x10;  // rising at speed 0: the jump step at 01:7426 leaves y
+            p.y = static_cast<u8>(r.y);
+            put(c, p);
+            kit::bus_write16(c, kObjectY, r.y);
+            kit::bus_write(c, kFraction, 0x0E);
+            kit::bus_write(c, kSolidLow, 0x20);
+            kit::bus_write(c, kFloorHigh, 0x24);
+            kit::bus_write(c, kCell, r.cell);
+        };
+        k.check = [r](gb_context* t) {
+            EXPECT_EQ(kit::ram(t, kProbedY), static_cast<u8>(r.y + 3)) << "the probe 3 below object_y";
+            EXPECT_EQ(kit::ram16(t, kObjectY), r.y_after);
+            EXPECT_EQ(kit::ram(t, kSequence), 0x23);
+            EXPECT_EQ(kit::ram(t, kStep), r.lands ? 0xC0 : 0xB0);
+            EXPECT_EQ(kit::ram(t, guest::actor_frame_state), r.lands ? 0x80 : kUploading);
+            if (r.lands) {
+                EXPECT_EQ(kit::ram(t, kVertical), 0);
+                EXPECT_EQ(kit::ram(t, kVerticalSpeed), 0);
+                EXPECT_EQ(kit::ram(t, kFraction), 0);
+            }
+            EXPECT_EQ(kit::ram(t, kAction), 2);
+        };
+        cases.push_back(k);
+    }
+    kit::run_cases(probe_image(), cases, kit::from_rom_bank(3));
+}
+
+}  // namespace
