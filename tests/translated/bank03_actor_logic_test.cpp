@@ -420,6 +420,31 @@ TEST_F(Bank03ActorLogic, HandlersPickTheirSequencesAndSteps) {
     });
 }
 
+// The landing pose's last frame through 0x34FF, instruction by instruction
+// against the interpreter: the wrap, 0x2F written, the chain again and the
+// moving pose through bank 1's movement state, the counters and the frame
+// lookup.
+TEST_F(Bank03ActorLogic, LandingEndThroughThePlayerUpdateInLockstep) {
+    kit::RoutineCall call;
+    call.entry = kPlayerUpdate;
+    call.spans = {"player_frame", "actor_logic", "select_moving_anim", "frame_id_lookup"};
+    call.max_interpreted_share = 0.2;  // the far call's bank switch into bank 1
+    call.setup = [](gb_context* c) {
+        Player p;
+        p.shown = 0x1B;
+        p.step = 0x31;
+        p.stored_speed = 1;
+        p.speed = 0x20;
+        kit::map_rom_bank(c, 1);
+        put(c, p);
+    };
+    kit::run_routine_lockstep(image(), call, [](gb_context* t) {
+        EXPECT_EQ(kit::ram(t, kSequence), 0x39);
+        EXPECT_EQ(kit::ram(t, kStep), 0x00);
+        EXPECT_EQ(kit::mapped_rom_bank(t), 1u);
+    });
+}
+
 // ------------------------------------------------- frames through 0x34FF
 
 // Two machines calling the home player update from bank 1 once a frame, as
