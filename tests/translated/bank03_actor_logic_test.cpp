@@ -7,6 +7,7 @@
 // crouch phases with their variants and the scene-0x17 object.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -517,7 +518,11 @@ TEST_F(Bank03ActorLogic, LandingPlaysOnceThenTheGroundPose) {
         EXPECT_EQ(f.sequence(), moving ? 0x26 : 0x2F);
         EXPECT_EQ(f.step(), moving ? 0x00 : 0x01);
         EXPECT_EQ(kit::ram(f.t(), kEffects), 1) << "one effect in nine frames";
-        EXPECT_LT(f.counted().interpreted_share(), 0.2);
+        const kit::Counted counted = f.counted();
+        EXPECT_LT(counted.interpreted_share(), 0.2);
+        std::printf("[ share    ] nine frames of a landing (%s): %llu native, %llu interpreted (%.1f%% native)\n",
+                    moving ? "moving" : "standing", static_cast<unsigned long long>(counted.native_total),
+                    static_cast<unsigned long long>(counted.interpreted), 100.0 * (1.0 - counted.interpreted_share()));
     }
 }
 
