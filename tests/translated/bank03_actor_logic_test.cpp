@@ -139,6 +139,11 @@ void run_rows(const std::vector<Row>& rows) {
     kit::run_cases(image(), cases, kit::from_rom_bank(3));
 }
 
+Player staged(Player p) {
+    p.frame_state = 0x80;
+    return p;
+}
+
 Player with(void (*change)(Player&)) {
     Player p;
     change(p);
@@ -312,6 +317,14 @@ TEST_F(Bank03ActorLogic, HandlersPickTheirSequencesAndSteps) {
         p.entry_mode = mode;
         return p;
     };
+    auto scene17 = [](u8 step, u8 speed) {
+        Player p;
+        p.scene = 0x17;
+        p.shown = 0x24;
+        p.step = step;
+        p.speed = speed;
+        return p;
+    };
     auto push = [](u8 state, u8 shown = 0x2F, u8 step = 0x00) {
         Player p;
         p.push = state;
@@ -326,12 +339,17 @@ TEST_F(Bank03ActorLogic, HandlersPickTheirSequencesAndSteps) {
         {"exit in scene 6 above 0x68: 0x3F", exit_in(0x06, 0x67), 0x3F, 0x00, 0x80},
         {"exit in scene 6 at 0x68: 0x38 from step 1 frame 2", exit_in(0x06, 0x68), 0x38, 0x12, 0x80},
         {"exit in scene 0 at 0x68: 0x38", exit_in(0x00, 0x68), 0x38, 0x12, 0x80},
+        {"exit in scene 0x1D at 0x68: 0x38", exit_in(0x1D, 0x68), 0x38, 0x12, 0x80},
+        {"exit with a frame staged: nothing", staged(exit_in(0x05)), 0x2F, 0x00, 0x80},
         {"exit in scene 0x12: 0x38 whatever the height", exit_in(0x12, 0x10), 0x38, 0x12, 0x80},
         {"exit held: 0x40 selected, on step 0", held, 0x40, 0x00, 0x80},
         {"exit held, 0x40 shown: step 3 frame 0", held_shown, 0x40, 0x30, kUploading},
         {"entry mode 3: 0x17", entry(3, 0x06), 0x17, 0x00, 0x80},
         {"entry mode 1 in scene 0x13: 0x17", entry(1, 0x13), 0x17, 0x00, 0x80},
         {"entry mode 1 in scene 0x14: 0x40", entry(1, 0x14), 0x40, 0x00, 0x80},
+        {"scene 0x17 still, idle on step 1: it steps on", scene17(0x11, 0), 0x24, 0x20, 0x80},
+        {"scene 0x17 still, idle on step 0: nothing", scene17(0x01, 0), 0x24, 0x01, kUploading},
+        {"scene 0x17, idle on step 0, moving: it steps", scene17(0x01, 0x08), 0x24, 0x10, 0x80},
         {"push 2: 0x20", push(2), 0x20, 0x00, 0x80, push_state_is(2)},
         {"push 3: 0x21", push(3), 0x21, 0x00, 0x80, push_state_is(3)},
         // 0x21 is the image's sequence of four calls a step.
@@ -393,6 +411,8 @@ TEST_F(Bank03ActorLogic, HandlersPickTheirSequencesAndSteps) {
         {"action 1, 0x22 shown: steps, the vertical state cleared", action(1, 0x22, 0x00), 0x22, 0x01, kUploading,
          vertical_is(0)},
         {"action 2: 0x23", action(2, 0x2F, 0x00), 0x23, 0x00, 0x80, vertical_is(0x10)},
+        {"action 1 with a frame staged: nothing", staged(action(1, 0x22, 0x00)), 0x22, 0x00, 0x80,
+         vertical_is(0x10)},
         {"action 1 on step 14: the end, 0x2F", action(1, 0x22, 0xE0), 0x2F, 0x00, 0x80, ended},
         {"action 2 on step 14: the end", action(2, 0x23, 0xE1), 0x2F, 0x00, 0x80, ended},
         {"forced 0x20: 0x27", forced(0x20, 0), 0x27, 0x00, 0x80, forced_is(0x20)},
@@ -657,6 +677,7 @@ TEST_F(Bank03ActorMapTest, CellWithinTheFloorBoundsLandsOnStep12) {
         {"the low bound", 0x20, 0x0125, true, 0x0130},   {"the high bound", 0x24, 0x01F5, true, 0x0200},
         {"below the low bound", 0x1F, 0x0125, false, 0x0125}, {"above the high bound", 0x25, 0x0125, false, 0x0125},
         {"on a multiple of 16", 0x22, 0x0140, true, 0x0140},
+        {"one past a multiple of 16", 0x22, 0x0131, true, 0x0140},
     };
     std::vector<kit::Case> cases;
     for (const Row& r : rows) {
@@ -670,11 +691,12 @@ TEST_F(Bank03ActorMapTest, CellWithinTheFloorBoundsLandsOnStep12) {
             p.action = 2;
             p.shown = 0x23;
             p.step = 0xB0;
-            p.vertical = 0x10;  // rising at speed 0: the jump step at 01:7426 leaves y
+            p.vertical = 0x20;  // falling at 1/16: the jump step at 01:7426 leaves y
+            p.vertical_speed = 0x01;
             p.y = static_cast<u8>(r.y);
             put(c, p);
             kit::bus_write16(c, kObjectY, r.y);
-            kit::bus_write(c, kFraction, 0x0E);
+            kit::bus_write(c, kFraction, 0x05);
             kit::bus_write(c, kSolidLow, 0x20);
             kit::bus_write(c, kFloorHigh, 0x24);
             kit::bus_write(c, kCell, r.cell);
@@ -691,6 +713,7 @@ TEST_F(Bank03ActorMapTest, CellWithinTheFloorBoundsLandsOnStep12) {
                 EXPECT_EQ(kit::ram(t, kFraction), 0);
             }
             EXPECT_EQ(kit::ram(t, kAction), 2);
+            if (!r.lands) EXPECT_NE(kit::ram(t, kVerticalSpeed), 0) << "the map test alone clears it";
         };
         cases.push_back(k);
     }
