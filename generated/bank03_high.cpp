@@ -3,6 +3,13 @@
 
 #pragma GCC diagnostic ignored "-Wunused-label"
 
+static void actor_logic_region(gb_context* ctx);
+static void scene17_poses_region(gb_context* ctx);
+static void action_byte_poses_region(gb_context* ctx);
+static void action_map_test_region(gb_context* ctx);
+static void air_pose_region(gb_context* ctx);
+static void crouch_poses_region(gb_context* ctx);
+static void scene16_poses_region(gb_context* ctx);
 static void anim_select_region(gb_context* ctx);
 static void anim_step_wrapped_region(gb_context* ctx);
 static void anim_variant_offset_region(gb_context* ctx);
@@ -20,19 +27,4400 @@ static void landing_test_region(gb_context* ctx);
 static void health_pickups_region(gb_context* ctx);
 static void damage_handlers_region(gb_context* ctx);
 static void up_action_handlers_region(gb_context* ctx);
+void func_03_6bb5(gb_context* ctx);
+void func_03_6bcf(gb_context* ctx);
+void func_03_6c0e(gb_context* ctx);
+void func_03_6c7d(gb_context* ctx);
+void func_03_6cb4(gb_context* ctx);
 void func_03_6cbf(gb_context* ctx);
+void func_03_6cd9(gb_context* ctx);
+void func_03_6d0f(gb_context* ctx);
 void func_14b3(gb_context* ctx);
 void func_1ac6(gb_context* ctx);
+void func_2b5a(gb_context* ctx);
 void func_2f74(gb_context* ctx);
 void func_2f9a(gb_context* ctx);
 void func_3359(gb_context* ctx);
 void func_3376(gb_context* ctx);
 void func_33c5(gb_context* ctx);
 void func_34da(gb_context* ctx);
+void func_34eb(gb_context* ctx);
+void func_35b2(gb_context* ctx);
 void func_35b5(gb_context* ctx);
 void func_370a(gb_context* ctx);
 void func_371e(gb_context* ctx);
+void rst_08(gb_context* ctx);
 void rst_10(gb_context* ctx);
+
+// ---------------------------------------------------------------------------
+// Region actor_logic_region: bank 0x03, 96 instruction(s) in 1 routine(s):
+//   actor_logic                  0x67D6-0x68A5  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_67d6(gb_context* ctx) { actor_logic_region(ctx); }
+static void actor_logic_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x67D6: L_67D6: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x67D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67D8: L_67D8: {
+        // CP 0x17
+        GBRT_COUNT_NATIVE(522);
+        gb_cp8(ctx, 0x17);
+        ctx->pc = 0x67DA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67DA: L_67DA: {
+        // JP Z,0x68AF
+        GBRT_COUNT_NATIVE(522);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x68AF, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x67DD, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67DD: L_67DD: {
+        // LD A,(0xDFAF)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
+        ctx->pc = 0x67E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E0: L_67E0: {
+        // AND A
+        GBRT_COUNT_NATIVE(522);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x67E1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E1: L_67E1: {
+        // JP NZ,0x694B
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x694B, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x67E4, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E4: L_67E4: {
+        // LD A,(0xDF67)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
+        ctx->pc = 0x67E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E7: L_67E7: {
+        // AND A
+        GBRT_COUNT_NATIVE(522);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x67E8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E8: L_67E8: {
+        // JP NZ,0x6B12
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B12, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x67EB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67EB: L_67EB: {
+        // LD A,(0xDF68)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF68, 16);
+        ctx->pc = 0x67EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67EE: L_67EE: {
+        // BIT 1,A
+        GBRT_COUNT_NATIVE(522);
+        gb_bit(ctx, 1, ctx->a);
+        ctx->pc = 0x67F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67F0: L_67F0: {
+        // JP NZ,0x6B22
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B22, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x67F3, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67F3: L_67F3: {
+        // LD A,(0xDF6B)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
+        ctx->pc = 0x67F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67F6: L_67F6: {
+        // AND A
+        GBRT_COUNT_NATIVE(522);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x67F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67F7: L_67F7: {
+        // JP NZ,0x6913
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6913, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x67FA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67FA: L_67FA: {
+        // LD A,(0xDFB4)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB4, 16);
+        ctx->pc = 0x67FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67FD: L_67FD: {
+        // AND A
+        GBRT_COUNT_NATIVE(522);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x67FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67FE: L_67FE: {
+        // JP NZ,0x693C
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x693C, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6801, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6801: L_6801: {
+        // LD A,(0xDFAE)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
+        ctx->pc = 0x6804;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6804: L_6804: {
+        // AND A
+        GBRT_COUNT_NATIVE(522);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6805;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6805: L_6805: {
+        // JP NZ,0x69EA
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x69EA, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6808, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6808: L_6808: {
+        // LD A,(0xDF71)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF71, 16);
+        ctx->pc = 0x680B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x680B: L_680B: {
+        // AND A
+        GBRT_COUNT_NATIVE(522);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x680C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x680C: L_680C: {
+        // JP NZ,0x6A96
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6A96, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x680F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x680F: L_680F: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x6811;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6811: L_6811: {
+        // CP 0x16
+        GBRT_COUNT_NATIVE(522);
+        gb_cp8(ctx, 0x16);
+        ctx->pc = 0x6813;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6813: L_6813: {
+        // JP Z,0x6CF8
+        GBRT_COUNT_NATIVE(522);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6CF8, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6816, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6816: L_6816: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6818;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6818: L_6818: {
+        // AND A
+        GBRT_COUNT_NATIVE(522);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6819;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6819: L_6819: {
+        // JP NZ,0x6830
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6830, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x681C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x681C: L_681C: {
+        // LDH A,(0xFFDE)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDE, 12);
+        ctx->pc = 0x681E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x681E: L_681E: {
+        // AND A
+        GBRT_COUNT_NATIVE(522);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x681F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x681F: L_681F: {
+        // JR Z,15
+        GBRT_COUNT_NATIVE(522);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6830, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6821, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6821: L_6821: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = 0x04;
+        ctx->pc = 0x6823;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6823: L_6823: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(522);
+        gbrt_timed_rst(ctx, 0x0010, 0x6824);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x6824: L_6824: {
+        // LD A,0x1B
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = 0x1B;
+        ctx->pc = 0x6826;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6826: L_6826: {
+        // LDH (0xFFC6),A
+        GBRT_COUNT_NATIVE(522);
+        gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
+        ctx->pc = 0x6828;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6828: L_6828: {
+        // XOR A
+        GBRT_COUNT_NATIVE(522);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6829;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6829: L_6829: {
+        // LDH (0xFFC7),A
+        GBRT_COUNT_NATIVE(522);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
+        ctx->pc = 0x682B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x682B: L_682B: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = 0x80;
+        ctx->pc = 0x682D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x682D: L_682D: {
+        // LD (0xDF72),A
+        GBRT_COUNT_NATIVE(522);
+        gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
+        ctx->pc = 0x6830;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6830: L_6830: {
+        // LD A,(0xDFA1)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA1, 16);
+        ctx->pc = 0x6833;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6833: L_6833: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(522);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x6835;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6835: L_6835: {
+        // JP Z,0x687D
+        GBRT_COUNT_NATIVE(522);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x687D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x687D) == 0x03) goto L_687D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6838, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6838: L_6838: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(522);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x683A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x683A: L_683A: {
+        // JP Z,0x6A32
+        GBRT_COUNT_NATIVE(522);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6A32, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x683D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x683D: L_683D: {
+        // LD A,(0xDFA5)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA5, 16);
+        ctx->pc = 0x6840;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6840: L_6840: {
+        // AND A
+        GBRT_COUNT_NATIVE(522);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6841;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6841: L_6841: {
+        // JP NZ,0x6B31
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B31, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6844, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6844: L_6844: {
+        // LD A,(0xDFA6)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
+        ctx->pc = 0x6847;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6847: L_6847: {
+        // AND A
+        GBRT_COUNT_NATIVE(522);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6848;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6848: L_6848: {
+        // JP NZ,0x6876
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6876, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6876) == 0x03) goto L_6876;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x684B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x684B: L_684B: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x684D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x684D: L_684D: {
+        // AND A
+        GBRT_COUNT_NATIVE(522);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x684E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x684E: L_684E: {
+        // JP NZ,0x6B0C
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B0C, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6851, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6851: L_6851: {
+        // LD A,(0xDFA4)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
+        ctx->pc = 0x6854;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6854: L_6854: {
+        // AND A
+        GBRT_COUNT_NATIVE(522);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6855;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6855: L_6855: {
+        // JP NZ,0x6B64
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B64, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6858, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6858: L_6858: {
+        // LDH A,(0xFFC6)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
+        ctx->pc = 0x685A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685A: L_685A: {
+        // CP 0x1B
+        GBRT_COUNT_NATIVE(522);
+        gb_cp8(ctx, 0x1B);
+        ctx->pc = 0x685C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685C: L_685C: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6868, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x685E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685E: L_685E: {
+        // LDH A,(0xFFD1)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD1, 12);
+        ctx->pc = 0x6860;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6860: L_6860: {
+        // CP 0x06
+        GBRT_COUNT_NATIVE(522);
+        gb_cp8(ctx, 0x06);
+        ctx->pc = 0x6862;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6862: L_6862: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(522);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6868, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6864, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6864: L_6864: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(522);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x6866;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6866: L_6866: {
+        // JR NZ,41
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6891, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6891) == 0x03) goto L_6891;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6868, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6868: L_6868: {
+        // LD A,(0xDF7E)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
+        ctx->pc = 0x686B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x686B: L_686B: {
+        // AND A
+        GBRT_COUNT_NATIVE(522);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x686C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x686C: L_686C: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6872, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x6872) == 0x03) goto L_6872;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x686E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x686E: L_686E: {
+        // CALL 0x6C7D
+        GBRT_COUNT_NATIVE(522);
+        gbrt_timed_call(ctx, 0x6C7D, 0x6871);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[542] && gb_rom_bank_of(ctx, 0x6C7D) == 0x03) return func_03_6c7d(ctx);
+        return;
+    }
+    case 0x6871: L_6871: {
+        // RET
+        GBRT_COUNT_NATIVE(522);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6872: L_6872: {
+        // CALL 0x6C0E
+        GBRT_COUNT_NATIVE(522);
+        gbrt_timed_call(ctx, 0x6C0E, 0x6875);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[541] && gb_rom_bank_of(ctx, 0x6C0E) == 0x03) return func_03_6c0e(ctx);
+        return;
+    }
+    case 0x6875: L_6875: {
+        // RET
+        GBRT_COUNT_NATIVE(522);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6876: L_6876: {
+        // LD A,(0xDFA6)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
+        ctx->pc = 0x6879;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6879: L_6879: {
+        // CALL 0x6BCF
+        GBRT_COUNT_NATIVE(522);
+        gbrt_timed_call(ctx, 0x6BCF, 0x687C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[449] && gb_rom_bank_of(ctx, 0x6BCF) == 0x03) return func_03_6bcf(ctx);
+        return;
+    }
+    case 0x687C: L_687C: {
+        // RET
+        GBRT_COUNT_NATIVE(522);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x687D: L_687D: {
+        // LD C,0x15
+        GBRT_COUNT_NATIVE(522);
+        ctx->c = 0x15;
+        ctx->pc = 0x687F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x687F: L_687F: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(522);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6882);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6882: L_6882: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(522);
+        ctx->b = 0x00;
+        ctx->pc = 0x6884;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6884: L_6884: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6886;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6886: L_6886: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(522);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x6888;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6888: L_6888: {
+        // JP Z,0x688D
+        GBRT_COUNT_NATIVE(522);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x688D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[522] && gb_rom_bank_of(ctx, 0x688D) == 0x03) goto L_688D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x688B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x688B: L_688B: {
+        // LD B,0x10
+        GBRT_COUNT_NATIVE(522);
+        ctx->b = 0x10;
+        ctx->pc = 0x688D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x688D: L_688D: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = ctx->b;
+        ctx->pc = 0x688E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x688E: L_688E: {
+        // LDH (0xFFC7),A
+        GBRT_COUNT_NATIVE(522);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
+        ctx->pc = 0x6890;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6890: L_6890: {
+        // RET
+        GBRT_COUNT_NATIVE(522);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6891: L_6891: {
+        // LD A,(0xDF72)
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
+        ctx->pc = 0x6894;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6894: L_6894: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(522);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x6896;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6896: L_6896: {
+        // RET Z
+        GBRT_COUNT_NATIVE(522);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6897, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6897: L_6897: {
+        // CALL 0x6CD9
+        GBRT_COUNT_NATIVE(522);
+        gbrt_timed_call(ctx, 0x6CD9, 0x689A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[538] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        return;
+    }
+    case 0x689A: L_689A: {
+        // RET NC
+        GBRT_COUNT_NATIVE(522);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x689B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x689B: L_689B: {
+        // LD A,0x2F
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = 0x2F;
+        ctx->pc = 0x689D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x689D: L_689D: {
+        // LDH (0xFFC6),A
+        GBRT_COUNT_NATIVE(522);
+        gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
+        ctx->pc = 0x689F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x689F: L_689F: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(522);
+        ctx->a = 0x00;
+        ctx->pc = 0x68A1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68A1: L_68A1: {
+        // LDH (0xFFC7),A
+        GBRT_COUNT_NATIVE(522);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
+        ctx->pc = 0x68A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68A3: L_68A3: {
+        // JP 0x67D6
+        GBRT_COUNT_NATIVE(522);
+        gbrt_timed_jump(ctx, 0x67D6, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[522] && gb_rom_bank_of(ctx, 0x67D6) == 0x03) goto L_67D6;
+        return;
+    }
+    }
+}
+void func_03_6830(gb_context* ctx) { actor_logic_region(ctx); }
+void func_03_6868(gb_context* ctx) { actor_logic_region(ctx); }
+void func_03_6872(gb_context* ctx) { actor_logic_region(ctx); }
+void func_03_6876(gb_context* ctx) { actor_logic_region(ctx); }
+void func_03_687d(gb_context* ctx) { actor_logic_region(ctx); }
+void func_03_688d(gb_context* ctx) { actor_logic_region(ctx); }
+void func_03_6891(gb_context* ctx) { actor_logic_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene17_poses_region: bank 0x03, 150 instruction(s) in 4 routine(s):
+//   scene17_poses                0x68AF-0x6912  reconstructed
+//   push_poses                   0x6913-0x693B  reconstructed
+//   action_timer_pose            0x693C-0x694A  reconstructed
+//   exit_poses                   0x694B-0x69DB  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_68af(gb_context* ctx) { scene17_poses_region(ctx); }
+static void scene17_poses_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x68AF: L_68AF: {
+        // LD A,(0xDF72)
+        GBRT_COUNT_NATIVE(523);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
+        ctx->pc = 0x68B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68B2: L_68B2: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(523);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x68B4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68B4: L_68B4: {
+        // RET Z
+        GBRT_COUNT_NATIVE(523);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68B5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68B5: L_68B5: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(523);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
+        ctx->pc = 0x68B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68B8: L_68B8: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(523);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x68BA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68BA: L_68BA: {
+        // JP NZ,0x68D9
+        GBRT_COUNT_NATIVE(523);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x68D9, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[523] && gb_rom_bank_of(ctx, 0x68D9) == 0x03) goto L_68D9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68BD, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68BD: L_68BD: {
+        // LD C,0x24
+        GBRT_COUNT_NATIVE(523);
+        ctx->c = 0x24;
+        ctx->pc = 0x68BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68BF: L_68BF: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(523);
+        gbrt_timed_call(ctx, 0x6CBF, 0x68C2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x68C2: L_68C2: {
+        // RET C
+        GBRT_COUNT_NATIVE(523);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68C3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68C3: L_68C3: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(523);
+        ctx->c = 0x00;
+        ctx->pc = 0x68C5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68C5: L_68C5: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(523);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x68C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68C7: L_68C7: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(523);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x68C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68C9: L_68C9: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(523);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x68CD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[523] && gb_rom_bank_of(ctx, 0x68CD) == 0x03) goto L_68CD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68CB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68CB: L_68CB: {
+        // LD C,0x01
+        GBRT_COUNT_NATIVE(523);
+        ctx->c = 0x01;
+        ctx->pc = 0x68CD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68CD: L_68CD: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(523);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x68CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68CF: L_68CF: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(523);
+        ctx->b = ctx->a;
+        ctx->pc = 0x68D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68D0: L_68D0: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(523);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x68D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68D2: L_68D2: {
+        // OR B
+        GBRT_COUNT_NATIVE(523);
+        gb_or8(ctx, ctx->b);
+        ctx->pc = 0x68D3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68D3: L_68D3: {
+        // OR C
+        GBRT_COUNT_NATIVE(523);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x68D4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68D4: L_68D4: {
+        // RET Z
+        GBRT_COUNT_NATIVE(523);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68D5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68D5: L_68D5: {
+        // CALL 0x35B5
+        GBRT_COUNT_NATIVE(523);
+        gbrt_timed_call(ctx, 0x35B5, 0x68D8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
+        return;
+    }
+    case 0x68D8: L_68D8: {
+        // RET
+        GBRT_COUNT_NATIVE(523);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x68D9: L_68D9: {
+        // LD C,0x25
+        GBRT_COUNT_NATIVE(523);
+        ctx->c = 0x25;
+        ctx->pc = 0x68DB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68DB: L_68DB: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(523);
+        gbrt_timed_call(ctx, 0x6CBF, 0x68DE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x68DE: L_68DE: {
+        // RET C
+        GBRT_COUNT_NATIVE(523);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68DF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68DF: L_68DF: {
+        // CALL 0x6CD9
+        GBRT_COUNT_NATIVE(523);
+        gbrt_timed_call(ctx, 0x6CD9, 0x68E2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[538] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        return;
+    }
+    case 0x68E2: L_68E2: {
+        // JP NC,0x68EE
+        GBRT_COUNT_NATIVE(523);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x68EE, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[523] && gb_rom_bank_of(ctx, 0x68EE) == 0x03) goto L_68EE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68E5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68E5: L_68E5: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(523);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
+        ctx->pc = 0x68E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68E8: L_68E8: {
+        // RES 0,A
+        GBRT_COUNT_NATIVE(523);
+        ctx->a &= static_cast<u8>(~0x01);
+        ctx->pc = 0x68EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68EA: L_68EA: {
+        // LD (0xDCD4),A
+        GBRT_COUNT_NATIVE(523);
+        gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
+        ctx->pc = 0x68ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68ED: L_68ED: {
+        // RET
+        GBRT_COUNT_NATIVE(523);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x68EE: L_68EE: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(523);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x68F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68F0: L_68F0: {
+        // CP 0x40
+        GBRT_COUNT_NATIVE(523);
+        gb_cp8(ctx, 0x40);
+        ctx->pc = 0x68F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68F2: L_68F2: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(523);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68F3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68F3: L_68F3: {
+        // LD HL,0x5144
+        GBRT_COUNT_NATIVE(523);
+        ctx->hl = 0x5144;
+        ctx->pc = 0x68F6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68F6: L_68F6: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(523);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x68F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68F8: L_68F8: {
+        // ADD A,0x04
+        GBRT_COUNT_NATIVE(523);
+        gb_add8(ctx, 0x04);
+        ctx->pc = 0x68FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68FA: L_68FA: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(523);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x68FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68FC: L_68FC: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(523);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x68FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68FE: L_68FE: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(523);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6900;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6900: L_6900: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(523);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x6902;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6902: L_6902: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(523);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x6904;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6904: L_6904: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(523);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x6906;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6906: L_6906: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(523);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x6908;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6908: L_6908: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(523);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x690A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x690A: L_690A: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(523);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x690C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x690C: L_690C: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(523);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x690E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x690E: L_690E: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(523);
+        gbrt_timed_rst(ctx, 0x0008, 0x690F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x6912: L_6912: {
+        // RET
+        GBRT_COUNT_NATIVE(523);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6913: L_6913: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(524);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x6915;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6915: L_6915: {
+        // LD C,0x1F
+        GBRT_COUNT_NATIVE(524);
+        ctx->c = 0x1F;
+        ctx->pc = 0x6917;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6917: L_6917: {
+        // JR Z,27
+        GBRT_COUNT_NATIVE(524);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6934, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[524] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6919, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6919: L_6919: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(524);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x691B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x691B: L_691B: {
+        // LD C,0x20
+        GBRT_COUNT_NATIVE(524);
+        ctx->c = 0x20;
+        ctx->pc = 0x691D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x691D: L_691D: {
+        // JR Z,21
+        GBRT_COUNT_NATIVE(524);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6934, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[524] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x691F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x691F: L_691F: {
+        // LD C,0x21
+        GBRT_COUNT_NATIVE(524);
+        ctx->c = 0x21;
+        ctx->pc = 0x6921;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6921: L_6921: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(524);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6924);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6924: L_6924: {
+        // RET C
+        GBRT_COUNT_NATIVE(524);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6925, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6925: L_6925: {
+        // CALL 0x35B5
+        GBRT_COUNT_NATIVE(524);
+        gbrt_timed_call(ctx, 0x35B5, 0x6928);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
+        return;
+    }
+    case 0x6928: L_6928: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(524);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x692A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x692A: L_692A: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(524);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x692C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x692C: L_692C: {
+        // CP 0x30
+        GBRT_COUNT_NATIVE(524);
+        gb_cp8(ctx, 0x30);
+        ctx->pc = 0x692E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x692E: L_692E: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(524);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x692F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x692F: L_692F: {
+        // XOR A
+        GBRT_COUNT_NATIVE(524);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6930;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6930: L_6930: {
+        // LD (0xDF6B),A
+        GBRT_COUNT_NATIVE(524);
+        gb_timed_fast_write8(ctx, 0xDF6B, ctx->a, 16);
+        ctx->pc = 0x6933;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6933: L_6933: {
+        // RET
+        GBRT_COUNT_NATIVE(524);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6934: L_6934: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(524);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6937);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6937: L_6937: {
+        // RET C
+        GBRT_COUNT_NATIVE(524);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6938, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6938: L_6938: {
+        // CALL 0x35B5
+        GBRT_COUNT_NATIVE(524);
+        gbrt_timed_call(ctx, 0x35B5, 0x693B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
+        return;
+    }
+    case 0x693B: L_693B: {
+        // RET
+        GBRT_COUNT_NATIVE(524);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x693C: L_693C: {
+        // LD A,(0xDF72)
+        GBRT_COUNT_NATIVE(525);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
+        ctx->pc = 0x693F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x693F: L_693F: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(525);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x6941;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6941: L_6941: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(525);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x694A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[525] && gb_rom_bank_of(ctx, 0x694A) == 0x03) goto L_694A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6943, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6943: L_6943: {
+        // LD BC,0x0035
+        GBRT_COUNT_NATIVE(525);
+        ctx->bc = 0x0035;
+        ctx->pc = 0x6946;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6946: L_6946: {
+        // CALL 0x6CB4
+        GBRT_COUNT_NATIVE(525);
+        gbrt_timed_call(ctx, 0x6CB4, 0x6949);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[536] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        return;
+    }
+    case 0x6949: L_6949: {
+        // RET
+        GBRT_COUNT_NATIVE(525);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x694A: L_694A: {
+        // RET
+        GBRT_COUNT_NATIVE(525);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x694B: L_694B: {
+        // LD A,(0xDF72)
+        GBRT_COUNT_NATIVE(526);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
+        ctx->pc = 0x694E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x694E: L_694E: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x6950;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6950: L_6950: {
+        // RET Z
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6951, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6951: L_6951: {
+        // LD A,(0xDEE9)
+        GBRT_COUNT_NATIVE(526);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEE9, 16);
+        ctx->pc = 0x6954;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6954: L_6954: {
+        // AND A
+        GBRT_COUNT_NATIVE(526);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6955;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6955: L_6955: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6961, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x6961) == 0x03) goto L_6961;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6957, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6957: L_6957: {
+        // LD A,0x30
+        GBRT_COUNT_NATIVE(526);
+        ctx->a = 0x30;
+        ctx->pc = 0x6959;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6959: L_6959: {
+        // LDH (0xFFC7),A
+        GBRT_COUNT_NATIVE(526);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
+        ctx->pc = 0x695B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x695B: L_695B: {
+        // LD C,0x40
+        GBRT_COUNT_NATIVE(526);
+        ctx->c = 0x40;
+        ctx->pc = 0x695D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x695D: L_695D: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6960);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6960: L_6960: {
+        // RET
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6961: L_6961: {
+        // LD A,(0xDEF5)
+        GBRT_COUNT_NATIVE(526);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
+        ctx->pc = 0x6964;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6964: L_6964: {
+        // AND A
+        GBRT_COUNT_NATIVE(526);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6965;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6965: L_6965: {
+        // JR Z,28
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6983, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x6983) == 0x03) goto L_6983;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6967, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6967: L_6967: {
+        // CP 0x03
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x03);
+        ctx->pc = 0x6969;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6969: L_6969: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6979, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x696B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x696B: L_696B: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(526);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x696D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x696D: L_696D: {
+        // CP 0x11
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x11);
+        ctx->pc = 0x696F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x696F: L_696F: {
+        // JR C,4
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6975, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x6975) == 0x03) goto L_6975;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6971, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6971: L_6971: {
+        // CP 0x14
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x6973;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6973: L_6973: {
+        // JR C,4
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6979, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6975, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6975: L_6975: {
+        // LD C,0x40
+        GBRT_COUNT_NATIVE(526);
+        ctx->c = 0x40;
+        ctx->pc = 0x6977;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6977: L_6977: {
+        // JR 2
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_jump(ctx, 0x697B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[526] && gb_rom_bank_of(ctx, 0x697B) == 0x03) goto L_697B;
+        return;
+    }
+    case 0x6979: L_6979: {
+        // LD C,0x17
+        GBRT_COUNT_NATIVE(526);
+        ctx->c = 0x17;
+        ctx->pc = 0x697B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x697B: L_697B: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_call(ctx, 0x6CBF, 0x697E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x697E: L_697E: {
+        // RET C
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x697F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x697F: L_697F: {
+        // CALL 0x35B5
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_call(ctx, 0x35B5, 0x6982);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
+        return;
+    }
+    case 0x6982: L_6982: {
+        // RET
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6983: L_6983: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(526);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x6985;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6985: L_6985: {
+        // CP 0x19
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x19);
+        ctx->pc = 0x6987;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6987: L_6987: {
+        // JR Z,65
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x69CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6989, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6989: L_6989: {
+        // CP 0x1A
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x1A);
+        ctx->pc = 0x698B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x698B: L_698B: {
+        // JR Z,61
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x69CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x698D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x698D: L_698D: {
+        // CP 0x1B
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x1B);
+        ctx->pc = 0x698F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x698F: L_698F: {
+        // JR Z,57
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x69CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6991, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6991: L_6991: {
+        // CP 0x1C
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x1C);
+        ctx->pc = 0x6993;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6993: L_6993: {
+        // JR Z,53
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x69CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6995, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6995: L_6995: {
+        // AND A
+        GBRT_COUNT_NATIVE(526);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6996;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6996: L_6996: {
+        // JR Z,12
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x69A4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6998, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6998: L_6998: {
+        // CP 0x06
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x06);
+        ctx->pc = 0x699A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x699A: L_699A: {
+        // JR C,46
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x69CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x699C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x699C: L_699C: {
+        // CP 0x11
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x11);
+        ctx->pc = 0x699E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x699E: L_699E: {
+        // JR C,4
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x69A4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69A0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69A0: L_69A0: {
+        // CP 0x14
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x69A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69A2: L_69A2: {
+        // JR C,18
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x69B6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x69B6) == 0x03) goto L_69B6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69A4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69A4: L_69A4: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(526);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x69A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69A6: L_69A6: {
+        // CP 0x68
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x68);
+        ctx->pc = 0x69A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69A8: L_69A8: {
+        // JR C,32
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x69CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[526] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69AA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69AA: L_69AA: {
+        // LD C,0x38
+        GBRT_COUNT_NATIVE(526);
+        ctx->c = 0x38;
+        ctx->pc = 0x69AC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69AC: L_69AC: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(526);
+        ctx->b = 0x12;
+        ctx->pc = 0x69AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69AE: L_69AE: {
+        // CALL 0x6CB4
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_call(ctx, 0x6CB4, 0x69B1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[536] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        return;
+    }
+    case 0x69B1: L_69B1: {
+        // RET C
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69B2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69B2: L_69B2: {
+        // CALL 0x35B5
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_call(ctx, 0x35B5, 0x69B5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
+        return;
+    }
+    case 0x69B5: L_69B5: {
+        // RET
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x69B6: L_69B6: {
+        // LD C,0x38
+        GBRT_COUNT_NATIVE(526);
+        ctx->c = 0x38;
+        ctx->pc = 0x69B8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69B8: L_69B8: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(526);
+        ctx->b = 0x12;
+        ctx->pc = 0x69BA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69BA: L_69BA: {
+        // CALL 0x6CB4
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_call(ctx, 0x6CB4, 0x69BD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[536] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        return;
+    }
+    case 0x69BD: L_69BD: {
+        // RET C
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69BE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69BE: L_69BE: {
+        // CALL 0x35B5
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_call(ctx, 0x35B5, 0x69C1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
+        return;
+    }
+    case 0x69C1: L_69C1: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(526);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x69C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69C3: L_69C3: {
+        // CP 0x73
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x73);
+        ctx->pc = 0x69C5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69C5: L_69C5: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(526);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69C6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69C6: L_69C6: {
+        // CALL 0x2B5A
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_call(ctx, 0x2B5A, 0x69C9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[253] && gb_rom_bank_of(ctx, 0x2B5A) == 0x00) return func_2b5a(ctx);
+        return;
+    }
+    case 0x69C9: L_69C9: {
+        // RET
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x69CA: L_69CA: {
+        // LD C,0x3F
+        GBRT_COUNT_NATIVE(526);
+        ctx->c = 0x3F;
+        ctx->pc = 0x69CC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69CC: L_69CC: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_call(ctx, 0x6CBF, 0x69CF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x69CF: L_69CF: {
+        // RET C
+        GBRT_COUNT_NATIVE(526);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69D0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69D0: L_69D0: {
+        // CALL 0x35B5
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_call(ctx, 0x35B5, 0x69D3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
+        return;
+    }
+    case 0x69D3: L_69D3: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(526);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x69D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69D5: L_69D5: {
+        // CP 0x93
+        GBRT_COUNT_NATIVE(526);
+        gb_cp8(ctx, 0x93);
+        ctx->pc = 0x69D7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69D7: L_69D7: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(526);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69D8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69D8: L_69D8: {
+        // CALL 0x2B5A
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_call(ctx, 0x2B5A, 0x69DB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[253] && gb_rom_bank_of(ctx, 0x2B5A) == 0x00) return func_2b5a(ctx);
+        return;
+    }
+    case 0x69DB: L_69DB: {
+        // RET
+        GBRT_COUNT_NATIVE(526);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_68cd(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_68d9(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_68ee(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_6913(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_6934(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_693c(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_694a(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_694b(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_6961(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_6975(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_6979(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_697b(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_6983(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_69a4(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_69b6(gb_context* ctx) { scene17_poses_region(ctx); }
+void func_03_69ca(gb_context* ctx) { scene17_poses_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region action_byte_poses_region: bank 0x03, 45 instruction(s) in 2 routine(s):
+//   action_byte_poses            0x69EA-0x6A31  reconstructed
+//   lost_life_pose               0x6A32-0x6A41  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_69ea(gb_context* ctx) { action_byte_poses_region(ctx); }
+static void action_byte_poses_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x69EA: L_69EA: {
+        // LD A,(0xDF72)
+        GBRT_COUNT_NATIVE(527);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
+        ctx->pc = 0x69ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69ED: L_69ED: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(527);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x69EF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69EF: L_69EF: {
+        // RET Z
+        GBRT_COUNT_NATIVE(527);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69F0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69F0: L_69F0: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(527);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x69F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69F2: L_69F2: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(527);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x69F4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69F4: L_69F4: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(527);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x69F6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69F6: L_69F6: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(527);
+        ctx->b = ctx->a;
+        ctx->pc = 0x69F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69F7: L_69F7: {
+        // LD A,(0xDFAE)
+        GBRT_COUNT_NATIVE(527);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
+        ctx->pc = 0x69FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69FA: L_69FA: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(527);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x69FC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69FC: L_69FC: {
+        // JR NZ,9
+        GBRT_COUNT_NATIVE(527);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6A07, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[527] && gb_rom_bank_of(ctx, 0x6A07) == 0x03) goto L_6A07;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69FE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69FE: L_69FE: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(527);
+        ctx->a = ctx->b;
+        ctx->pc = 0x69FF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69FF: L_69FF: {
+        // CP 0x0E
+        GBRT_COUNT_NATIVE(527);
+        gb_cp8(ctx, 0x0E);
+        ctx->pc = 0x6A01;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A01: L_6A01: {
+        // JR Z,29
+        GBRT_COUNT_NATIVE(527);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6A20, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[527] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A03, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A03: L_6A03: {
+        // LD C,0x22
+        GBRT_COUNT_NATIVE(527);
+        ctx->c = 0x22;
+        ctx->pc = 0x6A05;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A05: L_6A05: {
+        // JR 12
+        GBRT_COUNT_NATIVE(527);
+        gbrt_timed_jump(ctx, 0x6A13, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[527] && gb_rom_bank_of(ctx, 0x6A13) == 0x03) goto L_6A13;
+        return;
+    }
+    case 0x6A07: L_6A07: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(527);
+        ctx->a = ctx->b;
+        ctx->pc = 0x6A08;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A08: L_6A08: {
+        // CP 0x0B
+        GBRT_COUNT_NATIVE(527);
+        gb_cp8(ctx, 0x0B);
+        ctx->pc = 0x6A0A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A0A: L_6A0A: {
+        // JP Z,0x6A53
+        GBRT_COUNT_NATIVE(527);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6A53, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A0D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A0D: L_6A0D: {
+        // CP 0x0E
+        GBRT_COUNT_NATIVE(527);
+        gb_cp8(ctx, 0x0E);
+        ctx->pc = 0x6A0F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A0F: L_6A0F: {
+        // JR Z,15
+        GBRT_COUNT_NATIVE(527);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6A20, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[527] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A11, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A11: L_6A11: {
+        // LD C,0x23
+        GBRT_COUNT_NATIVE(527);
+        ctx->c = 0x23;
+        ctx->pc = 0x6A13;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A13: L_6A13: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(527);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6A16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6A16: L_6A16: {
+        // RET C
+        GBRT_COUNT_NATIVE(527);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A17, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A17: L_6A17: {
+        // CALL 0x35B5
+        GBRT_COUNT_NATIVE(527);
+        gbrt_timed_call(ctx, 0x35B5, 0x6A1A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
+        return;
+    }
+    case 0x6A1A: L_6A1A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(527);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6A1B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A1B: L_6A1B: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(527);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6A1D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A1D: L_6A1D: {
+        // LDH (0xFFDE),A
+        GBRT_COUNT_NATIVE(527);
+        gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
+        ctx->pc = 0x6A1F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A1F: L_6A1F: {
+        // RET
+        GBRT_COUNT_NATIVE(527);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6A20: L_6A20: {
+        // XOR A
+        GBRT_COUNT_NATIVE(527);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6A21;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A21: L_6A21: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(527);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x6A23;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A23: L_6A23: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(527);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x6A25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A25: L_6A25: {
+        // LD (0xDFAE),A
+        GBRT_COUNT_NATIVE(527);
+        gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
+        ctx->pc = 0x6A28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A28: L_6A28: {
+        // LD C,0x2F
+        GBRT_COUNT_NATIVE(527);
+        ctx->c = 0x2F;
+        ctx->pc = 0x6A2A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A2A: L_6A2A: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(527);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6A2D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6A2D: L_6A2D: {
+        // RET C
+        GBRT_COUNT_NATIVE(527);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A2E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A2E: L_6A2E: {
+        // CALL 0x35B5
+        GBRT_COUNT_NATIVE(527);
+        gbrt_timed_call(ctx, 0x35B5, 0x6A31);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
+        return;
+    }
+    case 0x6A31: L_6A31: {
+        // RET
+        GBRT_COUNT_NATIVE(527);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6A32: L_6A32: {
+        // LD C,0x16
+        GBRT_COUNT_NATIVE(528);
+        ctx->c = 0x16;
+        ctx->pc = 0x6A34;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A34: L_6A34: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(528);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6A37);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6A37: L_6A37: {
+        // RET C
+        GBRT_COUNT_NATIVE(528);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A38, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A38: L_6A38: {
+        // CALL 0x6CD9
+        GBRT_COUNT_NATIVE(528);
+        gbrt_timed_call(ctx, 0x6CD9, 0x6A3B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[538] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        return;
+    }
+    case 0x6A3B: L_6A3B: {
+        // RET NC
+        GBRT_COUNT_NATIVE(528);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A3C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A3C: L_6A3C: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(528);
+        ctx->a = 0x03;
+        ctx->pc = 0x6A3E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A3E: L_6A3E: {
+        // LD (0xDFA1),A
+        GBRT_COUNT_NATIVE(528);
+        gb_timed_fast_write8(ctx, 0xDFA1, ctx->a, 16);
+        ctx->pc = 0x6A41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A41: L_6A41: {
+        // RET
+        GBRT_COUNT_NATIVE(528);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_6a07(gb_context* ctx) { action_byte_poses_region(ctx); }
+void func_03_6a13(gb_context* ctx) { action_byte_poses_region(ctx); }
+void func_03_6a20(gb_context* ctx) { action_byte_poses_region(ctx); }
+void func_03_6a32(gb_context* ctx) { action_byte_poses_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region action_map_test_region: bank 0x03, 83 instruction(s) in 2 routine(s):
+//   action_map_test              0x6A53-0x6A95  reconstructed
+//   forced_move_poses            0x6A96-0x6AF4  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_6a53(gb_context* ctx) { action_map_test_region(ctx); }
+static void action_map_test_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6A53: L_6A53: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(529);
+        ctx->b = 0x03;
+        ctx->pc = 0x6A55;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A55: L_6A55: {
+        // CALL 0x34EB
+        GBRT_COUNT_NATIVE(529);
+        gbrt_timed_call(ctx, 0x34EB, 0x6A58);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x34EB) == 0x00) return func_34eb(ctx);
+        return;
+    }
+    case 0x6A58: L_6A58: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(529);
+        ctx->a = 0x03;
+        ctx->pc = 0x6A5A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A5A: L_6A5A: {
+        // LD (0xDFA9),A
+        GBRT_COUNT_NATIVE(529);
+        gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
+        ctx->pc = 0x6A5D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A5D: L_6A5D: {
+        // XOR A
+        GBRT_COUNT_NATIVE(529);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6A5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A5E: L_6A5E: {
+        // LD (0xDFAA),A
+        GBRT_COUNT_NATIVE(529);
+        gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
+        ctx->pc = 0x6A61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A61: L_6A61: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(529);
+        gbrt_timed_rst(ctx, 0x0008, 0x6A62);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x6A65: L_6A65: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(529);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
+        ctx->pc = 0x6A68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A68: L_6A68: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(529);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6A69;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A69: L_6A69: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(529);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6A6A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A6A: L_6A6A: {
+        // CP B
+        GBRT_COUNT_NATIVE(529);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x6A6B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A6B: L_6A6B: {
+        // RET C
+        GBRT_COUNT_NATIVE(529);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A6C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A6C: L_6A6C: {
+        // LD A,(0xDFDB)
+        GBRT_COUNT_NATIVE(529);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
+        ctx->pc = 0x6A6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A6F: L_6A6F: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(529);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6A70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A70: L_6A70: {
+        // RET C
+        GBRT_COUNT_NATIVE(529);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A71, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A71: L_6A71: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(529);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6A73;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A73: L_6A73: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(529);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x6A75;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A75: L_6A75: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(529);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6A85, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[529] && gb_rom_bank_of(ctx, 0x6A85) == 0x03) goto L_6A85;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A77, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A77: L_6A77: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(529);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6A79;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A79: L_6A79: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(529);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x6A7B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A7B: L_6A7B: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(529);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x6A7D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A7D: L_6A7D: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(529);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x6A7F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A7F: L_6A7F: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(529);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6A81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A81: L_6A81: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(529);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6A83;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A83: L_6A83: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(529);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x6A85;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A85: L_6A85: {
+        // LD A,0xC0
+        GBRT_COUNT_NATIVE(529);
+        ctx->a = 0xC0;
+        ctx->pc = 0x6A87;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A87: L_6A87: {
+        // LDH (0xFFC7),A
+        GBRT_COUNT_NATIVE(529);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
+        ctx->pc = 0x6A89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A89: L_6A89: {
+        // XOR A
+        GBRT_COUNT_NATIVE(529);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6A8A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A8A: L_6A8A: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(529);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6A8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A8C: L_6A8C: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(529);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6A8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A8E: L_6A8E: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(529);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x6A90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A90: L_6A90: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(529);
+        ctx->a = 0x80;
+        ctx->pc = 0x6A92;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A92: L_6A92: {
+        // LD (0xDF72),A
+        GBRT_COUNT_NATIVE(529);
+        gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
+        ctx->pc = 0x6A95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A95: L_6A95: {
+        // RET
+        GBRT_COUNT_NATIVE(529);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6A96: L_6A96: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(530);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x6A98;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A98: L_6A98: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(530);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x6A9A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A9A: L_6A9A: {
+        // JR Z,13
+        GBRT_COUNT_NATIVE(530);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6AA9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[530] && gb_rom_bank_of(ctx, 0x6AA9) == 0x03) goto L_6AA9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A9C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A9C: L_6A9C: {
+        // CP 0x20
+        GBRT_COUNT_NATIVE(530);
+        gb_cp8(ctx, 0x20);
+        ctx->pc = 0x6A9E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A9E: L_6A9E: {
+        // JR Z,26
+        GBRT_COUNT_NATIVE(530);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6ABA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[530] && gb_rom_bank_of(ctx, 0x6ABA) == 0x03) goto L_6ABA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AA0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA0: L_6AA0: {
+        // CP 0x30
+        GBRT_COUNT_NATIVE(530);
+        gb_cp8(ctx, 0x30);
+        ctx->pc = 0x6AA2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA2: L_6AA2: {
+        // JR Z,38
+        GBRT_COUNT_NATIVE(530);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6ACA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[530] && gb_rom_bank_of(ctx, 0x6ACA) == 0x03) goto L_6ACA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AA4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA4: L_6AA4: {
+        // CP 0x40
+        GBRT_COUNT_NATIVE(530);
+        gb_cp8(ctx, 0x40);
+        ctx->pc = 0x6AA6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA6: L_6AA6: {
+        // JR Z,62
+        GBRT_COUNT_NATIVE(530);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6AE6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[530] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AA8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA8: L_6AA8: {
+        // RET
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6AA9: L_6AA9: {
+        // LD C,0x37
+        GBRT_COUNT_NATIVE(530);
+        ctx->c = 0x37;
+        ctx->pc = 0x6AAB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AAB: L_6AAB: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6AAE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6AAE: L_6AAE: {
+        // RET C
+        GBRT_COUNT_NATIVE(530);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AAF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AAF: L_6AAF: {
+        // CALL 0x6CD9
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_call(ctx, 0x6CD9, 0x6AB2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[538] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        return;
+    }
+    case 0x6AB2: L_6AB2: {
+        // RET NC
+        GBRT_COUNT_NATIVE(530);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AB3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AB3: L_6AB3: {
+        // XOR A
+        GBRT_COUNT_NATIVE(530);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6AB4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AB4: L_6AB4: {
+        // LD (0xDF71),A
+        GBRT_COUNT_NATIVE(530);
+        gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
+        ctx->pc = 0x6AB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AB7: L_6AB7: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(530);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x6AB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AB9: L_6AB9: {
+        // RET
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6ABA: L_6ABA: {
+        // LD C,0x27
+        GBRT_COUNT_NATIVE(530);
+        ctx->c = 0x27;
+        ctx->pc = 0x6ABC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ABC: L_6ABC: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6ABF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6ABF: L_6ABF: {
+        // RET C
+        GBRT_COUNT_NATIVE(530);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AC0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC0: L_6AC0: {
+        // CALL 0x6CD9
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_call(ctx, 0x6CD9, 0x6AC3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[538] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        return;
+    }
+    case 0x6AC3: L_6AC3: {
+        // RET NC
+        GBRT_COUNT_NATIVE(530);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AC4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC4: L_6AC4: {
+        // LD A,0x30
+        GBRT_COUNT_NATIVE(530);
+        ctx->a = 0x30;
+        ctx->pc = 0x6AC6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC6: L_6AC6: {
+        // LD (0xDF71),A
+        GBRT_COUNT_NATIVE(530);
+        gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
+        ctx->pc = 0x6AC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC9: L_6AC9: {
+        // RET
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6ACA: L_6ACA: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(530);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x6ACC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ACC: L_6ACC: {
+        // AND A
+        GBRT_COUNT_NATIVE(530);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6ACD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ACD: L_6ACD: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(530);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6AD6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[530] && gb_rom_bank_of(ctx, 0x6AD6) == 0x03) goto L_6AD6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6ACF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ACF: L_6ACF: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(530);
+        ctx->a = 0x40;
+        ctx->pc = 0x6AD1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AD1: L_6AD1: {
+        // LD (0xDF71),A
+        GBRT_COUNT_NATIVE(530);
+        gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
+        ctx->pc = 0x6AD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AD4: L_6AD4: {
+        // JR 16
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_jump(ctx, 0x6AE6, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[530] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
+        return;
+    }
+    case 0x6AD6: L_6AD6: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(530);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x6AD8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AD8: L_6AD8: {
+        // LD C,0x29
+        GBRT_COUNT_NATIVE(530);
+        ctx->c = 0x29;
+        ctx->pc = 0x6ADA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ADA: L_6ADA: {
+        // JR C,2
+        GBRT_COUNT_NATIVE(530);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6ADE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[530] && gb_rom_bank_of(ctx, 0x6ADE) == 0x03) goto L_6ADE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6ADC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ADC: L_6ADC: {
+        // LD C,0x28
+        GBRT_COUNT_NATIVE(530);
+        ctx->c = 0x28;
+        ctx->pc = 0x6ADE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ADE: L_6ADE: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6AE1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6AE1: L_6AE1: {
+        // RET C
+        GBRT_COUNT_NATIVE(530);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AE2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AE2: L_6AE2: {
+        // CALL 0x35B5
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_call(ctx, 0x35B5, 0x6AE5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
+        return;
+    }
+    case 0x6AE5: L_6AE5: {
+        // RET
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6AE6: L_6AE6: {
+        // LD C,0x2B
+        GBRT_COUNT_NATIVE(530);
+        ctx->c = 0x2B;
+        ctx->pc = 0x6AE8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AE8: L_6AE8: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6AEB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6AEB: L_6AEB: {
+        // RET C
+        GBRT_COUNT_NATIVE(530);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AEC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AEC: L_6AEC: {
+        // CALL 0x6CD9
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_call(ctx, 0x6CD9, 0x6AEF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[538] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        return;
+    }
+    case 0x6AEF: L_6AEF: {
+        // RET NC
+        GBRT_COUNT_NATIVE(530);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AF0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF0: L_6AF0: {
+        // XOR A
+        GBRT_COUNT_NATIVE(530);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6AF1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF1: L_6AF1: {
+        // LD (0xDF71),A
+        GBRT_COUNT_NATIVE(530);
+        gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
+        ctx->pc = 0x6AF4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF4: L_6AF4: {
+        // RET
+        GBRT_COUNT_NATIVE(530);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_6a85(gb_context* ctx) { action_map_test_region(ctx); }
+void func_03_6a96(gb_context* ctx) { action_map_test_region(ctx); }
+void func_03_6aa9(gb_context* ctx) { action_map_test_region(ctx); }
+void func_03_6aba(gb_context* ctx) { action_map_test_region(ctx); }
+void func_03_6aca(gb_context* ctx) { action_map_test_region(ctx); }
+void func_03_6ad6(gb_context* ctx) { action_map_test_region(ctx); }
+void func_03_6ade(gb_context* ctx) { action_map_test_region(ctx); }
+void func_03_6ae6(gb_context* ctx) { action_map_test_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region air_pose_region: bank 0x03, 43 instruction(s) in 3 routine(s):
+//   air_pose                     0x6B0C-0x6B11  reconstructed
+//   panel_and_hold_poses         0x6B12-0x6B30  reconstructed
+//   knockback_pose               0x6B31-0x6B5F  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_6b0c(gb_context* ctx) { air_pose_region(ctx); }
+static void air_pose_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6B0C: L_6B0C: {
+        // LD C,0x19
+        GBRT_COUNT_NATIVE(531);
+        ctx->c = 0x19;
+        ctx->pc = 0x6B0E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B0E: L_6B0E: {
+        // CALL 0x6D0F
+        GBRT_COUNT_NATIVE(531);
+        gbrt_timed_call(ctx, 0x6D0F, 0x6B11);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[573] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        return;
+    }
+    case 0x6B11: L_6B11: {
+        // RET
+        GBRT_COUNT_NATIVE(531);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6B12: L_6B12: {
+        // LD A,(0xDF72)
+        GBRT_COUNT_NATIVE(532);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
+        ctx->pc = 0x6B15;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B15: L_6B15: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(532);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x6B17;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B17: L_6B17: {
+        // RET Z
+        GBRT_COUNT_NATIVE(532);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B18, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B18: L_6B18: {
+        // LD C,0x1E
+        GBRT_COUNT_NATIVE(532);
+        ctx->c = 0x1E;
+        ctx->pc = 0x6B1A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B1A: L_6B1A: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(532);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6B1D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6B1D: L_6B1D: {
+        // RET C
+        GBRT_COUNT_NATIVE(532);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B1E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B1E: L_6B1E: {
+        // CALL 0x35B5
+        GBRT_COUNT_NATIVE(532);
+        gbrt_timed_call(ctx, 0x35B5, 0x6B21);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
+        return;
+    }
+    case 0x6B21: L_6B21: {
+        // RET
+        GBRT_COUNT_NATIVE(532);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6B22: L_6B22: {
+        // LD A,(0xDF72)
+        GBRT_COUNT_NATIVE(532);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
+        ctx->pc = 0x6B25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B25: L_6B25: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(532);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x6B27;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B27: L_6B27: {
+        // RET Z
+        GBRT_COUNT_NATIVE(532);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B28, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B28: L_6B28: {
+        // XOR A
+        GBRT_COUNT_NATIVE(532);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6B29;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B29: L_6B29: {
+        // LDH (0xFFC7),A
+        GBRT_COUNT_NATIVE(532);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
+        ctx->pc = 0x6B2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B2B: L_6B2B: {
+        // LD C,0x1B
+        GBRT_COUNT_NATIVE(532);
+        ctx->c = 0x1B;
+        ctx->pc = 0x6B2D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B2D: L_6B2D: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(532);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6B30);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6B30: L_6B30: {
+        // RET
+        GBRT_COUNT_NATIVE(532);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6B31: L_6B31: {
+        // LD C,0x18
+        GBRT_COUNT_NATIVE(533);
+        ctx->c = 0x18;
+        ctx->pc = 0x6B33;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B33: L_6B33: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(533);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6B36);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6B36: L_6B36: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(533);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x6B38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B38: L_6B38: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(533);
+        ctx->b = 0x00;
+        ctx->pc = 0x6B3A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B3A: L_6B3A: {
+        // CP 0x1A
+        GBRT_COUNT_NATIVE(533);
+        gb_cp8(ctx, 0x1A);
+        ctx->pc = 0x6B3C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B3C: L_6B3C: {
+        // JR NC,14
+        GBRT_COUNT_NATIVE(533);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6B4C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[533] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B3E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B3E: L_6B3E: {
+        // LD B,0x10
+        GBRT_COUNT_NATIVE(533);
+        ctx->b = 0x10;
+        ctx->pc = 0x6B40;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B40: L_6B40: {
+        // CP 0x12
+        GBRT_COUNT_NATIVE(533);
+        gb_cp8(ctx, 0x12);
+        ctx->pc = 0x6B42;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B42: L_6B42: {
+        // JR NC,8
+        GBRT_COUNT_NATIVE(533);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6B4C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[533] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B44, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B44: L_6B44: {
+        // LD B,0x20
+        GBRT_COUNT_NATIVE(533);
+        ctx->b = 0x20;
+        ctx->pc = 0x6B46;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B46: L_6B46: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(533);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x6B48;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B48: L_6B48: {
+        // JR NC,2
+        GBRT_COUNT_NATIVE(533);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6B4C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[533] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B4A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B4A: L_6B4A: {
+        // LD B,0x30
+        GBRT_COUNT_NATIVE(533);
+        ctx->b = 0x30;
+        ctx->pc = 0x6B4C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B4C: L_6B4C: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(533);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x6B4E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B4E: L_6B4E: {
+        // CP B
+        GBRT_COUNT_NATIVE(533);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x6B4F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B4F: L_6B4F: {
+        // JR Z,11
+        GBRT_COUNT_NATIVE(533);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B5C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[533] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B51, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B51: L_6B51: {
+        // LD A,(0xDF72)
+        GBRT_COUNT_NATIVE(533);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
+        ctx->pc = 0x6B54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B54: L_6B54: {
+        // AND A
+        GBRT_COUNT_NATIVE(533);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6B55;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B55: L_6B55: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(533);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B5C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[533] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B57, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B57: L_6B57: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(533);
+        ctx->a = 0x80;
+        ctx->pc = 0x6B59;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B59: L_6B59: {
+        // LD (0xDF72),A
+        GBRT_COUNT_NATIVE(533);
+        gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
+        ctx->pc = 0x6B5C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B5C: L_6B5C: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(533);
+        ctx->a = ctx->b;
+        ctx->pc = 0x6B5D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B5D: L_6B5D: {
+        // LDH (0xFFC7),A
+        GBRT_COUNT_NATIVE(533);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
+        ctx->pc = 0x6B5F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B5F: L_6B5F: {
+        // RET
+        GBRT_COUNT_NATIVE(533);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_6b12(gb_context* ctx) { air_pose_region(ctx); }
+void func_03_6b22(gb_context* ctx) { air_pose_region(ctx); }
+void func_03_6b31(gb_context* ctx) { air_pose_region(ctx); }
+void func_03_6b4c(gb_context* ctx) { air_pose_region(ctx); }
+void func_03_6b5c(gb_context* ctx) { air_pose_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region crouch_poses_region: bank 0x03, 36 instruction(s) in 1 routine(s):
+//   crouch_poses                 0x6B64-0x6BB4  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_6b64(gb_context* ctx) { crouch_poses_region(ctx); }
+static void crouch_poses_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6B64: L_6B64: {
+        // LD A,(0xDFA4)
+        GBRT_COUNT_NATIVE(534);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
+        ctx->pc = 0x6B67;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B67: L_6B67: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(534);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x6B69;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B69: L_6B69: {
+        // JP Z,0x6B8F
+        GBRT_COUNT_NATIVE(534);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B8F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[534] && gb_rom_bank_of(ctx, 0x6B8F) == 0x03) goto L_6B8F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B6C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B6C: L_6B6C: {
+        // CP 0x03
+        GBRT_COUNT_NATIVE(534);
+        gb_cp8(ctx, 0x03);
+        ctx->pc = 0x6B6E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B6E: L_6B6E: {
+        // JP Z,0x6BA8
+        GBRT_COUNT_NATIVE(534);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6BA8, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[534] && gb_rom_bank_of(ctx, 0x6BA8) == 0x03) goto L_6BA8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B71, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B71: L_6B71: {
+        // CP 0x04
+        GBRT_COUNT_NATIVE(534);
+        gb_cp8(ctx, 0x04);
+        ctx->pc = 0x6B73;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B73: L_6B73: {
+        // JP Z,0x6B95
+        GBRT_COUNT_NATIVE(534);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B95, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[534] && gb_rom_bank_of(ctx, 0x6B95) == 0x03) goto L_6B95;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B76, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B76: L_6B76: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(534);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x6B78;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B78: L_6B78: {
+        // JP NZ,0x6B8E
+        GBRT_COUNT_NATIVE(534);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B8E, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[534] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B7B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B7B: L_6B7B: {
+        // LD C,0x01
+        GBRT_COUNT_NATIVE(534);
+        ctx->c = 0x01;
+        ctx->pc = 0x6B7D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B7D: L_6B7D: {
+        // CALL 0x6BB5
+        GBRT_COUNT_NATIVE(534);
+        gbrt_timed_call(ctx, 0x6BB5, 0x6B80);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[540] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        return;
+    }
+    case 0x6B80: L_6B80: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(534);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6B83);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6B83: L_6B83: {
+        // RET C
+        GBRT_COUNT_NATIVE(534);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B84, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B84: L_6B84: {
+        // CALL 0x6CD9
+        GBRT_COUNT_NATIVE(534);
+        gbrt_timed_call(ctx, 0x6CD9, 0x6B87);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[538] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        return;
+    }
+    case 0x6B87: L_6B87: {
+        // JR NC,5
+        GBRT_COUNT_NATIVE(534);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6B8E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[534] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B89, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B89: L_6B89: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(534);
+        ctx->a = 0x02;
+        ctx->pc = 0x6B8B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B8B: L_6B8B: {
+        // LD (0xDFA4),A
+        GBRT_COUNT_NATIVE(534);
+        gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
+        ctx->pc = 0x6B8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B8E: L_6B8E: {
+        // RET
+        GBRT_COUNT_NATIVE(534);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6B8F: L_6B8F: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(534);
+        ctx->a = 0x03;
+        ctx->pc = 0x6B91;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B91: L_6B91: {
+        // LD (0xDFA4),A
+        GBRT_COUNT_NATIVE(534);
+        gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
+        ctx->pc = 0x6B94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B94: L_6B94: {
+        // RET
+        GBRT_COUNT_NATIVE(534);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6B95: L_6B95: {
+        // LD C,0x05
+        GBRT_COUNT_NATIVE(534);
+        ctx->c = 0x05;
+        ctx->pc = 0x6B97;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B97: L_6B97: {
+        // CALL 0x6BB5
+        GBRT_COUNT_NATIVE(534);
+        gbrt_timed_call(ctx, 0x6BB5, 0x6B9A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[540] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        return;
+    }
+    case 0x6B9A: L_6B9A: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(534);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6B9D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6B9D: L_6B9D: {
+        // RET C
+        GBRT_COUNT_NATIVE(534);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B9E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B9E: L_6B9E: {
+        // CALL 0x6CD9
+        GBRT_COUNT_NATIVE(534);
+        gbrt_timed_call(ctx, 0x6CD9, 0x6BA1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[538] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        return;
+    }
+    case 0x6BA1: L_6BA1: {
+        // RET NC
+        GBRT_COUNT_NATIVE(534);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6BA2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BA2: L_6BA2: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(534);
+        ctx->a = 0x00;
+        ctx->pc = 0x6BA4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BA4: L_6BA4: {
+        // LD (0xDFA4),A
+        GBRT_COUNT_NATIVE(534);
+        gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
+        ctx->pc = 0x6BA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BA7: L_6BA7: {
+        // RET
+        GBRT_COUNT_NATIVE(534);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6BA8: L_6BA8: {
+        // LD C,0x03
+        GBRT_COUNT_NATIVE(534);
+        ctx->c = 0x03;
+        ctx->pc = 0x6BAA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BAA: L_6BAA: {
+        // CALL 0x6BB5
+        GBRT_COUNT_NATIVE(534);
+        gbrt_timed_call(ctx, 0x6BB5, 0x6BAD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[540] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        return;
+    }
+    case 0x6BAD: L_6BAD: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(534);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6BB0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6BB0: L_6BB0: {
+        // RET C
+        GBRT_COUNT_NATIVE(534);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6BB1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BB1: L_6BB1: {
+        // CALL 0x35B5
+        GBRT_COUNT_NATIVE(534);
+        gbrt_timed_call(ctx, 0x35B5, 0x6BB4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
+        return;
+    }
+    case 0x6BB4: L_6BB4: {
+        // RET
+        GBRT_COUNT_NATIVE(534);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_6b8e(gb_context* ctx) { crouch_poses_region(ctx); }
+void func_03_6b8f(gb_context* ctx) { crouch_poses_region(ctx); }
+void func_03_6b95(gb_context* ctx) { crouch_poses_region(ctx); }
+void func_03_6ba8(gb_context* ctx) { crouch_poses_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene16_poses_region: bank 0x03, 12 instruction(s) in 1 routine(s):
+//   scene16_poses                0x6CF8-0x6D0E  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_6cf8(gb_context* ctx) { scene16_poses_region(ctx); }
+static void scene16_poses_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6CF8: L_6CF8: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(535);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6CFA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CFA: L_6CFA: {
+        // AND A
+        GBRT_COUNT_NATIVE(535);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6CFB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CFB: L_6CFB: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(535);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6D09, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[535] && gb_rom_bank_of(ctx, 0x6D09) == 0x03) goto L_6D09;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6CFD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CFD: L_6CFD: {
+        // LD C,0x2A
+        GBRT_COUNT_NATIVE(535);
+        ctx->c = 0x2A;
+        ctx->pc = 0x6CFF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CFF: L_6CFF: {
+        // CALL 0x6CBF
+        GBRT_COUNT_NATIVE(535);
+        gbrt_timed_call(ctx, 0x6CBF, 0x6D02);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        return;
+    }
+    case 0x6D02: L_6D02: {
+        // RET C
+        GBRT_COUNT_NATIVE(535);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6D03, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D03: L_6D03: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(535);
+        ctx->a = 0x04;
+        ctx->pc = 0x6D05;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D05: L_6D05: {
+        // CALL 0x35B2
+        GBRT_COUNT_NATIVE(535);
+        gbrt_timed_call(ctx, 0x35B2, 0x6D08);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[2] && gb_rom_bank_of(ctx, 0x35B2) == 0x00) return func_35b2(ctx);
+        return;
+    }
+    case 0x6D08: L_6D08: {
+        // RET
+        GBRT_COUNT_NATIVE(535);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6D09: L_6D09: {
+        // LD C,0x1D
+        GBRT_COUNT_NATIVE(535);
+        ctx->c = 0x1D;
+        ctx->pc = 0x6D0B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D0B: L_6D0B: {
+        // CALL 0x6D0F
+        GBRT_COUNT_NATIVE(535);
+        gbrt_timed_call(ctx, 0x6D0F, 0x6D0E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[573] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        return;
+    }
+    case 0x6D0E: L_6D0E: {
+        // RET
+        GBRT_COUNT_NATIVE(535);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_6d09(gb_context* ctx) { scene16_poses_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region anim_select_region: bank 0x03, 23 instruction(s) in 2 routine(s):
@@ -47,7 +4435,7 @@ static void anim_select_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CB4: L_6CB4: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x6CB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -55,7 +4443,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB6: L_6CB6: {
         // CP C
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(536);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6CB7;
         gb_tick(ctx, 4);
@@ -64,11 +4452,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB7: L_6CB7: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(536);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[523] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
+            if (!off[537] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CB9, 8);
@@ -77,7 +4465,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB9: L_6CB9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = ctx->c;
         ctx->pc = 0x6CBA;
         gb_tick(ctx, 4);
@@ -86,7 +4474,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBA: L_6CBA: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(536);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x6CBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -94,7 +4482,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBC: L_6CBC: {
         // LD A,B
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(536);
         ctx->a = ctx->b;
         ctx->pc = 0x6CBD;
         gb_tick(ctx, 4);
@@ -103,15 +4491,15 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBD: L_6CBD: {
         // JR 9
-        GBRT_COUNT_NATIVE(522);
+        GBRT_COUNT_NATIVE(536);
         gbrt_timed_jump(ctx, 0x6CC8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[523] && gb_rom_bank_of(ctx, 0x6CC8) == 0x03) goto L_6CC8;
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CC8) == 0x03) goto L_6CC8;
         return;
     }
     case 0x6CBF: L_6CBF: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x6CC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -119,7 +4507,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC1: L_6CC1: {
         // CP C
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6CC2;
         gb_tick(ctx, 4);
@@ -128,11 +4516,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC2: L_6CC2: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[523] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
+            if (!off[537] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CC4, 8);
@@ -141,7 +4529,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC4: L_6CC4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         ctx->a = ctx->c;
         ctx->pc = 0x6CC5;
         gb_tick(ctx, 4);
@@ -150,7 +4538,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC5: L_6CC5: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x6CC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -158,7 +4546,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC7: L_6CC7: {
         // XOR A
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6CC8;
         gb_tick(ctx, 4);
@@ -167,7 +4555,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC8: L_6CC8: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6CCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -175,7 +4563,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCA: L_6CCA: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -183,7 +4571,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCD: L_6CCD: {
         // AND A
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CCE;
         gb_tick(ctx, 4);
@@ -192,11 +4580,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCE: L_6CCE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[523] && gb_rom_bank_of(ctx, 0x6CD5) == 0x03) goto L_6CD5;
+            if (!off[537] && gb_rom_bank_of(ctx, 0x6CD5) == 0x03) goto L_6CD5;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CD0, 8);
@@ -205,7 +4593,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD0: L_6CD0: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         ctx->a = 0x80;
         ctx->pc = 0x6CD2;
         gb_tick(ctx, 8);
@@ -214,7 +4602,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD2: L_6CD2: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -222,7 +4610,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD5: L_6CD5: {
         // SCF
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -233,13 +4621,13 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD6: L_6CD6: {
         // RET
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CD7: L_6CD7: {
         // AND A
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CD8;
         gb_tick(ctx, 4);
@@ -248,7 +4636,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD8: L_6CD8: {
         // RET
-        GBRT_COUNT_NATIVE(523);
+        GBRT_COUNT_NATIVE(537);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -271,7 +4659,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CD9: L_6CD9: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(524);
+        GBRT_COUNT_NATIVE(538);
         gbrt_timed_call(ctx, 0x35B5, 0x6CDC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -279,7 +4667,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDC: L_6CDC: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(524);
+        GBRT_COUNT_NATIVE(538);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -287,7 +4675,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDE: L_6CDE: {
         // AND A
-        GBRT_COUNT_NATIVE(524);
+        GBRT_COUNT_NATIVE(538);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CDF;
         gb_tick(ctx, 4);
@@ -296,11 +4684,11 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDF: L_6CDF: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(524);
+        GBRT_COUNT_NATIVE(538);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CE2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[524] && gb_rom_bank_of(ctx, 0x6CE2) == 0x03) goto L_6CE2;
+            if (!off[538] && gb_rom_bank_of(ctx, 0x6CE2) == 0x03) goto L_6CE2;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CE1, 8);
@@ -309,7 +4697,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CE1: L_6CE1: {
         // SCF
-        GBRT_COUNT_NATIVE(524);
+        GBRT_COUNT_NATIVE(538);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -320,7 +4708,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CE2: L_6CE2: {
         // RET
-        GBRT_COUNT_NATIVE(524);
+        GBRT_COUNT_NATIVE(538);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -339,7 +4727,7 @@ void func_03_6ce3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CE3: L_6CE3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         ctx->c = ctx->a;
         ctx->pc = 0x6CE4;
         gb_tick(ctx, 4);
@@ -348,7 +4736,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE4: L_6CE4: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x6CE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -356,7 +4744,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE6: L_6CE6: {
         // INC A
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6CE7;
         gb_tick(ctx, 4);
@@ -365,7 +4753,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE7: L_6CE7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         ctx->a = ctx->c;
         ctx->pc = 0x6CE8;
         gb_tick(ctx, 4);
@@ -374,7 +4762,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE8: L_6CE8: {
         // RET Z
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -385,7 +4773,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE9: L_6CE9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         ctx->l = ctx->a;
         ctx->pc = 0x6CEA;
         gb_tick(ctx, 4);
@@ -394,7 +4782,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CEA: L_6CEA: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         ctx->h = 0x00;
         ctx->pc = 0x6CEC;
         gb_tick(ctx, 8);
@@ -403,7 +4791,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CEC: L_6CEC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x6CED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -411,7 +4799,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CED: L_6CED: {
         // LD DE,0x0068
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         ctx->de = 0x0068;
         ctx->pc = 0x6CF0;
         gb_tick(ctx, 12);
@@ -420,7 +4808,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF0: L_6CF0: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6CF1;
         gb_tick(ctx, 8);
@@ -429,7 +4817,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF1: L_6CF1: {
         // POP DE
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -437,7 +4825,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF2: L_6CF2: {
         // BIT 7,(HL)
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         gb_bit(ctx, 7, gb_timed_read8(ctx, ctx->hl, 11));
         ctx->pc = 0x6CF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -445,7 +4833,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF4: L_6CF4: {
         // RET Z
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -456,7 +4844,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF5: L_6CF5: {
         // INC C
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x6CF6;
         gb_tick(ctx, 4);
@@ -465,7 +4853,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF6: L_6CF6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         ctx->a = ctx->c;
         ctx->pc = 0x6CF7;
         gb_tick(ctx, 4);
@@ -474,7 +4862,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF7: L_6CF7: {
         // RET
-        GBRT_COUNT_NATIVE(525);
+        GBRT_COUNT_NATIVE(539);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -493,7 +4881,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6BB5: L_6BB5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6BB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -501,7 +4889,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BB6: L_6BB6: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         gbrt_timed_call(ctx, 0x34DA, 0x6BB9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -509,7 +4897,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BB9: L_6BB9: {
         // POP BC
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -517,7 +4905,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBA: L_6BBA: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x6BBC;
         gb_tick(ctx, 8);
@@ -526,7 +4914,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBC: L_6BBC: {
         // RET Z
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -537,7 +4925,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBD: L_6BBD: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6BBF;
         gb_tick(ctx, 8);
@@ -546,11 +4934,11 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBF: L_6BBF: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BC9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[526] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
+            if (!off[540] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BC1, 8);
@@ -559,7 +4947,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC1: L_6BC1: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6BC3;
         gb_tick(ctx, 8);
@@ -568,11 +4956,11 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC3: L_6BC3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BC9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[526] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
+            if (!off[540] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BC5, 8);
@@ -581,7 +4969,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC5: L_6BC5: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         ctx->a = 0x06;
         ctx->pc = 0x6BC7;
         gb_tick(ctx, 8);
@@ -590,15 +4978,15 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC7: L_6BC7: {
         // JR 2
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         gbrt_timed_jump(ctx, 0x6BCB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[526] && gb_rom_bank_of(ctx, 0x6BCB) == 0x03) goto L_6BCB;
+        if (!off[540] && gb_rom_bank_of(ctx, 0x6BCB) == 0x03) goto L_6BCB;
         return;
     }
     case 0x6BC9: L_6BC9: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         ctx->a = 0x0C;
         ctx->pc = 0x6BCB;
         gb_tick(ctx, 8);
@@ -607,7 +4995,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCB: L_6BCB: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6BCC;
         gb_tick(ctx, 4);
@@ -616,7 +5004,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCC: L_6BCC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         ctx->c = ctx->a;
         ctx->pc = 0x6BCD;
         gb_tick(ctx, 4);
@@ -625,7 +5013,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCD: L_6BCD: {
         // RET
-        GBRT_COUNT_NATIVE(526);
+        GBRT_COUNT_NATIVE(540);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -646,7 +5034,7 @@ static void moving_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6C0E: L_6C0E: {
         // LD A,(0xDC67)
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
         ctx->pc = 0x6C11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -654,7 +5042,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C11: L_6C11: {
         // AND A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6C12;
         gb_tick(ctx, 4);
@@ -663,11 +5051,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C12: L_6C12: {
         // JR NZ,0
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C14, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[527] && gb_rom_bank_of(ctx, 0x6C14) == 0x03) goto L_6C14;
+            if (!off[541] && gb_rom_bank_of(ctx, 0x6C14) == 0x03) goto L_6C14;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C14, 8);
@@ -676,7 +5064,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C14: L_6C14: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_call(ctx, 0x34DA, 0x6C17);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -684,7 +5072,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C17: L_6C17: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6C19;
         gb_tick(ctx, 8);
@@ -693,11 +5081,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C19: L_6C19: {
         // JR Z,82
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[527] && gb_rom_bank_of(ctx, 0x6C6D) == 0x03) goto L_6C6D;
+            if (!off[541] && gb_rom_bank_of(ctx, 0x6C6D) == 0x03) goto L_6C6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C1B, 8);
@@ -706,7 +5094,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1B: L_6C1B: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C1D;
         gb_tick(ctx, 8);
@@ -715,11 +5103,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1D: L_6C1D: {
         // JR Z,82
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C71, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[527] && gb_rom_bank_of(ctx, 0x6C71) == 0x03) goto L_6C71;
+            if (!off[541] && gb_rom_bank_of(ctx, 0x6C71) == 0x03) goto L_6C71;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C1F, 8);
@@ -728,7 +5116,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1F: L_6C1F: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6C21;
         gb_tick(ctx, 8);
@@ -737,11 +5125,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C21: L_6C21: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[527] && gb_rom_bank_of(ctx, 0x6C2D) == 0x03) goto L_6C2D;
+            if (!off[541] && gb_rom_bank_of(ctx, 0x6C2D) == 0x03) goto L_6C2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C23, 8);
@@ -750,7 +5138,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C23: L_6C23: {
         // LD C,0x2D
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->c = 0x2D;
         ctx->pc = 0x6C25;
         gb_tick(ctx, 8);
@@ -759,15 +5147,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C25: L_6C25: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[523] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C28: L_6C28: {
         // RET C
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -778,7 +5166,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C29: L_6C29: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_call(ctx, 0x35B5, 0x6C2C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -786,13 +5174,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C2C: L_6C2C: {
         // RET
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C2D: L_6C2D: {
         // LDH A,(0xFFD2)
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 12);
         ctx->pc = 0x6C2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -800,7 +5188,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C2F: L_6C2F: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C31;
         gb_tick(ctx, 8);
@@ -809,11 +5197,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C31: L_6C31: {
         // JP NZ,0x6C51
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C51, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[527] && gb_rom_bank_of(ctx, 0x6C51) == 0x03) goto L_6C51;
+            if (!off[541] && gb_rom_bank_of(ctx, 0x6C51) == 0x03) goto L_6C51;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C34, 12);
@@ -822,7 +5210,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C34: L_6C34: {
         // LD C,0x2C
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->c = 0x2C;
         ctx->pc = 0x6C36;
         gb_tick(ctx, 8);
@@ -831,15 +5219,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C36: L_6C36: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C39);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[523] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C39: L_6C39: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6C3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -847,7 +5235,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3B: L_6C3B: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x6C3D;
         gb_tick(ctx, 8);
@@ -856,11 +5244,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3D: L_6C3D: {
         // JR C,8
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C47, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[527] && gb_rom_bank_of(ctx, 0x6C47) == 0x03) goto L_6C47;
+            if (!off[541] && gb_rom_bank_of(ctx, 0x6C47) == 0x03) goto L_6C47;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C3F, 8);
@@ -869,7 +5257,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3F: L_6C3F: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6C41;
         gb_tick(ctx, 8);
@@ -878,11 +5266,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C41: L_6C41: {
         // JR C,9
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[527] && gb_rom_bank_of(ctx, 0x6C4C) == 0x03) goto L_6C4C;
+            if (!off[541] && gb_rom_bank_of(ctx, 0x6C4C) == 0x03) goto L_6C4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C43, 8);
@@ -891,7 +5279,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C43: L_6C43: {
         // XOR A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6C44;
         gb_tick(ctx, 4);
@@ -900,7 +5288,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C44: L_6C44: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -908,13 +5296,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C46: L_6C46: {
         // RET
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C47: L_6C47: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->a = 0x20;
         ctx->pc = 0x6C49;
         gb_tick(ctx, 8);
@@ -923,7 +5311,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C49: L_6C49: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -931,13 +5319,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C4B: L_6C4B: {
         // RET
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C4C: L_6C4C: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->a = 0x10;
         ctx->pc = 0x6C4E;
         gb_tick(ctx, 8);
@@ -946,7 +5334,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C4E: L_6C4E: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -954,13 +5342,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C50: L_6C50: {
         // RET
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C51: L_6C51: {
         // LD HL,0xDF6A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->hl = 0xDF6A;
         ctx->pc = 0x6C54;
         gb_tick(ctx, 12);
@@ -969,7 +5357,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C54: L_6C54: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -979,7 +5367,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C55: L_6C55: {
         // AND A
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6C56;
         gb_tick(ctx, 4);
@@ -988,7 +5376,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C56: L_6C56: {
         // LD B,0x21
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->b = 0x21;
         ctx->pc = 0x6C58;
         gb_tick(ctx, 8);
@@ -997,11 +5385,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C58: L_6C58: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[527] && gb_rom_bank_of(ctx, 0x6C5C) == 0x03) goto L_6C5C;
+            if (!off[541] && gb_rom_bank_of(ctx, 0x6C5C) == 0x03) goto L_6C5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C5A, 8);
@@ -1010,7 +5398,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5A: L_6C5A: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->b = 0x12;
         ctx->pc = 0x6C5C;
         gb_tick(ctx, 8);
@@ -1019,7 +5407,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5C: L_6C5C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1027,7 +5415,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5E: L_6C5E: {
         // CP B
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6C5F;
         gb_tick(ctx, 4);
@@ -1036,7 +5424,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5F: L_6C5F: {
         // LD C,0x39
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->c = 0x39;
         ctx->pc = 0x6C61;
         gb_tick(ctx, 8);
@@ -1045,11 +5433,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C61: L_6C61: {
         // JR C,2
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C65, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[527] && gb_rom_bank_of(ctx, 0x6C65) == 0x03) goto L_6C65;
+            if (!off[541] && gb_rom_bank_of(ctx, 0x6C65) == 0x03) goto L_6C65;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C63, 8);
@@ -1058,7 +5446,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C63: L_6C63: {
         // LD C,0x26
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->c = 0x26;
         ctx->pc = 0x6C65;
         gb_tick(ctx, 8);
@@ -1067,15 +5455,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C65: L_6C65: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C68);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[523] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C68: L_6C68: {
         // RET C
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1086,7 +5474,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C69: L_6C69: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_call(ctx, 0x35B5, 0x6C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -1094,13 +5482,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C6C: L_6C6C: {
         // RET
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C6D: L_6C6D: {
         // LD C,0x3D
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->c = 0x3D;
         ctx->pc = 0x6C6F;
         gb_tick(ctx, 8);
@@ -1109,15 +5497,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C6F: L_6C6F: {
         // JR -76
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_jump(ctx, 0x6C25, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[527] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
+        if (!off[541] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
         return;
     }
     case 0x6C71: L_6C71: {
         // LD C,0x3B
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         ctx->c = 0x3B;
         ctx->pc = 0x6C73;
         gb_tick(ctx, 8);
@@ -1126,10 +5514,10 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C73: L_6C73: {
         // JR -80
-        GBRT_COUNT_NATIVE(527);
+        GBRT_COUNT_NATIVE(541);
         gbrt_timed_jump(ctx, 0x6C25, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[527] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
+        if (!off[541] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
         return;
     }
     }
@@ -1157,7 +5545,7 @@ static void standing_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6C7D: L_6C7D: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6C80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1165,7 +5553,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C80: L_6C80: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C82;
         gb_tick(ctx, 8);
@@ -1174,11 +5562,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C82: L_6C82: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[528] && gb_rom_bank_of(ctx, 0x6C88) == 0x03) goto L_6C88;
+            if (!off[542] && gb_rom_bank_of(ctx, 0x6C88) == 0x03) goto L_6C88;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C84, 8);
@@ -1187,7 +5575,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C84: L_6C84: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6C86;
         gb_tick(ctx, 8);
@@ -1196,11 +5584,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C86: L_6C86: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[528] && gb_rom_bank_of(ctx, 0x6C8C) == 0x03) goto L_6C8C;
+            if (!off[542] && gb_rom_bank_of(ctx, 0x6C8C) == 0x03) goto L_6C8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C88, 8);
@@ -1209,7 +5597,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C88: L_6C88: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         ctx->c = 0x03;
         ctx->pc = 0x6C8A;
         gb_tick(ctx, 8);
@@ -1218,15 +5606,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C8A: L_6C8A: {
         // JR 21
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[528] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[542] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C8C: L_6C8C: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gbrt_timed_call(ctx, 0x34DA, 0x6C8F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -1234,7 +5622,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C8F: L_6C8F: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6C91;
         gb_tick(ctx, 8);
@@ -1243,11 +5631,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C91: L_6C91: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C97, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[528] && gb_rom_bank_of(ctx, 0x6C97) == 0x03) goto L_6C97;
+            if (!off[542] && gb_rom_bank_of(ctx, 0x6C97) == 0x03) goto L_6C97;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C93, 8);
@@ -1256,7 +5644,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C93: L_6C93: {
         // LD C,0x31
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         ctx->c = 0x31;
         ctx->pc = 0x6C95;
         gb_tick(ctx, 8);
@@ -1265,15 +5653,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C95: L_6C95: {
         // JR 10
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[528] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[542] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C97: L_6C97: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C99;
         gb_tick(ctx, 8);
@@ -1282,11 +5670,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C99: L_6C99: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C9F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[528] && gb_rom_bank_of(ctx, 0x6C9F) == 0x03) goto L_6C9F;
+            if (!off[542] && gb_rom_bank_of(ctx, 0x6C9F) == 0x03) goto L_6C9F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C9B, 8);
@@ -1295,7 +5683,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C9B: L_6C9B: {
         // LD C,0x33
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         ctx->c = 0x33;
         ctx->pc = 0x6C9D;
         gb_tick(ctx, 8);
@@ -1304,15 +5692,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C9D: L_6C9D: {
         // JR 2
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[528] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[542] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C9F: L_6C9F: {
         // LD C,0x2F
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         ctx->c = 0x2F;
         ctx->pc = 0x6CA1;
         gb_tick(ctx, 8);
@@ -1321,15 +5709,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA1: L_6CA1: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gbrt_timed_call(ctx, 0x6CBF, 0x6CA4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[523] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6CA4: L_6CA4: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1337,7 +5725,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA6: L_6CA6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         ctx->b = ctx->a;
         ctx->pc = 0x6CA7;
         gb_tick(ctx, 4);
@@ -1346,7 +5734,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA7: L_6CA7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CA9;
         gb_tick(ctx, 8);
@@ -1355,7 +5743,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA9: L_6CA9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         ctx->c = ctx->a;
         ctx->pc = 0x6CAA;
         gb_tick(ctx, 4);
@@ -1364,7 +5752,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAA: L_6CAA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         ctx->a = ctx->b;
         ctx->pc = 0x6CAB;
         gb_tick(ctx, 4);
@@ -1373,7 +5761,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAB: L_6CAB: {
         // INC A
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6CAC;
         gb_tick(ctx, 4);
@@ -1382,7 +5770,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAC: L_6CAC: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6CAE;
         gb_tick(ctx, 8);
@@ -1391,7 +5779,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAE: L_6CAE: {
         // OR C
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x6CAF;
         gb_tick(ctx, 4);
@@ -1400,7 +5788,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAF: L_6CAF: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1408,7 +5796,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CB1: L_6CB1: {
         // RET
-        GBRT_COUNT_NATIVE(528);
+        GBRT_COUNT_NATIVE(542);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1432,7 +5820,7 @@ static void held_object_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6618: L_6618: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x661A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1440,7 +5828,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661A: L_661A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x661C;
         gb_tick(ctx, 8);
@@ -1449,11 +5837,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661C: L_661C: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[529] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[543] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x661E, 8);
@@ -1462,7 +5850,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661E: L_661E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x661F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1470,7 +5858,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661F: L_661F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1478,7 +5866,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6621: L_6621: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6623;
         gb_tick(ctx, 8);
@@ -1487,7 +5875,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6623: L_6623: {
         // LD E,A
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         ctx->e = ctx->a;
         ctx->pc = 0x6624;
         gb_tick(ctx, 4);
@@ -1496,7 +5884,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6624: L_6624: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6626;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1504,7 +5892,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6626: L_6626: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6628;
         gb_tick(ctx, 8);
@@ -1513,7 +5901,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6628: L_6628: {
         // LD D,A
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         ctx->d = ctx->a;
         ctx->pc = 0x6629;
         gb_tick(ctx, 4);
@@ -1522,7 +5910,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6629: L_6629: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         gbrt_timed_call(ctx, 0x14B3, 0x662C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -1530,7 +5918,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662C: L_662C: {
         // POP HL
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x662D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1538,7 +5926,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662D: L_662D: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x662F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1546,7 +5934,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662F: L_662F: {
         // CP E
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6630;
         gb_tick(ctx, 4);
@@ -1555,11 +5943,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6630: L_6630: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[529] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[543] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x6632, 8);
@@ -1568,7 +5956,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6632: L_6632: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -1578,13 +5966,13 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6634: L_6634: {
         // RET
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6635: L_6635: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -1594,7 +5982,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6637: L_6637: {
         // RET
-        GBRT_COUNT_NATIVE(529);
+        GBRT_COUNT_NATIVE(543);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1613,7 +6001,7 @@ void func_03_663f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x663F: L_663F: {
         // LD D,0x04
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(544);
         ctx->d = 0x04;
         ctx->pc = 0x6641;
         gb_tick(ctx, 8);
@@ -1622,7 +6010,7 @@ void func_03_663f(gb_context* ctx) {
     }
     case 0x6641: L_6641: {
         // JP 0x33C5
-        GBRT_COUNT_NATIVE(530);
+        GBRT_COUNT_NATIVE(544);
         gbrt_timed_jump(ctx, 0x33C5, 16);
         return;
     }
@@ -1641,7 +6029,7 @@ static void counted_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6649: L_6649: {
         // LD BC,0x0004
-        GBRT_COUNT_NATIVE(531);
+        GBRT_COUNT_NATIVE(545);
         ctx->bc = 0x0004;
         ctx->pc = 0x664C;
         gb_tick(ctx, 12);
@@ -1650,7 +6038,7 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664C: L_664C: {
         // LD D,0x0C
-        GBRT_COUNT_NATIVE(531);
+        GBRT_COUNT_NATIVE(545);
         ctx->d = 0x0C;
         ctx->pc = 0x664E;
         gb_tick(ctx, 8);
@@ -1659,13 +6047,13 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664E: L_664E: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(531);
+        GBRT_COUNT_NATIVE(545);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
     case 0x6651: L_6651: {
         // RET
-        GBRT_COUNT_NATIVE(531);
+        GBRT_COUNT_NATIVE(545);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1685,7 +6073,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6652: L_6652: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(532);
+        GBRT_COUNT_NATIVE(546);
         ctx->e = 0x0A;
         ctx->pc = 0x6654;
         gb_tick(ctx, 8);
@@ -1694,7 +6082,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6654: L_6654: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(532);
+        GBRT_COUNT_NATIVE(546);
         gbrt_timed_call(ctx, 0x2F74, 0x6657);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -1702,7 +6090,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6657: L_6657: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(532);
+        GBRT_COUNT_NATIVE(546);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1712,7 +6100,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6658: L_6658: {
         // AND A
-        GBRT_COUNT_NATIVE(532);
+        GBRT_COUNT_NATIVE(546);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6659;
         gb_tick(ctx, 4);
@@ -1721,11 +6109,11 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6659: L_6659: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(532);
+        GBRT_COUNT_NATIVE(546);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x665E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[532] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
+            if (!off[546] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
             return;
         }
         gbrt_timed_jump(ctx, 0x665B, 8);
@@ -1734,7 +6122,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665B: L_665B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(532);
+        GBRT_COUNT_NATIVE(546);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -1744,13 +6132,13 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665D: L_665D: {
         // RET
-        GBRT_COUNT_NATIVE(532);
+        GBRT_COUNT_NATIVE(546);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x665E: L_665E: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(532);
+        GBRT_COUNT_NATIVE(546);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -1760,7 +6148,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6660: L_6660: {
         // RET
-        GBRT_COUNT_NATIVE(532);
+        GBRT_COUNT_NATIVE(546);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1779,7 +6167,7 @@ static void blink_expire_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6663: L_6663: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gbrt_timed_call(ctx, 0x2F74, 0x6666);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -1787,7 +6175,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6666: L_6666: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1797,7 +6185,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6667: L_6667: {
         // INC A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6668;
         gb_tick(ctx, 4);
@@ -1806,7 +6194,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6668: L_6668: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1816,7 +6204,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6669: L_6669: {
         // LD C,A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         ctx->c = ctx->a;
         ctx->pc = 0x666A;
         gb_tick(ctx, 4);
@@ -1825,7 +6213,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666A: L_666A: {
         // DEC DE
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1833,7 +6221,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666B: L_666B: {
         // DEC DE
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1841,7 +6229,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666C: L_666C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         ctx->a = ctx->c;
         ctx->pc = 0x666D;
         gb_tick(ctx, 4);
@@ -1850,7 +6238,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666D: L_666D: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x666F;
         gb_tick(ctx, 8);
@@ -1859,11 +6247,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666F: L_666F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6675, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[533] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
+            if (!off[547] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
             return;
         }
         gbrt_timed_jump(ctx, 0x6671, 8);
@@ -1872,7 +6260,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6671: L_6671: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gbrt_timed_call(ctx, 0x2F9A, 0x6674);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -1880,13 +6268,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6674: L_6674: {
         // RET
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6675: L_6675: {
         // BIT 3,C
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gb_bit(ctx, 3, ctx->c);
         ctx->pc = 0x6677;
         gb_tick(ctx, 8);
@@ -1895,11 +6283,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6677: L_6677: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x667D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[533] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
+            if (!off[547] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6679, 8);
@@ -1908,7 +6296,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6679: L_6679: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         ctx->a = 0x04;
         ctx->pc = 0x667B;
         gb_tick(ctx, 8);
@@ -1917,7 +6305,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667B: L_667B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1927,13 +6315,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667C: L_667C: {
         // RET
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x667D: L_667D: {
         // XOR A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x667E;
         gb_tick(ctx, 4);
@@ -1942,7 +6330,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667E: L_667E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1952,7 +6340,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667F: L_667F: {
         // RET
-        GBRT_COUNT_NATIVE(533);
+        GBRT_COUNT_NATIVE(547);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1974,7 +6362,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6686: L_6686: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         ctx->e = 0x09;
         ctx->pc = 0x6688;
         gb_tick(ctx, 8);
@@ -1983,7 +6371,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6688: L_6688: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_call(ctx, 0x2F74, 0x668B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -1991,7 +6379,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668B: L_668B: {
         // LD A,(0xDFB6)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB6, 16);
         ctx->pc = 0x668E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1999,7 +6387,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668E: L_668E: {
         // AND A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x668F;
         gb_tick(ctx, 4);
@@ -2008,11 +6396,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668F: L_668F: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6695, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[534] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
+            if (!off[548] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
             return;
         }
         gbrt_timed_jump(ctx, 0x6691, 8);
@@ -2021,7 +6409,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6691: L_6691: {
         // LD E,0x02
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         ctx->e = 0x02;
         ctx->pc = 0x6693;
         gb_tick(ctx, 8);
@@ -2030,15 +6418,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6693: L_6693: {
         // JR 26
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[534] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[548] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x6695: L_6695: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2048,7 +6436,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6696: L_6696: {
         // AND A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6697;
         gb_tick(ctx, 4);
@@ -2057,11 +6445,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6697: L_6697: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x669D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[534] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
+            if (!off[548] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6699, 8);
@@ -2070,7 +6458,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6699: L_6699: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         ctx->e = 0x00;
         ctx->pc = 0x669B;
         gb_tick(ctx, 8);
@@ -2079,15 +6467,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669B: L_669B: {
         // JR 18
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[534] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[548] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x669D: L_669D: {
         // INC DE
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x669E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2095,7 +6483,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669E: L_669E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2105,7 +6493,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669F: L_669F: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x66A1;
         gb_tick(ctx, 8);
@@ -2114,7 +6502,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A1: L_66A1: {
         // SWAP A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x66A3;
         gb_tick(ctx, 8);
@@ -2123,7 +6511,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A3: L_66A3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2131,7 +6519,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A4: L_66A4: {
         // LD HL,0x66B4
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         ctx->hl = 0x66B4;
         ctx->pc = 0x66A7;
         gb_tick(ctx, 12);
@@ -2140,7 +6528,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A7: L_66A7: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x66A8;
         gb_tick(ctx, 4);
@@ -2149,7 +6537,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A8: L_66A8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         ctx->l = ctx->a;
         ctx->pc = 0x66A9;
         gb_tick(ctx, 4);
@@ -2158,7 +6546,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A9: L_66A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = ctx->h;
         ctx->pc = 0x66AA;
         gb_tick(ctx, 4);
@@ -2167,7 +6555,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AA: L_66AA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66AC;
         gb_tick(ctx, 8);
@@ -2176,7 +6564,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AC: L_66AC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         ctx->h = ctx->a;
         ctx->pc = 0x66AD;
         gb_tick(ctx, 4);
@@ -2185,7 +6573,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AD: L_66AD: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2195,7 +6583,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AE: L_66AE: {
         // POP HL
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2203,7 +6591,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AF: L_66AF: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -2213,7 +6601,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66B0: L_66B0: {
         // RET
-        GBRT_COUNT_NATIVE(534);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2235,7 +6623,7 @@ static void paused_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66B8: L_66B8: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x66BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2243,7 +6631,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BA: L_66BA: {
         // ADD A,0x09
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_add8(ctx, 0x09);
         ctx->pc = 0x66BC;
         gb_tick(ctx, 8);
@@ -2252,7 +6640,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BC: L_66BC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         ctx->e = ctx->a;
         ctx->pc = 0x66BD;
         gb_tick(ctx, 4);
@@ -2261,7 +6649,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BD: L_66BD: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x66BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2269,7 +6657,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BF: L_66BF: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66C1;
         gb_tick(ctx, 8);
@@ -2278,7 +6666,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C1: L_66C1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         ctx->d = ctx->a;
         ctx->pc = 0x66C2;
         gb_tick(ctx, 4);
@@ -2287,7 +6675,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C2: L_66C2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2297,7 +6685,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C3: L_66C3: {
         // AND A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x66C4;
         gb_tick(ctx, 4);
@@ -2306,11 +6694,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C4: L_66C4: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[535] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
+            if (!off[549] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x66C6, 8);
@@ -2319,7 +6707,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C6: L_66C6: {
         // DEC A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x66C7;
         gb_tick(ctx, 4);
@@ -2328,7 +6716,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C7: L_66C7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2338,7 +6726,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C8: L_66C8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2349,7 +6737,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C9: L_66C9: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = 0x0B;
         ctx->pc = 0x66CB;
         gb_tick(ctx, 8);
@@ -2358,7 +6746,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CB: L_66CB: {
         // RST 10H
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_rst(ctx, 0x0010, 0x66CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -2366,13 +6754,13 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CC: L_66CC: {
         // RET
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x66CD: L_66CD: {
         // DEC DE
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2380,7 +6768,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CE: L_66CE: {
         // DEC DE
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2388,7 +6776,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CF: L_66CF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2398,7 +6786,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D0: L_66D0: {
         // AND 0xFB
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_and8(ctx, 0xFB);
         ctx->pc = 0x66D2;
         gb_tick(ctx, 8);
@@ -2407,7 +6795,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D2: L_66D2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2417,7 +6805,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D3: L_66D3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2425,7 +6813,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D4: L_66D4: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x66D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2433,7 +6821,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D5: L_66D5: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         ctx->d = 0x08;
         ctx->pc = 0x66D7;
         gb_tick(ctx, 8);
@@ -2442,7 +6830,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D7: L_66D7: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_call(ctx, 0x33C5, 0x66DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -2450,7 +6838,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DA: L_66DA: {
         // POP DE
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2458,7 +6846,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DB: L_66DB: {
         // POP HL
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2466,7 +6854,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DC: L_66DC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2476,7 +6864,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DD: L_66DD: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x66DF;
         gb_tick(ctx, 8);
@@ -2485,11 +6873,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DF: L_66DF: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[535] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
+            if (!off[549] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x66E1, 8);
@@ -2498,7 +6886,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E1: L_66E1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2508,7 +6896,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E2: L_66E2: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x66E4;
         gb_tick(ctx, 8);
@@ -2517,7 +6905,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E4: L_66E4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2527,7 +6915,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E5: L_66E5: {
         // INC DE
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2535,7 +6923,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E6: L_66E6: {
         // INC DE
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2543,7 +6931,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E7: L_66E7: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x66E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2551,7 +6939,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E9: L_66E9: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2561,7 +6949,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66EA: L_66EA: {
         // RET
-        GBRT_COUNT_NATIVE(535);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2582,7 +6970,7 @@ static void state_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66EB: L_66EB: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         ctx->e = 0x09;
         ctx->pc = 0x66ED;
         gb_tick(ctx, 8);
@@ -2591,7 +6979,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66ED: L_66ED: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_call(ctx, 0x2F74, 0x66F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -2599,7 +6987,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F0: L_66F0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2609,7 +6997,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F1: L_66F1: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x66F3;
         gb_tick(ctx, 8);
@@ -2618,11 +7006,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F3: L_66F3: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[536] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[550] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F5, 8);
@@ -2631,7 +7019,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F5: L_66F5: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x66F7;
         gb_tick(ctx, 8);
@@ -2640,11 +7028,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F7: L_66F7: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[536] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
+            if (!off[550] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F9, 8);
@@ -2653,7 +7041,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F9: L_66F9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x66FB;
         gb_tick(ctx, 8);
@@ -2662,11 +7050,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FB: L_66FB: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[536] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[550] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66FD, 8);
@@ -2675,7 +7063,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FD: L_66FD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x66FF;
         gb_tick(ctx, 8);
@@ -2684,11 +7072,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FF: L_66FF: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6711, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[536] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+            if (!off[550] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
             return;
         }
         gbrt_timed_jump(ctx, 0x6701, 8);
@@ -2697,7 +7085,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6701: L_6701: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x6703;
         gb_tick(ctx, 8);
@@ -2706,11 +7094,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6703: L_6703: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6714, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[536] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
+            if (!off[550] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
             return;
         }
         gbrt_timed_jump(ctx, 0x6705, 8);
@@ -2719,7 +7107,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6705: L_6705: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x6707;
         gb_tick(ctx, 8);
@@ -2728,11 +7116,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6707: L_6707: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[536] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[550] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6709, 8);
@@ -2741,15 +7129,15 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6709: L_6709: {
         // JR 6
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_jump(ctx, 0x6711, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[536] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+        if (!off[550] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
         return;
     }
     case 0x670B: L_670B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -2759,13 +7147,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x670D: L_670D: {
         // RET
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x670E: L_670E: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -2775,13 +7163,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6710: L_6710: {
         // RET
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6711: L_6711: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -2791,13 +7179,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6713: L_6713: {
         // RET
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6714: L_6714: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2805,7 +7193,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6716: L_6716: {
         // LD L,A
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         ctx->l = ctx->a;
         ctx->pc = 0x6717;
         gb_tick(ctx, 4);
@@ -2814,7 +7202,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6717: L_6717: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6719;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2822,7 +7210,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6719: L_6719: {
         // LD H,A
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         ctx->h = ctx->a;
         ctx->pc = 0x671A;
         gb_tick(ctx, 4);
@@ -2831,7 +7219,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671A: L_671A: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_call(ctx, 0x3376, 0x671D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -2839,7 +7227,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671D: L_671D: {
         // RET
-        GBRT_COUNT_NATIVE(536);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2861,7 +7249,7 @@ void func_03_6726(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6726: L_6726: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(537);
+        GBRT_COUNT_NATIVE(551);
         ctx->e = 0x09;
         ctx->pc = 0x6728;
         gb_tick(ctx, 8);
@@ -2870,7 +7258,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x6728: L_6728: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(537);
+        GBRT_COUNT_NATIVE(551);
         gbrt_timed_call(ctx, 0x2F74, 0x672B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -2878,7 +7266,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672B: L_672B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(537);
+        GBRT_COUNT_NATIVE(551);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2888,7 +7276,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672C: L_672C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(537);
+        GBRT_COUNT_NATIVE(551);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2898,7 +7286,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672D: L_672D: {
         // RET
-        GBRT_COUNT_NATIVE(537);
+        GBRT_COUNT_NATIVE(551);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2916,7 +7304,7 @@ void func_03_6731(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6731: L_6731: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(538);
+        GBRT_COUNT_NATIVE(552);
         ctx->d = 0x08;
         ctx->pc = 0x6733;
         gb_tick(ctx, 8);
@@ -2925,7 +7313,7 @@ void func_03_6731(gb_context* ctx) {
     }
     case 0x6733: L_6733: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(538);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
@@ -2944,7 +7332,7 @@ static void platform_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6737: L_6737: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->e = 0x0C;
         ctx->pc = 0x6739;
         gb_tick(ctx, 8);
@@ -2953,7 +7341,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6739: L_6739: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_call(ctx, 0x2F74, 0x673C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -2961,7 +7349,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673C: L_673C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2971,7 +7359,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673D: L_673D: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x673F;
         gb_tick(ctx, 8);
@@ -2980,7 +7368,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673F: L_673F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2991,7 +7379,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6740: L_6740: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3001,7 +7389,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6741: L_6741: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6743;
         gb_tick(ctx, 8);
@@ -3010,11 +7398,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6743: L_6743: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[539] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[553] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6745, 8);
@@ -3023,7 +7411,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6745: L_6745: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->d = 0x08;
         ctx->pc = 0x6747;
         gb_tick(ctx, 8);
@@ -3032,7 +7420,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6747: L_6747: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_call(ctx, 0x33C5, 0x674A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -3040,13 +7428,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674A: L_674A: {
         // RET
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x674B: L_674B: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->e = 0x0C;
         ctx->pc = 0x674D;
         gb_tick(ctx, 8);
@@ -3055,7 +7443,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674D: L_674D: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_call(ctx, 0x2F74, 0x6750);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -3063,7 +7451,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6750: L_6750: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3073,7 +7461,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6751: L_6751: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6753;
         gb_tick(ctx, 8);
@@ -3082,7 +7470,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6753: L_6753: {
         // RET NZ
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3093,7 +7481,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6754: L_6754: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3103,7 +7491,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6755: L_6755: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6757;
         gb_tick(ctx, 8);
@@ -3112,11 +7500,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6757: L_6757: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[539] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[553] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6759, 8);
@@ -3125,7 +7513,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6759: L_6759: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->d = 0x08;
         ctx->pc = 0x675B;
         gb_tick(ctx, 8);
@@ -3134,7 +7522,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675B: L_675B: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_call(ctx, 0x33C5, 0x675E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -3142,13 +7530,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675E: L_675E: {
         // RET
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x675F: L_675F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = ctx->e;
         ctx->pc = 0x6760;
         gb_tick(ctx, 4);
@@ -3157,7 +7545,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6760: L_6760: {
         // SUB 0x05
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_sub8(ctx, 0x05);
         ctx->pc = 0x6762;
         gb_tick(ctx, 8);
@@ -3166,7 +7554,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6762: L_6762: {
         // LD E,A
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->e = ctx->a;
         ctx->pc = 0x6763;
         gb_tick(ctx, 4);
@@ -3175,7 +7563,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6763: L_6763: {
         // LD A,D
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = ctx->d;
         ctx->pc = 0x6764;
         gb_tick(ctx, 4);
@@ -3184,7 +7572,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6764: L_6764: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6766;
         gb_tick(ctx, 8);
@@ -3193,7 +7581,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6766: L_6766: {
         // LD D,A
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->d = ctx->a;
         ctx->pc = 0x6767;
         gb_tick(ctx, 4);
@@ -3202,7 +7590,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6767: L_6767: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6769;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3210,7 +7598,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6769: L_6769: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x676B;
         gb_tick(ctx, 8);
@@ -3219,11 +7607,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676B: L_676B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6773, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[539] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
+            if (!off[553] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
             return;
         }
         gbrt_timed_jump(ctx, 0x676D, 8);
@@ -3232,7 +7620,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676D: L_676D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3242,7 +7630,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676E: L_676E: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x6770;
         gb_tick(ctx, 8);
@@ -3251,7 +7639,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6770: L_6770: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3261,15 +7649,15 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6771: L_6771: {
         // JR 8
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_jump(ctx, 0x677B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[539] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+        if (!off[553] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
         return;
     }
     case 0x6773: L_6773: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6775;
         gb_tick(ctx, 8);
@@ -3278,11 +7666,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6775: L_6775: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x677B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[539] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+            if (!off[553] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6777, 8);
@@ -3291,7 +7679,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6777: L_6777: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3301,7 +7689,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6778: L_6778: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x677A;
         gb_tick(ctx, 8);
@@ -3310,7 +7698,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677A: L_677A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3320,7 +7708,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677B: L_677B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = ctx->e;
         ctx->pc = 0x677C;
         gb_tick(ctx, 4);
@@ -3329,7 +7717,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677C: L_677C: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x677E;
         gb_tick(ctx, 8);
@@ -3338,7 +7726,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677E: L_677E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->e = ctx->a;
         ctx->pc = 0x677F;
         gb_tick(ctx, 4);
@@ -3347,7 +7735,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677F: L_677F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = ctx->d;
         ctx->pc = 0x6780;
         gb_tick(ctx, 4);
@@ -3356,7 +7744,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6780: L_6780: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6782;
         gb_tick(ctx, 8);
@@ -3365,7 +7753,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6782: L_6782: {
         // LD D,A
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->d = ctx->a;
         ctx->pc = 0x6783;
         gb_tick(ctx, 4);
@@ -3374,7 +7762,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6783: L_6783: {
         // INC DE
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6784;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3382,7 +7770,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6784: L_6784: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3392,7 +7780,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6785: L_6785: {
         // DEC A
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6786;
         gb_tick(ctx, 4);
@@ -3401,7 +7789,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6786: L_6786: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3411,7 +7799,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6787: L_6787: {
         // RET NZ
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3422,7 +7810,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6788: L_6788: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x678A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3430,7 +7818,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678A: L_678A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->l = ctx->a;
         ctx->pc = 0x678B;
         gb_tick(ctx, 4);
@@ -3439,7 +7827,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678B: L_678B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x678D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3447,7 +7835,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678D: L_678D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         ctx->h = ctx->a;
         ctx->pc = 0x678E;
         gb_tick(ctx, 4);
@@ -3456,7 +7844,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678E: L_678E: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_call(ctx, 0x3376, 0x6791);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -3464,7 +7852,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6791: L_6791: {
         // RET
-        GBRT_COUNT_NATIVE(539);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3486,7 +7874,7 @@ void func_03_67a2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x67A2: L_67A2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3494,7 +7882,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A4: L_67A4: {
         // ADD A,0x0D
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         gb_add8(ctx, 0x0D);
         ctx->pc = 0x67A6;
         gb_tick(ctx, 8);
@@ -3503,7 +7891,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A6: L_67A6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->l = ctx->a;
         ctx->pc = 0x67A7;
         gb_tick(ctx, 4);
@@ -3512,7 +7900,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A7: L_67A7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3520,7 +7908,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A9: L_67A9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->h = ctx->a;
         ctx->pc = 0x67AA;
         gb_tick(ctx, 4);
@@ -3529,7 +7917,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AA: L_67AA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3539,7 +7927,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AB: L_67AB: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x67AD;
         gb_tick(ctx, 8);
@@ -3548,7 +7936,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AD: L_67AD: {
         // RET NZ
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3559,7 +7947,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AE: L_67AE: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x67B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3567,7 +7955,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B0: L_67B0: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x67B2;
         gb_tick(ctx, 8);
@@ -3576,7 +7964,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B2: L_67B2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3587,7 +7975,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B3: L_67B3: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3595,7 +7983,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B5: L_67B5: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x67B7;
         gb_tick(ctx, 8);
@@ -3604,7 +7992,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B7: L_67B7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->l = ctx->a;
         ctx->pc = 0x67B8;
         gb_tick(ctx, 4);
@@ -3613,7 +8001,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B8: L_67B8: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3621,7 +8009,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BA: L_67BA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->h = ctx->a;
         ctx->pc = 0x67BB;
         gb_tick(ctx, 4);
@@ -3630,7 +8018,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BB: L_67BB: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -3641,7 +8029,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BC: L_67BC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3651,7 +8039,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BD: L_67BD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BE;
         gb_tick(ctx, 4);
@@ -3660,7 +8048,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BE: L_67BE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BF;
         gb_tick(ctx, 4);
@@ -3669,7 +8057,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BF: L_67BF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->d = ctx->a;
         ctx->pc = 0x67C0;
         gb_tick(ctx, 4);
@@ -3678,7 +8066,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C0: L_67C0: {
         // CALL 0x3359
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         gbrt_timed_call(ctx, 0x3359, 0x67C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[22] && gb_rom_bank_of(ctx, 0x3359) == 0x00) return func_3359(ctx);
@@ -3686,7 +8074,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C3: L_67C3: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x67C5;
         gb_tick(ctx, 8);
@@ -3695,7 +8083,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C5: L_67C5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3706,7 +8094,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C6: L_67C6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3714,7 +8102,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C8: L_67C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->l = ctx->a;
         ctx->pc = 0x67C9;
         gb_tick(ctx, 4);
@@ -3723,7 +8111,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C9: L_67C9: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3731,7 +8119,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CB: L_67CB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         ctx->h = ctx->a;
         ctx->pc = 0x67CC;
         gb_tick(ctx, 4);
@@ -3740,7 +8128,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CC: L_67CC: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         gbrt_timed_call(ctx, 0x3376, 0x67CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -3748,7 +8136,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CF: L_67CF: {
         // RET
-        GBRT_COUNT_NATIVE(540);
+        GBRT_COUNT_NATIVE(554);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3767,7 +8155,7 @@ static void landing_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6E7A: L_6E7A: {
         // LD A,0x5A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = 0x5A;
         ctx->pc = 0x6E7C;
         gb_tick(ctx, 8);
@@ -3776,7 +8164,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7C: L_6E7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6E7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3784,7 +8172,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7E: L_6E7E: {
         // LD A,0x6E
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = 0x6E;
         ctx->pc = 0x6E80;
         gb_tick(ctx, 8);
@@ -3793,7 +8181,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E80: L_6E80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6E82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3801,7 +8189,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E82: L_6E82: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6E84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3809,7 +8197,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E84: L_6E84: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6E86;
         gb_tick(ctx, 8);
@@ -3818,7 +8206,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E86: L_6E86: {
         // RET NZ
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3829,7 +8217,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E87: L_6E87: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x6E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3837,7 +8225,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E89: L_6E89: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6E8B;
         gb_tick(ctx, 8);
@@ -3846,7 +8234,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8B: L_6E8B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3857,7 +8245,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8C: L_6E8C: {
         // LD B,H
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->b = ctx->h;
         ctx->pc = 0x6E8D;
         gb_tick(ctx, 4);
@@ -3866,7 +8254,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8D: L_6E8D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = ctx->l;
         ctx->pc = 0x6E8E;
         gb_tick(ctx, 4);
@@ -3875,7 +8263,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8E: L_6E8E: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x6E90;
         gb_tick(ctx, 8);
@@ -3884,7 +8272,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E90: L_6E90: {
         // LD C,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->c = ctx->a;
         ctx->pc = 0x6E91;
         gb_tick(ctx, 4);
@@ -3893,7 +8281,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E91: L_6E91: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3903,7 +8291,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E92: L_6E92: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6E94;
         gb_tick(ctx, 8);
@@ -3912,7 +8300,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E94: L_6E94: {
         // RET Z
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3923,7 +8311,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E95: L_6E95: {
         // LD B,H
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->b = ctx->h;
         ctx->pc = 0x6E96;
         gb_tick(ctx, 4);
@@ -3932,7 +8320,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E96: L_6E96: {
         // LD C,L
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->c = ctx->l;
         ctx->pc = 0x6E97;
         gb_tick(ctx, 4);
@@ -3941,7 +8329,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E97: L_6E97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3949,7 +8337,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E98: L_6E98: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3957,7 +8345,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9A: L_6E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3965,7 +8353,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9B: L_6E9B: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6E9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3973,7 +8361,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9D: L_6E9D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3981,7 +8369,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9E: L_6E9E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->e = ctx->a;
         ctx->pc = 0x6E9F;
         gb_tick(ctx, 4);
@@ -3990,7 +8378,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9F: L_6E9F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4000,7 +8388,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA0: L_6EA0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA1;
         gb_tick(ctx, 4);
@@ -4009,7 +8397,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA1: L_6EA1: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6EA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4017,7 +8405,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA3: L_6EA3: {
         // SUB E
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EA4;
         gb_tick(ctx, 4);
@@ -4026,7 +8414,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA4: L_6EA4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->e = ctx->a;
         ctx->pc = 0x6EA5;
         gb_tick(ctx, 4);
@@ -4035,7 +8423,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA5: L_6EA5: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6EA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4043,7 +8431,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA7: L_6EA7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EA8;
         gb_tick(ctx, 4);
@@ -4052,7 +8440,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA8: L_6EA8: {
         // LD D,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA9;
         gb_tick(ctx, 4);
@@ -4061,7 +8449,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA9: L_6EA9: {
         // LD HL,0x0010
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->hl = 0x0010;
         ctx->pc = 0x6EAC;
         gb_tick(ctx, 12);
@@ -4070,7 +8458,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAC: L_6EAC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EAD;
         gb_tick(ctx, 8);
@@ -4079,7 +8467,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAD: L_6EAD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x6EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4087,7 +8475,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAF: L_6EAF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB0;
         gb_tick(ctx, 4);
@@ -4096,7 +8484,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB0: L_6EB0: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x6EB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4104,7 +8492,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB2: L_6EB2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->d = ctx->a;
         ctx->pc = 0x6EB3;
         gb_tick(ctx, 4);
@@ -4113,7 +8501,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB3: L_6EB3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EB4;
         gb_tick(ctx, 8);
@@ -4122,7 +8510,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB4: L_6EB4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4132,7 +8520,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB5: L_6EB5: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x6EB7;
         gb_tick(ctx, 8);
@@ -4141,7 +8529,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB7: L_6EB7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB8;
         gb_tick(ctx, 4);
@@ -4150,7 +8538,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB8: L_6EB8: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->d = 0x00;
         ctx->pc = 0x6EBA;
         gb_tick(ctx, 8);
@@ -4159,7 +8547,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBA: L_6EBA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6EBC;
         gb_tick(ctx, 8);
@@ -4168,11 +8556,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBC: L_6EBC: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EBE, 8);
@@ -4181,7 +8569,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBE: L_6EBE: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->d = 0xFF;
         ctx->pc = 0x6EC0;
         gb_tick(ctx, 8);
@@ -4190,7 +8578,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC0: L_6EC0: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6EC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4198,7 +8586,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC2: L_6EC2: {
         // SUB E
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EC3;
         gb_tick(ctx, 4);
@@ -4207,7 +8595,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC3: L_6EC3: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4215,7 +8603,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC5: L_6EC5: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6EC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4223,7 +8611,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC7: L_6EC7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EC8;
         gb_tick(ctx, 4);
@@ -4232,7 +8620,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC8: L_6EC8: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4240,7 +8628,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECA: L_6ECA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6ECC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4248,7 +8636,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECC: L_6ECC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->e = ctx->a;
         ctx->pc = 0x6ECD;
         gb_tick(ctx, 4);
@@ -4257,7 +8645,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECD: L_6ECD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6ECF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4265,7 +8653,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECF: L_6ECF: {
         // SUB E
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6ED0;
         gb_tick(ctx, 4);
@@ -4274,7 +8662,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED0: L_6ED0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->l = ctx->a;
         ctx->pc = 0x6ED1;
         gb_tick(ctx, 4);
@@ -4283,7 +8671,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED1: L_6ED1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6ED3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4291,7 +8679,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED3: L_6ED3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->d = ctx->a;
         ctx->pc = 0x6ED4;
         gb_tick(ctx, 4);
@@ -4300,7 +8688,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED4: L_6ED4: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x6ED6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4308,7 +8696,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED6: L_6ED6: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6ED7;
         gb_tick(ctx, 4);
@@ -4317,7 +8705,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED7: L_6ED7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6ED9;
         gb_tick(ctx, 8);
@@ -4326,11 +8714,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED9: L_6ED9: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EDC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EDB, 8);
@@ -4339,7 +8727,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDB: L_6EDB: {
         // INC L
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x6EDC;
         gb_tick(ctx, 4);
@@ -4348,7 +8736,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDC: L_6EDC: {
         // LD A,L
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = ctx->l;
         ctx->pc = 0x6EDD;
         gb_tick(ctx, 4);
@@ -4357,7 +8745,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDD: L_6EDD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6EDF;
         gb_tick(ctx, 8);
@@ -4366,7 +8754,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDF: L_6EDF: {
         // RET NC
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4377,7 +8765,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE0: L_6EE0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = ctx->c;
         ctx->pc = 0x6EE1;
         gb_tick(ctx, 4);
@@ -4386,7 +8774,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE1: L_6EE1: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6EE3;
         gb_tick(ctx, 8);
@@ -4395,7 +8783,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE3: L_6EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->l = ctx->a;
         ctx->pc = 0x6EE4;
         gb_tick(ctx, 4);
@@ -4404,7 +8792,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE4: L_6EE4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = ctx->b;
         ctx->pc = 0x6EE5;
         gb_tick(ctx, 4);
@@ -4413,7 +8801,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE5: L_6EE5: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6EE7;
         gb_tick(ctx, 8);
@@ -4422,7 +8810,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE7: L_6EE7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->h = ctx->a;
         ctx->pc = 0x6EE8;
         gb_tick(ctx, 4);
@@ -4431,7 +8819,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE8: L_6EE8: {
         // SRL H
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEA;
         gb_tick(ctx, 8);
@@ -4440,7 +8828,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEA: L_6EEA: {
         // RR L
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EEC;
         gb_tick(ctx, 8);
@@ -4449,7 +8837,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEC: L_6EEC: {
         // SRL H
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEE;
         gb_tick(ctx, 8);
@@ -4458,7 +8846,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEE: L_6EEE: {
         // RR L
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF0;
         gb_tick(ctx, 8);
@@ -4467,7 +8855,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF0: L_6EF0: {
         // SRL H
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF2;
         gb_tick(ctx, 8);
@@ -4476,7 +8864,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF2: L_6EF2: {
         // RR L
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF4;
         gb_tick(ctx, 8);
@@ -4485,7 +8873,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF4: L_6EF4: {
         // SRL H
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF6;
         gb_tick(ctx, 8);
@@ -4494,7 +8882,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF6: L_6EF6: {
         // RR L
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF8;
         gb_tick(ctx, 8);
@@ -4503,7 +8891,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF8: L_6EF8: {
         // LD A,L
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = ctx->l;
         ctx->pc = 0x6EF9;
         gb_tick(ctx, 4);
@@ -4512,7 +8900,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF9: L_6EF9: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x6EFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4520,7 +8908,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFB: L_6EFB: {
         // XOR A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6EFC;
         gb_tick(ctx, 4);
@@ -4529,7 +8917,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFC: L_6EFC: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x6EFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4537,7 +8925,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFE: L_6EFE: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4545,7 +8933,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F00: L_6F00: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x6F02;
         gb_tick(ctx, 8);
@@ -4554,11 +8942,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F02: L_6F02: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F04, 8);
@@ -4567,7 +8955,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F04: L_6F04: {
         // LD HL,0x000C
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->hl = 0x000C;
         ctx->pc = 0x6F07;
         gb_tick(ctx, 12);
@@ -4576,7 +8964,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F07: L_6F07: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F08;
         gb_tick(ctx, 8);
@@ -4585,7 +8973,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F08: L_6F08: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = 0x01;
         ctx->pc = 0x6F0A;
         gb_tick(ctx, 8);
@@ -4594,7 +8982,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0A: L_6F0A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6F0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4602,7 +8990,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0B: L_6F0B: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = 0x20;
         ctx->pc = 0x6F0D;
         gb_tick(ctx, 8);
@@ -4611,7 +8999,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0D: L_6F0D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4621,7 +9009,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0E: L_6F0E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6F10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4629,7 +9017,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F10: L_6F10: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x6F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4637,7 +9025,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F12: L_6F12: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4645,7 +9033,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F14: L_6F14: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x6F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4653,7 +9041,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F16: L_6F16: {
         // RET
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4675,7 +9063,7 @@ static void health_pickups_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F73: L_6F73: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         ctx->c = 0x00;
         ctx->pc = 0x6F75;
         gb_tick(ctx, 8);
@@ -4684,15 +9072,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F75: L_6F75: {
         // JR 10
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[542] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[556] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F77: L_6F77: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         ctx->c = 0x01;
         ctx->pc = 0x6F79;
         gb_tick(ctx, 8);
@@ -4701,15 +9089,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F79: L_6F79: {
         // JR 6
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[542] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[556] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7B: L_6F7B: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         ctx->c = 0x02;
         ctx->pc = 0x6F7D;
         gb_tick(ctx, 8);
@@ -4718,15 +9106,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F7D: L_6F7D: {
         // JR 2
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[542] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[556] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7F: L_6F7F: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         ctx->c = 0x03;
         ctx->pc = 0x6F81;
         gb_tick(ctx, 8);
@@ -4735,7 +9123,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F81: L_6F81: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x6F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4743,7 +9131,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F84: L_6F84: {
         // LD B,A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         ctx->b = ctx->a;
         ctx->pc = 0x6F85;
         gb_tick(ctx, 4);
@@ -4752,7 +9140,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F85: L_6F85: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x6F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4760,7 +9148,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F88: L_6F88: {
         // CP B
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6F89;
         gb_tick(ctx, 4);
@@ -4769,7 +9157,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F89: L_6F89: {
         // RET Z
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4780,7 +9168,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8A: L_6F8A: {
         // INC A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6F8B;
         gb_tick(ctx, 4);
@@ -4789,7 +9177,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8B: L_6F8B: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x6F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4797,7 +9185,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8E: L_6F8E: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x6F91;
         gb_tick(ctx, 12);
@@ -4806,7 +9194,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F91: L_6F91: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         ctx->b = 0x00;
         ctx->pc = 0x6F93;
         gb_tick(ctx, 8);
@@ -4815,7 +9203,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F93: L_6F93: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F94;
         gb_tick(ctx, 8);
@@ -4824,7 +9212,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F94: L_6F94: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -4834,7 +9222,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F96: L_6F96: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = 0x0A;
         ctx->pc = 0x6F98;
         gb_tick(ctx, 8);
@@ -4843,7 +9231,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F98: L_6F98: {
         // RST 10H
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_rst(ctx, 0x0010, 0x6F99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -4851,7 +9239,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F99: L_6F99: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -4859,7 +9247,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F9C: L_6F9C: {
         // RET
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4876,7 +9264,7 @@ void func_03_6f81(gb_context* ctx) { health_pickups_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_03_6e39(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(543);
+    GBRT_COUNT_NATIVE(557);
     gbrt_timed_ret(ctx);
 }
 
@@ -4886,7 +9274,7 @@ void func_03_6e39(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_03_6f9f(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(544);
+    GBRT_COUNT_NATIVE(558);
     gbrt_timed_ret(ctx);
 }
 
@@ -4906,7 +9294,7 @@ static void damage_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F17: L_6F17: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = 0x06;
         ctx->pc = 0x6F19;
         gb_tick(ctx, 8);
@@ -4915,7 +9303,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F19: L_6F19: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(559);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F1A;
         gb_tick(ctx, 4);
@@ -4924,7 +9312,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1A: L_6F1A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(559);
         ctx->l = ctx->a;
         ctx->pc = 0x6F1B;
         gb_tick(ctx, 4);
@@ -4933,7 +9321,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1B: L_6F1B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(559);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4943,7 +9331,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1C: L_6F1C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(559);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6F1E;
         gb_tick(ctx, 8);
@@ -4952,7 +9340,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1E: L_6F1E: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6F20;
         gb_tick(ctx, 8);
@@ -4961,11 +9349,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F20: L_6F20: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[549] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F22, 8);
@@ -4974,13 +9362,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F22: L_6F22: {
         // RET
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F23: L_6F23: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(560);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4988,7 +9376,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F26: L_6F26: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(560);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F28;
         gb_tick(ctx, 8);
@@ -4997,7 +9385,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F28: L_6F28: {
         // RET NZ
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(560);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5008,7 +9396,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F29: L_6F29: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(560);
         ctx->c = 0x01;
         ctx->pc = 0x6F2B;
         gb_tick(ctx, 8);
@@ -5017,7 +9405,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2B: L_6F2B: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x370A, 0x6F2E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -5025,13 +9413,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2E: L_6F2E: {
         // RET
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F2F: L_6F2F: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(561);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5039,7 +9427,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F32: L_6F32: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(561);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F34;
         gb_tick(ctx, 8);
@@ -5048,11 +9436,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F34: L_6F34: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(561);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[547] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[561] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F36, 8);
@@ -5061,13 +9449,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F36: L_6F36: {
         // RET
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F37: L_6F37: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(561);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5075,7 +9463,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3A: L_6F3A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(561);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F3C;
         gb_tick(ctx, 8);
@@ -5084,11 +9472,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3C: L_6F3C: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(561);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[547] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[561] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F3E, 8);
@@ -5097,21 +9485,21 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3E: L_6F3E: {
         // RET
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F3F: L_6F3F: {
         // JR 7
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_jump(ctx, 0x6F48, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[549] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
         return;
     }
     case 0x6F41: L_6F41: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = 0x0D;
         ctx->pc = 0x6F43;
         gb_tick(ctx, 8);
@@ -5120,7 +9508,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F43: L_6F43: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(562);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F44;
         gb_tick(ctx, 4);
@@ -5129,7 +9517,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F44: L_6F44: {
         // LD L,A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(562);
         ctx->l = ctx->a;
         ctx->pc = 0x6F45;
         gb_tick(ctx, 4);
@@ -5138,7 +9526,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F45: L_6F45: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(562);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5148,7 +9536,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F46: L_6F46: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(562);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6F47;
         gb_tick(ctx, 4);
@@ -5157,19 +9545,19 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F47: L_6F47: {
         // RET Z
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(562);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6F48, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[549]) return;
+        if (off[563]) return;
         [[fallthrough]];
     }
     case 0x6F48: L_6F48: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(563);
         ctx->c = 0x01;
         ctx->pc = 0x6F4A;
         gb_tick(ctx, 8);
@@ -5178,7 +9566,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4A: L_6F4A: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_call(ctx, 0x370A, 0x6F4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -5186,7 +9574,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4D: L_6F4D: {
         // RET
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5210,7 +9598,7 @@ void func_03_6fa0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6FA0: L_6FA0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(564);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6FA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5218,7 +9606,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA1: L_6FA1: {
         // LD DE,0x0009
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(564);
         ctx->de = 0x0009;
         ctx->pc = 0x6FA4;
         gb_tick(ctx, 12);
@@ -5227,7 +9615,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA4: L_6FA4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(564);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6FA5;
         gb_tick(ctx, 8);
@@ -5236,7 +9624,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA5: L_6FA5: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(564);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5246,7 +9634,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA6: L_6FA6: {
         // POP HL
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(564);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6FA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5254,7 +9642,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA7: L_6FA7: {
         // AND A
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(564);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6FA8;
         gb_tick(ctx, 4);
@@ -5263,7 +9651,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA8: L_6FA8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(564);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5274,7 +9662,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA9: L_6FA9: {
         // JP 0x6F48
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(564);
         gbrt_timed_jump(ctx, 0x6F48, 16);
         return;
     }
@@ -5292,7 +9680,7 @@ void func_03_6f4e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F4E: L_6F4E: {
         // LD HL,0xDF87
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         ctx->hl = 0xDF87;
         ctx->pc = 0x6F51;
         gb_tick(ctx, 12);
@@ -5301,7 +9689,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F51: L_6F51: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -5312,7 +9700,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F52: L_6F52: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x6F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5320,7 +9708,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F55: L_6F55: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x6F57;
         gb_tick(ctx, 8);
@@ -5329,7 +9717,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F57: L_6F57: {
         // LD L,A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         ctx->l = ctx->a;
         ctx->pc = 0x6F58;
         gb_tick(ctx, 4);
@@ -5338,7 +9726,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F58: L_6F58: {
         // LD A,0xDC
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         ctx->a = 0xDC;
         ctx->pc = 0x6F5A;
         gb_tick(ctx, 8);
@@ -5347,7 +9735,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5A: L_6F5A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6F5C;
         gb_tick(ctx, 8);
@@ -5356,7 +9744,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5C: L_6F5C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         ctx->h = ctx->a;
         ctx->pc = 0x6F5D;
         gb_tick(ctx, 4);
@@ -5365,7 +9753,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5D: L_6F5D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         ctx->a = 0x01;
         ctx->pc = 0x6F5F;
         gb_tick(ctx, 8);
@@ -5374,7 +9762,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5F: L_6F5F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5384,7 +9772,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F60: L_6F60: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         ctx->a = 0x0A;
         ctx->pc = 0x6F62;
         gb_tick(ctx, 8);
@@ -5393,7 +9781,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F62: L_6F62: {
         // RST 10H
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         gbrt_timed_rst(ctx, 0x0010, 0x6F63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -5401,7 +9789,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F63: L_6F63: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F66);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -5409,7 +9797,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F66: L_6F66: {
         // RET
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(565);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5427,7 +9815,7 @@ void func_03_6f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F67: L_6F67: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(566);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x6F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5435,7 +9823,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6A: L_6F6A: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(566);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x6F6C;
         gb_tick(ctx, 8);
@@ -5444,7 +9832,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6C: L_6F6C: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(566);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x6F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5452,7 +9840,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6F: L_6F6F: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(566);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -5460,7 +9848,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F72: L_6F72: {
         // RET
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(566);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5485,15 +9873,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6D0F: L_6D0F: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_call(ctx, 0x6CBF, 0x6D12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[523] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5501,7 +9889,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D16;
         gb_tick(ctx, 8);
@@ -5510,11 +9898,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D16: L_6D16: {
         // JR C,30
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D18, 8);
@@ -5523,7 +9911,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5531,7 +9919,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1A: L_6D1A: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D1C;
         gb_tick(ctx, 8);
@@ -5540,11 +9928,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1C: L_6D1C: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1E, 8);
@@ -5553,7 +9941,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1E: L_6D1E: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         ctx->c = 0x00;
         ctx->pc = 0x6D20;
         gb_tick(ctx, 8);
@@ -5562,7 +9950,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D20: L_6D20: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5570,7 +9958,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D22: L_6D22: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D24;
         gb_tick(ctx, 8);
@@ -5579,11 +9967,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D24: L_6D24: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D26, 8);
@@ -5592,7 +9980,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D26: L_6D26: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         ctx->c = 0x10;
         ctx->pc = 0x6D28;
         gb_tick(ctx, 8);
@@ -5601,15 +9989,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D28: L_6D28: {
         // JR 14
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[559] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[573] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D2A: L_6D2A: {
         // LD C,0x30
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         ctx->c = 0x30;
         ctx->pc = 0x6D2C;
         gb_tick(ctx, 8);
@@ -5618,7 +10006,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2C: L_6D2C: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5626,7 +10014,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2E: L_6D2E: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D30;
         gb_tick(ctx, 8);
@@ -5635,11 +10023,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D30: L_6D30: {
         // JR C,6
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D32, 8);
@@ -5648,7 +10036,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D32: L_6D32: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         ctx->c = 0x40;
         ctx->pc = 0x6D34;
         gb_tick(ctx, 8);
@@ -5657,15 +10045,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D34: L_6D34: {
         // JR 2
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[559] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[573] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D36: L_6D36: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         ctx->c = 0x20;
         ctx->pc = 0x6D38;
         gb_tick(ctx, 8);
@@ -5674,7 +10062,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D38: L_6D38: {
         // LD A,C
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = ctx->c;
         ctx->pc = 0x6D39;
         gb_tick(ctx, 4);
@@ -5683,7 +10071,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D39: L_6D39: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5691,13 +10079,13 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3B: L_6D3B: {
         // RET
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D3C: L_6D3C: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5705,7 +10093,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D40;
         gb_tick(ctx, 8);
@@ -5714,7 +10102,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // RET Z
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5725,7 +10113,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D41: L_6D41: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5733,7 +10121,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D43: L_6D43: {
         // AND A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 4);
@@ -5742,7 +10130,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // RET NZ
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5753,7 +10141,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D45: L_6D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D46;
         gb_tick(ctx, 4);
@@ -5762,7 +10150,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5770,7 +10158,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5778,7 +10166,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D4F;
         gb_tick(ctx, 12);
@@ -5787,7 +10175,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4F: L_6D4F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5797,7 +10185,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D50: L_6D50: {
         // AND A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D51;
         gb_tick(ctx, 4);
@@ -5806,7 +10194,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // RET NZ
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5817,7 +10205,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = 0x3C;
         ctx->pc = 0x6D54;
         gb_tick(ctx, 8);
@@ -5826,7 +10214,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5834,7 +10222,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D57: L_6D57: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D5A;
         gb_tick(ctx, 12);
@@ -5843,15 +10231,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[558] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[572] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D5D: L_6D5D: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5859,7 +10247,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5F: L_6D5F: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D61;
         gb_tick(ctx, 8);
@@ -5868,7 +10256,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D61: L_6D61: {
         // RET Z
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5879,7 +10267,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5887,7 +10275,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // AND A
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -5896,7 +10284,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // RET NZ
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5907,7 +10295,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D66: L_6D66: {
         // XOR A
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D67;
         gb_tick(ctx, 4);
@@ -5916,7 +10304,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5924,7 +10312,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5932,7 +10320,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D70;
         gb_tick(ctx, 12);
@@ -5941,7 +10329,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D70: L_6D70: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5951,7 +10339,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // AND A
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D72;
         gb_tick(ctx, 4);
@@ -5960,7 +10348,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D72: L_6D72: {
         // RET NZ
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5971,7 +10359,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         ctx->a = 0x3C;
         ctx->pc = 0x6D75;
         gb_tick(ctx, 8);
@@ -5980,7 +10368,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5988,7 +10376,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D78: L_6D78: {
         // LD HL,0x495D
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         ctx->hl = 0x495D;
         ctx->pc = 0x6D7B;
         gb_tick(ctx, 12);
@@ -5997,7 +10385,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_call(ctx, 0x371E, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -6005,7 +10393,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_call(ctx, 0x1AC6, 0x6D81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -6013,7 +10401,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D81: L_6D81: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D84;
         gb_tick(ctx, 12);
@@ -6022,15 +10410,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[558] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[572] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D87: L_6D87: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6038,7 +10426,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D89: L_6D89: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D8B;
         gb_tick(ctx, 8);
@@ -6047,7 +10435,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8B: L_6D8B: {
         // RET Z
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6058,7 +10446,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8C: L_6D8C: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6066,7 +10454,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D8F;
         gb_tick(ctx, 4);
@@ -6075,7 +10463,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8F: L_6D8F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6086,7 +10474,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // XOR A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D91;
         gb_tick(ctx, 4);
@@ -6095,7 +10483,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D91: L_6D91: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6103,7 +10491,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D94: L_6D94: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6111,7 +10499,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D97: L_6D97: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6D9A;
         gb_tick(ctx, 12);
@@ -6120,7 +10508,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6130,7 +10518,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9B: L_6D9B: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 4);
@@ -6139,7 +10527,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6150,7 +10538,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9D: L_6D9D: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = 0x3C;
         ctx->pc = 0x6D9F;
         gb_tick(ctx, 8);
@@ -6159,7 +10547,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9F: L_6D9F: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6167,7 +10555,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6DA5;
         gb_tick(ctx, 12);
@@ -6176,15 +10564,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA5: L_6DA5: {
         // JR 80
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(569);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[558] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[572] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DA7: L_6DA7: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6192,7 +10580,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DAB;
         gb_tick(ctx, 8);
@@ -6201,7 +10589,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAB: L_6DAB: {
         // RET Z
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6212,7 +10600,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAC: L_6DAC: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6220,7 +10608,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAE: L_6DAE: {
         // AND A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DAF;
         gb_tick(ctx, 4);
@@ -6229,7 +10617,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAF: L_6DAF: {
         // RET NZ
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6240,7 +10628,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB0: L_6DB0: {
         // XOR A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DB1;
         gb_tick(ctx, 4);
@@ -6249,7 +10637,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB1: L_6DB1: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6257,7 +10645,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB4: L_6DB4: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6265,7 +10653,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DBA;
         gb_tick(ctx, 12);
@@ -6274,7 +10662,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBA: L_6DBA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6284,7 +10672,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // AND A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DBC;
         gb_tick(ctx, 4);
@@ -6293,7 +10681,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBC: L_6DBC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6304,7 +10692,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBD: L_6DBD: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = 0x3C;
         ctx->pc = 0x6DBF;
         gb_tick(ctx, 8);
@@ -6313,7 +10701,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6321,7 +10709,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC2: L_6DC2: {
         // LD HL,0x4961
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         ctx->hl = 0x4961;
         ctx->pc = 0x6DC5;
         gb_tick(ctx, 12);
@@ -6330,7 +10718,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC5: L_6DC5: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_call(ctx, 0x371E, 0x6DC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -6338,7 +10726,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC8: L_6DC8: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -6346,7 +10734,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCB: L_6DCB: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DCE;
         gb_tick(ctx, 12);
@@ -6355,15 +10743,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCE: L_6DCE: {
         // JR 39
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[558] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[572] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DD0: L_6DD0: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6371,7 +10759,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD2: L_6DD2: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DD4;
         gb_tick(ctx, 8);
@@ -6380,7 +10768,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD4: L_6DD4: {
         // RET Z
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6391,7 +10779,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6399,7 +10787,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // AND A
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DD8;
         gb_tick(ctx, 4);
@@ -6408,7 +10796,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD8: L_6DD8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6419,7 +10807,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD9: L_6DD9: {
         // XOR A
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DDA;
         gb_tick(ctx, 4);
@@ -6428,7 +10816,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDA: L_6DDA: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6436,7 +10824,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6444,7 +10832,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE0: L_6DE0: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DE3;
         gb_tick(ctx, 12);
@@ -6453,7 +10841,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE3: L_6DE3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6463,7 +10851,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE4: L_6DE4: {
         // AND A
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DE5;
         gb_tick(ctx, 4);
@@ -6472,7 +10860,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE5: L_6DE5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6483,7 +10871,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE6: L_6DE6: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = 0x3C;
         ctx->pc = 0x6DE8;
         gb_tick(ctx, 8);
@@ -6492,7 +10880,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE8: L_6DE8: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6500,7 +10888,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LD HL,0x4963
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         ctx->hl = 0x4963;
         ctx->pc = 0x6DEE;
         gb_tick(ctx, 12);
@@ -6509,7 +10897,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEE: L_6DEE: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_call(ctx, 0x371E, 0x6DF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -6517,7 +10905,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF1: L_6DF1: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DF4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -6525,17 +10913,17 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF4: L_6DF4: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(571);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DF7;
         gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[558]) return;
+        if (off[572]) return;
         [[fallthrough]];
     }
     case 0x6DF7: L_6DF7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(572);
         ctx->a = 0x01;
         ctx->pc = 0x6DF9;
         gb_tick(ctx, 8);
@@ -6544,7 +10932,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF9: L_6DF9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(572);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6554,7 +10942,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFA: L_6DFA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(572);
         ctx->a = 0x02;
         ctx->pc = 0x6DFC;
         gb_tick(ctx, 8);
@@ -6563,7 +10951,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFC: L_6DFC: {
         // RST 10H
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_rst(ctx, 0x0010, 0x6DFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6571,7 +10959,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFD: L_6DFD: {
         // RET
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -48,7 +48,8 @@ const u16 kFlipRequest = kit::guest_addr("actor_flip_request");
 constexpr u16 kWork9 = 0xFFD9, kWork7 = 0xFFD7;
 // Marks of the stand-ins: mode 4's (0xDAD0-0xDAD2), the lives digits'
 // (03:5687) and the actor's (the actor logic 03:67D6 that 0x34FF reaches).
-constexpr u16 kBank1StepCalls = 0xDAD0, kMoverSelector = 0xDAD1, kMoverCalls = 0xDAD2, kDigitsCalls = 0xDAD6, kActorLogicCalls = 0xDAC1;
+constexpr u16 kBank1StepCalls = 0xDAD0, kMoverSelector = 0xDAD1, kMoverCalls = 0xDAD2, kDigitsCalls = 0xDAD6;
+constexpr u16 kActorLogic = 0x67D6;  // the bank-3 actor logic that 0x34FF calls
 // The player step 02:6A64 is the real momentum step: each call moves the
 // player through apply_horizontal_speed once, 21 instructions on every path,
 // so its natively run instructions count the calls.
@@ -144,14 +145,24 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
         kit::set_ram(c, kSceneListBank, 0x33);
         kit::set_ram16(c, guest::player_x, 0x0123);
         kit::set_ram16(c, guest::player_y, 0x0456);
-        for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kDigitsCalls, kActorLogicCalls})
+        for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kDigitsCalls})
             kit::set_ram(c, a, 0);
     }
     const u8 frames_before = kit::ram(t.get(), guest::frame_counter);
     const kit::CountMark from = kit::mark(t.get());
 
     // The set-up.
-    d = run.until_pc(kAfterSetUp, 3000000);
+    // The actor logic's entries, from the far call of 0x34FF.
+    int logic_calls = 0;
+    const auto count_logic = [&logic_calls](const gb_context* c) {
+        if (c->pc == kActorLogic && kit::mapped_rom_bank(c) == 3) ++logic_calls;
+    };
+    d = run.until(
+        [&count_logic](const gb_context* c) {
+            count_logic(c);
+            return c->pc == kAfterSetUp && !c->halted;
+        },
+        3000000);
     ASSERT_EQ(d, "");
     const gb_context* m = t.get();
     EXPECT_EQ(kit::ram(m, guest::game_mode), 4);
@@ -175,7 +186,7 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     EXPECT_EQ(player_steps(kit::since(from, m)), 8u) << "a player step in every start-up frame";
     EXPECT_EQ(kit::ram(m, kMoverCalls), 8);
     EXPECT_EQ(kit::ram(m, kMoverSelector), 4);
-    EXPECT_EQ(kit::ram(m, kActorLogicCalls), 8);
+    EXPECT_EQ(logic_calls, 8) << "the actor logic in every start-up frame";
     EXPECT_EQ(kit::ram(m, kDigitsCalls), 10) << "the HUD load's (in the graphics loader), the set-up's, each frame's";
     // Rows 0-1 of the view buffer: tiles from 0xCB05 (fixed bank),
     // attributes from 0xD260 in WRAM bank 2 (not bank 1's bytes there).
@@ -209,7 +220,12 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     }
     const u8 frames_at_start = kit::ram(m, guest::frame_counter);
     const kit::CountMark frames_from = kit::mark(m);
-    d = run.until([](const gb_context* c) { return kit::ram(c, guest::scene_change_request) != 0xFF; }, 6000000);
+    d = run.until(
+        [&count_logic](const gb_context* c) {
+            count_logic(c);
+            return kit::ram(c, guest::scene_change_request) != 0xFF;
+        },
+        6000000);
     ASSERT_EQ(d, "");
     // Distance 4, subframe 8 after the set-up: the distance meets 0x0C in
     // the 120th frame, which raises the end flag and requests scene 0x17
@@ -220,7 +236,7 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     EXPECT_EQ(static_cast<u8>(kit::ram(m, guest::frame_counter) - frames_at_start), 120);
     EXPECT_EQ(player_steps(kit::since(from, m)), 8u + 119u) << "no player step in the ending frame";
     EXPECT_EQ(kit::ram(m, kMoverCalls), 8 + 119);
-    EXPECT_EQ(kit::ram(m, kActorLogicCalls), 8 + 119);
+    EXPECT_EQ(logic_calls, 8 + 119);
     EXPECT_EQ(kit::ram(m, kHazardActive), 0) << "no hazard before distance 0xFF";
     EXPECT_EQ(kit::ram(m, kDigitsCalls), 10 + 119) << "the ending frame requests the scene instead";
     EXPECT_EQ(kit::ram(m, guest::object_y), 0x40);
@@ -278,7 +294,7 @@ void mode4_machine(gb_context* c) {
     kit::bus_write(c, 0xFFFF, 0x01);
     c->io[0x0F] = 0;
     c->ime = 1;
-    for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kDigitsCalls, kActorLogicCalls})
+    for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kDigitsCalls})
         kit::set_ram(c, a, 0);
 }
 
@@ -365,7 +381,7 @@ TEST_F(Bank02Mode4Frames, FrameRunsOnlyWhatTheEndFlagAndHealthAllow) {
         EXPECT_EQ(kit::ram16(c, kHazardCountdown), f.body ? 4 : 5) << "the hazard's count-down";
         EXPECT_EQ(player_steps(run.counted), n) << "the player step";
         EXPECT_EQ(kit::ram(c, kMoverCalls), n);
-        EXPECT_EQ(kit::ram(c, kActorLogicCalls), n) << "the far call of 0x34FF";
+        EXPECT_EQ(run.counted.native_in("scene16_poses") > 0, f.body) << "the actor logic, through the far call of 0x34FF";
         EXPECT_EQ(run.counted.native_in("actor_metasprite_writer") > 0, f.body) << "the actor's sprites, natively";
         EXPECT_EQ(kit::ram16(c, guest::oam_write_pointer), f.body ? 0xC000 : 0xC0A0);
         EXPECT_EQ(kit::ram(c, guest::actor_anchor + 1), f.body ? 0x55 : 0) << "player x low";

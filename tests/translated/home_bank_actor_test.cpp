@@ -7,10 +7,9 @@
 // (whole machine at the return), frames of staging and tile upload in
 // lockstep (every instruction boundary).
 //
-// The image is the home-bank one (its actor stand-ins,
-// fixtures/actor_stand_ins.sm83, stand in for the bank-3 actor logic and its
-// frame variant test; the bank-6 attribute copy 06:4D39, the flag routine and
-// writer 0x1889/0x17F2 are the real ones) with the frame driver of
+// The image is the home-bank one (the bank-3 actor logic and its frame
+// variant test, the bank-1 movement state, the bank-6 attribute copy
+// 06:4D39, the flag routine and writer 0x1889/0x17F2 are the real ones) with the frame driver of
 // fixtures/actor_drivers.sm83 in bank 0x30, and the data: anim_limit_table, the frame lists and nine
 // frame records in bank 9 whose tiles lie in banks 0x20-0x28, the size
 // classes (the image's frame shapes, with the attribute rows of bank 8) and
@@ -79,16 +78,29 @@ const u16 kSpriteX = kit::guest_addr("actor_sprite_x");
 const u16 kFlags = kit::guest_addr("actor_attribute_flags");
 const u16 kRowSkip = kit::guest_addr("actor_row_skip");
 const u16 kTypeListBank = kit::guest_addr("object_type_list_bank");
-// Marks of the actor stand-ins.
-constexpr u16 kAskedSequence = 0xDAC0, kLogicCalls = 0xDAC1;
+// What the actor logic (03:67D6) reads to choose a sequence.
+constexpr u16 kActorLogic = 0x67D6;
+const u16 kPushState = kit::guest_addr("push_state");
+const u16 kCrouch = kit::guest_addr("crouch_state");
+const u16 kPose = kit::guest_addr("object_pose");
+const u16 kDirection = kit::guest_addr("object_direction");
+constexpr u8 kPushSequence = 0x1F;  // push_state 1 selects and steps it
 // The staged frame's attribute bytes: two 16-byte halves in WRAM bank 2.
 const u16 kAttributes = kit::guest_addr("frame_attribute_buffer");
 constexpr u8 kNoAttribute = 0xEE;  // what the halves hold before a staging
 
 // anim_limit_table: sequence 0 steps of 2 calls, 1 of 5, 2 of 3 with a
-// companion (bit 7), 3 and 4 of 2, 5 of one call (0).
-const std::vector<u8> kLimits = {0x02, 0x05, 0x83, 0x02, 0x02, 0x00};
-// The frame lists (09:4084 + offset) of sequences 0-5; 0xFF00 ends a list.
+// companion (bit 7), 3 and 4 of 2, 5 of one call (0), then 2 up to the push
+// sequence 0x1F, which steps like 1 (5 calls).
+std::vector<u8> limits() {
+    std::vector<u8> l = {0x02, 0x05, 0x83, 0x02, 0x02, 0x00};
+    l.resize(kPushSequence, 0x02);
+    l.push_back(0x05);
+    return l;
+}
+const std::vector<u8> kLimits = limits();
+// The frame lists (09:4084 + offset) of sequences 0-5 and 0x1F (1's frames);
+// the sequences between share sequence 0's; 0xFF00 ends a list.
 struct FrameList {
     u16 offset;
     std::vector<u16> ids;
@@ -100,6 +112,7 @@ const std::vector<FrameList> kLists = {
     {0x30, {0x0010, 0x0006, 0xFF00}},
     {0x40, std::vector<u16>(16, 0x0007)},  // sixteen steps, no end
     {0x60, {0x0000, 0x0001, 0xFF00}},
+    {0x70, {0x0001, 0x0002, 0x0003, 0xFF00}},
 };
 // The frame ids with records: 0-7 and 0x10. Frame id f's tiles lie in bank
 // 0x20 + index (0x28 for 0x10), tile k at 0x5000 + 16 k.
@@ -177,7 +190,9 @@ kit::ImageBuilder actor_builder() {
     b.stand_ins({kit::fixture("actor_drivers.sm83")});
     b.patch("anim_limit_table", kLimits);
     std::vector<u8> offsets;
-    for (const FrameList& l : kLists) {
+    for (size_t k = 0; k < kLists.size(); ++k) {
+        const FrameList& l = kLists[k];
+        if (k + 1 == kLists.size()) offsets.resize(2 * kPushSequence, 0x00);
         offsets.push_back(static_cast<u8>(l.offset & 0xFF));
         offsets.push_back(static_cast<u8>(l.offset >> 8));
         std::vector<u8> ids;
@@ -571,63 +586,74 @@ TEST_F(HomeBankActor, LookupsBankSelectionReachesTheActorTraceAt3599) {
 // the hold counters (0xDF82 to 0x32 with Up and B held and 0xDF81 to 10 in
 // sequences 0x2F and 0x31, both 0 in any other; 0xDF75 to 5; 0xDF83 to 0x32
 // with B held in sequences 3, 9 and 0x0F, else 0), then the frame id, ROM
-// bank 1 mapped at the return.
+// bank 1 mapped at the return. The actor logic keeps the sequence shown:
+// standing, 0x2F, or 0x31 in movement state 3 facing right; the crouch
+// phase 3 steps 3, 9 (state 3 facing left) or 0x0F (facing right); phase 4
+// steps 5.
 TEST_F(HomeBankActor, PlayerFrameRoutineCountsHoldsAndLooksUpTheFrame) {
+    constexpr u8 kRight = 0x10, kLeft = 0x20;
     struct Row {
         const char* name;
         u8 sequence, buttons;
+        u8 crouch, pose, direction;  // what the actor logic reads
         u8 c75, c81, c82, c83;        // before
         u8 c75_after, c81_after, c82_after, c83_after;
     };
     const Row rows[] = {
-        {"0x2F, Up and B", 0x2F, 0x42, 2, 3, 0x10, 7, 3, 4, 0x11, 0},
-        {"0x31, Up and B, every count at its cap", 0x31, 0x42, 5, 10, 0x32, 7, 5, 10, 0x32, 0},
-        {"0x2F, Up without B", 0x2F, 0x40, 0, 3, 0x10, 7, 1, 4, 0x00, 0},
-        {"another sequence", 0x05, 0x42, 4, 3, 0x10, 7, 5, 0, 0x00, 0},
-        {"sequence 3, B", 0x03, 0x02, 4, 3, 0x10, 0x20, 5, 0, 0x00, 0x21},
-        {"sequence 9, B, 0xDF83 at its cap", 0x09, 0x02, 4, 3, 0x10, 0x32, 5, 0, 0x00, 0x32},
-        {"sequence 0x0F without B", 0x0F, 0x40, 4, 3, 0x10, 0x20, 5, 0, 0x00, 0},
+        {"0x2F, Up and B", 0x2F, 0x42, 0, 0, 0, 2, 3, 0x10, 7, 3, 4, 0x11, 0},
+        {"0x31, Up and B, every count at its cap", 0x31, 0x42, 0, 3, kRight, 5, 10, 0x32, 7, 5, 10, 0x32, 0},
+        {"0x2F, Up without B", 0x2F, 0x40, 0, 0, 0, 0, 3, 0x10, 7, 1, 4, 0x00, 0},
+        {"another sequence", 0x05, 0x42, 4, 0, 0, 4, 3, 0x10, 7, 5, 0, 0x00, 0},
+        {"sequence 3, B", 0x03, 0x02, 3, 0, 0, 4, 3, 0x10, 0x20, 5, 0, 0x00, 0x21},
+        {"sequence 9, B, 0xDF83 at its cap", 0x09, 0x02, 3, 3, kLeft, 4, 3, 0x10, 0x32, 5, 0, 0x00, 0x32},
+        {"sequence 0x0F without B", 0x0F, 0x40, 3, 3, kRight, 4, 3, 0x10, 0x20, 5, 0, 0x00, 0},
     };
     std::vector<Case> cases;
     for (const Row& r : rows) {
         cases.push_back({r.name, 0x34FF, 1,
                          [r](gb_context* c) {
                              kit::bus_write(c, kSequence, r.sequence);
-                             kit::bus_write(c, kAskedSequence, r.sequence);
                              kit::bus_write(c, kStep, 0x00);
                              kit::bus_write(c, kAttached, 0xFF);
+                             kit::bus_write(c, kCrouch, r.crouch);
+                             kit::bus_write(c, kPose, r.pose);
+                             kit::bus_write(c, kDirection, r.direction);
                              kit::bus_write(c, guest::joypad_held, r.buttons);
                              kit::bus_write(c, kHold75, r.c75);
                              kit::bus_write(c, kHold81, r.c81);
                              kit::bus_write(c, kHold82, r.c82);
                              kit::bus_write(c, kHold83, r.c83);
-                             kit::bus_write(c, kLogicCalls, 0);
                          },
                          [r](gb_context* t) {
-                             EXPECT_EQ(kit::ram(t, kLogicCalls), 1);
+                             EXPECT_EQ(kit::ram(t, kSequence), r.sequence);
                              EXPECT_EQ(kit::ram(t, kHold75), r.c75_after);
                              EXPECT_EQ(kit::ram(t, kHold81), r.c81_after);
                              EXPECT_EQ(kit::ram(t, kHold82), r.c82_after);
                              EXPECT_EQ(kit::ram(t, kHold83), r.c83_after);
                              EXPECT_EQ(kit::mapped_rom_bank(t), 1u);
                          },
-                         {"player_frame", "frame_id_lookup", "animation_step"}, 0.3});
+                         r.crouch ? std::vector<std::string>{"player_frame", "actor_logic", "crouch_poses",
+                                                             "frame_id_lookup", "animation_step"}
+                                  : std::vector<std::string>{"player_frame", "actor_logic", "select_standing_anim",
+                                                             "frame_id_lookup"},
+                         0.3});
     }
-    // Sequence 1's step 0 (length 5): the logic's step leaves counter 1, and
-    // frame 1 is looked up.
+    // Sequence 1's step 0 (length 5) in crouch phase 1: the logic's step
+    // leaves counter 1, and frame 1 is looked up.
     cases.push_back({"the frame looked up", 0x34FF, 1,
                      [](gb_context* c) {
                          kit::bus_write(c, kSequence, 1);
-                         kit::bus_write(c, kAskedSequence, 1);
+                         kit::bus_write(c, kCrouch, 1);
                          kit::bus_write(c, kStep, 0x00);
                          kit::bus_write(c, kAttached, 0xFF);
                          kit::bus_write16(c, kFrameId, 0xEEEE);
                      },
                      [](gb_context* t) {
                          EXPECT_EQ(kit::ram(t, kStep), 0x01);
+                         EXPECT_EQ(kit::ram(t, kCrouch), 1);
                          EXPECT_EQ(kit::ram16(t, kFrameId), 0x0001);
                      },
-                     {"player_frame", "frame_id_lookup", "animation_step"}, 0.3});
+                     {"player_frame", "crouch_poses", "frame_id_lookup", "animation_step"}, 0.3});
     run_cases(cases);
 }
 
@@ -701,8 +727,8 @@ TEST_F(HomeBankActor, SpriteSetUpPlacesTheShownFrame) {
 
 // Twenty game frames of the driver, translated and interpreted in lockstep:
 // the upload of one quarter, the player frame routine, the staging, the
-// sprite set-up and the quarter advance, sequence 1 (steps of five calls,
-// frames 1, 2, 3). Steps that end while a quarter is due ask for restages;
+// sprite set-up and the quarter advance, the push sequence 0x1F that the
+// actor logic steps once a frame (steps of five calls, frames 1, 2, 3). Steps that end while a quarter is due ask for restages;
 // after every normal staging but the first, the buffer now shown (the
 // first while the select is not 0, else the second) holds, in VRAM bank 1,
 // the sixteen tiles of the frame now shown, each from its own bank; VRAM
@@ -715,8 +741,8 @@ TEST_F(HomeBankActor, FramesOfStagingAndUploadMatchTheInterpreter) {
         c->ime = 0;
         for (u32 k = 0; k < 0x4000; ++k) c->vram[k] = 0x5A;
         kit::map_rom_bank(c, kDriverBank);
-        kit::bus_write(c, kSequence, 1);
-        kit::bus_write(c, kAskedSequence, 1);
+        kit::bus_write(c, kSequence, kPushSequence);
+        kit::bus_write(c, kPushState, 1);
         kit::bus_write(c, kStep, 0x00);
         kit::bus_write(c, kAttached, 0xFF);
         kit::bus_write(c, guest::actor_frame_state, 0);
@@ -729,13 +755,19 @@ TEST_F(HomeBankActor, FramesOfStagingAndUploadMatchTheInterpreter) {
     const kit::CountMark from = kit::mark(t.get());
     Lockstep ls(t.get(), i.get());
     gb_context* c = t.get();
-    int normal = 0, restages = 0, shown_checked = 0;
+    int normal = 0, restages = 0, shown_checked = 0, logic_calls = 0;
     u8 select = 0;
     u16 last = 0x0777;
     for (int n = 1; n <= 20; ++n) {
         SCOPED_TRACE("frame " + std::to_string(n));
         ASSERT_EQ(ls.step(), "");
-        ASSERT_EQ(ls.until_pc(kFrameDriver, 200000), "");
+        ASSERT_EQ(ls.until(
+                      [&logic_calls](const gb_context* m) {
+                          if (m->pc == kActorLogic && kit::mapped_rom_bank(m) == 3) ++logic_calls;
+                          return m->pc == kFrameDriver && !m->halted;
+                      },
+                      200000),
+                  "");
         const bool toggled = kit::ram(c, guest::actor_buffer_select) != select;
         const bool staged = kit::ram16(c, kLastFrame) != last || toggled;
         if (toggled) {
@@ -765,11 +797,13 @@ TEST_F(HomeBankActor, FramesOfStagingAndUploadMatchTheInterpreter) {
     EXPECT_EQ(normal, 5);
     EXPECT_EQ(restages, 3);
     EXPECT_EQ(shown_checked, 4);
-    EXPECT_EQ(kit::ram(c, kLogicCalls), 20);
+    EXPECT_EQ(logic_calls, 20) << "the actor logic once a frame";
+    EXPECT_EQ(kit::ram(c, kSequence), kPushSequence);
     for (u32 k = 0; k < 0x2000; ++k) ASSERT_EQ(c->vram[k], 0x5A) << "VRAM bank 0 at " << std::hex << (0x8000 + k);
 
     const kit::Counted counted = kit::since(from, t.get());
-    for (const char* span : {"player_frame", "frame_id_lookup", "animation_step", "stage_actor_frame",
+    for (const char* span : {"player_frame", "actor_logic", "push_poses", "frame_id_lookup", "animation_step",
+                             "stage_actor_frame",
                              "actor_sprite_setup", "dorvex_upload_actor_tile_quarter", "far_call",
                              "copy_frame_attributes", "far_copy_1958"})
         EXPECT_GT(counted.native_in(span), 0u) << span;

@@ -97,6 +97,7 @@ constexpr u8 kDriverBank = 0x33;
 constexpr u16 kFrameDriver = 0x7E20, kFrameReturn = 0x7E28, kTimedDriver = 0x7E40;
 constexpr u16 kCallLogSource = 0x7E00, kCallLogCode = 0xCB00, kCallLogSize = 13;
 constexpr u16 kFarCallReturn = 0x146D;  // the inline far call's return trampoline
+constexpr u16 kActorLogic = 0x67D6;     // the bank-3 actor logic that 0x34FF calls
 constexpr u16 kGameModeStandIn = 0x7100;
 
 // Guest variables the tests set and read.
@@ -242,7 +243,7 @@ kit::BuiltImage build_image() {
     for (int d = 0; d < 0x30; ++d) heights.push_back(type0_height(d - 0x10));
     kit::ImageBuilder b;
     b.listings(files)
-        .stand_ins({kit::fixture("level_frame_stand_ins.sm83"), kit::fixture("actor_stand_ins.sm83")})
+        .stand_ins({kit::fixture("level_frame_stand_ins.sm83")})
         .patch("game_mode_vblank_table", modes)
         .patch("timed_step_table", kTimedTable)
         .patch("object_type_table", types)
@@ -514,10 +515,11 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         // The bank the frame routine returns with: current_rom_bank when the
         // last return into the far call's trampoline lands (the driver's own
         // far call then maps bank 0x33 back).
-        int bank_at_return = -1;
+        int bank_at_return = -1, logic_calls = 0;
         const std::string d = ls.until(
-            [&bank_at_return](const gb_context* c) {
+            [&bank_at_return, &logic_calls](const gb_context* c) {
                 if (c->pc == kFarCallReturn && !c->halted) bank_at_return = kit::ram(c, guest::current_rom_bank);
+                if (c->pc == kActorLogic && kit::mapped_rom_bank(c) == 3) ++logic_calls;
                 return c->pc == kFrameReturn && !c->halted;
             },
             2000000);
@@ -553,7 +555,7 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         if (y >= 0x09C0) expected_handler.push_back(0x54);   // the motion reset
         expected_handler.push_back(0x6A);                     // the status panel step
         EXPECT_EQ(handler_log, expected_handler);
-        EXPECT_EQ(kit::bus_read(ctx, 0xDAC1), n) << "the player frame routine's actor logic, once a frame";
+        EXPECT_EQ(logic_calls, 1) << "the player frame routine's actor logic, once a frame";
         EXPECT_EQ(bank_at_return, 1) << "ROM bank 1 again after the player frame routine";
         EXPECT_EQ(kit::bus_read(ctx, 0xDCCF), y >= 0x09B6 ? 1 : 0);
         EXPECT_EQ(kit::bus_read(ctx, kBandState), n < 33 ? 0 : n == 33 ? 1 : 2);

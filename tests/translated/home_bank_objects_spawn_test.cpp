@@ -11,7 +11,7 @@
 // (the starting-entry searches are the real ones); a bank-4 per-frame routine; drivers in bank
 // 0x3E) and the data (the bank-3 window tests,
 // guest/bank03/window_tests.sm83, are the home-bank image's own): three object types at 01:529A, two class rows at
-// 03:5067, the spawn table at 03:6800, a 4-byte step table at 01:5500 and
+// 03:5067, the spawn table at 03:4900, a 4-byte step table at 01:5500 and
 // the scene patterns at 04:645E that the set-ups 0x0412 and 0x0535 unpack
 // to VRAM bank 1 through 0x2C8D.
 #include <gtest/gtest.h>
@@ -87,7 +87,7 @@ constexpr u16 kSweepStop = 0x4F00;
 constexpr u16 kListToRecord = 0x4100;
 constexpr u16 kRepeatDriver = 0x4200;
 constexpr u8 kSpawnBank = 3;
-constexpr u16 kSpawnTable = 0x6800;
+constexpr u16 kSpawnTable = 0x4900;
 constexpr u16 kTypeRecords = 0x5400;  // bank 1, type t at + 0x20 * t
 constexpr u16 kHandler = 0x6220;
 constexpr u16 kStepTable = 0x5500;  // bank 1

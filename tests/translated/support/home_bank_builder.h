@@ -57,17 +57,16 @@ inline void add_frame_attributes(kit::ImageBuilder& b) {
 // matched flag, scene, difficulty. Zero in the plain image (no match).
 constexpr uint16_t kPasswordRecord = 0x7D40;
 
-// The listings with the boot's, the frame clock's and the player actor's
-// stand-ins, the starting-lives table, the game-mode table, the title
-// graphics, the sound driver's data and the actor frames' shapes and
-// attribute rows, but no scene
+// The listings with the boot's and the frame clock's stand-ins, the
+// starting-lives table, the game-mode table, the title graphics, the sound
+// driver's data and the actor frames' shapes and attribute rows, but no scene
 // data and none of the scene stand-ins: for a test that brings its own scene
 // table and its own stand-ins for what the scene set-up reaches.
 inline kit::ImageBuilder base_builder() {
     kit::ImageBuilder b;
     b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank01", kit::guest_dir() + "/bank02",
                 kit::guest_dir() + "/bank03", kit::guest_dir() + "/bank06", kit::guest_dir() + "/bank0f"})
-        .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("actor_stand_ins.sm83")})
+        .stand_ins({kit::fixture("home_bank_stand_ins.sm83")})
         .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
         .patch("game_mode_vblank_table", game_mode_table());
     title_graphics::add_to(b);
