@@ -23,8 +23,32 @@ static void field_bits_frame_region(gb_context* ctx);
 static void paused_anim_region(gb_context* ctx);
 static void state_frame_region(gb_context* ctx);
 static void platform_object_region(gb_context* ctx);
+static void print_variant_text(gb_context* ctx);
+static void print_padded_name(gb_context* ctx);
+static void start_item_handler(gb_context* ctx);
+static void music_test_item_handler(gb_context* ctx);
+static void sound_test_item_handler(gb_context* ctx);
+static void step_option_value(gb_context* ctx);
+static void step_clamped(gb_context* ctx);
+static void select_item_record(gb_context* ctx);
+static void options_menu_region(gb_context* ctx);
+static void hidden_menu_region(gb_context* ctx);
+static void menu_loop_region(gb_context* ctx);
+static void setup_menu_screen_region(gb_context* ctx);
+static void reset_menu_state_region(gb_context* ctx);
+static void load_menu_graphics_region(gb_context* ctx);
+static void draw_option_values_region(gb_context* ctx);
+static void put_hex_digit_tile_region(gb_context* ctx);
+static void mode_screen_loop(gb_context* ctx);
 static void landing_test_region(gb_context* ctx);
 static void health_pickups_region(gb_context* ctx);
+static void text_variant_select_region(gb_context* ctx);
+static void title_menu_region(gb_context* ctx);
+static void step_menu_cursor_horizontal_region(gb_context* ctx);
+static void place_title_cursor_region(gb_context* ctx);
+static void place_text_variant_cursor_region(gb_context* ctx);
+static void setup_title_screen_region(gb_context* ctx);
+static void load_title_graphics_region(gb_context* ctx);
 static void damage_handlers_region(gb_context* ctx);
 static void up_action_handlers_region(gb_context* ctx);
 void func_03_6bb5(gb_context* ctx);
@@ -35,7 +59,41 @@ void func_03_6cb4(gb_context* ctx);
 void func_03_6cbf(gb_context* ctx);
 void func_03_6cd9(gb_context* ctx);
 void func_03_6d0f(gb_context* ctx);
+void func_03_77ae(gb_context* ctx);
+void func_03_77bf(gb_context* ctx);
+void func_03_77d6(gb_context* ctx);
+void func_03_7822(gb_context* ctx);
+void func_03_784b(gb_context* ctx);
+void func_03_7859(gb_context* ctx);
+void func_03_7882(gb_context* ctx);
+void func_03_7897(gb_context* ctx);
+void func_03_78b4(gb_context* ctx);
+void func_03_78cd(gb_context* ctx);
+void func_03_78fa(gb_context* ctx);
+void func_03_7915(gb_context* ctx);
+void func_03_7969(gb_context* ctx);
+void func_03_79cd(gb_context* ctx);
+void func_03_7a14(gb_context* ctx);
+void func_03_7a20(gb_context* ctx);
+void func_03_7a36(gb_context* ctx);
+void func_03_7afb(gb_context* ctx);
+void func_03_7b25(gb_context* ctx);
+void func_03_7b2d(gb_context* ctx);
+void func_03_7b3b(gb_context* ctx);
+void func_03_7c45(gb_context* ctx);
+void func_03_7cfb(gb_context* ctx);
+void func_03_7d11(gb_context* ctx);
+void func_0b2f(gb_context* ctx);
+void func_0b3b(gb_context* ctx);
+void func_0bda(gb_context* ctx);
+void func_0bdc(gb_context* ctx);
+void func_1474(gb_context* ctx);
+void func_148e(gb_context* ctx);
+void func_1496(gb_context* ctx);
+void func_14a1(gb_context* ctx);
 void func_14b3(gb_context* ctx);
+void func_196b(gb_context* ctx);
+void func_1997(gb_context* ctx);
 void func_1ac6(gb_context* ctx);
 void func_2b5a(gb_context* ctx);
 void func_2f74(gb_context* ctx);
@@ -47,8 +105,19 @@ void func_34da(gb_context* ctx);
 void func_34eb(gb_context* ctx);
 void func_35b2(gb_context* ctx);
 void func_35b5(gb_context* ctx);
+void func_3641(gb_context* ctx);
 void func_370a(gb_context* ctx);
 void func_371e(gb_context* ctx);
+void func_3910(gb_context* ctx);
+void func_3930(gb_context* ctx);
+void func_395a(gb_context* ctx);
+void func_3981(gb_context* ctx);
+void func_39cd(gb_context* ctx);
+void func_3a06(gb_context* ctx);
+void func_3a46(gb_context* ctx);
+void func_3e3e(gb_context* ctx);
+void func_3fc1(gb_context* ctx);
+void func_3fe9(gb_context* ctx);
 void rst_08(gb_context* ctx);
 void rst_10(gb_context* ctx);
 
@@ -3578,7 +3647,7 @@ static void air_pose_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(531);
         gbrt_timed_call(ctx, 0x6D0F, 0x6B11);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[573] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[603] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6B11: L_6B11: {
@@ -4409,7 +4478,7 @@ static void scene16_poses_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(535);
         gbrt_timed_call(ctx, 0x6D0F, 0x6D0E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[573] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[603] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6D0E: L_6D0E: {
@@ -8144,6 +8213,4642 @@ void func_03_67a2(gb_context* ctx) {
 }
 
 // ---------------------------------------------------------------------------
+// Region print_variant_text: bank 0x03, 16 instruction(s) in 1 routine(s):
+//   print_variant_text           0x7A20-0x7A35  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7a20(gb_context* ctx) { print_variant_text(ctx); }
+static void print_variant_text(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7A20: L_7A20: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(555);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x7A21;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A21: L_7A21: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(555);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x7A22;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A22: L_7A22: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(555);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7A23;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A23: L_7A23: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(555);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7A26, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x7A26) == 0x03) goto L_7A26;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A25, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A25: L_7A25: {
+        // INC H
+        GBRT_COUNT_NATIVE(555);
+        ctx->h = gb_inc8(ctx, ctx->h);
+        ctx->pc = 0x7A26;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A26: L_7A26: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(555);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7A27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A27: L_7A27: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(555);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7A28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A28: L_7A28: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(555);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7A29;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A29: L_7A29: {
+        // LD A,(0xDEF6)
+        GBRT_COUNT_NATIVE(555);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
+        ctx->pc = 0x7A2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A2C: L_7A2C: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(555);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x7A2D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A2D: L_7A2D: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(555);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x7A2E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A2E: L_7A2E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(555);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7A2F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A2F: L_7A2F: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(555);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7A32, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x7A32) == 0x03) goto L_7A32;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A31, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A31: L_7A31: {
+        // INC H
+        GBRT_COUNT_NATIVE(555);
+        ctx->h = gb_inc8(ctx, ctx->h);
+        ctx->pc = 0x7A32;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A32: L_7A32: {
+        // CALL 0x3910
+        GBRT_COUNT_NATIVE(555);
+        gbrt_timed_call(ctx, 0x3910, 0x7A35);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[118] && gb_rom_bank_of(ctx, 0x3910) == 0x00) return func_3910(ctx);
+        return;
+    }
+    case 0x7A35: L_7A35: {
+        // RET
+        GBRT_COUNT_NATIVE(555);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7a26(gb_context* ctx) { print_variant_text(ctx); }
+void func_03_7a32(gb_context* ctx) { print_variant_text(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region print_padded_name: bank 0x03, 19 instruction(s) in 1 routine(s):
+//   print_padded_name            0x7A36-0x7A51  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7a36(gb_context* ctx) { print_padded_name(ctx); }
+static void print_padded_name(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7A36: L_7A36: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(556);
+        ctx->b = 0x00;
+        ctx->pc = 0x7A38;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A38: L_7A38: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(556);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7A39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A39: L_7A39: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(556);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x7A3B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A3B: L_7A3B: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(556);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7A44, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[556] && gb_rom_bank_of(ctx, 0x7A44) == 0x03) goto L_7A44;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A3D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A3D: L_7A3D: {
+        // ADD A,0x9D
+        GBRT_COUNT_NATIVE(556);
+        gb_add8(ctx, 0x9D);
+        ctx->pc = 0x7A3F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A3F: L_7A3F: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(556);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7A40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A40: L_7A40: {
+        // INC DE
+        GBRT_COUNT_NATIVE(556);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x7A41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A41: L_7A41: {
+        // INC B
+        GBRT_COUNT_NATIVE(556);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x7A42;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A42: L_7A42: {
+        // JR -12
+        GBRT_COUNT_NATIVE(556);
+        gbrt_timed_jump(ctx, 0x7A38, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[556] && gb_rom_bank_of(ctx, 0x7A38) == 0x03) goto L_7A38;
+        return;
+    }
+    case 0x7A44: L_7A44: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(556);
+        ctx->a = 0x12;
+        ctx->pc = 0x7A46;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A46: L_7A46: {
+        // SUB B
+        GBRT_COUNT_NATIVE(556);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x7A47;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A47: L_7A47: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(556);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7A51, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[556] && gb_rom_bank_of(ctx, 0x7A51) == 0x03) goto L_7A51;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A49, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A49: L_7A49: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(556);
+        ctx->b = ctx->a;
+        ctx->pc = 0x7A4A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A4A: L_7A4A: {
+        // LD A,0xBD
+        GBRT_COUNT_NATIVE(556);
+        ctx->a = 0xBD;
+        ctx->pc = 0x7A4C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A4C: L_7A4C: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(556);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7A4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A4D: L_7A4D: {
+        // INC DE
+        GBRT_COUNT_NATIVE(556);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x7A4E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A4E: L_7A4E: {
+        // DEC B
+        GBRT_COUNT_NATIVE(556);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x7A4F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A4F: L_7A4F: {
+        // JR NZ,-5
+        GBRT_COUNT_NATIVE(556);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7A4C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[556] && gb_rom_bank_of(ctx, 0x7A4C) == 0x03) goto L_7A4C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A51, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A51: L_7A51: {
+        // RET
+        GBRT_COUNT_NATIVE(556);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7a38(gb_context* ctx) { print_padded_name(ctx); }
+void func_03_7a44(gb_context* ctx) { print_padded_name(ctx); }
+void func_03_7a47(gb_context* ctx) { print_padded_name(ctx); }
+void func_03_7a4c(gb_context* ctx) { print_padded_name(ctx); }
+void func_03_7a4f(gb_context* ctx) { print_padded_name(ctx); }
+void func_03_7a51(gb_context* ctx) { print_padded_name(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region start_item_handler: bank 0x03, 17 instruction(s) in 1 routine(s):
+//   start_item_handler           0x7A52-0x7A70  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7a52(gb_context* ctx) { start_item_handler(ctx); }
+static void start_item_handler(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7A52: L_7A52: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(557);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x7A54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A54: L_7A54: {
+        // BIT 6,A
+        GBRT_COUNT_NATIVE(557);
+        gb_bit(ctx, 6, ctx->a);
+        ctx->pc = 0x7A56;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A56: L_7A56: {
+        // JR Z,11
+        GBRT_COUNT_NATIVE(557);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7A63, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[557] && gb_rom_bank_of(ctx, 0x7A63) == 0x03) goto L_7A63;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A58, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A58: L_7A58: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(557);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
+        ctx->pc = 0x7A5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A5A: L_7A5A: {
+        // AND 0x0B
+        GBRT_COUNT_NATIVE(557);
+        gb_and8(ctx, 0x0B);
+        ctx->pc = 0x7A5C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A5C: L_7A5C: {
+        // RET Z
+        GBRT_COUNT_NATIVE(557);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A5D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A5D: L_7A5D: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(557);
+        ctx->a = 0x03;
+        ctx->pc = 0x7A5F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A5F: L_7A5F: {
+        // LD (0xDED6),A
+        GBRT_COUNT_NATIVE(557);
+        gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
+        ctx->pc = 0x7A62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A62: L_7A62: {
+        // RET
+        GBRT_COUNT_NATIVE(557);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7A63: L_7A63: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(557);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
+        ctx->pc = 0x7A65;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A65: L_7A65: {
+        // AND 0x0B
+        GBRT_COUNT_NATIVE(557);
+        gb_and8(ctx, 0x0B);
+        ctx->pc = 0x7A67;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A67: L_7A67: {
+        // RET Z
+        GBRT_COUNT_NATIVE(557);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A68, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A68: L_7A68: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(557);
+        ctx->a = 0x06;
+        ctx->pc = 0x7A6A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A6A: L_7A6A: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(557);
+        gbrt_timed_rst(ctx, 0x0010, 0x7A6B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7A6B: L_7A6B: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(557);
+        ctx->a = 0x01;
+        ctx->pc = 0x7A6D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A6D: L_7A6D: {
+        // LD (0xDED6),A
+        GBRT_COUNT_NATIVE(557);
+        gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
+        ctx->pc = 0x7A70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A70: L_7A70: {
+        // RET
+        GBRT_COUNT_NATIVE(557);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7a5f(gb_context* ctx) { start_item_handler(ctx); }
+void func_03_7a63(gb_context* ctx) { start_item_handler(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region password_item_handler: bank 0x03, 8 instruction(s) in 1 routine(s):
+//   password_item_handler        0x7A71-0x7A7E  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7a71(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7A71: L_7A71: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(558);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
+        ctx->pc = 0x7A73;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A73: L_7A73: {
+        // AND 0x0B
+        GBRT_COUNT_NATIVE(558);
+        gb_and8(ctx, 0x0B);
+        ctx->pc = 0x7A75;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A75: L_7A75: {
+        // RET Z
+        GBRT_COUNT_NATIVE(558);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A76, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A76: L_7A76: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(558);
+        ctx->a = 0x06;
+        ctx->pc = 0x7A78;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A78: L_7A78: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(558);
+        gbrt_timed_rst(ctx, 0x0010, 0x7A79);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7A79: L_7A79: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(558);
+        ctx->a = 0x02;
+        ctx->pc = 0x7A7B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A7B: L_7A7B: {
+        // LD (0xDED6),A
+        GBRT_COUNT_NATIVE(558);
+        gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
+        ctx->pc = 0x7A7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A7E: L_7A7E: {
+        // RET
+        GBRT_COUNT_NATIVE(558);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region music_switch_item_handler: bank 0x03, 5 instruction(s) in 1 routine(s):
+//   music_switch_item_handler    0x7A7F-0x7A8A  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7a7f(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7A7F: L_7A7F: {
+        // LD A,(0xDED8)
+        GBRT_COUNT_NATIVE(559);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
+        ctx->pc = 0x7A82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A82: L_7A82: {
+        // LD B,0x02
+        GBRT_COUNT_NATIVE(559);
+        ctx->b = 0x02;
+        ctx->pc = 0x7A84;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A84: L_7A84: {
+        // CALL 0x7AFB
+        GBRT_COUNT_NATIVE(559);
+        gbrt_timed_call(ctx, 0x7AFB, 0x7A87);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[563] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        return;
+    }
+    case 0x7A87: L_7A87: {
+        // LD (0xDED8),A
+        GBRT_COUNT_NATIVE(559);
+        gb_timed_fast_write8(ctx, 0xDED8, ctx->a, 16);
+        ctx->pc = 0x7A8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A8A: L_7A8A: {
+        // RET
+        GBRT_COUNT_NATIVE(559);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region difficulty_item_handler: bank 0x03, 17 instruction(s) in 1 routine(s):
+//   difficulty_item_handler      0x7A8B-0x7AA4  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7a8b(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7A8B: L_7A8B: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(560);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
+        ctx->pc = 0x7A8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A8E: L_7A8E: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(560);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x7A8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A8F: L_7A8F: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(560);
+        ctx->b = 0x03;
+        ctx->pc = 0x7A91;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A91: L_7A91: {
+        // CALL 0x7AFB
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_call(ctx, 0x7AFB, 0x7A94);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[563] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        return;
+    }
+    case 0x7A94: L_7A94: {
+        // LD (0xDED9),A
+        GBRT_COUNT_NATIVE(560);
+        gb_timed_fast_write8(ctx, 0xDED9, ctx->a, 16);
+        ctx->pc = 0x7A97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A97: L_7A97: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(560);
+        ctx->c = ctx->a;
+        ctx->pc = 0x7A98;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A98: L_7A98: {
+        // POP AF
+        GBRT_COUNT_NATIVE(560);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x7A99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A99: L_7A99: {
+        // CP C
+        GBRT_COUNT_NATIVE(560);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x7A9A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A9A: L_7A9A: {
+        // RET Z
+        GBRT_COUNT_NATIVE(560);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A9B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A9B: L_7A9B: {
+        // XOR A
+        GBRT_COUNT_NATIVE(560);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7A9C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A9C: L_7A9C: {
+        // LD HL,0xDEE1
+        GBRT_COUNT_NATIVE(560);
+        ctx->hl = 0xDEE1;
+        ctx->pc = 0x7A9F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A9F: L_7A9F: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7AA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AA0: L_7AA0: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7AA1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AA1: L_7AA1: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7AA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AA2: L_7AA2: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7AA3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AA3: L_7AA3: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7AA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AA4: L_7AA4: {
+        // RET
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region music_test_item_handler: bank 0x03, 32 instruction(s) in 1 routine(s):
+//   music_test_item_handler      0x7AA5-0x7ADC  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7aa5(gb_context* ctx) { music_test_item_handler(ctx); }
+static void music_test_item_handler(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7AA5: L_7AA5: {
+        // LD A,(0xDEDA)
+        GBRT_COUNT_NATIVE(561);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
+        ctx->pc = 0x7AA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AA8: L_7AA8: {
+        // LD B,0x0E
+        GBRT_COUNT_NATIVE(561);
+        ctx->b = 0x0E;
+        ctx->pc = 0x7AAA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AAA: L_7AAA: {
+        // CALL 0x7AFB
+        GBRT_COUNT_NATIVE(561);
+        gbrt_timed_call(ctx, 0x7AFB, 0x7AAD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[563] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        return;
+    }
+    case 0x7AAD: L_7AAD: {
+        // LD (0xDEDA),A
+        GBRT_COUNT_NATIVE(561);
+        gb_timed_fast_write8(ctx, 0xDEDA, ctx->a, 16);
+        ctx->pc = 0x7AB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AB0: L_7AB0: {
+        // LD A,(0xFF8B)
+        GBRT_COUNT_NATIVE(561);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
+        ctx->pc = 0x7AB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AB3: L_7AB3: {
+        // BIT 3,A
+        GBRT_COUNT_NATIVE(561);
+        gb_bit(ctx, 3, ctx->a);
+        ctx->pc = 0x7AB5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AB5: L_7AB5: {
+        // RET Z
+        GBRT_COUNT_NATIVE(561);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7AB6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AB6: L_7AB6: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(561);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x7AB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AB7: L_7AB7: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(561);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x7AB8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AB8: L_7AB8: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(561);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x7AB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AB9: L_7AB9: {
+        // LD A,(0xDEDA)
+        GBRT_COUNT_NATIVE(561);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
+        ctx->pc = 0x7ABC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7ABC: L_7ABC: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(561);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7ABD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7ABD: L_7ABD: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(561);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x7ABE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7ABE: L_7ABE: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(561);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x7ABF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7ABF: L_7ABF: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(561);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7AC0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AC0: L_7AC0: {
+        // LD A,0x65
+        GBRT_COUNT_NATIVE(561);
+        ctx->a = 0x65;
+        ctx->pc = 0x7AC2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AC2: L_7AC2: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(561);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x7AC3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AC3: L_7AC3: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(561);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7AC4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AC4: L_7AC4: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(561);
+        ctx->a = 0x40;
+        ctx->pc = 0x7AC6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AC6: L_7AC6: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(561);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7AC7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AC7: L_7AC7: {
+        // LD A,(0xC2E3)
+        GBRT_COUNT_NATIVE(561);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
+        ctx->pc = 0x7ACA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7ACA: L_7ACA: {
+        // CP E
+        GBRT_COUNT_NATIVE(561);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x7ACB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7ACB: L_7ACB: {
+        // JR NZ,9
+        GBRT_COUNT_NATIVE(561);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7AD6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[561] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7ACD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7ACD: L_7ACD: {
+        // LD A,(0xC2E4)
+        GBRT_COUNT_NATIVE(561);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
+        ctx->pc = 0x7AD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AD0: L_7AD0: {
+        // CP D
+        GBRT_COUNT_NATIVE(561);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x7AD1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AD1: L_7AD1: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(561);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7AD6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[561] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7AD3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AD3: L_7AD3: {
+        // LD DE,0x4053
+        GBRT_COUNT_NATIVE(561);
+        ctx->de = 0x4053;
+        ctx->pc = 0x7AD6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AD6: L_7AD6: {
+        // CALL 0x3FC1
+        GBRT_COUNT_NATIVE(561);
+        gbrt_timed_call(ctx, 0x3FC1, 0x7AD9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
+        return;
+    }
+    case 0x7AD9: L_7AD9: {
+        // POP BC
+        GBRT_COUNT_NATIVE(561);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7ADA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7ADA: L_7ADA: {
+        // POP DE
+        GBRT_COUNT_NATIVE(561);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7ADB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7ADB: L_7ADB: {
+        // POP HL
+        GBRT_COUNT_NATIVE(561);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7ADC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7ADC: L_7ADC: {
+        // RET
+        GBRT_COUNT_NATIVE(561);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7ab0(gb_context* ctx) { music_test_item_handler(ctx); }
+void func_03_7ab7(gb_context* ctx) { music_test_item_handler(ctx); }
+void func_03_7ac0(gb_context* ctx) { music_test_item_handler(ctx); }
+void func_03_7ac2(gb_context* ctx) { music_test_item_handler(ctx); }
+void func_03_7acb(gb_context* ctx) { music_test_item_handler(ctx); }
+void func_03_7ad1(gb_context* ctx) { music_test_item_handler(ctx); }
+void func_03_7ad6(gb_context* ctx) { music_test_item_handler(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region sound_test_item_handler: bank 0x03, 18 instruction(s) in 1 routine(s):
+//   sound_test_item_handler      0x7ADD-0x7AFA  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7add(gb_context* ctx) { sound_test_item_handler(ctx); }
+static void sound_test_item_handler(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7ADD: L_7ADD: {
+        // LD A,(0xDEDB)
+        GBRT_COUNT_NATIVE(562);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
+        ctx->pc = 0x7AE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AE0: L_7AE0: {
+        // LD B,0x15
+        GBRT_COUNT_NATIVE(562);
+        ctx->b = 0x15;
+        ctx->pc = 0x7AE2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AE2: L_7AE2: {
+        // CALL 0x7AFB
+        GBRT_COUNT_NATIVE(562);
+        gbrt_timed_call(ctx, 0x7AFB, 0x7AE5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[563] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        return;
+    }
+    case 0x7AE5: L_7AE5: {
+        // LD (0xDEDB),A
+        GBRT_COUNT_NATIVE(562);
+        gb_timed_fast_write8(ctx, 0xDEDB, ctx->a, 16);
+        ctx->pc = 0x7AE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AE8: L_7AE8: {
+        // LD A,(0xFF8B)
+        GBRT_COUNT_NATIVE(562);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
+        ctx->pc = 0x7AEB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AEB: L_7AEB: {
+        // BIT 3,A
+        GBRT_COUNT_NATIVE(562);
+        gb_bit(ctx, 3, ctx->a);
+        ctx->pc = 0x7AED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AED: L_7AED: {
+        // RET Z
+        GBRT_COUNT_NATIVE(562);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7AEE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AEE: L_7AEE: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(562);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x7AEF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AEF: L_7AEF: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(562);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x7AF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AF0: L_7AF0: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(562);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x7AF1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AF1: L_7AF1: {
+        // LD HL,0xDEDB
+        GBRT_COUNT_NATIVE(562);
+        ctx->hl = 0xDEDB;
+        ctx->pc = 0x7AF4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AF4: L_7AF4: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(562);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7AF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AF5: L_7AF5: {
+        // INC A
+        GBRT_COUNT_NATIVE(562);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7AF6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AF6: L_7AF6: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(562);
+        gbrt_timed_rst(ctx, 0x0010, 0x7AF7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7AF7: L_7AF7: {
+        // POP BC
+        GBRT_COUNT_NATIVE(562);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7AF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AF8: L_7AF8: {
+        // POP DE
+        GBRT_COUNT_NATIVE(562);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7AF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AF9: L_7AF9: {
+        // POP HL
+        GBRT_COUNT_NATIVE(562);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7AFA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AFA: L_7AFA: {
+        // RET
+        GBRT_COUNT_NATIVE(562);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7ae5(gb_context* ctx) { sound_test_item_handler(ctx); }
+void func_03_7afa(gb_context* ctx) { sound_test_item_handler(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region step_option_value: bank 0x03, 20 instruction(s) in 1 routine(s):
+//   step_option_value            0x7AFB-0x7B22  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7afb(gb_context* ctx) { step_option_value(ctx); }
+static void step_option_value(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7AFB: L_7AFB: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(563);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x7AFC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AFC: L_7AFC: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(563);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
+        ctx->pc = 0x7AFE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AFE: L_7AFE: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(563);
+        ctx->c = ctx->a;
+        ctx->pc = 0x7AFF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AFF: L_7AFF: {
+        // POP AF
+        GBRT_COUNT_NATIVE(563);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x7B00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B00: L_7B00: {
+        // BIT 5,C
+        GBRT_COUNT_NATIVE(563);
+        gb_bit(ctx, 5, ctx->c);
+        ctx->pc = 0x7B02;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B02: L_7B02: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(563);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7B09, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x7B09) == 0x03) goto L_7B09;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B04, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B04: L_7B04: {
+        // CALL 0x7B25
+        GBRT_COUNT_NATIVE(563);
+        gbrt_timed_call(ctx, 0x7B25, 0x7B07);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[564] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
+        return;
+    }
+    case 0x7B07: L_7B07: {
+        // JR NC,25
+        GBRT_COUNT_NATIVE(563);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7B22, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B09, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B09: L_7B09: {
+        // BIT 1,C
+        GBRT_COUNT_NATIVE(563);
+        gb_bit(ctx, 1, ctx->c);
+        ctx->pc = 0x7B0B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B0B: L_7B0B: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(563);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7B12, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x7B12) == 0x03) goto L_7B12;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B0D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B0D: L_7B0D: {
+        // CALL 0x7B25
+        GBRT_COUNT_NATIVE(563);
+        gbrt_timed_call(ctx, 0x7B25, 0x7B10);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[564] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
+        return;
+    }
+    case 0x7B10: L_7B10: {
+        // JR NC,16
+        GBRT_COUNT_NATIVE(563);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7B22, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B12, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B12: L_7B12: {
+        // BIT 4,C
+        GBRT_COUNT_NATIVE(563);
+        gb_bit(ctx, 4, ctx->c);
+        ctx->pc = 0x7B14;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B14: L_7B14: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(563);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7B1B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x7B1B) == 0x03) goto L_7B1B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B16, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B16: L_7B16: {
+        // CALL 0x7B2D
+        GBRT_COUNT_NATIVE(563);
+        gbrt_timed_call(ctx, 0x7B2D, 0x7B19);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[565] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
+        return;
+    }
+    case 0x7B19: L_7B19: {
+        // JR NC,7
+        GBRT_COUNT_NATIVE(563);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7B22, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B1B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B1B: L_7B1B: {
+        // BIT 0,C
+        GBRT_COUNT_NATIVE(563);
+        gb_bit(ctx, 0, ctx->c);
+        ctx->pc = 0x7B1D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B1D: L_7B1D: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(563);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7B22, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B1F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B1F: L_7B1F: {
+        // CALL 0x7B2D
+        GBRT_COUNT_NATIVE(563);
+        gbrt_timed_call(ctx, 0x7B2D, 0x7B22);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[565] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
+        return;
+    }
+    case 0x7B22: L_7B22: {
+        // RET
+        GBRT_COUNT_NATIVE(563);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7b00(gb_context* ctx) { step_option_value(ctx); }
+void func_03_7b04(gb_context* ctx) { step_option_value(ctx); }
+void func_03_7b07(gb_context* ctx) { step_option_value(ctx); }
+void func_03_7b09(gb_context* ctx) { step_option_value(ctx); }
+void func_03_7b12(gb_context* ctx) { step_option_value(ctx); }
+void func_03_7b14(gb_context* ctx) { step_option_value(ctx); }
+void func_03_7b1b(gb_context* ctx) { step_option_value(ctx); }
+void func_03_7b22(gb_context* ctx) { step_option_value(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region step_clamped: bank 0x03, 18 instruction(s) in 2 routine(s):
+//   decrement_clamped            0x7B25-0x7B2C  reconstructed
+//   increment_clamped            0x7B2D-0x7B3A  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7b25(gb_context* ctx) { step_clamped(ctx); }
+static void step_clamped(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7B25: L_7B25: {
+        // DEC A
+        GBRT_COUNT_NATIVE(564);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7B26;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B26: L_7B26: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(564);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x7B28;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B28: L_7B28: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(564);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7B34, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[565] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B2A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B2A: L_7B2A: {
+        // INC A
+        GBRT_COUNT_NATIVE(564);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7B2B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B2B: L_7B2B: {
+        // SCF
+        GBRT_COUNT_NATIVE(564);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x7B2C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B2C: L_7B2C: {
+        // RET
+        GBRT_COUNT_NATIVE(564);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7B2D: L_7B2D: {
+        // INC A
+        GBRT_COUNT_NATIVE(565);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7B2E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B2E: L_7B2E: {
+        // CP B
+        GBRT_COUNT_NATIVE(565);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x7B2F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B2F: L_7B2F: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(565);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7B34, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[565] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B31, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B31: L_7B31: {
+        // DEC A
+        GBRT_COUNT_NATIVE(565);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7B32;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B32: L_7B32: {
+        // SCF
+        GBRT_COUNT_NATIVE(565);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x7B33;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B33: L_7B33: {
+        // RET
+        GBRT_COUNT_NATIVE(565);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7B34: L_7B34: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(565);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x7B35;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B35: L_7B35: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(565);
+        ctx->a = 0x05;
+        ctx->pc = 0x7B37;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B37: L_7B37: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(565);
+        gbrt_timed_rst(ctx, 0x0010, 0x7B38);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7B38: L_7B38: {
+        // POP AF
+        GBRT_COUNT_NATIVE(565);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x7B39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B39: L_7B39: {
+        // AND A
+        GBRT_COUNT_NATIVE(565);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7B3A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B3A: L_7B3A: {
+        // RET
+        GBRT_COUNT_NATIVE(565);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7b2d(gb_context* ctx) { step_clamped(ctx); }
+void func_03_7b34(gb_context* ctx) { step_clamped(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region select_item_record: bank 0x03, 8 instruction(s) in 1 routine(s):
+//   select_item_record           0x7B3B-0x7B48  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7b3b(gb_context* ctx) { select_item_record(ctx); }
+static void select_item_record(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7B3B: L_7B3B: {
+        // LD A,(0xDF80)
+        GBRT_COUNT_NATIVE(566);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
+        ctx->pc = 0x7B3E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B3E: L_7B3E: {
+        // AND A
+        GBRT_COUNT_NATIVE(566);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7B3F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B3F: L_7B3F: {
+        // RET Z
+        GBRT_COUNT_NATIVE(566);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B40, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B40: L_7B40: {
+        // LD DE,0x0008
+        GBRT_COUNT_NATIVE(566);
+        ctx->de = 0x0008;
+        ctx->pc = 0x7B43;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B43: L_7B43: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(566);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x7B44;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B44: L_7B44: {
+        // DEC A
+        GBRT_COUNT_NATIVE(566);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7B45;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B45: L_7B45: {
+        // JP NZ,0x7B43
+        GBRT_COUNT_NATIVE(566);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7B43, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[566] && gb_rom_bank_of(ctx, 0x7B43) == 0x03) goto L_7B43;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B48, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B48: L_7B48: {
+        // RET
+        GBRT_COUNT_NATIVE(566);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7b43(gb_context* ctx) { select_item_record(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region options_menu_region: bank 0x03, 32 instruction(s) in 2 routine(s):
+//   options_menu                 0x77AE-0x77BE  reconstructed
+//   step_menu_cursor_vertical    0x7822-0x7849  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_77ae(gb_context* ctx) { options_menu_region(ctx); }
+static void options_menu_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x77AE: L_77AE: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(567);
+        ctx->a = 0x05;
+        ctx->pc = 0x77B0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77B0: L_77B0: {
+        // LD (0xC2D7),A
+        GBRT_COUNT_NATIVE(567);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
+        ctx->pc = 0x77B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77B3: L_77B3: {
+        // LD B,0x04
+        GBRT_COUNT_NATIVE(567);
+        ctx->b = 0x04;
+        ctx->pc = 0x77B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77B5: L_77B5: {
+        // LD HL,0x7728
+        GBRT_COUNT_NATIVE(567);
+        ctx->hl = 0x7728;
+        ctx->pc = 0x77B8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77B8: L_77B8: {
+        // CALL 0x78CD
+        GBRT_COUNT_NATIVE(567);
+        gbrt_timed_call(ctx, 0x78CD, 0x77BB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[572] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
+        return;
+    }
+    case 0x77BB: L_77BB: {
+        // CALL 0x77D6
+        GBRT_COUNT_NATIVE(567);
+        gbrt_timed_call(ctx, 0x77D6, 0x77BE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[570] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
+        return;
+    }
+    case 0x77BE: L_77BE: {
+        // RET
+        GBRT_COUNT_NATIVE(567);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7822: L_7822: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
+        ctx->pc = 0x7824;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7824: L_7824: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(568);
+        ctx->c = ctx->a;
+        ctx->pc = 0x7825;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7825: L_7825: {
+        // LD A,(0xDF80)
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
+        ctx->pc = 0x7828;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7828: L_7828: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(568);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7829;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7829: L_7829: {
+        // BIT 2,C
+        GBRT_COUNT_NATIVE(568);
+        gb_bit(ctx, 2, ctx->c);
+        ctx->pc = 0x782B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x782B: L_782B: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(568);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7831, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x7831) == 0x03) goto L_7831;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x782D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x782D: L_782D: {
+        // BIT 7,C
+        GBRT_COUNT_NATIVE(568);
+        gb_bit(ctx, 7, ctx->c);
+        ctx->pc = 0x782F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x782F: L_782F: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(568);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7836, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7831, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7831: L_7831: {
+        // INC A
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7832;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7832: L_7832: {
+        // CP B
+        GBRT_COUNT_NATIVE(568);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x7833;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7833: L_7833: {
+        // JR NZ,1
+        GBRT_COUNT_NATIVE(568);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7836, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7835, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7835: L_7835: {
+        // XOR A
+        GBRT_COUNT_NATIVE(568);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7836;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7836: L_7836: {
+        // BIT 6,C
+        GBRT_COUNT_NATIVE(568);
+        gb_bit(ctx, 6, ctx->c);
+        ctx->pc = 0x7838;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7838: L_7838: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(568);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7841, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x783A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x783A: L_783A: {
+        // DEC A
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x783B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x783B: L_783B: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(568);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x783D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x783D: L_783D: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(568);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7841, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x783F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x783F: L_783F: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = ctx->b;
+        ctx->pc = 0x7840;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7840: L_7840: {
+        // DEC A
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7841;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7841: L_7841: {
+        // LD (0xDF80),A
+        GBRT_COUNT_NATIVE(568);
+        gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
+        ctx->pc = 0x7844;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7844: L_7844: {
+        // CP L
+        GBRT_COUNT_NATIVE(568);
+        gb_cp8(ctx, ctx->l);
+        ctx->pc = 0x7845;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7845: L_7845: {
+        // RET Z
+        GBRT_COUNT_NATIVE(568);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7846, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7846: L_7846: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = 0x05;
+        ctx->pc = 0x7848;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7848: L_7848: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(568);
+        gbrt_timed_rst(ctx, 0x0010, 0x7849);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7849: L_7849: {
+        // RET
+        GBRT_COUNT_NATIVE(568);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_77b0(gb_context* ctx) { options_menu_region(ctx); }
+void func_03_7822(gb_context* ctx) { options_menu_region(ctx); }
+void func_03_7831(gb_context* ctx) { options_menu_region(ctx); }
+void func_03_7836(gb_context* ctx) { options_menu_region(ctx); }
+void func_03_783a(gb_context* ctx) { options_menu_region(ctx); }
+void func_03_7841(gb_context* ctx) { options_menu_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region hidden_menu_region: bank 0x03, 9 instruction(s) in 1 routine(s):
+//   hidden_menu                  0x77BF-0x77D5  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_77bf(gb_context* ctx) { hidden_menu_region(ctx); }
+static void hidden_menu_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x77BF: L_77BF: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = 0x06;
+        ctx->pc = 0x77C1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77C1: L_77C1: {
+        // LD (0xC2D7),A
+        GBRT_COUNT_NATIVE(569);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
+        ctx->pc = 0x77C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77C4: L_77C4: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(569);
+        ctx->b = 0x03;
+        ctx->pc = 0x77C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77C6: L_77C6: {
+        // LD HL,0x774A
+        GBRT_COUNT_NATIVE(569);
+        ctx->hl = 0x774A;
+        ctx->pc = 0x77C9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77C9: L_77C9: {
+        // CALL 0x78CD
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_call(ctx, 0x78CD, 0x77CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[572] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
+        return;
+    }
+    case 0x77CC: L_77CC: {
+        // LD DE,0x4053
+        GBRT_COUNT_NATIVE(569);
+        ctx->de = 0x4053;
+        ctx->pc = 0x77CF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77CF: L_77CF: {
+        // CALL 0x3FC1
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_call(ctx, 0x3FC1, 0x77D2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
+        return;
+    }
+    case 0x77D2: L_77D2: {
+        // CALL 0x77D6
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_call(ctx, 0x77D6, 0x77D5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[570] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
+        return;
+    }
+    case 0x77D5: L_77D5: {
+        // RET
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_77c6(gb_context* ctx) { hidden_menu_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region menu_loop_region: bank 0x03, 44 instruction(s) in 1 routine(s):
+//   menu_loop                    0x77D6-0x7821  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_77d6(gb_context* ctx) { menu_loop_region(ctx); }
+static void menu_loop_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x77D6: L_77D6: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x77D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77D7: L_77D7: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x77D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77D8: L_77D8: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x14A1, 0x77DB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x77DB: L_77DB: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x0B3B, 0x77DE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x77DE: L_77DE: {
+        // POP HL
+        GBRT_COUNT_NATIVE(570);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x77DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77DF: L_77DF: {
+        // POP BC
+        GBRT_COUNT_NATIVE(570);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x77E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77E0: L_77E0: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x77E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77E1: L_77E1: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x77E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77E2: L_77E2: {
+        // CALL 0x7822
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x7822, 0x77E5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[568] && gb_rom_bank_of(ctx, 0x7822) == 0x03) return func_03_7822(ctx);
+        return;
+    }
+    case 0x77E5: L_77E5: {
+        // POP HL
+        GBRT_COUNT_NATIVE(570);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x77E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77E6: L_77E6: {
+        // POP BC
+        GBRT_COUNT_NATIVE(570);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x77E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77E7: L_77E7: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x77E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77E8: L_77E8: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x77E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77E9: L_77E9: {
+        // CALL 0x784B
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x784B, 0x77EC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[571] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
+        return;
+    }
+    case 0x77EC: L_77EC: {
+        // CALL 0x39CD
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x39CD, 0x77EF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
+        return;
+    }
+    case 0x77EF: L_77EF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(570);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x77F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77F0: L_77F0: {
+        // POP BC
+        GBRT_COUNT_NATIVE(570);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x77F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77F1: L_77F1: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x77F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77F2: L_77F2: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x77F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77F3: L_77F3: {
+        // CALL 0x7B3B
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x7B3B, 0x77F6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[566] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
+        return;
+    }
+    case 0x77F6: L_77F6: {
+        // LD DE,0x0006
+        GBRT_COUNT_NATIVE(570);
+        ctx->de = 0x0006;
+        ctx->pc = 0x77F9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77F9: L_77F9: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(570);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x77FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77FA: L_77FA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(570);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x77FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77FB: L_77FB: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(570);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x77FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77FC: L_77FC: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(570);
+        ctx->l = ctx->a;
+        ctx->pc = 0x77FD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77FD: L_77FD: {
+        // CALL 0x1496
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x1496, 0x7800);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[164] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        return;
+    }
+    case 0x7800: L_7800: {
+        // CALL 0x79CD
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x79CD, 0x7803);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[575] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
+        return;
+    }
+    case 0x7803: L_7803: {
+        // POP HL
+        GBRT_COUNT_NATIVE(570);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7804;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7804: L_7804: {
+        // POP BC
+        GBRT_COUNT_NATIVE(570);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7805;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7805: L_7805: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(570);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x7807;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7807: L_7807: {
+        // INC A
+        GBRT_COUNT_NATIVE(570);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7808;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7808: L_7808: {
+        // LDH (0xFFDD),A
+        GBRT_COUNT_NATIVE(570);
+        gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
+        ctx->pc = 0x780A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x780A: L_780A: {
+        // LD A,(0xDED6)
+        GBRT_COUNT_NATIVE(570);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED6, 16);
+        ctx->pc = 0x780D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x780D: L_780D: {
+        // AND A
+        GBRT_COUNT_NATIVE(570);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x780E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x780E: L_780E: {
+        // JR Z,-58
+        GBRT_COUNT_NATIVE(570);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x77D6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[570] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) goto L_77D6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7810, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7810: L_7810: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(570);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x7812;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7812: L_7812: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(570);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7818, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[570] && gb_rom_bank_of(ctx, 0x7818) == 0x03) goto L_7818;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7814, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7814: L_7814: {
+        // CALL 0x148E
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x148E, 0x7817);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
+        return;
+    }
+    case 0x7817: L_7817: {
+        // RET
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7818: L_7818: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(570);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x7819;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7819: L_7819: {
+        // CALL 0x148E
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x148E, 0x781C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
+        return;
+    }
+    case 0x781C: L_781C: {
+        // POP AF
+        GBRT_COUNT_NATIVE(570);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x781D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x781D: L_781D: {
+        // CALL 0x7C45
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x7C45, 0x7820);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[577] && gb_rom_bank_of(ctx, 0x7C45) == 0x03) return func_03_7c45(ctx);
+        return;
+    }
+    case 0x7820: L_7820: {
+        // JR -11
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_jump(ctx, 0x7817, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[570] && gb_rom_bank_of(ctx, 0x7817) == 0x03) goto L_7817;
+        return;
+    }
+    }
+}
+void func_03_77de(gb_context* ctx) { menu_loop_region(ctx); }
+void func_03_77f6(gb_context* ctx) { menu_loop_region(ctx); }
+void func_03_77fa(gb_context* ctx) { menu_loop_region(ctx); }
+void func_03_77fd(gb_context* ctx) { menu_loop_region(ctx); }
+void func_03_7800(gb_context* ctx) { menu_loop_region(ctx); }
+void func_03_7804(gb_context* ctx) { menu_loop_region(ctx); }
+void func_03_7808(gb_context* ctx) { menu_loop_region(ctx); }
+void func_03_780e(gb_context* ctx) { menu_loop_region(ctx); }
+void func_03_7810(gb_context* ctx) { menu_loop_region(ctx); }
+void func_03_7817(gb_context* ctx) { menu_loop_region(ctx); }
+void func_03_7818(gb_context* ctx) { menu_loop_region(ctx); }
+void func_03_781d(gb_context* ctx) { menu_loop_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region place_menu_cursor_region: bank 0x03, 8 instruction(s) in 1 routine(s):
+//   place_menu_cursor            0x784B-0x7858  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_784b(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x784B: L_784B: {
+        // CALL 0x7B3B
+        GBRT_COUNT_NATIVE(571);
+        gbrt_timed_call(ctx, 0x7B3B, 0x784E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[566] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
+        return;
+    }
+    case 0x784E: L_784E: {
+        // LD DE,0x0004
+        GBRT_COUNT_NATIVE(571);
+        ctx->de = 0x0004;
+        ctx->pc = 0x7851;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7851: L_7851: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(571);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x7852;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7852: L_7852: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(571);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7853;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7853: L_7853: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(571);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
+        ctx->pc = 0x7855;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7855: L_7855: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(571);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7856;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7856: L_7856: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(571);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x7858;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7858: L_7858: {
+        // RET
+        GBRT_COUNT_NATIVE(571);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region setup_menu_screen_region: bank 0x03, 31 instruction(s) in 1 routine(s):
+//   setup_menu_screen            0x78CD-0x78F9  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_78cd(gb_context* ctx) { setup_menu_screen_region(ctx); }
+static void setup_menu_screen_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78CD: L_78CD: {
+        // CALL 0x7915
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_call(ctx, 0x7915, 0x78D0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[574] && gb_rom_bank_of(ctx, 0x7915) == 0x03) return func_03_7915(ctx);
+        return;
+    }
+    case 0x78D0: L_78D0: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x78D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D1: L_78D1: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x78D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D2: L_78D2: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x78D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D3: L_78D3: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(572);
+        ctx->e = ctx->a;
+        ctx->pc = 0x78D4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D4: L_78D4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x78D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D5: L_78D5: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(572);
+        ctx->d = ctx->a;
+        ctx->pc = 0x78D6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D6: L_78D6: {
+        // OR E
+        GBRT_COUNT_NATIVE(572);
+        gb_or8(ctx, ctx->e);
+        ctx->pc = 0x78D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D7: L_78D7: {
+        // JR Z,17
+        GBRT_COUNT_NATIVE(572);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x78EA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[572] && gb_rom_bank_of(ctx, 0x78EA) == 0x03) goto L_78EA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x78D9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D9: L_78D9: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x78DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DA: L_78DA: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x78DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DB: L_78DB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x78DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DC: L_78DC: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(572);
+        ctx->e = ctx->a;
+        ctx->pc = 0x78DD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DD: L_78DD: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(572);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DE: L_78DE: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(572);
+        ctx->d = ctx->a;
+        ctx->pc = 0x78DF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DF: L_78DF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(572);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x78E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E0: L_78E0: {
+        // CALL 0x3930
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_call(ctx, 0x3930, 0x78E3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[119] && gb_rom_bank_of(ctx, 0x3930) == 0x00) return func_3930(ctx);
+        return;
+    }
+    case 0x78E3: L_78E3: {
+        // POP HL
+        GBRT_COUNT_NATIVE(572);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x78E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E4: L_78E4: {
+        // LD DE,0x0006
+        GBRT_COUNT_NATIVE(572);
+        ctx->de = 0x0006;
+        ctx->pc = 0x78E7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E7: L_78E7: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(572);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x78E8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E8: L_78E8: {
+        // JR -24
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_jump(ctx, 0x78D2, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[572] && gb_rom_bank_of(ctx, 0x78D2) == 0x03) goto L_78D2;
+        return;
+    }
+    case 0x78EA: L_78EA: {
+        // POP BC
+        GBRT_COUNT_NATIVE(572);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x78EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EB: L_78EB: {
+        // POP HL
+        GBRT_COUNT_NATIVE(572);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x78EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EC: L_78EC: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x78ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78ED: L_78ED: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x78EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EE: L_78EE: {
+        // CALL 0x78FA
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_call(ctx, 0x78FA, 0x78F1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[573] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
+        return;
+    }
+    case 0x78F1: L_78F1: {
+        // CALL 0x79CD
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_call(ctx, 0x79CD, 0x78F4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[575] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
+        return;
+    }
+    case 0x78F4: L_78F4: {
+        // CALL 0x1474
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_call(ctx, 0x1474, 0x78F7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
+        return;
+    }
+    case 0x78F7: L_78F7: {
+        // POP BC
+        GBRT_COUNT_NATIVE(572);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x78F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F8: L_78F8: {
+        // POP HL
+        GBRT_COUNT_NATIVE(572);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x78F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F9: L_78F9: {
+        // RET
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_78d2(gb_context* ctx) { setup_menu_screen_region(ctx); }
+void func_03_78d5(gb_context* ctx) { setup_menu_screen_region(ctx); }
+void func_03_78d6(gb_context* ctx) { setup_menu_screen_region(ctx); }
+void func_03_78d7(gb_context* ctx) { setup_menu_screen_region(ctx); }
+void func_03_78df(gb_context* ctx) { setup_menu_screen_region(ctx); }
+void func_03_78ea(gb_context* ctx) { setup_menu_screen_region(ctx); }
+void func_03_78eb(gb_context* ctx) { setup_menu_screen_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region reset_menu_state_region: bank 0x03, 12 instruction(s) in 1 routine(s):
+//   reset_menu_state             0x78FA-0x7914  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_78fa(gb_context* ctx) { reset_menu_state_region(ctx); }
+static void reset_menu_state_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78FA: L_78FA: {
+        // XOR A
+        GBRT_COUNT_NATIVE(573);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x78FB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FB: L_78FB: {
+        // LD (0xDF80),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
+        ctx->pc = 0x78FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FE: L_78FE: {
+        // LD (0xDED6),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
+        ctx->pc = 0x7901;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7901: L_7901: {
+        // CALL 0x784B
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_call(ctx, 0x784B, 0x7904);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[571] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
+        return;
+    }
+    case 0x7904: L_7904: {
+        // CALL 0x39CD
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_call(ctx, 0x39CD, 0x7907);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
+        return;
+    }
+    case 0x7907: L_7907: {
+        // XOR A
+        GBRT_COUNT_NATIVE(573);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7908;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7908: L_7908: {
+        // LDH (0xFF47),A
+        GBRT_COUNT_NATIVE(573);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF47, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x790A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x790A: L_790A: {
+        // LDH (0xFF48),A
+        GBRT_COUNT_NATIVE(573);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF48, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x790C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x790C: L_790C: {
+        // LDH (0xFF49),A
+        GBRT_COUNT_NATIVE(573);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF49, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x790E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x790E: L_790E: {
+        // LD DE,0x4089
+        GBRT_COUNT_NATIVE(573);
+        ctx->de = 0x4089;
+        ctx->pc = 0x7911;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7911: L_7911: {
+        // CALL 0x3FC1
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_call(ctx, 0x3FC1, 0x7914);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
+        return;
+    }
+    case 0x7914: L_7914: {
+        // RET
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_78fe(gb_context* ctx) { reset_menu_state_region(ctx); }
+void func_03_7904(gb_context* ctx) { reset_menu_state_region(ctx); }
+void func_03_790a(gb_context* ctx) { reset_menu_state_region(ctx); }
+void func_03_790c(gb_context* ctx) { reset_menu_state_region(ctx); }
+void func_03_790e(gb_context* ctx) { reset_menu_state_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region load_menu_graphics_region: bank 0x03, 37 instruction(s) in 1 routine(s):
+//   load_menu_graphics           0x7915-0x7968  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7915(gb_context* ctx) { load_menu_graphics_region(ctx); }
+static void load_menu_graphics_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7915: L_7915: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(574);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x7916;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7916: L_7916: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(574);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x7917;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7917: L_7917: {
+        // LD HL,0x60F8
+        GBRT_COUNT_NATIVE(574);
+        ctx->hl = 0x60F8;
+        ctx->pc = 0x791A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791A: L_791A: {
+        // LD B,0x13
+        GBRT_COUNT_NATIVE(574);
+        ctx->b = 0x13;
+        ctx->pc = 0x791C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791C: L_791C: {
+        // LD C,0x40
+        GBRT_COUNT_NATIVE(574);
+        ctx->c = 0x40;
+        ctx->pc = 0x791E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791E: L_791E: {
+        // LD DE,0xD020
+        GBRT_COUNT_NATIVE(574);
+        ctx->de = 0xD020;
+        ctx->pc = 0x7921;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7921: L_7921: {
+        // CALL 0x196B
+        GBRT_COUNT_NATIVE(574);
+        gbrt_timed_call(ctx, 0x196B, 0x7924);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
+        return;
+    }
+    case 0x7924: L_7924: {
+        // LD HL,0x4F38
+        GBRT_COUNT_NATIVE(574);
+        ctx->hl = 0x4F38;
+        ctx->pc = 0x7927;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7927: L_7927: {
+        // LD B,0x13
+        GBRT_COUNT_NATIVE(574);
+        ctx->b = 0x13;
+        ctx->pc = 0x7929;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7929: L_7929: {
+        // LD C,0x40
+        GBRT_COUNT_NATIVE(574);
+        ctx->c = 0x40;
+        ctx->pc = 0x792B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x792B: L_792B: {
+        // LD DE,0xD060
+        GBRT_COUNT_NATIVE(574);
+        ctx->de = 0xD060;
+        ctx->pc = 0x792E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x792E: L_792E: {
+        // CALL 0x1997
+        GBRT_COUNT_NATIVE(574);
+        gbrt_timed_call(ctx, 0x1997, 0x7931);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
+        return;
+    }
+    case 0x7931: L_7931: {
+        // LD A,0xBD
+        GBRT_COUNT_NATIVE(574);
+        ctx->a = 0xBD;
+        ctx->pc = 0x7933;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7933: L_7933: {
+        // CALL 0x0BDC
+        GBRT_COUNT_NATIVE(574);
+        gbrt_timed_call(ctx, 0x0BDC, 0x7936);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        return;
+    }
+    case 0x7936: L_7936: {
+        // CALL 0x3A06
+        GBRT_COUNT_NATIVE(574);
+        gbrt_timed_call(ctx, 0x3A06, 0x7939);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[95] && gb_rom_bank_of(ctx, 0x3A06) == 0x00) return func_3a06(ctx);
+        return;
+    }
+    case 0x7939: L_7939: {
+        // LD DE,0x9800
+        GBRT_COUNT_NATIVE(574);
+        ctx->de = 0x9800;
+        ctx->pc = 0x793C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x793C: L_793C: {
+        // LD BC,0x1214
+        GBRT_COUNT_NATIVE(574);
+        ctx->bc = 0x1214;
+        ctx->pc = 0x793F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x793F: L_793F: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(574);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x7942;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7942: L_7942: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(574);
+        ctx->a = 0x01;
+        ctx->pc = 0x7944;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7944: L_7944: {
+        // CALL 0x3641
+        GBRT_COUNT_NATIVE(574);
+        gbrt_timed_call(ctx, 0x3641, 0x7947);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
+        return;
+    }
+    case 0x7947: L_7947: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(574);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
+        ctx->pc = 0x7949;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7949: L_7949: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(574);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x794A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x794A: L_794A: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(574);
+        ctx->a = 0x01;
+        ctx->pc = 0x794C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x794C: L_794C: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(574);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
+        ctx->pc = 0x794E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x794E: L_794E: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(574);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7950;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7950: L_7950: {
+        // LD DE,0x9800
+        GBRT_COUNT_NATIVE(574);
+        ctx->de = 0x9800;
+        ctx->pc = 0x7953;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7953: L_7953: {
+        // LD BC,0x1214
+        GBRT_COUNT_NATIVE(574);
+        ctx->bc = 0x1214;
+        ctx->pc = 0x7956;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7956: L_7956: {
+        // LD HL,0xCC1D
+        GBRT_COUNT_NATIVE(574);
+        ctx->hl = 0xCC1D;
+        ctx->pc = 0x7959;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7959: L_7959: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(574);
+        ctx->a = 0x01;
+        ctx->pc = 0x795B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x795B: L_795B: {
+        // CALL 0x3641
+        GBRT_COUNT_NATIVE(574);
+        gbrt_timed_call(ctx, 0x3641, 0x795E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
+        return;
+    }
+    case 0x795E: L_795E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(574);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x795F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x795F: L_795F: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(574);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
+        ctx->pc = 0x7961;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7961: L_7961: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(574);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7963;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7963: L_7963: {
+        // CALL 0x395A
+        GBRT_COUNT_NATIVE(574);
+        gbrt_timed_call(ctx, 0x395A, 0x7966);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[93] && gb_rom_bank_of(ctx, 0x395A) == 0x00) return func_395a(ctx);
+        return;
+    }
+    case 0x7966: L_7966: {
+        // POP BC
+        GBRT_COUNT_NATIVE(574);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7967;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7967: L_7967: {
+        // POP HL
+        GBRT_COUNT_NATIVE(574);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7968;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7968: L_7968: {
+        // RET
+        GBRT_COUNT_NATIVE(574);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_791e(gb_context* ctx) { load_menu_graphics_region(ctx); }
+void func_03_7921(gb_context* ctx) { load_menu_graphics_region(ctx); }
+void func_03_792b(gb_context* ctx) { load_menu_graphics_region(ctx); }
+void func_03_7947(gb_context* ctx) { load_menu_graphics_region(ctx); }
+void func_03_794e(gb_context* ctx) { load_menu_graphics_region(ctx); }
+void func_03_7956(gb_context* ctx) { load_menu_graphics_region(ctx); }
+void func_03_795f(gb_context* ctx) { load_menu_graphics_region(ctx); }
+void func_03_7967(gb_context* ctx) { load_menu_graphics_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region draw_option_values_region: bank 0x03, 33 instruction(s) in 1 routine(s):
+//   draw_option_values           0x79CD-0x7A13  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_79cd(gb_context* ctx) { draw_option_values_region(ctx); }
+static void draw_option_values_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x79CD: L_79CD: {
+        // LD A,(0xDED8)
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
+        ctx->pc = 0x79D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79D0: L_79D0: {
+        // LD HL,0x7B97
+        GBRT_COUNT_NATIVE(575);
+        ctx->hl = 0x7B97;
+        ctx->pc = 0x79D3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79D3: L_79D3: {
+        // LD DE,0xD711
+        GBRT_COUNT_NATIVE(575);
+        ctx->de = 0xD711;
+        ctx->pc = 0x79D6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79D6: L_79D6: {
+        // CALL 0x7A20
+        GBRT_COUNT_NATIVE(575);
+        gbrt_timed_call(ctx, 0x7A20, 0x79D9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[555] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
+        return;
+    }
+    case 0x79D9: L_79D9: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
+        ctx->pc = 0x79DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79DC: L_79DC: {
+        // LD HL,0x7B9B
+        GBRT_COUNT_NATIVE(575);
+        ctx->hl = 0x7B9B;
+        ctx->pc = 0x79DF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79DF: L_79DF: {
+        // LD DE,0xD725
+        GBRT_COUNT_NATIVE(575);
+        ctx->de = 0xD725;
+        ctx->pc = 0x79E2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79E2: L_79E2: {
+        // CALL 0x7A20
+        GBRT_COUNT_NATIVE(575);
+        gbrt_timed_call(ctx, 0x7A20, 0x79E5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[555] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
+        return;
+    }
+    case 0x79E5: L_79E5: {
+        // LD A,(0xDEDA)
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
+        ctx->pc = 0x79E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79E8: L_79E8: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(575);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x79E9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79E9: L_79E9: {
+        // ADD A,0xA1
+        GBRT_COUNT_NATIVE(575);
+        gb_add8(ctx, 0xA1);
+        ctx->pc = 0x79EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79EB: L_79EB: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(575);
+        ctx->l = ctx->a;
+        ctx->pc = 0x79EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79EC: L_79EC: {
+        // ADC A,0x7B
+        GBRT_COUNT_NATIVE(575);
+        gb_adc8(ctx, 0x7B);
+        ctx->pc = 0x79EE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79EE: L_79EE: {
+        // SUB L
+        GBRT_COUNT_NATIVE(575);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x79EF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79EF: L_79EF: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(575);
+        ctx->h = ctx->a;
+        ctx->pc = 0x79F0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79F0: L_79F0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x79F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79F1: L_79F1: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(575);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x79F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79F2: L_79F2: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(575);
+        ctx->l = ctx->a;
+        ctx->pc = 0x79F3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79F3: L_79F3: {
+        // LD DE,0xD739
+        GBRT_COUNT_NATIVE(575);
+        ctx->de = 0xD739;
+        ctx->pc = 0x79F6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79F6: L_79F6: {
+        // CALL 0x7A36
+        GBRT_COUNT_NATIVE(575);
+        gbrt_timed_call(ctx, 0x7A36, 0x79F9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[556] && gb_rom_bank_of(ctx, 0x7A36) == 0x03) return func_03_7a36(ctx);
+        return;
+    }
+    case 0x79F9: L_79F9: {
+        // LD HL,0xD74D
+        GBRT_COUNT_NATIVE(575);
+        ctx->hl = 0xD74D;
+        ctx->pc = 0x79FC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79FC: L_79FC: {
+        // LD A,0xE3
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = 0xE3;
+        ctx->pc = 0x79FE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79FE: L_79FE: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(575);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x79FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79FF: L_79FF: {
+        // LD A,0xF5
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = 0xF5;
+        ctx->pc = 0x7A01;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A01: L_7A01: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(575);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7A02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A02: L_7A02: {
+        // LD A,0xBD
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = 0xBD;
+        ctx->pc = 0x7A04;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A04: L_7A04: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(575);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7A05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A05: L_7A05: {
+        // LD A,(0xDEDB)
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
+        ctx->pc = 0x7A08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A08: L_7A08: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x7A0A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A0A: L_7A0A: {
+        // CALL 0x7A14
+        GBRT_COUNT_NATIVE(575);
+        gbrt_timed_call(ctx, 0x7A14, 0x7A0D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[576] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
+        return;
+    }
+    case 0x7A0D: L_7A0D: {
+        // LD A,(0xDEDB)
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
+        ctx->pc = 0x7A10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A10: L_7A10: {
+        // CALL 0x7A14
+        GBRT_COUNT_NATIVE(575);
+        gbrt_timed_call(ctx, 0x7A14, 0x7A13);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[576] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
+        return;
+    }
+    case 0x7A13: L_7A13: {
+        // RET
+        GBRT_COUNT_NATIVE(575);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_79d0(gb_context* ctx) { draw_option_values_region(ctx); }
+void func_03_79df(gb_context* ctx) { draw_option_values_region(ctx); }
+void func_03_79e2(gb_context* ctx) { draw_option_values_region(ctx); }
+void func_03_79f9(gb_context* ctx) { draw_option_values_region(ctx); }
+void func_03_7a13(gb_context* ctx) { draw_option_values_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region put_hex_digit_tile_region: bank 0x03, 7 instruction(s) in 1 routine(s):
+//   put_hex_digit_tile           0x7A14-0x7A1F  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7a14(gb_context* ctx) { put_hex_digit_tile_region(ctx); }
+static void put_hex_digit_tile_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7A14: L_7A14: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(576);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x7A16;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A16: L_7A16: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(576);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x7A18;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A18: L_7A18: {
+        // JR C,2
+        GBRT_COUNT_NATIVE(576);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7A1C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x7A1C) == 0x03) goto L_7A1C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A1A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A1A: L_7A1A: {
+        // ADD A,0x07
+        GBRT_COUNT_NATIVE(576);
+        gb_add8(ctx, 0x07);
+        ctx->pc = 0x7A1C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A1C: L_7A1C: {
+        // ADD A,0xCD
+        GBRT_COUNT_NATIVE(576);
+        gb_add8(ctx, 0xCD);
+        ctx->pc = 0x7A1E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A1E: L_7A1E: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(576);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7A1F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A1F: L_7A1F: {
+        // RET
+        GBRT_COUNT_NATIVE(576);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7a1c(gb_context* ctx) { put_hex_digit_tile_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region mode_screen_loop: bank 0x03, 90 instruction(s) in 1 routine(s):
+//   password_entry_screen        0x7C45-0x7CFA  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7c45(gb_context* ctx) { mode_screen_loop(ctx); }
+static void mode_screen_loop(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7C45: L_7C45: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = 0x06;
+        ctx->pc = 0x7C47;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C47: L_7C47: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_rst(ctx, 0x0010, 0x7C48);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7C48: L_7C48: {
+        // CALL 0x0BDA
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_call(ctx, 0x0BDA, 0x7C4B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[189] && gb_rom_bank_of(ctx, 0x0BDA) == 0x00) return func_0bda(ctx);
+        return;
+    }
+    case 0x7C4B: L_7C4B: {
+        // CALL 0x3A46
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_call(ctx, 0x3A46, 0x7C4E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[96] && gb_rom_bank_of(ctx, 0x3A46) == 0x00) return func_3a46(ctx);
+        return;
+    }
+    case 0x7C4E: L_7C4E: {
+        // XOR A
+        GBRT_COUNT_NATIVE(577);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7C4F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C4F: L_7C4F: {
+        // LD HL,0x8800
+        GBRT_COUNT_NATIVE(577);
+        ctx->hl = 0x8800;
+        ctx->pc = 0x7C52;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C52: L_7C52: {
+        // LD B,0x10
+        GBRT_COUNT_NATIVE(577);
+        ctx->b = 0x10;
+        ctx->pc = 0x7C54;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C54: L_7C54: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(577);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7C55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C55: L_7C55: {
+        // INC HL
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x7C56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C56: L_7C56: {
+        // DEC B
+        GBRT_COUNT_NATIVE(577);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x7C57;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C57: L_7C57: {
+        // JR NZ,-5
+        GBRT_COUNT_NATIVE(577);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7C54, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x7C54) == 0x03) goto L_7C54;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7C59, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C59: L_7C59: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_rst(ctx, 0x0008, 0x7C5A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x7C5E: L_7C5E: {
+        // LD (0xDF80),A
+        GBRT_COUNT_NATIVE(577);
+        gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
+        ctx->pc = 0x7C61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C61: L_7C61: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_rst(ctx, 0x0008, 0x7C62);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x7C68: L_7C68: {
+        // LD A,0x07
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = 0x07;
+        ctx->pc = 0x7C6A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C6A: L_7C6A: {
+        // LD (0xC2D7),A
+        GBRT_COUNT_NATIVE(577);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
+        ctx->pc = 0x7C6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C6D: L_7C6D: {
+        // LD A,(0xC2E4)
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
+        ctx->pc = 0x7C70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C70: L_7C70: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(577);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7C71;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C71: L_7C71: {
+        // LD A,(0xC2E3)
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
+        ctx->pc = 0x7C74;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C74: L_7C74: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(577);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7C75;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C75: L_7C75: {
+        // CALL 0x3FC1
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_call(ctx, 0x3FC1, 0x7C78);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
+        return;
+    }
+    case 0x7C78: L_7C78: {
+        // CALL 0x1474
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_call(ctx, 0x1474, 0x7C7B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
+        return;
+    }
+    case 0x7C7B: L_7C7B: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_call(ctx, 0x14A1, 0x7C7E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x7C7E: L_7C7E: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_call(ctx, 0x0B3B, 0x7C81);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x7C81: L_7C81: {
+        // LD HL,0xFFDD
+        GBRT_COUNT_NATIVE(577);
+        ctx->hl = 0xFFDD;
+        ctx->pc = 0x7C84;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C84: L_7C84: {
+        // INC (HL)
+        GBRT_COUNT_NATIVE(577);
+        u16 addr = ctx->hl;
+        u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x7C85;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C85: L_7C85: {
+        // CALL 0x7CFB
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_call(ctx, 0x7CFB, 0x7C88);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[627] && gb_rom_bank_of(ctx, 0x7CFB) == 0x03) return func_03_7cfb(ctx);
+        return;
+    }
+    case 0x7C88: L_7C88: {
+        // LD A,(0xFF8B)
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
+        ctx->pc = 0x7C8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C8B: L_7C8B: {
+        // BIT 5,A
+        GBRT_COUNT_NATIVE(577);
+        gb_bit(ctx, 5, ctx->a);
+        ctx->pc = 0x7C8D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C8D: L_7C8D: {
+        // JR NZ,22
+        GBRT_COUNT_NATIVE(577);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7CA5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x7CA5) == 0x03) goto L_7CA5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7C8F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C8F: L_7C8F: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(577);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x7C91;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C91: L_7C91: {
+        // JR NZ,28
+        GBRT_COUNT_NATIVE(577);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7CAF, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x7CAF) == 0x03) goto L_7CAF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7C93, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C93: L_7C93: {
+        // BIT 6,A
+        GBRT_COUNT_NATIVE(577);
+        gb_bit(ctx, 6, ctx->a);
+        ctx->pc = 0x7C95;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C95: L_7C95: {
+        // JR NZ,53
+        GBRT_COUNT_NATIVE(577);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7CCC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7C97, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C97: L_7C97: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(577);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7C99;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C99: L_7C99: {
+        // JR NZ,68
+        GBRT_COUNT_NATIVE(577);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7CDF, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7C9B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C9B: L_7C9B: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(577);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x7C9D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C9D: L_7C9D: {
+        // JR NZ,45
+        GBRT_COUNT_NATIVE(577);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7CCC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7C9F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C9F: L_7C9F: {
+        // BIT 1,A
+        GBRT_COUNT_NATIVE(577);
+        gb_bit(ctx, 1, ctx->a);
+        ctx->pc = 0x7CA1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA1: L_7CA1: {
+        // JR NZ,60
+        GBRT_COUNT_NATIVE(577);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7CDF, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CA3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA3: L_7CA3: {
+        // JR 22
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_jump(ctx, 0x7CBB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[577] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+        return;
+    }
+    case 0x7CA5: L_7CA5: {
+        // LD HL,0xDF80
+        GBRT_COUNT_NATIVE(577);
+        ctx->hl = 0xDF80;
+        ctx->pc = 0x7CA8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA8: L_7CA8: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(577);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7CA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA9: L_7CA9: {
+        // AND A
+        GBRT_COUNT_NATIVE(577);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7CAA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CAA: L_7CAA: {
+        // JR Z,15
+        GBRT_COUNT_NATIVE(577);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7CBB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CAC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CAC: L_7CAC: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(577);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x7CAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CAD: L_7CAD: {
+        // JR 9
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_jump(ctx, 0x7CB8, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[577] && gb_rom_bank_of(ctx, 0x7CB8) == 0x03) goto L_7CB8;
+        return;
+    }
+    case 0x7CAF: L_7CAF: {
+        // LD HL,0xDF80
+        GBRT_COUNT_NATIVE(577);
+        ctx->hl = 0xDF80;
+        ctx->pc = 0x7CB2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB2: L_7CB2: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(577);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7CB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB3: L_7CB3: {
+        // CP 0x04
+        GBRT_COUNT_NATIVE(577);
+        gb_cp8(ctx, 0x04);
+        ctx->pc = 0x7CB5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB5: L_7CB5: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(577);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7CBB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CB7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB7: L_7CB7: {
+        // INC (HL)
+        GBRT_COUNT_NATIVE(577);
+        u16 addr = ctx->hl;
+        u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x7CB8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB8: L_7CB8: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = 0x05;
+        ctx->pc = 0x7CBA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CBA: L_7CBA: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_rst(ctx, 0x0010, 0x7CBB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7CBB: L_7CBB: {
+        // LD A,(0xFF8B)
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
+        ctx->pc = 0x7CBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CBE: L_7CBE: {
+        // BIT 3,A
+        GBRT_COUNT_NATIVE(577);
+        gb_bit(ctx, 3, ctx->a);
+        ctx->pc = 0x7CC0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CC0: L_7CC0: {
+        // JR Z,-71
+        GBRT_COUNT_NATIVE(577);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7C7B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x7C7B) == 0x03) goto L_7C7B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CC2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CC2: L_7CC2: {
+        // CALL 0x7D11
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_call(ctx, 0x7D11, 0x7CC5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[629] && gb_rom_bank_of(ctx, 0x7D11) == 0x03) return func_03_7d11(ctx);
+        return;
+    }
+    case 0x7CC5: L_7CC5: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = 0x06;
+        ctx->pc = 0x7CC7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CC7: L_7CC7: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_rst(ctx, 0x0010, 0x7CC8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7CC8: L_7CC8: {
+        // CALL 0x148E
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_call(ctx, 0x148E, 0x7CCB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
+        return;
+    }
+    case 0x7CCB: L_7CCB: {
+        // RET
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7CCC: L_7CCC: {
+        // LD HL,0xDEE1
+        GBRT_COUNT_NATIVE(577);
+        ctx->hl = 0xDEE1;
+        ctx->pc = 0x7CCF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CCF: L_7CCF: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(577);
+        ctx->d = 0x00;
+        ctx->pc = 0x7CD1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD1: L_7CD1: {
+        // LD A,(0xDF80)
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
+        ctx->pc = 0x7CD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD4: L_7CD4: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(577);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7CD5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD5: L_7CD5: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(577);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x7CD6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD6: L_7CD6: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(577);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7CD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD7: L_7CD7: {
+        // INC A
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7CD8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD8: L_7CD8: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(577);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x7CDA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CDA: L_7CDA: {
+        // JR NZ,21
+        GBRT_COUNT_NATIVE(577);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7CF1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CDC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CDC: L_7CDC: {
+        // XOR A
+        GBRT_COUNT_NATIVE(577);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7CDD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CDD: L_7CDD: {
+        // JR 18
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_jump(ctx, 0x7CF1, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[577] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+        return;
+    }
+    case 0x7CDF: L_7CDF: {
+        // LD HL,0xDEE1
+        GBRT_COUNT_NATIVE(577);
+        ctx->hl = 0xDEE1;
+        ctx->pc = 0x7CE2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE2: L_7CE2: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(577);
+        ctx->d = 0x00;
+        ctx->pc = 0x7CE4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE4: L_7CE4: {
+        // LD A,(0xDF80)
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
+        ctx->pc = 0x7CE7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE7: L_7CE7: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(577);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7CE8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE8: L_7CE8: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(577);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x7CE9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE9: L_7CE9: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(577);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7CEA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CEA: L_7CEA: {
+        // DEC A
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7CEB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CEB: L_7CEB: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(577);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x7CED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CED: L_7CED: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(577);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7CF1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CEF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CEF: L_7CEF: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = 0x04;
+        ctx->pc = 0x7CF1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CF1: L_7CF1: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(577);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7CF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CF2: L_7CF2: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_rst(ctx, 0x0008, 0x7CF3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x7CF6: L_7CF6: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(577);
+        ctx->a = 0x05;
+        ctx->pc = 0x7CF8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CF8: L_7CF8: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_rst(ctx, 0x0010, 0x7CF9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7CF9: L_7CF9: {
+        // JR -64
+        GBRT_COUNT_NATIVE(577);
+        gbrt_timed_jump(ctx, 0x7CBB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[577] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+        return;
+    }
+    }
+}
+void func_03_7c47(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7c4f(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7c54(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7c57(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7c7b(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7ca5(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7caf(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7cb8(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7cbb(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7ccc(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7ccf(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7cdf(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7ce4(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7ce9(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7cea(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7ceb(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7ced(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7cef(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7cf1(gb_context* ctx) { mode_screen_loop(ctx); }
+void func_03_7cf6(gb_context* ctx) { mode_screen_loop(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region landing_test_region: bank 0x03, 100 instruction(s) in 1 routine(s):
 //   platform_landing_test        0x6E7A-0x6F16  reconstructed
 // ---------------------------------------------------------------------------
@@ -8155,7 +12860,7 @@ static void landing_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6E7A: L_6E7A: {
         // LD A,0x5A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = 0x5A;
         ctx->pc = 0x6E7C;
         gb_tick(ctx, 8);
@@ -8164,7 +12869,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7C: L_6E7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6E7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8172,7 +12877,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7E: L_6E7E: {
         // LD A,0x6E
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = 0x6E;
         ctx->pc = 0x6E80;
         gb_tick(ctx, 8);
@@ -8181,7 +12886,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E80: L_6E80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6E82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8189,7 +12894,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E82: L_6E82: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6E84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8197,7 +12902,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E84: L_6E84: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6E86;
         gb_tick(ctx, 8);
@@ -8206,7 +12911,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E86: L_6E86: {
         // RET NZ
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8217,7 +12922,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E87: L_6E87: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x6E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8225,7 +12930,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E89: L_6E89: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6E8B;
         gb_tick(ctx, 8);
@@ -8234,7 +12939,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8B: L_6E8B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8245,7 +12950,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8C: L_6E8C: {
         // LD B,H
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->b = ctx->h;
         ctx->pc = 0x6E8D;
         gb_tick(ctx, 4);
@@ -8254,7 +12959,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8D: L_6E8D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = ctx->l;
         ctx->pc = 0x6E8E;
         gb_tick(ctx, 4);
@@ -8263,7 +12968,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8E: L_6E8E: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x6E90;
         gb_tick(ctx, 8);
@@ -8272,7 +12977,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E90: L_6E90: {
         // LD C,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->c = ctx->a;
         ctx->pc = 0x6E91;
         gb_tick(ctx, 4);
@@ -8281,7 +12986,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E91: L_6E91: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -8291,7 +12996,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E92: L_6E92: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6E94;
         gb_tick(ctx, 8);
@@ -8300,7 +13005,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E94: L_6E94: {
         // RET Z
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8311,7 +13016,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E95: L_6E95: {
         // LD B,H
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->b = ctx->h;
         ctx->pc = 0x6E96;
         gb_tick(ctx, 4);
@@ -8320,7 +13025,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E96: L_6E96: {
         // LD C,L
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->c = ctx->l;
         ctx->pc = 0x6E97;
         gb_tick(ctx, 4);
@@ -8329,7 +13034,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E97: L_6E97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8337,7 +13042,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E98: L_6E98: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8345,7 +13050,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9A: L_6E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8353,7 +13058,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9B: L_6E9B: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6E9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8361,7 +13066,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9D: L_6E9D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8369,7 +13074,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9E: L_6E9E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->e = ctx->a;
         ctx->pc = 0x6E9F;
         gb_tick(ctx, 4);
@@ -8378,7 +13083,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9F: L_6E9F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8388,7 +13093,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA0: L_6EA0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA1;
         gb_tick(ctx, 4);
@@ -8397,7 +13102,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA1: L_6EA1: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6EA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8405,7 +13110,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA3: L_6EA3: {
         // SUB E
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EA4;
         gb_tick(ctx, 4);
@@ -8414,7 +13119,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA4: L_6EA4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->e = ctx->a;
         ctx->pc = 0x6EA5;
         gb_tick(ctx, 4);
@@ -8423,7 +13128,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA5: L_6EA5: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6EA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8431,7 +13136,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA7: L_6EA7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EA8;
         gb_tick(ctx, 4);
@@ -8440,7 +13145,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA8: L_6EA8: {
         // LD D,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA9;
         gb_tick(ctx, 4);
@@ -8449,7 +13154,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA9: L_6EA9: {
         // LD HL,0x0010
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->hl = 0x0010;
         ctx->pc = 0x6EAC;
         gb_tick(ctx, 12);
@@ -8458,7 +13163,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAC: L_6EAC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EAD;
         gb_tick(ctx, 8);
@@ -8467,7 +13172,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAD: L_6EAD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x6EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8475,7 +13180,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAF: L_6EAF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB0;
         gb_tick(ctx, 4);
@@ -8484,7 +13189,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB0: L_6EB0: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x6EB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8492,7 +13197,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB2: L_6EB2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->d = ctx->a;
         ctx->pc = 0x6EB3;
         gb_tick(ctx, 4);
@@ -8501,7 +13206,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB3: L_6EB3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EB4;
         gb_tick(ctx, 8);
@@ -8510,7 +13215,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB4: L_6EB4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8520,7 +13225,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB5: L_6EB5: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x6EB7;
         gb_tick(ctx, 8);
@@ -8529,7 +13234,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB7: L_6EB7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB8;
         gb_tick(ctx, 4);
@@ -8538,7 +13243,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB8: L_6EB8: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->d = 0x00;
         ctx->pc = 0x6EBA;
         gb_tick(ctx, 8);
@@ -8547,7 +13252,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBA: L_6EBA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6EBC;
         gb_tick(ctx, 8);
@@ -8556,11 +13261,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBC: L_6EBC: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[555] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
+            if (!off[578] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EBE, 8);
@@ -8569,7 +13274,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBE: L_6EBE: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->d = 0xFF;
         ctx->pc = 0x6EC0;
         gb_tick(ctx, 8);
@@ -8578,7 +13283,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC0: L_6EC0: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6EC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8586,7 +13291,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC2: L_6EC2: {
         // SUB E
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EC3;
         gb_tick(ctx, 4);
@@ -8595,7 +13300,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC3: L_6EC3: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8603,7 +13308,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC5: L_6EC5: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6EC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8611,7 +13316,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC7: L_6EC7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EC8;
         gb_tick(ctx, 4);
@@ -8620,7 +13325,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC8: L_6EC8: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8628,7 +13333,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECA: L_6ECA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6ECC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8636,7 +13341,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECC: L_6ECC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->e = ctx->a;
         ctx->pc = 0x6ECD;
         gb_tick(ctx, 4);
@@ -8645,7 +13350,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECD: L_6ECD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6ECF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8653,7 +13358,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECF: L_6ECF: {
         // SUB E
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6ED0;
         gb_tick(ctx, 4);
@@ -8662,7 +13367,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED0: L_6ED0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->l = ctx->a;
         ctx->pc = 0x6ED1;
         gb_tick(ctx, 4);
@@ -8671,7 +13376,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED1: L_6ED1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6ED3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8679,7 +13384,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED3: L_6ED3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->d = ctx->a;
         ctx->pc = 0x6ED4;
         gb_tick(ctx, 4);
@@ -8688,7 +13393,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED4: L_6ED4: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x6ED6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8696,7 +13401,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED6: L_6ED6: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6ED7;
         gb_tick(ctx, 4);
@@ -8705,7 +13410,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED7: L_6ED7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6ED9;
         gb_tick(ctx, 8);
@@ -8714,11 +13419,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED9: L_6ED9: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EDC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[555] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
+            if (!off[578] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EDB, 8);
@@ -8727,7 +13432,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDB: L_6EDB: {
         // INC L
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x6EDC;
         gb_tick(ctx, 4);
@@ -8736,7 +13441,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDC: L_6EDC: {
         // LD A,L
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = ctx->l;
         ctx->pc = 0x6EDD;
         gb_tick(ctx, 4);
@@ -8745,7 +13450,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDD: L_6EDD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6EDF;
         gb_tick(ctx, 8);
@@ -8754,7 +13459,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDF: L_6EDF: {
         // RET NC
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8765,7 +13470,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE0: L_6EE0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = ctx->c;
         ctx->pc = 0x6EE1;
         gb_tick(ctx, 4);
@@ -8774,7 +13479,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE1: L_6EE1: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6EE3;
         gb_tick(ctx, 8);
@@ -8783,7 +13488,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE3: L_6EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->l = ctx->a;
         ctx->pc = 0x6EE4;
         gb_tick(ctx, 4);
@@ -8792,7 +13497,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE4: L_6EE4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = ctx->b;
         ctx->pc = 0x6EE5;
         gb_tick(ctx, 4);
@@ -8801,7 +13506,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE5: L_6EE5: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6EE7;
         gb_tick(ctx, 8);
@@ -8810,7 +13515,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE7: L_6EE7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->h = ctx->a;
         ctx->pc = 0x6EE8;
         gb_tick(ctx, 4);
@@ -8819,7 +13524,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE8: L_6EE8: {
         // SRL H
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEA;
         gb_tick(ctx, 8);
@@ -8828,7 +13533,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEA: L_6EEA: {
         // RR L
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EEC;
         gb_tick(ctx, 8);
@@ -8837,7 +13542,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEC: L_6EEC: {
         // SRL H
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEE;
         gb_tick(ctx, 8);
@@ -8846,7 +13551,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEE: L_6EEE: {
         // RR L
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF0;
         gb_tick(ctx, 8);
@@ -8855,7 +13560,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF0: L_6EF0: {
         // SRL H
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF2;
         gb_tick(ctx, 8);
@@ -8864,7 +13569,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF2: L_6EF2: {
         // RR L
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF4;
         gb_tick(ctx, 8);
@@ -8873,7 +13578,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF4: L_6EF4: {
         // SRL H
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF6;
         gb_tick(ctx, 8);
@@ -8882,7 +13587,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF6: L_6EF6: {
         // RR L
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF8;
         gb_tick(ctx, 8);
@@ -8891,7 +13596,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF8: L_6EF8: {
         // LD A,L
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = ctx->l;
         ctx->pc = 0x6EF9;
         gb_tick(ctx, 4);
@@ -8900,7 +13605,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF9: L_6EF9: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x6EFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8908,7 +13613,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFB: L_6EFB: {
         // XOR A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6EFC;
         gb_tick(ctx, 4);
@@ -8917,7 +13622,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFC: L_6EFC: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x6EFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8925,7 +13630,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFE: L_6EFE: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8933,7 +13638,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F00: L_6F00: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x6F02;
         gb_tick(ctx, 8);
@@ -8942,11 +13647,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F02: L_6F02: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[555] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
+            if (!off[578] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F04, 8);
@@ -8955,7 +13660,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F04: L_6F04: {
         // LD HL,0x000C
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->hl = 0x000C;
         ctx->pc = 0x6F07;
         gb_tick(ctx, 12);
@@ -8964,7 +13669,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F07: L_6F07: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F08;
         gb_tick(ctx, 8);
@@ -8973,7 +13678,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F08: L_6F08: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = 0x01;
         ctx->pc = 0x6F0A;
         gb_tick(ctx, 8);
@@ -8982,7 +13687,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0A: L_6F0A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6F0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8990,7 +13695,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0B: L_6F0B: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = 0x20;
         ctx->pc = 0x6F0D;
         gb_tick(ctx, 8);
@@ -8999,7 +13704,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0D: L_6F0D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -9009,7 +13714,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0E: L_6F0E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6F10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9017,7 +13722,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F10: L_6F10: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x6F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9025,7 +13730,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F12: L_6F12: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9033,7 +13738,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F14: L_6F14: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x6F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9041,7 +13746,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F16: L_6F16: {
         // RET
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9063,7 +13768,7 @@ static void health_pickups_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F73: L_6F73: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         ctx->c = 0x00;
         ctx->pc = 0x6F75;
         gb_tick(ctx, 8);
@@ -9072,15 +13777,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F75: L_6F75: {
         // JR 10
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[579] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F77: L_6F77: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         ctx->c = 0x01;
         ctx->pc = 0x6F79;
         gb_tick(ctx, 8);
@@ -9089,15 +13794,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F79: L_6F79: {
         // JR 6
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[579] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7B: L_6F7B: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         ctx->c = 0x02;
         ctx->pc = 0x6F7D;
         gb_tick(ctx, 8);
@@ -9106,15 +13811,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F7D: L_6F7D: {
         // JR 2
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[579] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7F: L_6F7F: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         ctx->c = 0x03;
         ctx->pc = 0x6F81;
         gb_tick(ctx, 8);
@@ -9123,7 +13828,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F81: L_6F81: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x6F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9131,7 +13836,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F84: L_6F84: {
         // LD B,A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         ctx->b = ctx->a;
         ctx->pc = 0x6F85;
         gb_tick(ctx, 4);
@@ -9140,7 +13845,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F85: L_6F85: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x6F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9148,7 +13853,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F88: L_6F88: {
         // CP B
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6F89;
         gb_tick(ctx, 4);
@@ -9157,7 +13862,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F89: L_6F89: {
         // RET Z
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9168,7 +13873,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8A: L_6F8A: {
         // INC A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6F8B;
         gb_tick(ctx, 4);
@@ -9177,7 +13882,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8B: L_6F8B: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x6F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9185,7 +13890,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8E: L_6F8E: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x6F91;
         gb_tick(ctx, 12);
@@ -9194,7 +13899,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F91: L_6F91: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         ctx->b = 0x00;
         ctx->pc = 0x6F93;
         gb_tick(ctx, 8);
@@ -9203,7 +13908,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F93: L_6F93: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F94;
         gb_tick(ctx, 8);
@@ -9212,7 +13917,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F94: L_6F94: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -9222,7 +13927,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F96: L_6F96: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = 0x0A;
         ctx->pc = 0x6F98;
         gb_tick(ctx, 8);
@@ -9231,7 +13936,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F98: L_6F98: {
         // RST 10H
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_rst(ctx, 0x0010, 0x6F99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9239,7 +13944,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F99: L_6F99: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -9247,7 +13952,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F9C: L_6F9C: {
         // RET
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9259,12 +13964,1904 @@ void func_03_6f7f(gb_context* ctx) { health_pickups_region(ctx); }
 void func_03_6f81(gb_context* ctx) { health_pickups_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region text_variant_select_region: bank 0x03, 61 instruction(s) in 1 routine(s):
+//   text_variant_select_screen   0x7696-0x7727  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7696(gb_context* ctx) { text_variant_select_region(ctx); }
+static void text_variant_select_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7696: L_7696: {
+        // CALL 0x0B2F
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x0B2F, 0x7699);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
+        return;
+    }
+    case 0x7699: L_7699: {
+        // CALL 0x3981
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x3981, 0x769C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[94] && gb_rom_bank_of(ctx, 0x3981) == 0x00) return func_3981(ctx);
+        return;
+    }
+    case 0x769C: L_769C: {
+        // LD HL,0x6038
+        GBRT_COUNT_NATIVE(580);
+        ctx->hl = 0x6038;
+        ctx->pc = 0x769F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x769F: L_769F: {
+        // LD B,0x13
+        GBRT_COUNT_NATIVE(580);
+        ctx->b = 0x13;
+        ctx->pc = 0x76A1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76A1: L_76A1: {
+        // LD C,0x40
+        GBRT_COUNT_NATIVE(580);
+        ctx->c = 0x40;
+        ctx->pc = 0x76A3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76A3: L_76A3: {
+        // LD DE,0xD020
+        GBRT_COUNT_NATIVE(580);
+        ctx->de = 0xD020;
+        ctx->pc = 0x76A6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76A6: L_76A6: {
+        // CALL 0x196B
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x196B, 0x76A9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
+        return;
+    }
+    case 0x76A9: L_76A9: {
+        // LD HL,0x4F38
+        GBRT_COUNT_NATIVE(580);
+        ctx->hl = 0x4F38;
+        ctx->pc = 0x76AC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76AC: L_76AC: {
+        // LD B,0x13
+        GBRT_COUNT_NATIVE(580);
+        ctx->b = 0x13;
+        ctx->pc = 0x76AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76AE: L_76AE: {
+        // LD C,0x40
+        GBRT_COUNT_NATIVE(580);
+        ctx->c = 0x40;
+        ctx->pc = 0x76B0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76B0: L_76B0: {
+        // LD DE,0xD060
+        GBRT_COUNT_NATIVE(580);
+        ctx->de = 0xD060;
+        ctx->pc = 0x76B3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76B3: L_76B3: {
+        // CALL 0x1997
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x1997, 0x76B6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
+        return;
+    }
+    case 0x76B6: L_76B6: {
+        // XOR A
+        GBRT_COUNT_NATIVE(580);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x76B7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76B7: L_76B7: {
+        // LD (0xDF80),A
+        GBRT_COUNT_NATIVE(580);
+        gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
+        ctx->pc = 0x76BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76BA: L_76BA: {
+        // XOR A
+        GBRT_COUNT_NATIVE(580);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x76BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76BB: L_76BB: {
+        // LDH (0xFFDB),A
+        GBRT_COUNT_NATIVE(580);
+        gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
+        ctx->pc = 0x76BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76BD: L_76BD: {
+        // CALL 0x0B2F
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x0B2F, 0x76C0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
+        return;
+    }
+    case 0x76C0: L_76C0: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(580);
+        ctx->a = 0x00;
+        ctx->pc = 0x76C2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76C2: L_76C2: {
+        // LD (0xC2D7),A
+        GBRT_COUNT_NATIVE(580);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
+        ctx->pc = 0x76C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76C5: L_76C5: {
+        // LD DE,0x9800
+        GBRT_COUNT_NATIVE(580);
+        ctx->de = 0x9800;
+        ctx->pc = 0x76C8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76C8: L_76C8: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(580);
+        ctx->b = 0x12;
+        ctx->pc = 0x76CA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76CA: L_76CA: {
+        // LD C,0x14
+        GBRT_COUNT_NATIVE(580);
+        ctx->c = 0x14;
+        ctx->pc = 0x76CC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76CC: L_76CC: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(580);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x76CF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76CF: L_76CF: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(580);
+        ctx->a = 0x01;
+        ctx->pc = 0x76D1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76D1: L_76D1: {
+        // CALL 0x3641
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x3641, 0x76D4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
+        return;
+    }
+    case 0x76D4: L_76D4: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(580);
+        ctx->a = 0x01;
+        ctx->pc = 0x76D6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76D6: L_76D6: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(580);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
+        ctx->pc = 0x76D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76D8: L_76D8: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(580);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x76DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76DA: L_76DA: {
+        // LD DE,0x9800
+        GBRT_COUNT_NATIVE(580);
+        ctx->de = 0x9800;
+        ctx->pc = 0x76DD;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76DD: L_76DD: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(580);
+        ctx->b = 0x12;
+        ctx->pc = 0x76DF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76DF: L_76DF: {
+        // LD C,0x14
+        GBRT_COUNT_NATIVE(580);
+        ctx->c = 0x14;
+        ctx->pc = 0x76E1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76E1: L_76E1: {
+        // LD HL,0xCC1D
+        GBRT_COUNT_NATIVE(580);
+        ctx->hl = 0xCC1D;
+        ctx->pc = 0x76E4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76E4: L_76E4: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(580);
+        ctx->a = 0x01;
+        ctx->pc = 0x76E6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76E6: L_76E6: {
+        // CALL 0x3641
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x3641, 0x76E9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
+        return;
+    }
+    case 0x76E9: L_76E9: {
+        // XOR A
+        GBRT_COUNT_NATIVE(580);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x76EA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76EA: L_76EA: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(580);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
+        ctx->pc = 0x76EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76EC: L_76EC: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(580);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x76EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76EE: L_76EE: {
+        // CALL 0x3FE9
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x3FE9, 0x76F1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[104] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) return func_3fe9(ctx);
+        return;
+    }
+    case 0x76F1: L_76F1: {
+        // CALL 0x7897
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x7897, 0x76F4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[584] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        return;
+    }
+    case 0x76F4: L_76F4: {
+        // CALL 0x39CD
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x39CD, 0x76F7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
+        return;
+    }
+    case 0x76F7: L_76F7: {
+        // CALL 0x1474
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x1474, 0x76FA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
+        return;
+    }
+    case 0x76FA: L_76FA: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x14A1, 0x76FD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x76FD: L_76FD: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x0B3B, 0x7700);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x7700: L_7700: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(580);
+        ctx->b = 0x03;
+        ctx->pc = 0x7702;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7702: L_7702: {
+        // CALL 0x7859
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x7859, 0x7705);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[582] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        return;
+    }
+    case 0x7705: L_7705: {
+        // CALL 0x7897
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x7897, 0x7708);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[584] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        return;
+    }
+    case 0x7708: L_7708: {
+        // CALL 0x39CD
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x39CD, 0x770B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
+        return;
+    }
+    case 0x770B: L_770B: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(580);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x770D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x770D: L_770D: {
+        // INC A
+        GBRT_COUNT_NATIVE(580);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x770E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x770E: L_770E: {
+        // LDH (0xFFDD),A
+        GBRT_COUNT_NATIVE(580);
+        gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
+        ctx->pc = 0x7710;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7710: L_7710: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(580);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
+        ctx->pc = 0x7712;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7712: L_7712: {
+        // AND 0x0B
+        GBRT_COUNT_NATIVE(580);
+        gb_and8(ctx, 0x0B);
+        ctx->pc = 0x7714;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7714: L_7714: {
+        // JR Z,-28
+        GBRT_COUNT_NATIVE(580);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x76FA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[580] && gb_rom_bank_of(ctx, 0x76FA) == 0x03) goto L_76FA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7716, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7716: L_7716: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(580);
+        ctx->a = 0x06;
+        ctx->pc = 0x7718;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7718: L_7718: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_rst(ctx, 0x0010, 0x7719);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7719: L_7719: {
+        // CALL 0x148E
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_call(ctx, 0x148E, 0x771C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
+        return;
+    }
+    case 0x771C: L_771C: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(580);
+        ctx->a = 0x01;
+        ctx->pc = 0x771E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x771E: L_771E: {
+        // LD (0xC2D7),A
+        GBRT_COUNT_NATIVE(580);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
+        ctx->pc = 0x7721;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7721: L_7721: {
+        // LD A,(0xDF80)
+        GBRT_COUNT_NATIVE(580);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
+        ctx->pc = 0x7724;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7724: L_7724: {
+        // LD (0xDEF6),A
+        GBRT_COUNT_NATIVE(580);
+        gb_timed_fast_write8(ctx, 0xDEF6, ctx->a, 16);
+        ctx->pc = 0x7727;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7727: L_7727: {
+        // RET
+        GBRT_COUNT_NATIVE(580);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_76c2(gb_context* ctx) { text_variant_select_region(ctx); }
+void func_03_76c5(gb_context* ctx) { text_variant_select_region(ctx); }
+void func_03_76ea(gb_context* ctx) { text_variant_select_region(ctx); }
+void func_03_76fa(gb_context* ctx) { text_variant_select_region(ctx); }
+void func_03_7700(gb_context* ctx) { text_variant_select_region(ctx); }
+void func_03_7702(gb_context* ctx) { text_variant_select_region(ctx); }
+void func_03_7718(gb_context* ctx) { text_variant_select_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region title_menu_region: bank 0x03, 32 instruction(s) in 1 routine(s):
+//   title_menu_screen            0x7764-0x77AD  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7764(gb_context* ctx) { title_menu_region(ctx); }
+static void title_menu_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7764: L_7764: {
+        // CALL 0x0B2F
+        GBRT_COUNT_NATIVE(581);
+        gbrt_timed_call(ctx, 0x0B2F, 0x7767);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
+        return;
+    }
+    case 0x7767: L_7767: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(581);
+        ctx->a = 0x00;
+        ctx->pc = 0x7769;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7769: L_7769: {
+        // LD (0xC2D7),A
+        GBRT_COUNT_NATIVE(581);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
+        ctx->pc = 0x776C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x776C: L_776C: {
+        // LD A,(0xDEE6)
+        GBRT_COUNT_NATIVE(581);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEE6, 16);
+        ctx->pc = 0x776F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x776F: L_776F: {
+        // AND A
+        GBRT_COUNT_NATIVE(581);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7770;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7770: L_7770: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(581);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7771, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7771: L_7771: {
+        // CALL 0x78B4
+        GBRT_COUNT_NATIVE(581);
+        gbrt_timed_call(ctx, 0x78B4, 0x7774);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[585] && gb_rom_bank_of(ctx, 0x78B4) == 0x03) return func_03_78b4(ctx);
+        return;
+    }
+    case 0x7774: L_7774: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(581);
+        gbrt_timed_call(ctx, 0x14A1, 0x7777);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x7777: L_7777: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(581);
+        gbrt_timed_call(ctx, 0x0B3B, 0x777A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x777A: L_777A: {
+        // LD B,0x02
+        GBRT_COUNT_NATIVE(581);
+        ctx->b = 0x02;
+        ctx->pc = 0x777C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x777C: L_777C: {
+        // CALL 0x7859
+        GBRT_COUNT_NATIVE(581);
+        gbrt_timed_call(ctx, 0x7859, 0x777F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[582] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        return;
+    }
+    case 0x777F: L_777F: {
+        // CALL 0x7882
+        GBRT_COUNT_NATIVE(581);
+        gbrt_timed_call(ctx, 0x7882, 0x7782);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[583] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        return;
+    }
+    case 0x7782: L_7782: {
+        // CALL 0x39CD
+        GBRT_COUNT_NATIVE(581);
+        gbrt_timed_call(ctx, 0x39CD, 0x7785);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
+        return;
+    }
+    case 0x7785: L_7785: {
+        // LD A,(0xFFDD)
+        GBRT_COUNT_NATIVE(581);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 16);
+        ctx->pc = 0x7788;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7788: L_7788: {
+        // INC A
+        GBRT_COUNT_NATIVE(581);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7789;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7789: L_7789: {
+        // LD (0xFFDD),A
+        GBRT_COUNT_NATIVE(581);
+        gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 16);
+        ctx->pc = 0x778C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x778C: L_778C: {
+        // LD A,(0xFF8B)
+        GBRT_COUNT_NATIVE(581);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
+        ctx->pc = 0x778F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x778F: L_778F: {
+        // AND 0x0B
+        GBRT_COUNT_NATIVE(581);
+        gb_and8(ctx, 0x0B);
+        ctx->pc = 0x7791;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7791: L_7791: {
+        // JR Z,-31
+        GBRT_COUNT_NATIVE(581);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7774, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[581] && gb_rom_bank_of(ctx, 0x7774) == 0x03) goto L_7774;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7793, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7793: L_7793: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(581);
+        ctx->a = 0x06;
+        ctx->pc = 0x7795;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7795: L_7795: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(581);
+        gbrt_timed_rst(ctx, 0x0010, 0x7796);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7796: L_7796: {
+        // CALL 0x148E
+        GBRT_COUNT_NATIVE(581);
+        gbrt_timed_call(ctx, 0x148E, 0x7799);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
+        return;
+    }
+    case 0x7799: L_7799: {
+        // LD A,(0xDF80)
+        GBRT_COUNT_NATIVE(581);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
+        ctx->pc = 0x779C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x779C: L_779C: {
+        // AND A
+        GBRT_COUNT_NATIVE(581);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x779D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x779D: L_779D: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(581);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x77A4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[581] && gb_rom_bank_of(ctx, 0x77A4) == 0x03) goto L_77A4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x779F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x779F: L_779F: {
+        // CALL 0x77AE
+        GBRT_COUNT_NATIVE(581);
+        gbrt_timed_call(ctx, 0x77AE, 0x77A2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[567] && gb_rom_bank_of(ctx, 0x77AE) == 0x03) return func_03_77ae(ctx);
+        return;
+    }
+    case 0x77A2: L_77A2: {
+        // JR -61
+        GBRT_COUNT_NATIVE(581);
+        gbrt_timed_jump(ctx, 0x7767, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[581] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        return;
+    }
+    case 0x77A4: L_77A4: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(581);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x77A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77A6: L_77A6: {
+        // BIT 6,A
+        GBRT_COUNT_NATIVE(581);
+        gb_bit(ctx, 6, ctx->a);
+        ctx->pc = 0x77A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77A8: L_77A8: {
+        // RET Z
+        GBRT_COUNT_NATIVE(581);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x77A9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x77A9: L_77A9: {
+        // CALL 0x77BF
+        GBRT_COUNT_NATIVE(581);
+        gbrt_timed_call(ctx, 0x77BF, 0x77AC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[569] && gb_rom_bank_of(ctx, 0x77BF) == 0x03) return func_03_77bf(ctx);
+        return;
+    }
+    case 0x77AC: L_77AC: {
+        // JR -71
+        GBRT_COUNT_NATIVE(581);
+        gbrt_timed_jump(ctx, 0x7767, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[581] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        return;
+    }
+    }
+}
+void func_03_7767(gb_context* ctx) { title_menu_region(ctx); }
+void func_03_7774(gb_context* ctx) { title_menu_region(ctx); }
+void func_03_778f(gb_context* ctx) { title_menu_region(ctx); }
+void func_03_7791(gb_context* ctx) { title_menu_region(ctx); }
+void func_03_779c(gb_context* ctx) { title_menu_region(ctx); }
+void func_03_77a4(gb_context* ctx) { title_menu_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region step_menu_cursor_horizontal_region: bank 0x03, 25 instruction(s) in 1 routine(s):
+//   step_menu_cursor_horizontal  0x7859-0x7880  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7859(gb_context* ctx) { step_menu_cursor_horizontal_region(ctx); }
+static void step_menu_cursor_horizontal_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7859: L_7859: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(582);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
+        ctx->pc = 0x785B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x785B: L_785B: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(582);
+        ctx->c = ctx->a;
+        ctx->pc = 0x785C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x785C: L_785C: {
+        // LD A,(0xDF80)
+        GBRT_COUNT_NATIVE(582);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
+        ctx->pc = 0x785F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x785F: L_785F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(582);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7860;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7860: L_7860: {
+        // BIT 4,C
+        GBRT_COUNT_NATIVE(582);
+        gb_bit(ctx, 4, ctx->c);
+        ctx->pc = 0x7862;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7862: L_7862: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(582);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7868, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x7868) == 0x03) goto L_7868;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7864, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7864: L_7864: {
+        // BIT 2,C
+        GBRT_COUNT_NATIVE(582);
+        gb_bit(ctx, 2, ctx->c);
+        ctx->pc = 0x7866;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7866: L_7866: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(582);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x786D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7868, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7868: L_7868: {
+        // INC A
+        GBRT_COUNT_NATIVE(582);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7869;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7869: L_7869: {
+        // CP B
+        GBRT_COUNT_NATIVE(582);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x786A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x786A: L_786A: {
+        // JR NZ,1
+        GBRT_COUNT_NATIVE(582);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x786D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x786C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x786C: L_786C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(582);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x786D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x786D: L_786D: {
+        // BIT 5,C
+        GBRT_COUNT_NATIVE(582);
+        gb_bit(ctx, 5, ctx->c);
+        ctx->pc = 0x786F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x786F: L_786F: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(582);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7878, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7871, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7871: L_7871: {
+        // DEC A
+        GBRT_COUNT_NATIVE(582);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7872;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7872: L_7872: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(582);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x7874;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7874: L_7874: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(582);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7878, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7876, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7876: L_7876: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(582);
+        ctx->a = ctx->b;
+        ctx->pc = 0x7877;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7877: L_7877: {
+        // DEC A
+        GBRT_COUNT_NATIVE(582);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7878;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7878: L_7878: {
+        // LD (0xDF80),A
+        GBRT_COUNT_NATIVE(582);
+        gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
+        ctx->pc = 0x787B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x787B: L_787B: {
+        // CP L
+        GBRT_COUNT_NATIVE(582);
+        gb_cp8(ctx, ctx->l);
+        ctx->pc = 0x787C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x787C: L_787C: {
+        // RET Z
+        GBRT_COUNT_NATIVE(582);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x787D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x787D: L_787D: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(582);
+        ctx->a = 0x05;
+        ctx->pc = 0x787F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x787F: L_787F: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(582);
+        gbrt_timed_rst(ctx, 0x0010, 0x7880);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7880: L_7880: {
+        // RET
+        GBRT_COUNT_NATIVE(582);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7868(gb_context* ctx) { step_menu_cursor_horizontal_region(ctx); }
+void func_03_786d(gb_context* ctx) { step_menu_cursor_horizontal_region(ctx); }
+void func_03_7871(gb_context* ctx) { step_menu_cursor_horizontal_region(ctx); }
+void func_03_7878(gb_context* ctx) { step_menu_cursor_horizontal_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region place_title_cursor_region: bank 0x03, 11 instruction(s) in 1 routine(s):
+//   place_title_cursor           0x7882-0x7896  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7882(gb_context* ctx) { place_title_cursor_region(ctx); }
+static void place_title_cursor_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7882: L_7882: {
+        // LD A,(0xDF80)
+        GBRT_COUNT_NATIVE(583);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
+        ctx->pc = 0x7885;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7885: L_7885: {
+        // AND A
+        GBRT_COUNT_NATIVE(583);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7886;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7886: L_7886: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(583);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x788D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x788D) == 0x03) goto L_788D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7888, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7888: L_7888: {
+        // LD HL,0x9050
+        GBRT_COUNT_NATIVE(583);
+        ctx->hl = 0x9050;
+        ctx->pc = 0x788B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x788B: L_788B: {
+        // JR 3
+        GBRT_COUNT_NATIVE(583);
+        gbrt_timed_jump(ctx, 0x7890, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[583] && gb_rom_bank_of(ctx, 0x7890) == 0x03) goto L_7890;
+        return;
+    }
+    case 0x788D: L_788D: {
+        // LD HL,0x9008
+        GBRT_COUNT_NATIVE(583);
+        ctx->hl = 0x9008;
+        ctx->pc = 0x7890;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7890: L_7890: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(583);
+        ctx->a = ctx->h;
+        ctx->pc = 0x7891;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7891: L_7891: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(583);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
+        ctx->pc = 0x7893;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7893: L_7893: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(583);
+        ctx->a = ctx->l;
+        ctx->pc = 0x7894;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7894: L_7894: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(583);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x7896;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7896: L_7896: {
+        // RET
+        GBRT_COUNT_NATIVE(583);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_788b(gb_context* ctx) { place_title_cursor_region(ctx); }
+void func_03_788d(gb_context* ctx) { place_title_cursor_region(ctx); }
+void func_03_7890(gb_context* ctx) { place_title_cursor_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region place_text_variant_cursor_region: bank 0x03, 14 instruction(s) in 1 routine(s):
+//   place_text_variant_cursor    0x7897-0x78B3  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7897(gb_context* ctx) { place_text_variant_cursor_region(ctx); }
+static void place_text_variant_cursor_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7897: L_7897: {
+        // LD A,(0xDF80)
+        GBRT_COUNT_NATIVE(584);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
+        ctx->pc = 0x789A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x789A: L_789A: {
+        // LD HL,0x5820
+        GBRT_COUNT_NATIVE(584);
+        ctx->hl = 0x5820;
+        ctx->pc = 0x789D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x789D: L_789D: {
+        // AND A
+        GBRT_COUNT_NATIVE(584);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x789E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x789E: L_789E: {
+        // JR Z,13
+        GBRT_COUNT_NATIVE(584);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x78AD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[584] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x78A0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78A0: L_78A0: {
+        // LD HL,0x5850
+        GBRT_COUNT_NATIVE(584);
+        ctx->hl = 0x5850;
+        ctx->pc = 0x78A3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78A3: L_78A3: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(584);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x78A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78A5: L_78A5: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(584);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x78AD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[584] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x78A7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78A7: L_78A7: {
+        // LD HL,0x5880
+        GBRT_COUNT_NATIVE(584);
+        ctx->hl = 0x5880;
+        ctx->pc = 0x78AA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78AA: L_78AA: {
+        // JP 0x78AD
+        GBRT_COUNT_NATIVE(584);
+        gbrt_timed_jump(ctx, 0x78AD, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[584] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+        return;
+    }
+    case 0x78AD: L_78AD: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(584);
+        ctx->a = ctx->h;
+        ctx->pc = 0x78AE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78AE: L_78AE: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(584);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
+        ctx->pc = 0x78B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78B0: L_78B0: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(584);
+        ctx->a = ctx->l;
+        ctx->pc = 0x78B1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78B1: L_78B1: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(584);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x78B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78B3: L_78B3: {
+        // RET
+        GBRT_COUNT_NATIVE(584);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_78a3(gb_context* ctx) { place_text_variant_cursor_region(ctx); }
+void func_03_78ad(gb_context* ctx) { place_text_variant_cursor_region(ctx); }
+void func_03_78ae(gb_context* ctx) { place_text_variant_cursor_region(ctx); }
+void func_03_78b0(gb_context* ctx) { place_text_variant_cursor_region(ctx); }
+void func_03_78b1(gb_context* ctx) { place_text_variant_cursor_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region setup_title_screen_region: bank 0x03, 9 instruction(s) in 1 routine(s):
+//   setup_title_screen           0x78B4-0x78CC  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_78b4(gb_context* ctx) { setup_title_screen_region(ctx); }
+static void setup_title_screen_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78B4: L_78B4: {
+        // CALL 0x7969
+        GBRT_COUNT_NATIVE(585);
+        gbrt_timed_call(ctx, 0x7969, 0x78B7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[586] && gb_rom_bank_of(ctx, 0x7969) == 0x03) return func_03_7969(ctx);
+        return;
+    }
+    case 0x78B7: L_78B7: {
+        // LD HL,0x9A20
+        GBRT_COUNT_NATIVE(585);
+        ctx->hl = 0x9A20;
+        ctx->pc = 0x78BA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78BA: L_78BA: {
+        // LD DE,0x7B49
+        GBRT_COUNT_NATIVE(585);
+        ctx->de = 0x7B49;
+        ctx->pc = 0x78BD;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78BD: L_78BD: {
+        // CALL 0x3930
+        GBRT_COUNT_NATIVE(585);
+        gbrt_timed_call(ctx, 0x3930, 0x78C0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[119] && gb_rom_bank_of(ctx, 0x3930) == 0x00) return func_3930(ctx);
+        return;
+    }
+    case 0x78C0: L_78C0: {
+        // CALL 0x78FA
+        GBRT_COUNT_NATIVE(585);
+        gbrt_timed_call(ctx, 0x78FA, 0x78C3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[573] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
+        return;
+    }
+    case 0x78C3: L_78C3: {
+        // CALL 0x7882
+        GBRT_COUNT_NATIVE(585);
+        gbrt_timed_call(ctx, 0x7882, 0x78C6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[583] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        return;
+    }
+    case 0x78C6: L_78C6: {
+        // CALL 0x39CD
+        GBRT_COUNT_NATIVE(585);
+        gbrt_timed_call(ctx, 0x39CD, 0x78C9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
+        return;
+    }
+    case 0x78C9: L_78C9: {
+        // CALL 0x1474
+        GBRT_COUNT_NATIVE(585);
+        gbrt_timed_call(ctx, 0x1474, 0x78CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
+        return;
+    }
+    case 0x78CC: L_78CC: {
+        // RET
+        GBRT_COUNT_NATIVE(585);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_78ba(gb_context* ctx) { setup_title_screen_region(ctx); }
+void func_03_78c6(gb_context* ctx) { setup_title_screen_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region load_title_graphics_region: bank 0x03, 48 instruction(s) in 1 routine(s):
+//   load_title_graphics          0x7969-0x79CC  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7969(gb_context* ctx) { load_title_graphics_region(ctx); }
+static void load_title_graphics_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7969: L_7969: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(586);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x796A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x796A: L_796A: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(586);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x796B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x796B: L_796B: {
+        // LD A,0xBD
+        GBRT_COUNT_NATIVE(586);
+        ctx->a = 0xBD;
+        ctx->pc = 0x796D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x796D: L_796D: {
+        // CALL 0x0BDC
+        GBRT_COUNT_NATIVE(586);
+        gbrt_timed_call(ctx, 0x0BDC, 0x7970);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        return;
+    }
+    case 0x7970: L_7970: {
+        // CALL 0x3E3E
+        GBRT_COUNT_NATIVE(586);
+        gbrt_timed_call(ctx, 0x3E3E, 0x7973);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[100] && gb_rom_bank_of(ctx, 0x3E3E) == 0x00) return func_3e3e(ctx);
+        return;
+    }
+    case 0x7973: L_7973: {
+        // LD DE,0x9800
+        GBRT_COUNT_NATIVE(586);
+        ctx->de = 0x9800;
+        ctx->pc = 0x7976;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7976: L_7976: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(586);
+        ctx->b = 0x12;
+        ctx->pc = 0x7978;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7978: L_7978: {
+        // LD C,0x14
+        GBRT_COUNT_NATIVE(586);
+        ctx->c = 0x14;
+        ctx->pc = 0x797A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x797A: L_797A: {
+        // LD HL,0xCC1D
+        GBRT_COUNT_NATIVE(586);
+        ctx->hl = 0xCC1D;
+        ctx->pc = 0x797D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x797D: L_797D: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(586);
+        ctx->a = 0x01;
+        ctx->pc = 0x797F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x797F: L_797F: {
+        // CALL 0x3641
+        GBRT_COUNT_NATIVE(586);
+        gbrt_timed_call(ctx, 0x3641, 0x7982);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
+        return;
+    }
+    case 0x7982: L_7982: {
+        // LD HL,0x61B8
+        GBRT_COUNT_NATIVE(586);
+        ctx->hl = 0x61B8;
+        ctx->pc = 0x7985;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7985: L_7985: {
+        // LD B,0x13
+        GBRT_COUNT_NATIVE(586);
+        ctx->b = 0x13;
+        ctx->pc = 0x7987;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7987: L_7987: {
+        // LD C,0x40
+        GBRT_COUNT_NATIVE(586);
+        ctx->c = 0x40;
+        ctx->pc = 0x7989;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7989: L_7989: {
+        // LD DE,0xD020
+        GBRT_COUNT_NATIVE(586);
+        ctx->de = 0xD020;
+        ctx->pc = 0x798C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x798C: L_798C: {
+        // CALL 0x196B
+        GBRT_COUNT_NATIVE(586);
+        gbrt_timed_call(ctx, 0x196B, 0x798F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
+        return;
+    }
+    case 0x798F: L_798F: {
+        // LD HL,0x4F38
+        GBRT_COUNT_NATIVE(586);
+        ctx->hl = 0x4F38;
+        ctx->pc = 0x7992;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7992: L_7992: {
+        // LD B,0x13
+        GBRT_COUNT_NATIVE(586);
+        ctx->b = 0x13;
+        ctx->pc = 0x7994;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7994: L_7994: {
+        // LD C,0x40
+        GBRT_COUNT_NATIVE(586);
+        ctx->c = 0x40;
+        ctx->pc = 0x7996;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7996: L_7996: {
+        // LD DE,0xD060
+        GBRT_COUNT_NATIVE(586);
+        ctx->de = 0xD060;
+        ctx->pc = 0x7999;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7999: L_7999: {
+        // CALL 0x1997
+        GBRT_COUNT_NATIVE(586);
+        gbrt_timed_call(ctx, 0x1997, 0x799C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
+        return;
+    }
+    case 0x799C: L_799C: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(586);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
+        ctx->pc = 0x799E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x799E: L_799E: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(586);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x799F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x799F: L_799F: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(586);
+        ctx->a = 0x01;
+        ctx->pc = 0x79A1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A1: L_79A1: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(586);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
+        ctx->pc = 0x79A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A3: L_79A3: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(586);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x79A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A5: L_79A5: {
+        // LD DE,0x9800
+        GBRT_COUNT_NATIVE(586);
+        ctx->de = 0x9800;
+        ctx->pc = 0x79A8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A8: L_79A8: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(586);
+        ctx->b = 0x12;
+        ctx->pc = 0x79AA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79AA: L_79AA: {
+        // LD C,0x14
+        GBRT_COUNT_NATIVE(586);
+        ctx->c = 0x14;
+        ctx->pc = 0x79AC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79AC: L_79AC: {
+        // LD HL,0xD005
+        GBRT_COUNT_NATIVE(586);
+        ctx->hl = 0xD005;
+        ctx->pc = 0x79AF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79AF: L_79AF: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(586);
+        ctx->a = 0x01;
+        ctx->pc = 0x79B1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79B1: L_79B1: {
+        // CALL 0x3641
+        GBRT_COUNT_NATIVE(586);
+        gbrt_timed_call(ctx, 0x3641, 0x79B4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
+        return;
+    }
+    case 0x79B4: L_79B4: {
+        // POP AF
+        GBRT_COUNT_NATIVE(586);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x79B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79B5: L_79B5: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(586);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
+        ctx->pc = 0x79B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79B7: L_79B7: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(586);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x79B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79B9: L_79B9: {
+        // CALL 0x395A
+        GBRT_COUNT_NATIVE(586);
+        gbrt_timed_call(ctx, 0x395A, 0x79BC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[93] && gb_rom_bank_of(ctx, 0x395A) == 0x00) return func_395a(ctx);
+        return;
+    }
+    case 0x79BC: L_79BC: {
+        // LD HL,0x8BD0
+        GBRT_COUNT_NATIVE(586);
+        ctx->hl = 0x8BD0;
+        ctx->pc = 0x79BF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79BF: L_79BF: {
+        // LD BC,0x0430
+        GBRT_COUNT_NATIVE(586);
+        ctx->bc = 0x0430;
+        ctx->pc = 0x79C2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79C2: L_79C2: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(586);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x79C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79C3: L_79C3: {
+        // CPL
+        GBRT_COUNT_NATIVE(586);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x79C4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79C4: L_79C4: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(586);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x79C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79C5: L_79C5: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(586);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x79C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79C6: L_79C6: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(586);
+        ctx->a = ctx->b;
+        ctx->pc = 0x79C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79C7: L_79C7: {
+        // OR C
+        GBRT_COUNT_NATIVE(586);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x79C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79C8: L_79C8: {
+        // JR NZ,-8
+        GBRT_COUNT_NATIVE(586);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x79C2, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x79C2) == 0x03) goto L_79C2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x79CA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79CA: L_79CA: {
+        // POP BC
+        GBRT_COUNT_NATIVE(586);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x79CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79CB: L_79CB: {
+        // POP HL
+        GBRT_COUNT_NATIVE(586);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x79CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79CC: L_79CC: {
+        // RET
+        GBRT_COUNT_NATIVE(586);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7970(gb_context* ctx) { load_title_graphics_region(ctx); }
+void func_03_79c2(gb_context* ctx) { load_title_graphics_region(ctx); }
+void func_03_79c3(gb_context* ctx) { load_title_graphics_region(ctx); }
+void func_03_79c5(gb_context* ctx) { load_title_graphics_region(ctx); }
+void func_03_79ca(gb_context* ctx) { load_title_graphics_region(ctx); }
+void func_03_79cb(gb_context* ctx) { load_title_graphics_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region touch_no_action_region: bank 0x03, 1 instruction(s) in 1 routine(s):
 //   touch_no_action              0x6E39-0x6E39  exact
 // ---------------------------------------------------------------------------
 void func_03_6e39(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(557);
+    GBRT_COUNT_NATIVE(587);
     gbrt_timed_ret(ctx);
 }
 
@@ -9274,7 +15871,7 @@ void func_03_6e39(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_03_6f9f(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(558);
+    GBRT_COUNT_NATIVE(588);
     gbrt_timed_ret(ctx);
 }
 
@@ -9294,7 +15891,7 @@ static void damage_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F17: L_6F17: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = 0x06;
         ctx->pc = 0x6F19;
         gb_tick(ctx, 8);
@@ -9303,7 +15900,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F19: L_6F19: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(589);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F1A;
         gb_tick(ctx, 4);
@@ -9312,7 +15909,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1A: L_6F1A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(589);
         ctx->l = ctx->a;
         ctx->pc = 0x6F1B;
         gb_tick(ctx, 4);
@@ -9321,7 +15918,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1B: L_6F1B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(589);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9331,7 +15928,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1C: L_6F1C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(589);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6F1E;
         gb_tick(ctx, 8);
@@ -9340,7 +15937,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1E: L_6F1E: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(589);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6F20;
         gb_tick(ctx, 8);
@@ -9349,11 +15946,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F20: L_6F20: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(589);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[563] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+            if (!off[593] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F22, 8);
@@ -9362,13 +15959,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F22: L_6F22: {
         // RET
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F23: L_6F23: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9376,7 +15973,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F26: L_6F26: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(590);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F28;
         gb_tick(ctx, 8);
@@ -9385,7 +15982,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F28: L_6F28: {
         // RET NZ
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(590);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9396,7 +15993,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F29: L_6F29: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(590);
         ctx->c = 0x01;
         ctx->pc = 0x6F2B;
         gb_tick(ctx, 8);
@@ -9405,7 +16002,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2B: L_6F2B: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(590);
         gbrt_timed_call(ctx, 0x370A, 0x6F2E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -9413,13 +16010,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2E: L_6F2E: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(590);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F2F: L_6F2F: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9427,7 +16024,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F32: L_6F32: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(591);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F34;
         gb_tick(ctx, 8);
@@ -9436,11 +16033,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F34: L_6F34: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(591);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[561] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[591] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F36, 8);
@@ -9449,13 +16046,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F36: L_6F36: {
         // RET
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F37: L_6F37: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9463,7 +16060,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3A: L_6F3A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(591);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F3C;
         gb_tick(ctx, 8);
@@ -9472,11 +16069,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3C: L_6F3C: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(591);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[561] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[591] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F3E, 8);
@@ -9485,21 +16082,21 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3E: L_6F3E: {
         // RET
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F3F: L_6F3F: {
         // JR 7
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_jump(ctx, 0x6F48, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+        if (!off[593] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
         return;
     }
     case 0x6F41: L_6F41: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = 0x0D;
         ctx->pc = 0x6F43;
         gb_tick(ctx, 8);
@@ -9508,7 +16105,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F43: L_6F43: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(592);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F44;
         gb_tick(ctx, 4);
@@ -9517,7 +16114,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F44: L_6F44: {
         // LD L,A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(592);
         ctx->l = ctx->a;
         ctx->pc = 0x6F45;
         gb_tick(ctx, 4);
@@ -9526,7 +16123,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F45: L_6F45: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(592);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9536,7 +16133,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F46: L_6F46: {
         // AND A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(592);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6F47;
         gb_tick(ctx, 4);
@@ -9545,19 +16142,19 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F47: L_6F47: {
         // RET Z
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(592);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6F48, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[563]) return;
+        if (off[593]) return;
         [[fallthrough]];
     }
     case 0x6F48: L_6F48: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(593);
         ctx->c = 0x01;
         ctx->pc = 0x6F4A;
         gb_tick(ctx, 8);
@@ -9566,7 +16163,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4A: L_6F4A: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_call(ctx, 0x370A, 0x6F4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -9574,7 +16171,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4D: L_6F4D: {
         // RET
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9598,7 +16195,7 @@ void func_03_6fa0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6FA0: L_6FA0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6FA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9606,7 +16203,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA1: L_6FA1: {
         // LD DE,0x0009
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(594);
         ctx->de = 0x0009;
         ctx->pc = 0x6FA4;
         gb_tick(ctx, 12);
@@ -9615,7 +16212,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA4: L_6FA4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(594);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6FA5;
         gb_tick(ctx, 8);
@@ -9624,7 +16221,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA5: L_6FA5: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(594);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9634,7 +16231,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA6: L_6FA6: {
         // POP HL
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(594);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6FA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9642,7 +16239,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA7: L_6FA7: {
         // AND A
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(594);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6FA8;
         gb_tick(ctx, 4);
@@ -9651,7 +16248,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA8: L_6FA8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(594);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9662,7 +16259,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA9: L_6FA9: {
         // JP 0x6F48
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_jump(ctx, 0x6F48, 16);
         return;
     }
@@ -9680,7 +16277,7 @@ void func_03_6f4e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F4E: L_6F4E: {
         // LD HL,0xDF87
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         ctx->hl = 0xDF87;
         ctx->pc = 0x6F51;
         gb_tick(ctx, 12);
@@ -9689,7 +16286,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F51: L_6F51: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -9700,7 +16297,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F52: L_6F52: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x6F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9708,7 +16305,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F55: L_6F55: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x6F57;
         gb_tick(ctx, 8);
@@ -9717,7 +16314,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F57: L_6F57: {
         // LD L,A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         ctx->l = ctx->a;
         ctx->pc = 0x6F58;
         gb_tick(ctx, 4);
@@ -9726,7 +16323,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F58: L_6F58: {
         // LD A,0xDC
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = 0xDC;
         ctx->pc = 0x6F5A;
         gb_tick(ctx, 8);
@@ -9735,7 +16332,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5A: L_6F5A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6F5C;
         gb_tick(ctx, 8);
@@ -9744,7 +16341,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5C: L_6F5C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         ctx->h = ctx->a;
         ctx->pc = 0x6F5D;
         gb_tick(ctx, 4);
@@ -9753,7 +16350,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5D: L_6F5D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = 0x01;
         ctx->pc = 0x6F5F;
         gb_tick(ctx, 8);
@@ -9762,7 +16359,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5F: L_6F5F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -9772,7 +16369,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F60: L_6F60: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = 0x0A;
         ctx->pc = 0x6F62;
         gb_tick(ctx, 8);
@@ -9781,7 +16378,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F62: L_6F62: {
         // RST 10H
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_rst(ctx, 0x0010, 0x6F63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9789,7 +16386,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F63: L_6F63: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F66);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -9797,7 +16394,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F66: L_6F66: {
         // RET
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9815,7 +16412,7 @@ void func_03_6f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F67: L_6F67: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x6F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9823,7 +16420,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6A: L_6F6A: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(596);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x6F6C;
         gb_tick(ctx, 8);
@@ -9832,7 +16429,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6C: L_6F6C: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(596);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x6F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9840,7 +16437,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6F: L_6F6F: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -9848,7 +16445,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F72: L_6F72: {
         // RET
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9873,7 +16470,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6D0F: L_6D0F: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x6CBF, 0x6D12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[537] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
@@ -9881,7 +16478,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9889,7 +16486,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D16;
         gb_tick(ctx, 8);
@@ -9898,11 +16495,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D16: L_6D16: {
         // JR C,30
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D18, 8);
@@ -9911,7 +16508,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9919,7 +16516,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1A: L_6D1A: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D1C;
         gb_tick(ctx, 8);
@@ -9928,11 +16525,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1C: L_6D1C: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1E, 8);
@@ -9941,7 +16538,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1E: L_6D1E: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         ctx->c = 0x00;
         ctx->pc = 0x6D20;
         gb_tick(ctx, 8);
@@ -9950,7 +16547,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D20: L_6D20: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9958,7 +16555,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D22: L_6D22: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D24;
         gb_tick(ctx, 8);
@@ -9967,11 +16564,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D24: L_6D24: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D26, 8);
@@ -9980,7 +16577,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D26: L_6D26: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         ctx->c = 0x10;
         ctx->pc = 0x6D28;
         gb_tick(ctx, 8);
@@ -9989,15 +16586,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D28: L_6D28: {
         // JR 14
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[573] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[603] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D2A: L_6D2A: {
         // LD C,0x30
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         ctx->c = 0x30;
         ctx->pc = 0x6D2C;
         gb_tick(ctx, 8);
@@ -10006,7 +16603,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2C: L_6D2C: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10014,7 +16611,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2E: L_6D2E: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D30;
         gb_tick(ctx, 8);
@@ -10023,11 +16620,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D30: L_6D30: {
         // JR C,6
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D32, 8);
@@ -10036,7 +16633,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D32: L_6D32: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         ctx->c = 0x40;
         ctx->pc = 0x6D34;
         gb_tick(ctx, 8);
@@ -10045,15 +16642,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D34: L_6D34: {
         // JR 2
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[573] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[603] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D36: L_6D36: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         ctx->c = 0x20;
         ctx->pc = 0x6D38;
         gb_tick(ctx, 8);
@@ -10062,7 +16659,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D38: L_6D38: {
         // LD A,C
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = ctx->c;
         ctx->pc = 0x6D39;
         gb_tick(ctx, 4);
@@ -10071,7 +16668,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D39: L_6D39: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10079,13 +16676,13 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3B: L_6D3B: {
         // RET
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D3C: L_6D3C: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10093,7 +16690,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D40;
         gb_tick(ctx, 8);
@@ -10102,7 +16699,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // RET Z
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10113,7 +16710,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D41: L_6D41: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10121,7 +16718,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D43: L_6D43: {
         // AND A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 4);
@@ -10130,7 +16727,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // RET NZ
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10141,7 +16738,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D45: L_6D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D46;
         gb_tick(ctx, 4);
@@ -10150,7 +16747,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10158,7 +16755,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10166,7 +16763,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D4F;
         gb_tick(ctx, 12);
@@ -10175,7 +16772,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4F: L_6D4F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10185,7 +16782,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D50: L_6D50: {
         // AND A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D51;
         gb_tick(ctx, 4);
@@ -10194,7 +16791,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // RET NZ
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10205,7 +16802,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = 0x3C;
         ctx->pc = 0x6D54;
         gb_tick(ctx, 8);
@@ -10214,7 +16811,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10222,7 +16819,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D57: L_6D57: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D5A;
         gb_tick(ctx, 12);
@@ -10231,15 +16828,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[572] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[602] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D5D: L_6D5D: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10247,7 +16844,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5F: L_6D5F: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D61;
         gb_tick(ctx, 8);
@@ -10256,7 +16853,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D61: L_6D61: {
         // RET Z
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10267,7 +16864,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10275,7 +16872,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // AND A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -10284,7 +16881,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // RET NZ
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10295,7 +16892,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D66: L_6D66: {
         // XOR A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D67;
         gb_tick(ctx, 4);
@@ -10304,7 +16901,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10312,7 +16909,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10320,7 +16917,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D70;
         gb_tick(ctx, 12);
@@ -10329,7 +16926,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D70: L_6D70: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10339,7 +16936,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // AND A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D72;
         gb_tick(ctx, 4);
@@ -10348,7 +16945,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D72: L_6D72: {
         // RET NZ
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10359,7 +16956,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = 0x3C;
         ctx->pc = 0x6D75;
         gb_tick(ctx, 8);
@@ -10368,7 +16965,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10376,7 +16973,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D78: L_6D78: {
         // LD HL,0x495D
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         ctx->hl = 0x495D;
         ctx->pc = 0x6D7B;
         gb_tick(ctx, 12);
@@ -10385,7 +16982,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_call(ctx, 0x371E, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -10393,7 +16990,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_call(ctx, 0x1AC6, 0x6D81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -10401,7 +16998,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D81: L_6D81: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D84;
         gb_tick(ctx, 12);
@@ -10410,15 +17007,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[572] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[602] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D87: L_6D87: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10426,7 +17023,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D89: L_6D89: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D8B;
         gb_tick(ctx, 8);
@@ -10435,7 +17032,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8B: L_6D8B: {
         // RET Z
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10446,7 +17043,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8C: L_6D8C: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10454,7 +17051,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // AND A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D8F;
         gb_tick(ctx, 4);
@@ -10463,7 +17060,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8F: L_6D8F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10474,7 +17071,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // XOR A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D91;
         gb_tick(ctx, 4);
@@ -10483,7 +17080,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D91: L_6D91: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10491,7 +17088,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D94: L_6D94: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10499,7 +17096,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D97: L_6D97: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6D9A;
         gb_tick(ctx, 12);
@@ -10508,7 +17105,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10518,7 +17115,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9B: L_6D9B: {
         // AND A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 4);
@@ -10527,7 +17124,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10538,7 +17135,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9D: L_6D9D: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         ctx->a = 0x3C;
         ctx->pc = 0x6D9F;
         gb_tick(ctx, 8);
@@ -10547,7 +17144,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9F: L_6D9F: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10555,7 +17152,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6DA5;
         gb_tick(ctx, 12);
@@ -10564,15 +17161,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA5: L_6DA5: {
         // JR 80
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[572] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[602] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DA7: L_6DA7: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10580,7 +17177,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DAB;
         gb_tick(ctx, 8);
@@ -10589,7 +17186,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAB: L_6DAB: {
         // RET Z
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10600,7 +17197,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAC: L_6DAC: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10608,7 +17205,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAE: L_6DAE: {
         // AND A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DAF;
         gb_tick(ctx, 4);
@@ -10617,7 +17214,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAF: L_6DAF: {
         // RET NZ
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10628,7 +17225,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB0: L_6DB0: {
         // XOR A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DB1;
         gb_tick(ctx, 4);
@@ -10637,7 +17234,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB1: L_6DB1: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10645,7 +17242,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB4: L_6DB4: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10653,7 +17250,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DBA;
         gb_tick(ctx, 12);
@@ -10662,7 +17259,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBA: L_6DBA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10672,7 +17269,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // AND A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DBC;
         gb_tick(ctx, 4);
@@ -10681,7 +17278,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBC: L_6DBC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10692,7 +17289,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBD: L_6DBD: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = 0x3C;
         ctx->pc = 0x6DBF;
         gb_tick(ctx, 8);
@@ -10701,7 +17298,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10709,7 +17306,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC2: L_6DC2: {
         // LD HL,0x4961
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         ctx->hl = 0x4961;
         ctx->pc = 0x6DC5;
         gb_tick(ctx, 12);
@@ -10718,7 +17315,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC5: L_6DC5: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x371E, 0x6DC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -10726,7 +17323,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC8: L_6DC8: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -10734,7 +17331,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCB: L_6DCB: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DCE;
         gb_tick(ctx, 12);
@@ -10743,15 +17340,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCE: L_6DCE: {
         // JR 39
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[572] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[602] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DD0: L_6DD0: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10759,7 +17356,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD2: L_6DD2: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DD4;
         gb_tick(ctx, 8);
@@ -10768,7 +17365,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD4: L_6DD4: {
         // RET Z
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10779,7 +17376,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10787,7 +17384,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // AND A
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DD8;
         gb_tick(ctx, 4);
@@ -10796,7 +17393,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD8: L_6DD8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10807,7 +17404,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD9: L_6DD9: {
         // XOR A
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DDA;
         gb_tick(ctx, 4);
@@ -10816,7 +17413,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDA: L_6DDA: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10824,7 +17421,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10832,7 +17429,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE0: L_6DE0: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DE3;
         gb_tick(ctx, 12);
@@ -10841,7 +17438,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE3: L_6DE3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10851,7 +17448,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE4: L_6DE4: {
         // AND A
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DE5;
         gb_tick(ctx, 4);
@@ -10860,7 +17457,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE5: L_6DE5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10871,7 +17468,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE6: L_6DE6: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = 0x3C;
         ctx->pc = 0x6DE8;
         gb_tick(ctx, 8);
@@ -10880,7 +17477,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE8: L_6DE8: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10888,7 +17485,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LD HL,0x4963
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         ctx->hl = 0x4963;
         ctx->pc = 0x6DEE;
         gb_tick(ctx, 12);
@@ -10897,7 +17494,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEE: L_6DEE: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_call(ctx, 0x371E, 0x6DF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -10905,7 +17502,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF1: L_6DF1: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DF4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -10913,17 +17510,17 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF4: L_6DF4: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(601);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DF7;
         gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[572]) return;
+        if (off[602]) return;
         [[fallthrough]];
     }
     case 0x6DF7: L_6DF7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(602);
         ctx->a = 0x01;
         ctx->pc = 0x6DF9;
         gb_tick(ctx, 8);
@@ -10932,7 +17529,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF9: L_6DF9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(602);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10942,7 +17539,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFA: L_6DFA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(602);
         ctx->a = 0x02;
         ctx->pc = 0x6DFC;
         gb_tick(ctx, 8);
@@ -10951,7 +17548,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFC: L_6DFC: {
         // RST 10H
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_rst(ctx, 0x0010, 0x6DFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -10959,7 +17556,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFD: L_6DFD: {
         // RET
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_ret(ctx);
         return;
     }

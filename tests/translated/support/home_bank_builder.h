@@ -13,6 +13,7 @@
 #include "image_builder.h"
 #include "sound_driver_data.h"
 #include "test_levels.h"
+#include "screen_graphics.h"
 #include "title_graphics.h"
 
 namespace home_bank {
@@ -53,9 +54,24 @@ inline void add_frame_attributes(kit::ImageBuilder& b) {
     b.patch("frame_shape_table", kFrameShapes).patch("frame_attribute_table", rows);
 }
 
-// The password record that the stand-in password check (03:7D11) reads:
-// matched flag, scene, difficulty. Zero in the plain image (no match).
-constexpr uint16_t kPasswordRecord = 0x7D40;
+// The password table that the password check (03:7D11) searches: records
+// of five symbols, difficulty and scene, ended by 0xFF. The plain image's
+// table is the end marker alone (no code matches: scene 0).
+inline std::vector<uint8_t> password_table(const std::vector<std::vector<uint8_t>>& records) {
+    std::vector<uint8_t> t;
+    for (const std::vector<uint8_t>& r : records) t.insert(t.end(), r.begin(), r.end());
+    t.push_back(0xFF);
+    return t;
+}
+
+// The start-up screens' listing, which the shared images leave out: their
+// boot runs the stand-in title and menu (fixtures/home_bank_stand_ins.sm83)
+// that a held Start walks through. A test of the real screens puts it back
+// (ImageBuilder::with_listing) and lets those two stand-ins drop.
+constexpr const char* kStartUpScreens = "title_screens.sm83";
+// The picture screens' listing, left out the same way: the scene stand-ins
+// count the callers of 03:7E86 (fixtures/home_bank_scene_stand_ins.sm83).
+constexpr const char* kPictureScreens = "picture_screens.sm83";
 
 // The listings with the boot's and the frame clock's stand-ins, the
 // starting-lives table, the game-mode table, the title graphics, the sound
@@ -66,9 +82,12 @@ inline kit::ImageBuilder base_builder() {
     kit::ImageBuilder b;
     b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank01", kit::guest_dir() + "/bank02",
                 kit::guest_dir() + "/bank03", kit::guest_dir() + "/bank06", kit::guest_dir() + "/bank0f"})
+        .without_listing(kStartUpScreens)
+        .without_listing(kPictureScreens)
         .stand_ins({kit::fixture("home_bank_stand_ins.sm83")})
         .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
-        .patch("game_mode_vblank_table", game_mode_table());
+        .patch("game_mode_vblank_table", game_mode_table())
+        .patch("password_table", password_table({}));
     title_graphics::add_to(b);
     sound_data::add_to(b);
     add_frame_attributes(b);
@@ -77,13 +96,15 @@ inline kit::ImageBuilder base_builder() {
 
 // The home bank's listings with the stand-ins (the scene stand-ins and what
 // game mode 4's set-up and frame reach), the starting-lives table, the test
-// levels and game mode 3's data (course_data.h); tests add their own patches to it.
+// levels, game mode 3's data (course_data.h) and the start-up screens'
+// graphics (screen_graphics.h); tests add their own patches to it.
 inline kit::ImageBuilder builder() {
     kit::ImageBuilder b = base_builder();
     b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("mode4_scene_stand_ins.sm83"),
                   kit::fixture("window_panel_head.sm83")});
     test_levels::add_to(b);
     course_data::add_to(b);
+    screen_graphics::add_to(b);
     return b;
 }
 

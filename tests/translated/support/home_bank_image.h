@@ -44,10 +44,14 @@ inline const std::vector<u8>& image() {
     return built().ok() ? built().bytes : none;
 }
 
-// The image with a password that matches: the check sets `scene` and
-// `difficulty` and marks the password accepted.
+// The image with a password that the boot's check matches (the code no
+// one entered, five zero symbols): it sets `scene` and `difficulty` and
+// marks the password accepted.
 inline kit::BuiltImage with_password(u8 scene, u8 difficulty) {
-    return builder().patch_at(3, kPasswordRecord, {1, scene, difficulty}, "matching password record").build();
+    return builder()
+        .without("password_table")
+        .patch("password_table", password_table({{0, 0, 0, 0, 0, difficulty, scene}}))
+        .build();
 }
 
 inline int region_index(const char* name) { return gbrt_span_index(name); }

@@ -89,6 +89,11 @@ ImageBuilder& ImageBuilder::without_listing(const std::string& file_name) {
     return *this;
 }
 
+ImageBuilder& ImageBuilder::with_listing(const std::string& file_name) {
+    std::erase(left_out_, file_name);
+    return *this;
+}
+
 ImageBuilder& ImageBuilder::patch(const std::string& table, const std::vector<uint8_t>& bytes) {
     patches_.push_back(Patch{table, 0, 0, true, bytes});
     return *this;

@@ -44,6 +44,8 @@ public:
     // folder was given), so that stand-ins take its routines' places: for a
     // test that watches the calls a routine makes into them.
     ImageBuilder& without_listing(const std::string& file_name);
+    // Puts a listing file left out by without_listing back.
+    ImageBuilder& with_listing(const std::string& file_name);
     // Fills the ROM table the listings name `table` (its address; its bank is
     // `table`_bank, or 0 in the home bank).
     ImageBuilder& patch(const std::string& table, const std::vector<uint8_t>& bytes);
